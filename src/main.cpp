@@ -1,0 +1,6 @@
+#include "skladovkaapp.h"
+
+int main(int argc, char* argv[])
+{
+    return CSkladovkaApp::Run(argc, argv);
+}

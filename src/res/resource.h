@@ -1,0 +1,100 @@
+// Resource ids: commands, controls, dialog templates and the document template.
+#pragma once
+
+// Document template (menu, accelerators, toolbar, main icon, document string)
+inline constexpr int IDR_MAINFRAME = 128;
+
+// Dialog templates
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_SKLADOVKA_FORM = 101;
+inline constexpr int IDD_MNOZSTVO = 130;
+inline constexpr int IDD_TOVAR = 131;
+inline constexpr int IDD_NOVA = 132;
+inline constexpr int IDD_DATUM = 133;
+inline constexpr int IDD_OBCHOD = 135;
+inline constexpr int IDD_POLOZKA = 136;
+inline constexpr int IDD_SEARCH = 138;
+inline constexpr int IDD_MENA2 = 139;
+
+// Framework commands
+inline constexpr int ID_FILE_NEW = 57600;
+inline constexpr int ID_FILE_OPEN = 57601;
+inline constexpr int ID_FILE_SAVE = 57603;
+inline constexpr int ID_FILE_SAVE_AS = 57604;
+inline constexpr int ID_FILE_PRINT_SETUP = 57606;
+inline constexpr int ID_FILE_PRINT = 57607;
+inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
+inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+inline constexpr int ID_FILE_MRU_FILE1 = 57616; // to 57619
+inline constexpr int ID_FILE_MRU_FILE4 = 57619;
+inline constexpr int ID_EDIT_COPY = 57634;
+inline constexpr int ID_EDIT_CUT = 57635;
+inline constexpr int ID_EDIT_PASTE = 57637;
+inline constexpr int ID_EDIT_UNDO = 57643;
+inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_APP_EXIT = 57665;
+inline constexpr int ID_HELP_INDEX = 57667;
+inline constexpr int ID_HELP_FINDER = 57670;
+inline constexpr int ID_NEXT_PANE = 57680;
+inline constexpr int ID_PREV_PANE = 57681;
+inline constexpr int ID_VIEW_TOOLBAR = 59392;
+inline constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+// Our own command: a new database file from the window
+inline constexpr int ID_FILE_NEW_DATABASE = 32800;
+
+// Commands of the view
+inline constexpr int ID_ADD_ITEM = 32772;
+inline constexpr int ID_EDIT_ITEM = 32773;
+inline constexpr int ID_DELETE_ITEM = 32774;
+inline constexpr int ID_QUANTITIES = 32778;
+inline constexpr int ID_SHOP_INFO = 32780;
+inline constexpr int ID_RECALCULATE = 32781;
+inline constexpr int ID_HOME_PAGE = 32782;
+inline constexpr int ID_SEARCH_ITEM = 32785;
+inline constexpr int ID_CURRENCY = 32790;
+
+// Buttons of every dialog
+inline constexpr int IDC_OK = 1;
+inline constexpr int IDC_CANCEL = 2;
+
+// Form 101
+inline constexpr int IDC_NEW_STOCKTAKING = 1001;
+inline constexpr int IDC_DELETE_STOCKTAKING = 1002;
+inline constexpr int IDC_EDIT_DATE = 1003;
+inline constexpr int IDC_ROWS = 1030;
+inline constexpr int IDC_TOTALS = 1031;
+inline constexpr int IDC_CURRENCY = 1034;
+inline constexpr int IDC_CURRENCY_LABEL = 1035;
+inline constexpr int IDC_STOCKTAKING_LABEL = 1148;
+inline constexpr int IDC_STOCKTAKINGS = 1150;
+
+// Quantities dialog 130
+inline constexpr int IDC_PRIJEM = 1002;
+inline constexpr int IDC_KONIEC = 1003;
+inline constexpr int IDC_CENA_MNOZSTVO = 1004;
+inline constexpr int IDC_START = 1005;
+inline constexpr int IDC_NAZOV_STATIC = 1007;
+inline constexpr int IDC_SEPARATOR = 1009;
+inline constexpr int IDC_POCITADLO = 1015;
+inline constexpr int IDC_MENA_MNOZSTVO = 1031;
+
+// Goods dialogs 131 and 136
+inline constexpr int IDC_NAZOV = 1010;
+inline constexpr int IDC_CENA = 1011;
+inline constexpr int IDC_EAN = 1012;
+inline constexpr int IDC_MENA_POLOZKA = 1032;
+inline constexpr int IDC_MENA_TOVAR = 1033;
+
+// Date dialogs 132 and 133
+inline constexpr int IDC_DATUM_NOVA = 1012;
+inline constexpr int IDC_DATUM_EDIT = 1013;
+
+// Shop dialog 135
+inline constexpr int IDC_OBCHOD = 1014;
+
+// Search dialog 138
+inline constexpr int IDC_HLADAT = 1027;
+
+// Currency dialog 139
+inline constexpr int IDC_MENA_COMBO = 1030;

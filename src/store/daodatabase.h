@@ -1,0 +1,71 @@
+// The connection to one database file: opened exclusively with its key, SQL executed through
+// it, prepared statements cached, and transactions nested as savepoints. Records are read and
+// written through CDaoRecordset; CDaoTransaction makes a command all-or-nothing.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class CDaoDatabase
+{
+public:
+    CDaoDatabase();
+    ~CDaoDatabase();
+    CDaoDatabase(const CDaoDatabase&) = delete;
+    CDaoDatabase& operator=(const CDaoDatabase&) = delete;
+
+    // Opens an existing file; never creates one. bExclusive keeps every other process out
+    // while the file is open. strConnect is ";pwd=" followed by the password.
+    void Open(const QString& strPath, bool bExclusive, bool bReadOnly, const QString& strConnect);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    QString GetName() const { return m_strPath; }
+    // The file could not be opened for writing (read-only file or no right to write).
+    bool IsReadOnly() const;
+
+    // Executes one statement; an error is raised, never ignored (dbFailOnError).
+    void Execute(const QString& strSql);
+
+    // Nested transactions: the outermost level is a real transaction, inner ones savepoints.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback() noexcept;
+    int TransactionDepth() const { return m_nTransDepth; }
+
+    // Creates a new file with the given key (used only for creating databases).
+    static void CreateFile(const QString& strPath, const QString& strPassword,
+                           const std::vector<QString>& statements);
+
+    // For the record store's own use.
+    sqlite3* Handle() const { return m_db; }
+    sqlite3_stmt* AcquireStatement(const QByteArray& sql);
+    void ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) noexcept;
+    [[noreturn]] void Throw(int rc) const;
+    void Check(int rc) const
+    {
+        if (rc != 0 && rc != 100 && rc != 101) // SQLITE_OK, SQLITE_ROW, SQLITE_DONE
+            Throw(rc);
+    }
+    // Parses ";pwd=..." of a connect text.
+    static QString PasswordOf(const QString& strConnect);
+
+private:
+    struct StmtDeleter
+    {
+        void operator()(sqlite3_stmt* stmt) const noexcept;
+    };
+    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+    void ExecRaw(const char* sql);
+
+    sqlite3* m_db = nullptr;
+    QString m_strPath;
+    int m_nTransDepth = 0;
+    std::unordered_multimap<std::string, StmtPtr> m_cache;
+};

@@ -1,0 +1,89 @@
+// Table and column names and every SQL text the program issues. The other layers use these
+// constants, never their own copies. "%d" stands for a 32-bit integer, "%s" for a name from
+// the fixed list of the structure upgrade; no text typed by the user is ever placed in them.
+#pragma once
+
+#include <QString>
+
+namespace Schema {
+
+// Tables
+inline constexpr char Skladovka[] = "Skladovka";
+inline constexpr char Harok[] = "Harok";
+inline constexpr char Bar[] = "Bar";
+
+// Columns of every table
+inline constexpr char Id[] = "Id";
+
+// Skladovka
+inline constexpr char Datum[] = "Datum";
+inline constexpr char mena[] = "mena";
+
+// Harok
+inline constexpr char IdSkladovka[] = "IdSkladovka";
+inline constexpr char IdTovaru[] = "IdTovaru";
+inline constexpr char NazovTovaru[] = "NazovTovaru";
+inline constexpr char ean[] = "ean";
+inline constexpr char CenaJ[] = "CenaJ";
+inline constexpr char Pocitadlo[] = "Pocitadlo";
+inline constexpr char StartKs[] = "StartKs";
+inline constexpr char StartCena[] = "StartCena";
+inline constexpr char PrijemKs[] = "PrijemKs";
+inline constexpr char PrijemCena[] = "PrijemCena";
+inline constexpr char KoniecKs[] = "KoniecKs";
+inline constexpr char KoniecCena[] = "KoniecCena";
+inline constexpr char PredaneKs[] = "PredaneKs";
+inline constexpr char PredaneCena[] = "PredaneCena";
+
+// Bar
+inline constexpr char Nazov[] = "Nazov";
+
+// Declared types and defaults of the two columns that older files lack
+inline constexpr char menaType[] = "TEXT(4)";
+inline constexpr char menaDefault[] = "SKK";
+inline constexpr char eanType[] = "TEXT(15)";
+inline constexpr char eanDefault[] = "";
+
+// SQL texts
+inline constexpr char SqlHarok[] = "select * from Harok";
+inline constexpr char SqlSelectTable[] = "select * from %s";
+inline constexpr char SqlAddColumn[] = "ALTER TABLE %s ADD COLUMN %s %s ";
+inline constexpr char SqlStocktakingsById[] = "select * from Skladovka order by Id";
+inline constexpr char SqlStocktakings[] = "select * from Skladovka";
+inline constexpr char SqlStocktaking[] = "select * from Skladovka where Id=%d";
+inline constexpr char SqlSheet[] = "select * from Harok where IdSkladovka=%d order by IdTovaru";
+inline constexpr char SqlSheetUnordered[] = "select * from Harok where IdSkladovka=%d";
+inline constexpr char SqlRow[] = "select * from Harok where Id=%d";
+inline constexpr char SqlSheetDesc[] =
+    "select * from Harok where IdSkladovka=%d order by IdTovaru desc";
+inline constexpr char SqlSheetBehindDesc[] =
+    "select * from Harok where IdSkladovka=%d and IdTovaru>%d order by IdTovaru desc";
+inline constexpr char SqlBar[] = "select * from Bar";
+
+// Search by name: the typed text is bound to :prefix as a value, never pasted into the text.
+// The prefix match runs through skladovka_prefix(), which compares literally (no LIKE
+// wildcards), ignoring case and Slovak diacritics; the first row of the sheet wins.
+inline constexpr char SqlSearchByName[] =
+    "select Id from Harok where IdSkladovka=:id and skladovka_prefix(NazovTovaru, :prefix) "
+    "order by IdTovaru";
+
+// Creating a new database file
+inline constexpr char SqlCreateSkladovka[] =
+    "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";
+inline constexpr char SqlCreateHarok[] =
+    "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+    "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, "
+    "StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
+    "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)";
+inline constexpr char SqlCreateBar[] =
+    "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
+inline constexpr char SqlCreateSheetIndex[] =
+    "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
+
+// printf-style formatting of the texts above
+inline QString Sql(const char* text) { return QString::fromLatin1(text); }
+inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }
+inline QString Sql(const char* text, int n, int m) { return QString::asprintf(text, n, m); }
+inline QString Sql(const char* text, const char* name) { return QString::asprintf(text, name); }
+
+} // namespace Schema

@@ -1,0 +1,69 @@
+// The document: one open stocktaking database file. It owns the connection (m_database) and
+// the one record set of the program (m_pRecordset) from the opening of a file to its closing;
+// the view borrows the record set and the dialogs reach it through the view. Every change is
+// stored at once, so there is never anything to save. The window side (title, recent files,
+// views) listens to its signals.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "daodatabase.h"
+#include "daorecordset.h"
+
+class CCmdUI;
+
+class CSkladovkaDoc : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSkladovkaDoc(QObject* parent = nullptr);
+    ~CSkladovkaDoc() override;
+
+    // Framework operations
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString& strPath);
+    void SetPathName(const QString& strPath, bool bAddToRecentList = true);
+    bool OnSaveDocument(const QString& strPath);
+    void OnCloseDocument();
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    void OnUpdateFileSaveAs(CCmdUI* pCmdUI) const;
+
+    // The framework's name of the document: full path, and the title shown in the window.
+    QString GetPathName() const { return m_strPathName; }
+    QString GetTitle() const;
+
+    // Own operations, in the order an opening calls them
+    void RegisterDaoEngine();
+    void OpenDatabase();
+    void OpenRecordset();
+    void UpgradeSchema();
+    bool AddColumnIfMissing(const char* table, const char* column, const char* type,
+                            const char* defaultText);
+
+    // The password of database files: a setting, default "zrkadlovyprah".
+    static QString Password();
+
+    std::unique_ptr<CDaoRecordset> m_pRecordset;
+    CDaoDatabase m_database;
+    QString m_strSql;
+    bool m_bOpen = false;
+    QString m_strFilePath;
+
+signals:
+    // The framework's part of SetPathName: title and recent-file list.
+    void pathNameChanged(const QString& strPath, bool bAddToRecentList);
+    // The record set was replaced while the view kept showing the document (Save As).
+    void recordsetChanged();
+    void updateAllViews();
+
+private:
+    void CloseDatabase() noexcept;
+    bool CopyFileTo(const QString& strTarget);
+
+    QString m_strPathName;
+    bool m_bModified = false;
+};

@@ -1,0 +1,61 @@
+// The list controls of the main view on Qt's model/view: CListCtrl is a report-mode list with
+// the operations of a platform list control (items of text columns with item data, a single
+// selection, a selection mark); CSCListCtrl, the rows list, also takes column-header clicks
+// itself so they change nothing. One model row per sheet row keeps large sheets fast.
+#pragma once
+
+#include <QTreeView>
+
+class CListModel;
+
+inline constexpr unsigned LVIS_FOCUSED = 0x1;
+inline constexpr unsigned LVIS_SELECTED = 0x2;
+inline constexpr unsigned LVFI_PARAM = 0x1;
+inline constexpr unsigned LVCFMT_LEFT = 0x0;
+
+class CListCtrl : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CListCtrl(QWidget* pParent = nullptr);
+    ~CListCtrl() override;
+
+    int InsertColumn(int nCol, const QString& strHeading, unsigned nFormat = LVCFMT_LEFT,
+                     int nWidth = -1);
+    int InsertItem(int nItem, const QString& strText);
+    bool SetItemText(int nItem, int nSubItem, const QString& strText);
+    QString GetItemText(int nItem, int nSubItem) const;
+    bool SetItemData(int nItem, qintptr nData);
+    qintptr GetItemData(int nItem) const;
+    bool DeleteAllItems();
+    int GetItemCount() const;
+    int GetSelectionMark() const { return m_nSelectionMark; }
+    int SetSelectionMark(int nIndex);
+    bool SetItemState(int nItem, unsigned nState, unsigned nMask);
+    bool EnsureVisible(int nItem, bool bPartialOK);
+    // Index of the first item from nStart + 1 whose data equals nParam (LVFI_PARAM), or -1.
+    int FindItem(unsigned nFlags, qintptr nParam, int nStart = -1) const;
+
+signals:
+    void itemDoubleClicked(); // NM_DBLCLK
+    void returnPressed();     // NM_RETURN
+    void selectionMarkChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+    CListModel* m_pModel;
+    int m_nSelectionMark = -1;
+};
+
+class CSCListCtrl : public CListCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CSCListCtrl(QWidget* pParent = nullptr);
+    // Header click (LVN_COLUMNCLICK): taken here, changes nothing.
+    void OnColumnclick(int nColumn);
+};

@@ -1,0 +1,123 @@
+// The main view: the form with the stocktakings combo, its three buttons, the currency label,
+// the rows list and the one-row totals list. It holds the state every sheet operation works on
+// (displayed stocktaking, its currency, the running sums, the record set borrowed from the
+// document) and receives every editing command of the window through its command table. The
+// sheet operations live in src/sheet (one file per concern), the printing ones in src/report.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class CCmdUI;
+class CDaoRecordset;
+class CPrintInfo;
+class CListCtrl;
+class CSCListCtrl;
+class CSkladovkaDoc;
+class QComboBox;
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+
+class CSkladovkaView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent = nullptr);
+    ~CSkladovkaView() override;
+
+    CSkladovkaDoc* GetDocument() const { return m_pDoc; }
+
+    // Framework
+    void OnInitialUpdate();
+    // Runs command nID (pCmdUI null) or its enable rule (pCmdUI set); false when the view has
+    // no entry for it.
+    bool OnCmdMsg(int nID, CCmdUI* pCmdUI);
+    void LayoutControls();
+    bool CheckDatabaseOpen();
+    bool IsLatestStocktaking() const;
+    void OnHomePage();
+
+    // Sheet rows and figures (src/sheet/rows.cpp)
+    void LoadSheet(int nRefreshId);
+    void ShowTotals();
+    void ReadSheetCurrency();
+
+    // Stocktakings (src/sheet/stocktakings.cpp)
+    void FillStocktakingCombo();
+    void OnSelectStocktaking();
+    void OnNewStocktaking();
+    void OnDeleteStocktaking();
+    void OnEditDate();
+
+    // Recalculation (src/sheet/recalc.cpp)
+    float RoundMoney(float value) const;
+    void RecalcRow(int nRowId);
+    void RecalcSheet();
+    void OnRecalculate();
+
+    // Currency (src/sheet/currency.cpp)
+    void WriteSheetCurrency(const QString& strCode);
+    void OnCurrency();
+
+    // Goods items (src/sheet/items.cpp)
+    void OnAddItem();
+    void OnEditItem();
+    void OnDeleteItem();
+    void MarkItem(int nItem);
+
+    // Quantities (src/sheet/quantities.cpp)
+    void OnQuantities();
+    void OnDblclkRows();
+    void OnReturnRows();
+
+    // Search (src/sheet/search.cpp)
+    void OnSearchItem();
+
+    // Shop information (src/ui/dialogobchod.cpp)
+    void OnShopInfo();
+    void OnUpdateShopInfo(CCmdUI* pCmdUI);
+
+    // Printing (src/report/report.cpp)
+    bool OnPreparePrinting(CPrintInfo* pInfo);
+    void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
+    void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
+    // Prints every page of the displayed stocktaking on a printer that is set up.
+    void PrintTo(QPrinter* pPrinter);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    // State
+    bool m_bFirstInit = true;
+    double m_sumPredaneCena = 0; // sums in double precision: totals of many rows stay exact
+    double m_sumKoniecCena = 0;
+    double m_sumPrijemCena = 0;
+    double m_sumStartCena = 0;
+    double m_sumPocitadloCena = 0;
+    int m_nRowsPerPage = 38;
+    QString m_strCurrency;
+    int m_nCurrentId = 1;
+    CListCtrl* m_listTotals = nullptr;
+    QComboBox* m_comboStocktakings = nullptr;
+    CSCListCtrl* m_listRows = nullptr;
+    CDaoRecordset* m_pSet = nullptr;
+    QLabel* m_staticCurrency = nullptr;
+
+signals:
+    // After every command and selection change: the frame updates the enable state of its
+    // commands.
+    void commandStateChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+
+    CSkladovkaDoc* m_pDoc;
+};
