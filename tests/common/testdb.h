@@ -1,0 +1,38 @@
+// Real database files for tests: a fresh file in a temporary folder, filled with SQL, and
+// read back through the record store.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class CDaoDatabase;
+
+namespace TestDb {
+
+// A folder of this test process, removed at exit.
+QString TempDir();
+// A new database file (starting stocktaking Id 1 dated 2026-12-01, "EUR", empty Bar) under
+// TempDir(); a name already used is replaced.
+QString Create(const QString& strName = QStringLiteral("test.mdb"));
+// Runs statements on a file that no one has open.
+void Exec(const QString& strPath, const QStringList& statements);
+// Inserts a sheet row: returns its Id. Figures not given are Null.
+struct Row
+{
+    int idSkladovka = 1;
+    int idTovaru = 1;
+    QString nazov;
+    QString ean;
+    QVariant cenaJ, pocitadlo, startKs, startCena, prijemKs, prijemCena, koniecKs, koniecCena,
+        predaneKs, predaneCena;
+};
+QString InsertSql(const Row& row);
+// Reads rows of a query through a database that is open (for example the document's).
+QVector<QVariantList> Query(CDaoDatabase& db, const QString& strSql);
+// Same, on a file no one has open.
+QVector<QVariantList> Query(const QString& strPath, const QString& strSql);
+// The password all test files use (the default setting).
+QString Password();
+
+} // namespace TestDb
