@@ -40,7 +40,7 @@ public:
     // A query whose values are bound as parameters, in order (the search by name).
     void OpenWithParams(const QString& strSql, const QVariantList& params);
     void Close() noexcept;
-    bool IsOpen() const { return m_stmt != nullptr || m_bDone; }
+    bool IsOpen() const { return m_bOpen; }
 
     bool CanUpdate() const;
     // Zero exactly when the query returned no record.
@@ -91,20 +91,21 @@ private:
     void OpenStatement(const QString& strSql, const QVariantList* params);
     bool FetchTo(long nIndex); // reads rows until nIndex is buffered; false when past the end
     void FetchAll();
-    void RequireCurrent(const char* op);
+    void RequireCurrent();
     int ColumnIndex(const char* name) const;
-    int TableColumnType(const QByteArray& name) const;
-    void LoadTableColumns();
     QVariant ReadColumn(int i) const;
     void RequireWritable() const;
+    void BeginWrite();
+    void Bind(sqlite3_stmt* stmt, int index, const QVariant& value);
 
     CDaoDatabase* m_pDatabase;
     QByteArray m_sql;
     sqlite3_stmt* m_stmt = nullptr;
-    bool m_bDone = false;
+    bool m_bOpen = false;
+    bool m_bDone = false;                      // the statement returned its last row
     QString m_strTable;                        // table the query reads, empty when not updatable
     std::vector<Column> m_columns;             // columns of the query
-    std::vector<Column> m_tableColumns;        // columns of the table (for AddNew)
+    mutable int m_nHint = 0;                   // column after the last one looked up
     std::vector<std::vector<QVariant>> m_rows; // rows read so far
     std::vector<bool> m_deleted;
     long m_nPos = 0;
@@ -112,6 +113,5 @@ private:
     EditMode m_editMode = EditMode::None;
     std::vector<QVariant> m_editValues;
     std::vector<bool> m_editSet;
-    std::vector<Column> m_editColumns;
     qint64 m_nLastInsertId = 0;
 };

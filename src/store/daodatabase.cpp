@@ -1,0 +1,283 @@
+#include "daodatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include "daoexception.h"
+
+namespace {
+
+// Literal prefix match that ignores case and Slovak diacritics: no character of the prefix is
+// a wildcard, so quotes, %, _ and \ match only themselves.
+QString FoldForSearch(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    return folded.toCaseFolded();
+}
+
+void PrefixFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const auto* prefix = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    if (!name || !prefix) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    // Cache the folded prefix: it is the same for every row of one query.
+    auto* cached = static_cast<QString*>(sqlite3_get_auxdata(ctx, 1));
+    if (!cached) {
+        cached = new QString(FoldForSearch(QString::fromUtf8(prefix)));
+        sqlite3_set_auxdata(ctx, 1, cached, [](void* p) { delete static_cast<QString*>(p); });
+        cached = static_cast<QString*>(sqlite3_get_auxdata(ctx, 1));
+        if (!cached) { // SQLite dropped it at once: compute for this row only
+            sqlite3_result_int(ctx, FoldForSearch(QString::fromUtf8(name))
+                                        .startsWith(FoldForSearch(QString::fromUtf8(prefix))));
+            return;
+        }
+    }
+    if (cached->isEmpty()) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    const QString strName = QString::fromUtf8(name);
+    sqlite3_result_int(ctx, FoldForSearch(strName).startsWith(*cached));
+}
+
+} // namespace
+
+void CDaoDatabase::StmtDeleter::operator()(sqlite3_stmt* stmt) const noexcept
+{
+    sqlite3_finalize(stmt);
+}
+
+CDaoDatabase::CDaoDatabase() = default;
+
+CDaoDatabase::~CDaoDatabase()
+{
+    Close();
+}
+
+QString CDaoDatabase::PasswordOf(const QString& strConnect)
+{
+    const QLatin1String key(";pwd=");
+    const int at = strConnect.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    QString rest = strConnect.mid(at + key.size());
+    const int end = rest.indexOf(QLatin1Char(';'));
+    return end < 0 ? rest : rest.left(end);
+}
+
+void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
+                        const QString& strConnect)
+{
+    Close();
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        throw CDaoException(SQLITE_CANTOPEN,
+                            QStringLiteral("Súbor %1 neexistuje.").arg(info.fileName()),
+                            QStringLiteral("no such file: ") + strPath);
+    if (info.isDir())
+        throw CDaoException(SQLITE_CANTOPEN,
+                            QStringLiteral("%1 je priečinok, nie databázový súbor.")
+                                .arg(info.fileName()),
+                            QStringLiteral("is a directory: ") + strPath);
+    if (info.size() == 0)
+        throw CDaoException(SQLITE_NOTADB,
+                            QStringLiteral("Súbor %1 je prázdny, nie je to databáza inventúry.")
+                                .arg(info.fileName()),
+                            QStringLiteral("empty file: ") + strPath);
+
+    const QByteArray path = QFile::encodeName(strPath);
+    const int flags = (bReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            Throw(rc);
+        sqlite3_extended_result_codes(m_db, 1);
+        const QByteArray key = PasswordOf(strConnect).toUtf8();
+        Check(sqlite3_key(m_db, key.constData(), key.size()));
+        // Nothing is written until the file proved to be ours: a foreign or wrongly keyed file
+        // stays byte for byte as it was.
+        if (bExclusive)
+            ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
+        ExecRaw("SELECT count(*) FROM sqlite_master");
+        if (bExclusive && !IsReadOnly()) {
+            // Take the write lock now and keep it: another process gets "database is locked"
+            // at once instead of sharing the file.
+            ExecRaw("BEGIN EXCLUSIVE");
+            ExecRaw("COMMIT");
+        }
+        Check(sqlite3_create_function_v2(m_db, "skladovka_prefix", 2,
+                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         PrefixFunction, nullptr, nullptr, nullptr));
+    } catch (...) {
+        Close();
+        throw;
+    }
+    m_strPath = strPath;
+}
+
+void CDaoDatabase::Close()
+{
+    if (!m_db)
+        return;
+    if (m_nTransDepth > 0)
+        Rollback();
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_nTransDepth = 0;
+    m_strPath.clear();
+}
+
+bool CDaoDatabase::IsReadOnly() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void CDaoDatabase::Throw(int rc) const
+{
+    const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                                : QString::fromUtf8(sqlite3_errstr(rc));
+    throw CDaoException::FromSqlite(rc, detail);
+}
+
+void CDaoDatabase::ExecRaw(const char* sql)
+{
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString detail = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
+        sqlite3_free(error);
+        throw CDaoException::FromSqlite(rc, detail);
+    }
+}
+
+void CDaoDatabase::Execute(const QString& strSql)
+{
+    if (!m_db)
+        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
+                            QStringLiteral("Execute without an open database"));
+    ExecRaw(strSql.toUtf8().constData());
+}
+
+void CDaoDatabase::BeginTrans()
+{
+    if (m_nTransDepth == 0)
+        ExecRaw("BEGIN IMMEDIATE");
+    else
+        ExecRaw(QByteArray("SAVEPOINT sp" + QByteArray::number(m_nTransDepth)).constData());
+    ++m_nTransDepth;
+}
+
+void CDaoDatabase::CommitTrans()
+{
+    if (m_nTransDepth == 0)
+        return;
+    if (m_nTransDepth == 1)
+        ExecRaw("COMMIT");
+    else
+        ExecRaw(QByteArray("RELEASE sp" + QByteArray::number(m_nTransDepth - 1)).constData());
+    --m_nTransDepth;
+}
+
+void CDaoDatabase::Rollback() noexcept
+{
+    if (m_nTransDepth == 0 || !m_db)
+        return;
+    --m_nTransDepth;
+    // Statements still stepping would keep the transaction from ending.
+    for (auto& entry : m_cache)
+        sqlite3_reset(entry.second.get());
+    if (m_nTransDepth == 0) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        const QByteArray name = "sp" + QByteArray::number(m_nTransDepth);
+        sqlite3_exec(m_db, ("ROLLBACK TO " + name + "; RELEASE " + name).constData(), nullptr,
+                     nullptr, nullptr);
+    }
+}
+
+sqlite3_stmt* CDaoDatabase::AcquireStatement(const QByteArray& sql)
+{
+    if (!m_db)
+        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
+                            QStringLiteral("query without an open database"));
+    const auto it = m_cache.find(sql.toStdString());
+    if (it != m_cache.end()) {
+        sqlite3_stmt* stmt = it->second.release();
+        m_cache.erase(it);
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        Throw(rc);
+    }
+    return stmt;
+}
+
+void CDaoDatabase::ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) noexcept
+{
+    if (!stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!m_db) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    try {
+        m_cache.emplace(sql.toStdString(), StmtPtr(stmt));
+    } catch (...) {
+        sqlite3_finalize(stmt);
+    }
+}
+
+void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword,
+                              const std::vector<QString>& statements)
+{
+    if (QFileInfo::exists(strPath))
+        throw CDaoException(SQLITE_CANTOPEN,
+                            QStringLiteral("Súbor %1 už existuje.")
+                                .arg(QFileInfo(strPath).fileName()),
+                            QStringLiteral("file exists: ") + strPath);
+    const QByteArray path = QFile::encodeName(strPath);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    auto fail = [&](int code) {
+        const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        sqlite3_close_v2(db);
+        QFile::remove(strPath);
+        throw CDaoException::FromSqlite(code, detail);
+    };
+    if (rc != SQLITE_OK)
+        fail(rc);
+    const QByteArray key = strPassword.toUtf8();
+    rc = sqlite3_key(db, key.constData(), key.size());
+    if (rc != SQLITE_OK)
+        fail(rc);
+    QByteArray script = "BEGIN;";
+    for (const QString& statement : statements)
+        script += statement.toUtf8() + ';';
+    script += "COMMIT;";
+    rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    rc = sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        QFile::remove(strPath);
+        throw CDaoException::FromSqlite(rc, QStringLiteral("close failed"));
+    }
+}

@@ -1,0 +1,20 @@
+#include "daotransaction.h"
+
+#include "daodatabase.h"
+
+CDaoTransaction::CDaoTransaction(CDaoDatabase& database) : m_database(database)
+{
+    m_database.BeginTrans();
+}
+
+CDaoTransaction::~CDaoTransaction()
+{
+    if (!m_bDone)
+        m_database.Rollback();
+}
+
+void CDaoTransaction::Commit()
+{
+    m_database.CommitTrans();
+    m_bDone = true;
+}

@@ -1,0 +1,90 @@
+#include "testdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "daodatabase.h"
+#include "daorecordset.h"
+#include "newdatabase.h"
+
+namespace TestDb {
+
+QString TempDir()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/skladovka-test-XXXXXX"));
+    return dir.path();
+}
+
+QString Password()
+{
+    return QStringLiteral("zrkadlovyprah");
+}
+
+QString Create(const QString& strName)
+{
+    const QString path = TempDir() + QLatin1Char('/') + strName;
+    QFile::remove(path);
+    CreateDatabaseFile(path, Password(), QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    return path;
+}
+
+void Exec(const QString& strPath, const QStringList& statements)
+{
+    CDaoDatabase db;
+    db.Open(strPath, false, false, QStringLiteral(";pwd=") + Password());
+    for (const QString& sql : statements)
+        db.Execute(sql);
+}
+
+static QString Literal(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("NULL");
+    if (value.typeId() == QMetaType::QString)
+        return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+    if (value.typeId() == QMetaType::Float || value.typeId() == QMetaType::Double)
+        return QString::number(double(value.toFloat()), 'g', 17);
+    return value.toString();
+}
+
+QString InsertSql(const Row& row)
+{
+    return QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, "
+                          "Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, "
+                          "KoniecCena, PredaneKs, PredaneCena) VALUES (%1, %2, %3, %4, %5, %6, %7, "
+                          "%8, %9, %10, %11, %12, %13, %14)")
+        .arg(row.idSkladovka)
+        .arg(row.idTovaru)
+        .arg(Literal(row.nazov), Literal(row.ean), Literal(row.cenaJ), Literal(row.pocitadlo),
+             Literal(row.startKs), Literal(row.startCena), Literal(row.prijemKs),
+             Literal(row.prijemCena), Literal(row.koniecKs))
+        .arg(Literal(row.koniecCena), Literal(row.predaneKs), Literal(row.predaneCena));
+}
+
+QVector<QVariantList> Query(CDaoDatabase& db, const QString& strSql)
+{
+    CDaoRecordset set(&db);
+    set.Open(strSql);
+    QVector<QVariantList> rows;
+    for (; !set.IsEOF(); set.MoveNext()) {
+        QVariantList row;
+        for (int i = 0; i < set.GetFieldCount(); ++i) {
+            CDaoFieldInfo info;
+            set.GetFieldInfo(i, info);
+            row.append(set.GetFieldValue(info.m_strName));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVector<QVariantList> Query(const QString& strPath, const QString& strSql)
+{
+    CDaoDatabase db;
+    db.Open(strPath, false, false, QStringLiteral(";pwd=") + Password());
+    return Query(db, strSql);
+}
+
+} // namespace TestDb
