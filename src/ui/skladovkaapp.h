@@ -1,0 +1,92 @@
+// The application object: profile, recent-file list, the one document with its frame and view,
+// the single-document flow (open, save as, new database, exit), printer settings, about box and
+// help, and the command line. main() calls Run(); tests create the object themselves and call
+// InitInstance with a command line.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class CCmdUI;
+class CMainFrame;
+class CSkladovkaDoc;
+class CSkladovkaView;
+class QPrinter;
+class QUrl;
+
+class CSkladovkaApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSkladovkaApp(QObject* pParent = nullptr);
+    ~CSkladovkaApp() override;
+
+    // The program: headless modes (--new, --print-pdf, --help, --version) or the window.
+    static int Run(int argc, char** argv);
+    // The one application object, or nullptr (headless runs, tests without one).
+    static CSkladovkaApp* Instance();
+
+    // Profile, handlers, document, frame and view; then the command line (arguments with the
+    // program name first, as QCoreApplication::arguments()). False: the program ends.
+    bool InitInstance(const QStringList& arguments);
+
+    CSkladovkaDoc* GetDocument() const { return m_pDoc; }
+    CMainFrame* GetMainFrame() const { return m_pFrame; }
+    CSkladovkaView* GetView() const;
+
+    // The printer of printing and print preview; landscape A4 until the user changes it.
+    QPrinter* Printer();
+    // Landscape (1) or portrait, paper A4.
+    void SetPrinterOrientation(int nLandscape);
+
+    // Single-document flow
+    bool OpenDocumentFile(const QString& strPath);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileNewDatabase();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    void OnOpenRecentFile(int nIndex);
+    void OnAppAbout();
+    void OnAppExit();
+    void OnHelp();
+
+    // Recent-file list: at most four, most recent first, kept in the profile.
+    QStringList RecentFiles() const { return m_recentFiles; }
+    void AddToRecentFileList(const QString& strPath);
+    void RemoveFromRecentFileList(int nIndex);
+
+    // Command routing of the document and the application: runs command nID (pCmdUI null) or
+    // its enable rule; false when neither has an entry for it.
+    bool DocCmdMsg(int nID, CCmdUI* pCmdUI);
+    bool AppCmdMsg(int nID, CCmdUI* pCmdUI);
+
+    // The window title: "<document title> - Skladovka".
+    QString FrameTitle() const;
+
+    // Opens help pages; a test replaces it to see what would open.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    static UrlOpener SetUrlOpener(UrlOpener opener);
+
+    // The file filter of the open and save dialogs, from the document string.
+    static QString FileFilter();
+
+signals:
+    void recentFilesChanged();
+
+private:
+    void LoadStdProfileSettings();
+    void SaveRecentFileList() const;
+    void UpdateFrameTitle();
+    void OnPathNameChanged(const QString& strPath, bool bAddToRecentList);
+
+    CSkladovkaDoc* m_pDoc = nullptr;
+    CMainFrame* m_pFrame = nullptr;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    QStringList m_recentFiles;
+};
