@@ -1,0 +1,49 @@
+#include "csearch.h"
+
+#include <QLineEdit>
+#include <QVariantList>
+
+#include "daorecordset.h"
+#include "resource.h"
+#include "schema.h"
+#include "skladovkaview.h"
+#include "uiservices.h"
+
+CSearch::CSearch(CSkladovkaView* pView) : CDialog(IDD_SEARCH, pView), m_pView(pView) {}
+
+void CSearch::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, this, IDC_HLADAT, m_strNazov);
+}
+
+void CSearch::OnShowWindow(bool bShow)
+{
+    CDialog::OnShowWindow(bShow);
+    if (QWidget* pName = GetDlgItem(IDC_HLADAT); bShow && pName)
+        pName->setFocus();
+}
+
+void CSearch::OnOK()
+{
+    OnFind();
+}
+
+void CSearch::OnFind()
+{
+    if (!UpdateData(true))
+        return;
+    CDaoRecordset* pSet = m_pView->m_pSet;
+    pSet->Close();
+    // The text is a value of the query, never part of its SQL text.
+    pSet->OpenWithParams(Schema::Sql(Schema::SqlSearchByName),
+                         QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)});
+    if (pSet->GetRecordCount() == 0) {
+        AfxMessageBox(QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar."), MB_OK);
+        if (auto* pName = Item<QLineEdit>(IDC_HLADAT))
+            pName->setFocus();
+        return;
+    }
+    pSet->MoveFirst();
+    m_nFoundId = pSet->GetInt(Schema::Id);
+    CDialog::OnOK();
+}

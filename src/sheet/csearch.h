@@ -1,0 +1,27 @@
+// The "Hľadať položku" dialog: "Hľadať" looks for the first row of the displayed sheet whose
+// name begins with the typed text (case and Slovak diacritics aside) and closes with its Id;
+// without a match it says so and stays open for another try.
+#pragma once
+
+#include <QString>
+
+#include "cdialog.h"
+
+class CSkladovkaView;
+
+class CSearch : public CDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CSearch(CSkladovkaView* pView);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override; // the "Hľadať" button (id 1) and Enter
+    void OnShowWindow(bool bShow) override;
+    void OnFind();
+
+    CSkladovkaView* m_pView;
+    int m_nFoundId = 0;
+    QString m_strNazov;
+};

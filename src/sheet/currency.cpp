@@ -1,0 +1,49 @@
+// The sheet currency: the code stored with the displayed stocktaking, which chooses the
+// rounding of its computed values and is shown beside its prices.
+#include "skladovkaview.h"
+
+#include <QLabel>
+
+#include "daodatabase.h"
+#include "daorecordset.h"
+#include "daotransaction.h"
+#include "dialogmena2.h"
+#include "schema.h"
+#include "uiservices.h"
+
+void CSkladovkaView::WriteSheetCurrency(const QString& strCode)
+{
+    m_pSet->Close();
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
+    if (m_pSet->GetRecordCount() != 0) {
+        m_pSet->MoveFirst();
+        m_pSet->Edit();
+        m_pSet->SetFieldValue(Schema::mena, QVariant(strCode));
+        m_pSet->Update();
+    }
+    m_pSet->Close();
+    m_strCurrency = strCode;
+    m_staticCurrency->setText(strCode);
+}
+
+void CSkladovkaView::OnCurrency()
+{
+    CDialogMena2 dlg(this);
+    dlg.m_strMena = m_strCurrency;
+    if (dlg.DoModal() != IDOK)
+        return;
+
+    // The new code and the values rounded by it are stored together, so a failure midway
+    // cannot leave a sheet whose values follow another currency than its label.
+    const QString strOld = m_strCurrency;
+    try {
+        CDaoTransaction transaction(*m_pSet->Database());
+        WriteSheetCurrency(dlg.m_strMena);
+        RecalcSheet();
+        transaction.Commit();
+    } catch (...) {
+        m_strCurrency = strOld;
+        m_staticCurrency->setText(strOld);
+        throw;
+    }
+}

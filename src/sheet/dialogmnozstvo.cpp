@@ -1,0 +1,138 @@
+#include "dialogmnozstvo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+
+#include "daodatabase.h"
+#include "daorecordset.h"
+#include "daotransaction.h"
+#include "figures.h"
+#include "resource.h"
+#include "schema.h"
+#include "sclistctrl.h"
+#include "skladovkaview.h"
+#include "uiservices.h"
+
+CDialogMnozstvo::CDialogMnozstvo(CSkladovkaView* pView)
+    : CDialog(IDD_MNOZSTVO, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
+{
+}
+
+void CDialogMnozstvo::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, this, IDC_CENA_MNOZSTVO, m_strCena);
+    DDX_Text(pDX, this, IDC_PRIJEM, m_strPrijem);
+    DDX_Text(pDX, this, IDC_KONIEC, m_strKoniec);
+    DDX_Text(pDX, this, IDC_START, m_strStart);
+    DDX_Check(pDX, this, IDC_POCITADLO, m_bPocitadlo);
+}
+
+bool CDialogMnozstvo::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CDaoRecordset* pSet = m_pView->m_pSet;
+    pSet->Close();
+    m_staticNazov = Item<QLabel>(IDC_NAZOV_STATIC);
+    m_staticMena = Item<QLabel>(IDC_MENA_MNOZSTVO);
+    if (m_staticMena)
+        m_staticMena->setText(m_strMenaKod);
+    if (auto* pCounter = Item<QCheckBox>(IDC_POCITADLO))
+        connect(pCounter, &QCheckBox::clicked, this, &CDialogMnozstvo::OnCounterClicked,
+                Qt::UniqueConnection);
+
+    const int nMark = m_pView->m_listRows->GetSelectionMark();
+    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
+    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+    if (pSet->GetRecordCount() == 0)
+        return false;
+    pSet->MoveFirst();
+    if (m_staticNazov)
+        m_staticNazov->setText(pSet->GetText(Schema::NazovTovaru));
+    m_bPocitadlo = pSet->GetInt(Schema::Pocitadlo) == 1;
+    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
+        pPrijem->setEnabled(!m_bPocitadlo);
+    m_strPrijem = m_bPocitadlo ? QString() : FigureEntryText(pSet->GetFloat(Schema::PrijemKs));
+    m_strKoniec = FigureEntryText(pSet->GetFloat(Schema::KoniecKs));
+    m_strCena = FigureEntryText(pSet->GetFloat(Schema::CenaJ));
+    m_strStart = FigureEntryText(pSet->GetFloat(Schema::StartKs));
+    UpdateData(false);
+    return true;
+}
+
+void CDialogMnozstvo::OnShowWindow(bool bShow)
+{
+    CDialog::OnShowWindow(bShow);
+    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM); bShow && pPrijem)
+        pPrijem->setFocus();
+}
+
+void CDialogMnozstvo::OnCounterClicked()
+{
+    UpdateData(true);
+    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
+        pPrijem->setEnabled(!m_bPocitadlo);
+}
+
+void CDialogMnozstvo::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    CDaoRecordset* pSet = m_pView->m_pSet;
+    pSet->Close();
+
+    // Every figure is read back from its text, a comma taken as the decimal point; a text
+    // without a number refuses the whole entry.
+    struct Entry
+    {
+        int nID;
+        const QString* pText;
+        const char* pLabel;
+        const char* pExample;
+        float value;
+    };
+    Entry entries[] = {
+        {IDC_CENA_MNOZSTVO, &m_strCena, "Cena za j.", "12,50", 0},
+        {IDC_START, &m_strStart, "Štart množstvo", "2,5", 0},
+        {IDC_PRIJEM, &m_strPrijem, "Príjem množstvo", "2,5", 0},
+        {IDC_KONIEC, &m_strKoniec, "Koniec množstvo", "2,5", 0},
+    };
+    for (Entry& entry : entries) {
+        const std::optional<float> value = ParseFigureText(*entry.pText, true);
+        if (!value) {
+            AfxMessageBox(QStringLiteral("%1: zadajte číslo, napríklad %2.")
+                              .arg(QString::fromUtf8(entry.pLabel),
+                                   QString::fromUtf8(entry.pExample)),
+                          MB_OK);
+            if (auto* pEdit = Item<QLineEdit>(entry.nID); pEdit && pEdit->isEnabled()) {
+                pEdit->setFocus();
+                pEdit->selectAll();
+            }
+            return;
+        }
+        entry.value = *value;
+    }
+
+    const int nMark = m_pView->m_listRows->GetSelectionMark();
+    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
+    {
+        // The entry and the values derived from it are stored together.
+        CDaoTransaction transaction(*pSet->Database());
+        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+        if (pSet->GetRecordCount() == 0)
+            return; // the row is gone: nothing to store, only Cancel closes
+        pSet->MoveFirst();
+        pSet->Edit();
+        pSet->SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
+        pSet->SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
+        pSet->SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
+        pSet->SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
+        pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
+        pSet->Update();
+        m_pView->RecalcRow(nRowId);
+        pSet->Close();
+        transaction.Commit();
+    }
+    CDialog::OnOK();
+}

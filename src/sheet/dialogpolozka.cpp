@@ -1,0 +1,122 @@
+#include "dialogpolozka.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+
+#include "daodatabase.h"
+#include "daorecordset.h"
+#include "daotransaction.h"
+#include "figures.h"
+#include "resource.h"
+#include "schema.h"
+#include "sclistctrl.h"
+#include "skladovkaview.h"
+#include "uiservices.h"
+
+CDialogPolozka::CDialogPolozka(CSkladovkaView* pView)
+    : CDialog(IDD_POLOZKA, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
+{
+}
+
+void CDialogPolozka::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, this, IDC_CENA, m_strCena);
+    DDX_Text(pDX, this, IDC_NAZOV, m_strNazov);
+    DDX_Text(pDX, this, IDC_EAN, m_strEan);
+}
+
+bool CDialogPolozka::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_staticMena = Item<QLabel>(IDC_MENA_POLOZKA);
+    if (m_staticMena)
+        m_staticMena->setText(m_strMenaKod);
+    return true;
+}
+
+void CDialogPolozka::OnShowWindow(bool bShow)
+{
+    CDialog::OnShowWindow(bShow);
+    if (QWidget* pName = GetDlgItem(IDC_NAZOV); bShow && pName)
+        pName->setFocus();
+}
+
+void CDialogPolozka::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    if (m_strNazov.toUcs4().size() < 2) {
+        AfxMessageBox(QStringLiteral("Napíšte názov položky."), MB_OK);
+        if (QWidget* pName = GetDlgItem(IDC_NAZOV))
+            pName->setFocus();
+        return;
+    }
+    // This dialog reads the price without the comma rule: "12,50" is 12.
+    const std::optional<float> cena = ParseFigureText(m_strCena, false);
+    if (!cena) {
+        AfxMessageBox(QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50."), MB_OK);
+        if (auto* pCena = Item<QLineEdit>(IDC_CENA)) {
+            pCena->setFocus();
+            pCena->selectAll();
+        }
+        return;
+    }
+    StoreRow(*cena);
+    CDialog::OnOK();
+}
+
+void CDialogPolozka::StoreRow(float cena)
+{
+    CDaoRecordset* pSet = m_pView->m_pSet;
+    const int nSheet = m_pView->m_nCurrentId;
+    const int nMark = m_pView->m_listRows->GetSelectionMark();
+
+    // Moving the rows and inserting the new one are stored together or not at all.
+    CDaoTransaction transaction(*pSet->Database());
+    int nAfter = 0; // an empty sheet: the first row gets key 1
+    int nMarkedId = 0;
+    pSet->Close();
+    if (nMark == -1) {
+        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetDesc, nSheet));
+        if (pSet->GetRecordCount() != 0) {
+            pSet->MoveFirst();
+            nAfter = pSet->GetInt(Schema::IdTovaru);
+        }
+    } else {
+        nMarkedId = int(m_pView->m_listRows->GetItemData(nMark));
+        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nMarkedId));
+        if (pSet->GetRecordCount() != 0) {
+            pSet->MoveFirst();
+            nAfter = pSet->GetInt(Schema::IdTovaru);
+        }
+        // From the highest key down, so no two rows of the sheet ever share a key.
+        pSet->Close();
+        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetBehindDesc, nSheet, nAfter));
+        if (pSet->GetRecordCount() != 0) {
+            pSet->MoveFirst();
+            while (!pSet->IsEOF()) {
+                const int nKey = pSet->GetInt(Schema::IdTovaru);
+                pSet->Edit();
+                pSet->SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nKey + 1)));
+                pSet->Update();
+                pSet->MoveNext();
+            }
+        }
+    }
+
+    pSet->Close();
+    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlHarok));
+    pSet->AddNew();
+    pSet->SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
+    pSet->SetFieldValue(Schema::ean, QVariant(m_strEan));
+    pSet->SetFieldValue(Schema::IdSkladovka, QVariant::fromValue(qint32(nSheet)));
+    pSet->SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nAfter + 1)));
+    pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(cena));
+    pSet->Update();
+
+    if (nMark != -1)
+        m_pView->RecalcRow(nMarkedId);
+    pSet->Close();
+    transaction.Commit();
+}

@@ -1,0 +1,88 @@
+// Goods items: adding a row at the place after the marked one (the rows behind it move up by
+// one key), changing a row's name, EAN code and price, and deleting a row.
+#include "skladovkaview.h"
+
+#include "daorecordset.h"
+#include "dialogpolozka.h"
+#include "dialogtovar.h"
+#include "resource.h"
+#include "schema.h"
+#include "sclistctrl.h"
+#include "uiservices.h"
+
+namespace {
+
+const QString LatestOnly = QStringLiteral("Upravovať môžete iba poslednú inventúru.");
+
+} // namespace
+
+void CSkladovkaView::MarkItem(int nItem)
+{
+    if (nItem < 0 || nItem >= m_listRows->GetItemCount())
+        return;
+    m_listRows->SetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_listRows->EnsureVisible(nItem, false);
+    m_listRows->SetSelectionMark(nItem);
+}
+
+void CSkladovkaView::OnAddItem()
+{
+    const int nMark = m_listRows->GetSelectionMark();
+    CDialogPolozka dlg(this);
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(LatestOnly, MB_OK);
+        return;
+    }
+    if (dlg.DoModal() == IDOK) {
+        LoadSheet(-1);
+        MarkItem(nMark + 1);
+    } else if (nMark != -1) {
+        MarkItem(nMark);
+    }
+}
+
+void CSkladovkaView::OnEditItem()
+{
+    const int nMark = m_listRows->GetSelectionMark();
+    CDialogTovar dlg(this);
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(LatestOnly, MB_OK);
+    } else {
+        if (nMark != -1) {
+            // The row stays highlighted behind the dialog.
+            m_listRows->SetItemState(nMark, LVIS_SELECTED | LVIS_FOCUSED,
+                                     LVIS_SELECTED | LVIS_FOCUSED);
+            m_listRows->EnsureVisible(nMark, false);
+        }
+        if (dlg.DoModal() == IDOK)
+            LoadSheet(-1);
+    }
+    if (nMark != -1)
+        MarkItem(nMark);
+}
+
+void CSkladovkaView::OnDeleteItem()
+{
+    // The Delete key reaches this also when no row is marked.
+    const int nMark = m_listRows->GetSelectionMark();
+    if (nMark == -1)
+        return;
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(LatestOnly, MB_OK);
+        return;
+    }
+    if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať tento druh tovaru?"),
+                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        return;
+    const int nRowId = int(m_listRows->GetItemData(nMark));
+    if (nRowId == 0)
+        return;
+    m_pSet->Close();
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+    if (m_pSet->GetRecordCount() != 0) {
+        m_pSet->MoveFirst();
+        m_pSet->Delete();
+    }
+    m_pSet->Close();
+    LoadSheet(-1);
+}

@@ -1,0 +1,34 @@
+// Quantities entry for the marked row: the toolbar command, a double click and the Enter key
+// of the rows list open the dialog; after OK only that row's line and the totals are rewritten.
+#include "skladovkaview.h"
+
+#include "dialogmnozstvo.h"
+#include "resource.h"
+#include "sclistctrl.h"
+#include "uiservices.h"
+
+void CSkladovkaView::OnQuantities()
+{
+    CDialogMnozstvo dlg(this);
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(QStringLiteral("Upravovať môžete iba poslednú inventúru."), MB_OK);
+        return;
+    }
+    const int nMark = m_listRows->GetSelectionMark();
+    if (nMark == -1)
+        return;
+    if (dlg.DoModal() == IDOK)
+        LoadSheet(int(m_listRows->GetItemData(nMark)));
+}
+
+void CSkladovkaView::OnDblclkRows()
+{
+    if (!CheckDatabaseOpen())
+        return;
+    OnQuantities();
+}
+
+void CSkladovkaView::OnReturnRows()
+{
+    OnQuantities();
+}
