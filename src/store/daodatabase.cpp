@@ -166,6 +166,8 @@ void CDaoDatabase::Execute(const QString& strSql)
     if (!m_db)
         throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
                             QStringLiteral("Execute without an open database"));
+    // The statement may change the structure: cached statements would keep the old columns.
+    m_cache.clear();
     ExecRaw(strSql.toUtf8().constData());
 }
 

@@ -52,11 +52,15 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     // The framework's own check: the file must be there and readable.
     const QFileInfo info(strPath);
     QFile file(strPath);
-    if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(info.exists() && !info.isDir()
-                          ? QStringLiteral("Súbor %1 sa nedá otvoriť na čítanie.").arg(strPath)
-                          : QStringLiteral("Súbor %1 sa nenašiel.").arg(strPath),
-                      MB_ICONEXCLAMATION);
+    QString strRefusal;
+    if (!info.exists())
+        strRefusal = QStringLiteral("Súbor %1 sa nenašiel.");
+    else if (info.isDir())
+        strRefusal = QStringLiteral("%1 je priečinok, nie súbor databázy.");
+    else if (!file.open(QIODevice::ReadOnly))
+        strRefusal = QStringLiteral("Súbor %1 sa nedá otvoriť na čítanie.");
+    if (!strRefusal.isEmpty()) {
+        AfxMessageBox(strRefusal.arg(QDir::toNativeSeparators(strPath)), MB_ICONEXCLAMATION);
         return false;
     }
     file.close();
@@ -210,32 +214,30 @@ bool CSkladovkaDoc::CopyFileTo(const QString& strTarget)
 void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
 {
     const QString strTarget = QFileInfo(strPath).absoluteFilePath();
-    const bool bWasOpen = m_bOpen;
-    m_strSql.clear();
-    if (m_bOpen)
-        CloseDatabase();
-
-    bool bSwitch = true;
     const bool bSameFile = strTarget == m_strFilePath ||
                            (QFileInfo::exists(strTarget) &&
                             QFileInfo(strTarget).canonicalFilePath() ==
                                 QFileInfo(m_strFilePath).canonicalFilePath());
-    if (!bSameFile && !m_strFilePath.isEmpty())
-        bSwitch = CopyFileTo(strTarget);
-
-    if (bSwitch)
+    // Right after an opening the file is already open (or already refused, with its message):
+    // opening it once more would only repeat that.
+    if (!bSameFile) {
+        const bool bWasOpen = m_bOpen;
+        m_strSql.clear();
+        if (m_bOpen)
+            CloseDatabase();
+        if (!m_strFilePath.isEmpty() && !CopyFileTo(strTarget)) {
+            if (bWasOpen) {
+                OpenDatabase();
+                emit recordsetChanged();
+            }
+            return;
+        }
         m_strFilePath = strTarget;
-    // An opening that already failed is not repeated with the same message for the same file.
-    if (bWasOpen || !bSameFile)
         OpenDatabase();
-    if (!bSwitch) {
         emit recordsetChanged();
-        return;
     }
     m_strPathName = strTarget;
     emit pathNameChanged(strTarget, bAddToRecentList);
-    if (bWasOpen)
-        emit recordsetChanged();
 }
 
 bool CSkladovkaDoc::OnSaveDocument(const QString&)
