@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QVariantList>
 
+#include "daoexception.h"
 #include "daorecordset.h"
 #include "resource.h"
 #include "schema.h"
@@ -33,17 +34,29 @@ void CSearch::OnFind()
     if (!UpdateData(true))
         return;
     CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
-    // The text is a value of the query, never part of its SQL text.
-    pSet->OpenWithParams(Schema::Sql(Schema::SqlSearchByName),
-                         QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)});
-    if (pSet->GetRecordCount() == 0) {
+    bool bFound = false;
+    try {
+        pSet->Close();
+        // The text is a value of the query, never part of its SQL text.
+        pSet->OpenWithParams(Schema::Sql(Schema::SqlSearchByName),
+                             QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)});
+        bFound = pSet->GetRecordCount() != 0;
+        if (bFound) {
+            pSet->MoveFirst();
+            m_nFoundId = pSet->GetInt(Schema::Id);
+        }
+    } catch (const CDaoException& e) {
+        // OK runs from the button's signal: the error must not reach the event loop. It ends
+        // the command as everywhere else; the search stores nothing.
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!bFound) {
         AfxMessageBox(QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar."), MB_OK);
         if (auto* pName = Item<QLineEdit>(IDC_HLADAT))
             pName->setFocus();
         return;
     }
-    pSet->MoveFirst();
-    m_nFoundId = pSet->GetInt(Schema::Id);
     CDialog::OnOK();
 }

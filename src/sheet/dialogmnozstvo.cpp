@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "daodatabase.h"
+#include "daoexception.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
@@ -116,7 +117,7 @@ void CDialogMnozstvo::OnOK()
 
     const int nMark = m_pView->m_listRows->GetSelectionMark();
     const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    {
+    try {
         // The entry and the values derived from it are stored together.
         CDaoTransaction transaction(*pSet->Database());
         pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
@@ -133,6 +134,12 @@ void CDialogMnozstvo::OnOK()
         m_pView->RecalcRow(nRowId);
         pSet->Close();
         transaction.Commit();
+    } catch (const CDaoException& e) {
+        // OK runs from the button's signal: the error must not reach the event loop. It ends
+        // the command as everywhere else; the transaction has stored nothing.
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        EndDialog(IDCANCEL);
+        return;
     }
     CDialog::OnOK();
 }

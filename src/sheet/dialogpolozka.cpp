@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "daodatabase.h"
+#include "daoexception.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
@@ -62,7 +63,15 @@ void CDialogPolozka::OnOK()
         }
         return;
     }
-    StoreRow(*cena);
+    try {
+        StoreRow(*cena);
+    } catch (const CDaoException& e) {
+        // OK runs from the button's signal: the error must not reach the event loop. It ends
+        // the command as everywhere else; the transaction has stored nothing.
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        EndDialog(IDCANCEL);
+        return;
+    }
     CDialog::OnOK();
 }
 

@@ -1,11 +1,13 @@
 #include "dialogobchod.h"
 
 #include "cmdui.h"
+#include "daoexception.h"
 #include "daorecordset.h"
 #include "resource.h"
 #include "schema.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
+#include "uiservices.h"
 
 CDialogObchod::CDialogObchod(CSkladovkaView* pView) : CDialog(IDD_OBCHOD, pView), m_pView(pView)
 {
@@ -41,13 +43,21 @@ void CDialogObchod::OnOK()
     if (!UpdateData(true))
         return;
     CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
-    pSet->Open(Schema::Sql(Schema::SqlBar));
-    if (pSet->GetRecordCount() != 0) {
-        pSet->MoveFirst();
-        pSet->Edit();
-        pSet->SetFieldValue(Schema::Nazov, QVariant(m_strNazov));
-        pSet->Update();
+    try {
+        pSet->Close();
+        pSet->Open(Schema::Sql(Schema::SqlBar));
+        if (pSet->GetRecordCount() != 0) {
+            pSet->MoveFirst();
+            pSet->Edit();
+            pSet->SetFieldValue(Schema::Nazov, QVariant(m_strNazov));
+            pSet->Update();
+        }
+    } catch (const CDaoException& e) {
+        // OK runs from the button's signal: the error must not reach the event loop. It ends
+        // the command as everywhere else; nothing was stored.
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        EndDialog(IDCANCEL);
+        return;
     }
     CDialog::OnOK();
 }
