@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QTreeView>
+#include <vector>
 
 class CListModel;
+struct CListRow;
 
 inline constexpr unsigned LVIS_FOCUSED = 0x1;
 inline constexpr unsigned LVIS_SELECTED = 0x2;
@@ -36,6 +38,9 @@ public:
     bool EnsureVisible(int nItem, bool bPartialOK);
     // Index of the first item from nStart + 1 whose data equals nParam (LVFI_PARAM), or -1.
     int FindItem(unsigned nFlags, qintptr nParam, int nStart = -1) const;
+    // Replaces all items at once (a whole sheet in one model reset); the selection mark
+    // becomes -1 as after DeleteAllItems.
+    void SetItems(std::vector<CListRow>&& rows);
 
 signals:
     void itemDoubleClicked(); // NM_DBLCLK
@@ -45,6 +50,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override; // grid lines
 
     CListModel* m_pModel;
     int m_nSelectionMark = -1;

@@ -1,0 +1,125 @@
+// The series of stocktakings: the combo that offers them, switching the displayed one, and
+// creating, deleting and re-dating the latest one.
+#include "skladovkaview.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+
+#include "daodatabase.h"
+#include "daorecordset.h"
+#include "daotransaction.h"
+#include "dialogdatum.h"
+#include "dialognova.h"
+#include "schema.h"
+#include "skladovkadoc.h"
+#include "uiservices.h"
+
+void CSkladovkaView::FillStocktakingCombo()
+{
+    if (!m_pSet)
+        return;
+    m_pSet->Close();
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktakingsById));
+    if (m_pSet->GetRecordCount() == 0) {
+        m_pSet->Close();
+        // A file without stocktakings: the entries of a file shown before must not stay
+        // selectable, and no sheet is displayed (no row belongs to Id 0).
+        m_comboStocktakings->clear();
+        m_nCurrentId = 0;
+        m_staticCurrency->setText(QStringLiteral("--"));
+        return;
+    }
+    const QLocale locale;
+    m_comboStocktakings->clear();
+    m_pSet->MoveFirst();
+    while (!m_pSet->IsEOF()) {
+        const int nId = m_pSet->GetInt(Schema::Id);
+        const QDateTime date = m_pSet->GetDateTime(Schema::Datum);
+        m_comboStocktakings->addItem(
+            date.isValid() ? locale.toString(date.date(), QLocale::ShortFormat) : QString(),
+            nId);
+        m_nCurrentId = nId;
+        m_pSet->MoveNext();
+    }
+    m_comboStocktakings->setCurrentIndex(m_comboStocktakings->count() - 1);
+    m_pSet->Close();
+}
+
+void CSkladovkaView::OnSelectStocktaking()
+{
+    const int nIndex = m_comboStocktakings->currentIndex();
+    if (nIndex < 0 || !m_pSet)
+        return;
+    m_nCurrentId = m_comboStocktakings->itemData(nIndex).toInt();
+    LoadSheet(-1);
+}
+
+void CSkladovkaView::OnNewStocktaking()
+{
+    if (!m_pDoc || !m_pDoc->m_bOpen || !m_pSet)
+        return;
+    CDialogNova dlg(this);
+    if (dlg.DoModal() == IDOK) {
+        FillStocktakingCombo();
+        LoadSheet(-1);
+    }
+}
+
+void CSkladovkaView::OnDeleteStocktaking()
+{
+    const int nCount = m_comboStocktakings->count();
+    if (nCount == 0 || !m_pSet)
+        return;
+    if (nCount == 1) {
+        AfxMessageBox(QStringLiteral("Nemožno vymazať štartovaciu inventúru."), MB_OK);
+        return;
+    }
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(QStringLiteral("Vymazať môžete iba poslednú inventúru."), MB_OK);
+        return;
+    }
+    m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
+    if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať zobrazenú inventúru?"),
+                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION)
+        != IDYES)
+        return;
+
+    {
+        // The rows and the stocktaking go together or not at all.
+        CDaoTransaction transaction(*m_pSet->Database());
+        m_pSet->Close();
+        m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetUnordered, m_nCurrentId));
+        if (m_pSet->GetRecordCount() != 0) {
+            m_pSet->MoveFirst();
+            while (!m_pSet->IsEOF()) {
+                m_pSet->Delete();
+                m_pSet->MoveNext();
+            }
+        }
+        m_pSet->Close();
+        m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
+        if (m_pSet->GetRecordCount() != 0) {
+            m_pSet->MoveFirst();
+            m_pSet->Delete();
+        }
+        m_pSet->Close();
+        transaction.Commit();
+    }
+    FillStocktakingCombo();
+    LoadSheet(-1);
+}
+
+void CSkladovkaView::OnEditDate()
+{
+    if (m_comboStocktakings->count() == 0 || !m_pSet)
+        return;
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(QStringLiteral("Upravovať dátum môžete iba v poslednej inventúre."), MB_OK);
+        return;
+    }
+    CDialogDatum dlg(this);
+    if (dlg.DoModal() == IDOK)
+        FillStocktakingCombo();
+}

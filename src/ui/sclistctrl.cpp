@@ -1,0 +1,211 @@
+#include "sclistctrl.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleOptionViewItem>
+#include <utility>
+
+#include "listmodel.h"
+
+CListCtrl::CListCtrl(QWidget* pParent) : QTreeView(pParent), m_pModel(new CListModel(this))
+{
+    setModel(m_pModel);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setUniformRowHeights(true); // keeps layout of 100,000 rows linear and cheap
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setExpandsOnDoubleClick(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setSortIndicatorShown(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+CListCtrl::~CListCtrl() = default;
+
+int CListCtrl::InsertColumn(int nCol, const QString& strHeading, unsigned nFormat, int nWidth)
+{
+    Q_UNUSED(nFormat) // every column of the program is left-aligned
+    const int nIndex = m_pModel->InsertColumn(nCol, strHeading);
+    if (nWidth >= 0)
+        header()->resizeSection(nIndex, nWidth);
+    return nIndex;
+}
+
+int CListCtrl::InsertItem(int nItem, const QString& strText)
+{
+    if (nItem < 0)
+        return -1;
+    const int nIndex = m_pModel->InsertRow(nItem, strText);
+    if (m_nSelectionMark >= nIndex)
+        SetSelectionMark(m_nSelectionMark + 1); // the mark stays on its item
+    return nIndex;
+}
+
+bool CListCtrl::SetItemText(int nItem, int nSubItem, const QString& strText)
+{
+    return m_pModel->SetText(nItem, nSubItem, strText);
+}
+
+QString CListCtrl::GetItemText(int nItem, int nSubItem) const
+{
+    return m_pModel->Text(nItem, nSubItem);
+}
+
+bool CListCtrl::SetItemData(int nItem, qintptr nData)
+{
+    return m_pModel->SetItemData(nItem, nData);
+}
+
+qintptr CListCtrl::GetItemData(int nItem) const
+{
+    return m_pModel->ItemData(nItem);
+}
+
+bool CListCtrl::DeleteAllItems()
+{
+    m_pModel->Clear();
+    SetSelectionMark(-1);
+    return true;
+}
+
+void CListCtrl::SetItems(std::vector<CListRow>&& rows)
+{
+    m_pModel->SetRows(std::move(rows));
+    SetSelectionMark(-1);
+}
+
+int CListCtrl::GetItemCount() const
+{
+    return m_pModel->rowCount();
+}
+
+int CListCtrl::SetSelectionMark(int nIndex)
+{
+    const int nPrevious = m_nSelectionMark;
+    m_nSelectionMark = nIndex;
+    if (nPrevious != nIndex)
+        emit selectionMarkChanged();
+    return nPrevious;
+}
+
+bool CListCtrl::SetItemState(int nItem, unsigned nState, unsigned nMask)
+{
+    QItemSelectionModel* pSelection = selectionModel();
+    if (nItem == -1) {
+        // -1 stands for every item: only clearing the selection makes sense in a single-
+        // selection list.
+        if ((nMask & LVIS_SELECTED) && !(nState & LVIS_SELECTED))
+            pSelection->clearSelection();
+        return true;
+    }
+    if (!m_pModel->IsValidRow(nItem))
+        return false;
+    const QModelIndex index = m_pModel->index(nItem, 0);
+    if (nMask & LVIS_FOCUSED) {
+        if (nState & LVIS_FOCUSED)
+            pSelection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        else if (pSelection->currentIndex().row() == nItem)
+            pSelection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (nMask & LVIS_SELECTED) {
+        pSelection->select(index, (nState & LVIS_SELECTED)
+                                      ? QItemSelectionModel::ClearAndSelect
+                                            | QItemSelectionModel::Rows
+                                      : QItemSelectionModel::Deselect
+                                            | QItemSelectionModel::Rows);
+    }
+    return true;
+}
+
+bool CListCtrl::EnsureVisible(int nItem, bool bPartialOK)
+{
+    if (!m_pModel->IsValidRow(nItem))
+        return false;
+    const QModelIndex index = m_pModel->index(nItem, 0);
+    if (bPartialOK && visualRect(index).intersects(viewport()->rect()))
+        return true;
+    scrollTo(index, QAbstractItemView::EnsureVisible);
+    return true;
+}
+
+int CListCtrl::FindItem(unsigned nFlags, qintptr nParam, int nStart) const
+{
+    if (!(nFlags & LVFI_PARAM))
+        return -1;
+    return m_pModel->FindData(nParam, nStart + 1);
+}
+
+void CListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit returnPressed();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+    // Moving with the keys marks the row reached, as a click does.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        SetSelectionMark(current.row());
+}
+
+void CListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        // A click below the last row keeps the marked row selected: the commands work on it.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        SetSelectionMark(index.row());
+}
+
+void CListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit itemDoubleClicked();
+}
+
+void CListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    painter->save();
+    painter->setPen(palette().color(QPalette::Midlight).darker(115));
+    const QRect rect = option.rect;
+    painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    const QHeaderView* pHeader = header();
+    for (int nSection = 0; nSection < pHeader->count(); ++nSection) {
+        if (pHeader->isSectionHidden(nSection))
+            continue;
+        const int x = columnViewportPosition(nSection) + columnWidth(nSection) - 1;
+        painter->drawLine(x, rect.top(), x, rect.bottom());
+    }
+    painter->restore();
+}
+
+CSCListCtrl::CSCListCtrl(QWidget* pParent) : CListCtrl(pParent)
+{
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, &CSCListCtrl::OnColumnclick);
+}
+
+void CSCListCtrl::OnColumnclick(int nColumn)
+{
+    Q_UNUSED(nColumn) // the sheet keeps the order it was loaded in
+}

@@ -1,0 +1,293 @@
+// The main view's frame of work: its form, the first fill after a file was opened, the placement
+// of the two lists, the Enter key, and the command table that hands each command to the file of
+// its concern (src/sheet, src/report, dialogobchod.cpp).
+#include "skladovkaview.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSettings>
+#include <QUrl>
+#include <exception>
+#include <iterator>
+
+#include "cmdui.h"
+#include "daoexception.h"
+#include "dialogbuilder.h"
+#include "resource.h"
+#include "sclistctrl.h"
+#include "skladovkaapp.h"
+#include "skladovkadoc.h"
+#include "uiservices.h"
+
+namespace {
+
+const char HomePageKey[] = "view/homePage";
+const char DefaultHomePage[] = "https://www.skladovka.sk/";
+
+struct ColumnTitle
+{
+    const char* rows;
+    const char* totals;
+    int nWidth;
+};
+
+const ColumnTitle Columns[] = {
+    {"#", "", 20},
+    {"Tovar", "Tovar", 120},
+    {"Kód EAN", "...", 100},
+    {"Cena za j.", "...", 70},
+    {"Štart ks./l.", "...", 70},
+    {"Štart cena", "Štart cena", 70},
+    {"Príjem ks./l.", "Stav p. cena", 80},
+    {"Príjem cena", "Príjem cena", 75},
+    {"Koniec ks./l.", "...", 75},
+    {"Koniec cena", "Koniec cena", 75},
+    {"Predané cena", "Predané cena", 80},
+};
+
+enum class Rule { Always, Database, SelectionMark, ShopInfo };
+
+struct Command
+{
+    int nID;
+    void (CSkladovkaView::*pHandler)();
+    Rule rule;
+};
+
+const Command Commands[] = {
+    {IDC_NEW_STOCKTAKING, &CSkladovkaView::OnNewStocktaking, Rule::Always},
+    {IDC_DELETE_STOCKTAKING, &CSkladovkaView::OnDeleteStocktaking, Rule::Always},
+    {IDC_EDIT_DATE, &CSkladovkaView::OnEditDate, Rule::Always},
+    {ID_ADD_ITEM, &CSkladovkaView::OnAddItem, Rule::Database},
+    {ID_EDIT_ITEM, &CSkladovkaView::OnEditItem, Rule::SelectionMark},
+    {ID_DELETE_ITEM, &CSkladovkaView::OnDeleteItem, Rule::SelectionMark},
+    {ID_QUANTITIES, &CSkladovkaView::OnQuantities, Rule::SelectionMark},
+    {ID_RECALCULATE, &CSkladovkaView::OnRecalculate, Rule::Database},
+    {ID_SEARCH_ITEM, &CSkladovkaView::OnSearchItem, Rule::Database},
+    {ID_CURRENCY, &CSkladovkaView::OnCurrency, Rule::Database},
+    {ID_SHOP_INFO, &CSkladovkaView::OnShopInfo, Rule::ShopInfo},
+    {ID_HOME_PAGE, &CSkladovkaView::OnHomePage, Rule::Always},
+    {ID_FILE_PRINT, &CSkladovkaView::OnFilePrint, Rule::Always},
+    {ID_FILE_PRINT_DIRECT, &CSkladovkaView::OnFilePrintDirect, Rule::Always},
+    {ID_FILE_PRINT_PREVIEW, &CSkladovkaView::OnFilePrintPreview, Rule::Always},
+};
+
+// Runs one command or notification handler. A record-store error ends the command and is shown
+// to the user; nothing may escape into Qt's event loop. The frame then updates its commands.
+template <class Handler> void RunCommand(CSkladovkaView* pView, Handler handler)
+{
+    try {
+        handler();
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+    }
+    emit pView->commandStateChanged();
+}
+
+// What a view without a database shows: nothing to pick, nothing borrowed.
+void ShowNoDatabase(CSkladovkaView* pView)
+{
+    pView->m_pSet = nullptr;
+    pView->m_listRows->DeleteAllItems();
+    pView->m_listTotals->DeleteAllItems();
+    pView->m_comboStocktakings->clear();
+    pView->m_strCurrency.clear();
+    pView->m_staticCurrency->setText(QStringLiteral("--"));
+}
+
+} // namespace
+
+CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
+    : QWidget(pParent), m_pDoc(pDoc)
+{
+    CreateControls();
+
+    connect(m_comboStocktakings, &QComboBox::activated, this,
+            [this](int) { RunCommand(this, [this] { OnSelectStocktaking(); }); });
+    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
+        auto* pButton = findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
+        if (pButton)
+            connect(pButton, &QPushButton::clicked, this, [this, nID] { OnCmdMsg(nID, nullptr); });
+    }
+    connect(m_listRows, &CListCtrl::itemDoubleClicked, this,
+            [this] { RunCommand(this, [this] { OnDblclkRows(); }); });
+    connect(m_listRows, &CListCtrl::returnPressed, this,
+            [this] { RunCommand(this, [this] { OnReturnRows(); }); });
+    connect(m_listRows, &CListCtrl::selectionMarkChanged, this,
+            &CSkladovkaView::commandStateChanged);
+
+    if (m_pDoc) {
+        // The document replaces its record set on Save As and drops it when an opening fails.
+        auto takeRecordset = [this] {
+            if (m_pDoc->m_bOpen && m_pDoc->m_pRecordset)
+                m_pSet = m_pDoc->m_pRecordset.get();
+            else
+                ShowNoDatabase(this);
+            emit commandStateChanged();
+        };
+        connect(m_pDoc, &CSkladovkaDoc::recordsetChanged, this, takeRecordset);
+        connect(m_pDoc, &CSkladovkaDoc::updateAllViews, this, [this] {
+            if (!m_pDoc->m_bOpen)
+                m_pSet = nullptr;
+        });
+    }
+}
+
+CSkladovkaView::~CSkladovkaView() = default;
+
+void CSkladovkaView::CreateControls()
+{
+    QHash<int, QWidget*> controls;
+    BuildDialogControls(this, IDD_SKLADOVKA_FORM, controls);
+    m_listTotals = qobject_cast<CListCtrl*>(controls.value(IDC_TOTALS));
+    m_comboStocktakings = qobject_cast<QComboBox*>(controls.value(IDC_STOCKTAKINGS));
+    m_listRows = qobject_cast<CSCListCtrl*>(controls.value(IDC_ROWS));
+    m_staticCurrency = qobject_cast<QLabel*>(controls.value(IDC_CURRENCY));
+    // The view cannot work without these; a template that lacks them is a build error.
+    Q_ASSERT(m_listTotals && m_comboStocktakings && m_listRows && m_staticCurrency);
+
+    // The totals list shows its header and one row; it is never scrolled or used.
+    m_listTotals->setEnabled(false);
+    m_listTotals->setFocusPolicy(Qt::NoFocus);
+    m_listTotals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_listTotals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // Enter never acts on the form: it reaches the focused control as an ordinary key.
+    for (QWidget* pControl : std::as_const(controls)) {
+        if (auto* pButton = qobject_cast<QPushButton*>(pControl)) {
+            pButton->setAutoDefault(false);
+            pButton->setDefault(false);
+        }
+        pControl->installEventFilter(this);
+    }
+}
+
+void CSkladovkaView::OnInitialUpdate()
+{
+    if (CSkladovkaApp* pApp = CSkladovkaApp::Instance())
+        pApp->SetPrinterOrientation(1);
+
+    const int W = width();
+    const int H = height();
+
+    m_listRows->DeleteAllItems();
+    m_listTotals->DeleteAllItems();
+
+    if (m_bFirstInit) {
+        m_bFirstInit = false;
+        for (int nCol = 0; nCol < int(std::size(Columns)); ++nCol) {
+            m_listRows->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].rows), LVCFMT_LEFT,
+                                     Columns[nCol].nWidth);
+            m_listTotals->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].totals),
+                                       LVCFMT_LEFT, Columns[nCol].nWidth);
+        }
+    }
+
+    m_listRows->setGeometry(0, 25, W, H - 25);
+    m_listRows->raise();
+    m_listRows->show();
+
+    if (m_pDoc && m_pDoc->m_bOpen && m_pDoc->m_pRecordset) {
+        m_pSet = m_pDoc->m_pRecordset.get();
+        LayoutControls();
+        RunCommand(this, [this] {
+            FillStocktakingCombo();
+            LoadSheet(-1);
+        });
+    } else {
+        // The record set of a file shown before is gone: nothing of it may stay selectable.
+        ShowNoDatabase(this);
+        emit commandStateChanged();
+    }
+}
+
+void CSkladovkaView::LayoutControls()
+{
+    const int W = width();
+    const int H = height();
+    const int S = H - 40;
+    // The totals list reaches past the bottom: only its header and one row are in sight.
+    m_listRows->setGeometry(0, 25, W - 5, S - 25);
+    m_listRows->raise();
+    m_listRows->show();
+    m_listTotals->setGeometry(0, S, W - 5, H - 25);
+    m_listTotals->raise();
+    m_listTotals->show();
+}
+
+void CSkladovkaView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutControls();
+}
+
+bool CSkladovkaView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* pKey = static_cast<QKeyEvent*>(event);
+        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter)
+            && qobject_cast<QPushButton*>(watched)) {
+            return true; // a form button is pressed with the mouse or the space bar only
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CSkladovkaView::OnCmdMsg(int nID, CCmdUI* pCmdUI)
+{
+    for (const Command& command : Commands) {
+        if (command.nID != nID)
+            continue;
+        if (pCmdUI) {
+            switch (command.rule) {
+            case Rule::Always:
+                pCmdUI->Enable(true);
+                break;
+            case Rule::Database:
+                pCmdUI->Enable(m_pDoc && m_pDoc->m_bOpen);
+                break;
+            case Rule::SelectionMark:
+                pCmdUI->Enable(m_listRows->GetSelectionMark() != -1);
+                break;
+            case Rule::ShopInfo:
+                OnUpdateShopInfo(pCmdUI);
+                break;
+            }
+        } else {
+            RunCommand(this, [this, &command] { (this->*command.pHandler)(); });
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CSkladovkaView::CheckDatabaseOpen()
+{
+    if (m_pDoc && m_pDoc->m_bOpen)
+        return true;
+    AfxMessageBox(QStringLiteral("Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte "
+                                 "súbor inventúry v menu Databáza/Otvoriť... !"),
+                  MB_OK);
+    return false;
+}
+
+bool CSkladovkaView::IsLatestStocktaking() const
+{
+    return m_comboStocktakings->count() == m_comboStocktakings->currentIndex() + 1;
+}
+
+void CSkladovkaView::OnHomePage()
+{
+    const QSettings settings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"));
+    const QString strAddress =
+        settings.value(QLatin1String(HomePageKey), QLatin1String(DefaultHomePage)).toString();
+    // A failure to start the browser is not reported.
+    QDesktopServices::openUrl(QUrl(strAddress));
+}
