@@ -1,0 +1,68 @@
+// Drawing of one printed page of a table report: title, header line with its rule, a grid of
+// bordered cells whose column widths come from sample texts, and a footer with the page number,
+// a rule and a credit. Positions are twips (1/1440 inch) from the top left of the printable
+// area, y downward. The report makes one object per page and feeds it texts.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class QFont;
+class QPainter;
+
+class CPrintTable
+{
+public:
+    // Horizontal text alignments, as the report passes them.
+    enum : int { TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6 };
+    enum : int { FW_NORMAL = 400, FW_MEDIUM = 500, FW_BOLD = 700 };
+
+    explicit CPrintTable(QPainter* pDC);
+    virtual ~CPrintTable();
+    CPrintTable(const CPrintTable&) = delete;
+    CPrintTable& operator=(const CPrintTable&) = delete;
+
+    // Appends a column as wide as the width estimate of the sample in the bold cell font.
+    void AddColumn(const QString& strSample);
+    // Which edges the next DrawCell draws; they are all drawn again after it.
+    void SetBorders(bool bLeft, bool bBottom, bool bRight, bool bTop);
+    void DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight);
+    void DrawTitle(const QString& strText);
+    void DrawHeader(QPainter* pDC, const QString& strText);
+    void DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft);
+
+    // The credit in the gap of the footer rule.
+    static QString CreditText();
+    // The faces the report names, mapped to metric-compatible ones of this system. Called by
+    // the constructor; idempotent.
+    static void RegisterFontSubstitutes();
+    // A font of the given height in twips (negative: character height, as 10 pt = -200).
+    static QFont CreateFont(int nHeight, int nWeight, const QString& strFace);
+    // The average character width of a font, as the printer metrics of the original faces
+    // report it.
+    static int AverageCharWidth(const QFont& font);
+    // (A + A / 3) * number of characters.
+    static int TextWidthEstimate(const QFont& font, const QString& strText);
+    // Height of the printable area of the painter's device, in twips.
+    static int PrintableHeight(QPainter* pDC);
+    // Where the footer rule of a page goes when nothing of the table is in its way.
+    static int FooterRuleY(int nPrintableHeight);
+
+    QPainter* m_pDC;
+    QVector<quint16> m_arrWidths;
+    QVector<quint16> m_arrRights;
+    int m_nRowHeight = 0;
+    int m_nLeft = 400;
+    int m_nTop = 1300;
+    int m_nTitleY = 1000;
+    int m_nHeaderY = 700;
+    int m_nRight = 10520;
+    bool m_bBorderLeft = true;
+    bool m_bBorderBottom = true;
+    bool m_bBorderRight = true;
+    bool m_bBorderTop = true;
+    int m_nCellFontHeight = -200;
+    int m_nTitleFontHeight = -200;
+    // Lowest edge of the cells drawn so far, so the footer never covers a row.
+    int m_nTableBottom = 0;
+};
