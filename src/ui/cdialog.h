@@ -7,8 +7,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <functional>
+
+class QPushButton;
 
 class CDataExchange
 {
@@ -51,8 +54,15 @@ protected:
     void reject() override; // Esc and the close button run OnCancel
     void keyPressEvent(QKeyEvent* event) override;
 
+public:
+    int TemplateId() const { return m_nTemplateId; }
+    // The button that Enter presses when no push button has the focus.
+    QPushButton* DefaultButton() const;
+
 private:
     int m_nTemplateId;
+    int m_nResult = 2; // IDCANCEL until a button ends the dialog
+    QHash<int, QWidget*> m_controls;
 };
 
 // Data exchange between a control and a member.

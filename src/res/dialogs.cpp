@@ -1,0 +1,201 @@
+// Dialog templates: every control with its id, text, position and size in dialog units and its
+// styles, in template order (which is the tab order).
+#include "resource.h"
+#include "resourcetables.h"
+
+#ifndef SKLADOVKA_VERSION
+#define SKLADOVKA_VERSION "1.03.3"
+#endif
+
+namespace Res {
+
+namespace {
+
+using namespace Style;
+
+constexpr unsigned kEdit = Border | AutoHScroll | TabStop;
+constexpr unsigned kButton = TabStop;
+constexpr unsigned kDefButton = Default | TabStop;
+constexpr unsigned kList = Report | SingleSel | ShowSelAlways | TabStop;
+constexpr const char* kSansSerif = "MS Sans Serif";
+constexpr const char* kShellDlg = "MS Shell Dlg";
+
+std::vector<DialogTemplate> MakeTemplates()
+{
+    return {
+        {IDD_ABOUTBOX,
+         "O programe",
+         234,
+         63,
+         kSansSerif,
+         8,
+         {
+             {Ctl::Icon, IDC_STATIC, "", 11, 10, 20, 20, 0},
+             {Ctl::Static, IDC_STATIC,
+              "Skladovka, verzia " SKLADOVKA_VERSION "\n"
+              "Inventúra pre bary a obchody\n\n"
+              "Copyright © Korvant",
+              40, 10, 134, 46, 0},
+             {Ctl::PushButton, IDC_OK, "OK", 177, 7, 50, 14, kDefButton},
+         }},
+        {IDD_SKLADOVKA_FORM,
+         "",
+         447,
+         111,
+         kSansSerif,
+         8,
+         {
+             {Ctl::Static, IDC_STOCKTAKING_LABEL, "Inventúra:", 3, 3, 36, 8, 0},
+             {Ctl::ComboBox, IDC_STOCKTAKINGS, "", 51, 1, 86, 103,
+              DropDownList | VScroll | TabStop},
+             {Ctl::PushButton, IDC_NEW_STOCKTAKING, "Nová inventúra", 146, 1, 66, 12,
+              Flat | TabStop},
+             {Ctl::PushButton, IDC_DELETE_STOCKTAKING, "Vymazať inventúru", 224, 1, 66, 12,
+              Flat | TabStop},
+             {Ctl::PushButton, IDC_EDIT_DATE, "Upraviť dátum", 302, 1, 66, 12, Flat | TabStop},
+             {Ctl::Static, IDC_CURRENCY_LABEL, "Ceny v:", 381, 4, 24, 8, 0},
+             {Ctl::Static, IDC_CURRENCY, "--", 409, 5, 28, 8, 0},
+             {Ctl::RowsListView, IDC_ROWS, "", 7, 29, 122, 24, kList},
+             {Ctl::ListView, IDC_TOTALS, "", 7, 71, 54, 24, kList | Disabled},
+         }},
+        {IDD_MNOZSTVO,
+         "Údaje o množstvách",
+         222,
+         156,
+         kSansSerif,
+         8,
+         {
+             {Ctl::Edit, IDC_CENA_MNOZSTVO, "", 70, 30, 45, 14, kEdit},
+             {Ctl::Edit, IDC_START, "", 70, 50, 45, 14, kEdit},
+             {Ctl::Edit, IDC_PRIJEM, "", 70, 85, 45, 14, kEdit},
+             {Ctl::Edit, IDC_KONIEC, "", 70, 110, 45, 14, kEdit},
+             {Ctl::PushButton, IDC_OK, "OK", 160, 110, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 160, 130, 50, 14, kButton},
+             {Ctl::Static, IDC_STATIC, "Príjem množstvo:", 10, 90, 54, 8, 0},
+             {Ctl::Static, IDC_STATIC, "Koniec množstvo:", 10, 114, 57, 8, 0},
+             {Ctl::Static, IDC_STATIC, "Cena za j.:", 10, 35, 34, 8, 0},
+             {Ctl::Static, IDC_STATIC, "Štart množstvo:", 10, 55, 50, 8, 0},
+             {Ctl::Static, IDC_STATIC, "ks./l.", 120, 90, 17, 8, 0},
+             {Ctl::Static, IDC_STATIC, "ks./l.", 120, 114, 17, 8, 0},
+             {Ctl::Static, IDC_MENA_MNOZSTVO, "SKK", 120, 35, 15, 8, 0},
+             {Ctl::Static, IDC_STATIC, "ks./l.", 120, 55, 17, 8, 0},
+             {Ctl::Static, IDC_NAZOV_STATIC, "Nazov tovaru", 7, 7, 158, 8, 0},
+             {Ctl::Frame, IDC_SEPARATOR, "", 7, 16, 203, 1, 0},
+             {Ctl::CheckBox, IDC_POCITADLO, "Stav počítadla", 70, 135, 62, 10, TabStop},
+         }},
+        {IDD_TOVAR,
+         "Údaje o tovare",
+         217,
+         121,
+         kSansSerif,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "OK", 155, 80, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 155, 100, 50, 14, kButton},
+             {Ctl::Edit, IDC_NAZOV, "", 65, 20, 120, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Názov tovaru:", 15, 25, 46, 8, 0},
+             {Ctl::Edit, IDC_CENA, "", 65, 68, 35, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Cena tovaru:", 15, 73, 42, 8, 0},
+             {Ctl::Static, IDC_MENA_TOVAR, "SKK", 105, 73, 15, 8, 0},
+             {Ctl::Edit, IDC_EAN, "", 65, 44, 120, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Kód EAN:", 15, 49, 32, 8, 0},
+         }},
+        {IDD_NOVA,
+         "Nová inventúra",
+         192,
+         90,
+         kSansSerif,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "OK", 35, 60, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 110, 60, 50, 14, kButton},
+             {Ctl::Edit, IDC_DATUM_NOVA, "", 65, 20, 95, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Dátum:", 35, 25, 24, 8, 0},
+         }},
+        {IDD_DATUM,
+         "Nastavenie dátumu inventúry",
+         186,
+         79,
+         kSansSerif,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "OK", 34, 58, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 101, 58, 50, 14, kButton},
+             {Ctl::Edit, IDC_DATUM_EDIT, "", 65, 20, 95, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Dátum:", 35, 25, 24, 8, 0},
+         }},
+        {IDD_OBCHOD,
+         "Informácie o obchode",
+         303,
+         95,
+         kSansSerif,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "OK", 15, 70, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 80, 70, 50, 14, kButton},
+             {Ctl::Edit, IDC_OBCHOD, "", 15, 35, 268, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Meno a adresa  obchodu:", 15, 25, 82, 8, 0},
+         }},
+        {IDD_POLOZKA,
+         "Pridať položku",
+         215,
+         122,
+         kSansSerif,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "OK", 158, 79, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 158, 101, 50, 14, kButton},
+             {Ctl::Edit, IDC_NAZOV, "", 65, 20, 120, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Názov tovaru:", 15, 25, 46, 8, 0},
+             {Ctl::Edit, IDC_CENA, "", 65, 66, 35, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Cena tovaru:", 15, 71, 42, 8, 0},
+             {Ctl::Static, IDC_MENA_POLOZKA, "SKK", 105, 71, 15, 8, 0},
+             {Ctl::Edit, IDC_EAN, "", 66, 42, 120, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Kód EAN:", 16, 47, 32, 8, 0},
+         }},
+        {IDD_SEARCH,
+         "Hľadať položku",
+         274,
+         65,
+         kShellDlg,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "Hľadať", 183, 12, 74, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Ukončiť hľadanie", 183, 36, 74, 14, kButton},
+             {Ctl::Edit, IDC_HLADAT, "", 39, 12, 132, 14, kEdit},
+             {Ctl::Static, IDC_STATIC, "Názov:", 12, 15, 25, 8, 0},
+         }},
+        {IDD_MENA2,
+         "Nastavenie - peňažná mena",
+         190,
+         89,
+         kShellDlg,
+         8,
+         {
+             {Ctl::PushButton, IDC_OK, "OK", 30, 60, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Cancel", 108, 60, 50, 14, kButton},
+             {Ctl::Static, IDC_STATIC, "Aktuálny hárok je v mene:", 12, 24, 84, 8, 0},
+             {Ctl::ComboBox, IDC_MENA_COMBO, "", 101, 24, 48, 43,
+              DropDownList | VScroll | Sort | TabStop},
+         }},
+    };
+}
+
+} // namespace
+
+const std::vector<DialogTemplate>& DialogTemplates()
+{
+    static const std::vector<DialogTemplate> templates = MakeTemplates();
+    return templates;
+}
+
+const DialogTemplate* FindDialogTemplate(int nId)
+{
+    for (const DialogTemplate& t : DialogTemplates()) {
+        if (t.nId == nId)
+            return &t;
+    }
+    return nullptr;
+}
+
+} // namespace Res

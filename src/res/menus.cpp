@@ -1,0 +1,52 @@
+// Menu 128 of the main window.
+#include "resource.h"
+#include "resourcetables.h"
+
+namespace Res {
+
+const std::vector<MenuPopup>& MainMenu()
+{
+    static const std::vector<MenuPopup> menu = {
+        {"&Databáza",
+         {
+             {ID_FILE_NEW_DATABASE, "Nová databáza..."},
+             {ID_FILE_OPEN, "&Otvoriť ...\tCtrl+O"},
+             {ID_FILE_SAVE_AS, "Uložiť ako..."},
+             {0, nullptr},
+             {ID_FILE_PRINT, "Tlačiť...\tCtrl+P"},
+             {ID_FILE_PRINT_PREVIEW, "Zobrazenie pred tlačou"},
+             {ID_FILE_PRINT_SETUP, "Nastavenie tlačiarne..."},
+             {0, nullptr},
+             {ID_FILE_MRU_FILE1, RecentFilePlaceholder},
+             {0, nullptr},
+             {ID_APP_EXIT, "Koniec"},
+         }},
+        {"Úpravy",
+         {
+             {ID_ADD_ITEM, "Pridať položku..\tCtrl+N"},
+             {ID_EDIT_ITEM, "Upraviť položku...\tCtrl+E"},
+             {ID_DELETE_ITEM, "Vymazať položku\tDelete"},
+             {0, nullptr},
+             {ID_CURRENCY, "Peňažná mena"},
+             {ID_RECALCULATE, "Prepočítať inventúru"},
+             {0, nullptr},
+             {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
+         }},
+        {"Zobraziť",
+         {
+             {ID_VIEW_TOOLBAR, "Panel nástrojov"},
+             {ID_VIEW_STATUS_BAR, "Stavový riadok"},
+         }},
+        {"Info",
+         {
+             {ID_APP_ABOUT, "O programe..."},
+             {ID_HELP_FINDER, "Nápoveda"},
+             {ID_HOME_PAGE, "Inventúra na www"},
+             {0, nullptr},
+             {ID_SHOP_INFO, "O obchode"},
+         }},
+    };
+    return menu;
+}
+
+} // namespace Res

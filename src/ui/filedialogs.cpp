@@ -1,0 +1,94 @@
+#include "filedialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QQueue>
+
+namespace {
+
+struct State
+{
+    QQueue<QString> answers;
+    QString strLastCaption;
+    QString strLastFilter;
+};
+
+State& TheState()
+{
+    static State state;
+    return state;
+}
+
+bool TakeAnswer(const QString& strCaption, const QString& strFilter, QString& strAnswer)
+{
+    State& state = TheState();
+    state.strLastCaption = strCaption;
+    state.strLastFilter = strFilter;
+    if (state.answers.isEmpty())
+        return false;
+    strAnswer = state.answers.dequeue();
+    return true;
+}
+
+} // namespace
+
+QString CFileDialogs::GetOpenFileName(QWidget* pParent, const QString& strCaption,
+                                      const QString& strFilter)
+{
+    QString strAnswer;
+    if (TakeAnswer(strCaption, strFilter, strAnswer))
+        return strAnswer;
+    return QFileDialog::getOpenFileName(pParent, strCaption, QString(), strFilter);
+}
+
+QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaption,
+                                      const QString& strFilter, const QString& strSuggested,
+                                      const QString& strDefaultSuffix, bool bConfirmOverwrite)
+{
+    QString strAnswer;
+    if (!TakeAnswer(strCaption, strFilter, strAnswer)) {
+        QFileDialog dialog(pParent, strCaption, strSuggested, strFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !bConfirmOverwrite);
+        QString strSuffix = strDefaultSuffix;
+        if (strSuffix.startsWith(QLatin1Char('.')))
+            strSuffix.remove(0, 1);
+        dialog.setDefaultSuffix(strSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        strAnswer = dialog.selectedFiles().constFirst();
+    }
+    // The dialog adds the suffix to a bare name; do the same for a queued answer.
+    if (!strAnswer.isEmpty() && !strDefaultSuffix.isEmpty() &&
+        QFileInfo(strAnswer).suffix().isEmpty())
+        strAnswer += strDefaultSuffix.startsWith(QLatin1Char('.'))
+                         ? strDefaultSuffix
+                         : QLatin1Char('.') + strDefaultSuffix;
+    return strAnswer;
+}
+
+void CFileDialogs::SetNextAnswer(const QString& strPath)
+{
+    TheState().answers.enqueue(strPath);
+}
+
+void CFileDialogs::ClearAnswers()
+{
+    TheState().answers.clear();
+}
+
+int CFileDialogs::PendingAnswers()
+{
+    return static_cast<int>(TheState().answers.size());
+}
+
+QString CFileDialogs::LastCaption()
+{
+    return TheState().strLastCaption;
+}
+
+QString CFileDialogs::LastFilter()
+{
+    return TheState().strLastFilter;
+}

@@ -1,0 +1,345 @@
+#include "mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <exception>
+
+#include "cmdui.h"
+#include "daoexception.h"
+#include "resource.h"
+#include "resourcetables.h"
+#include "skladovkaapp.h"
+#include "skladovkadoc.h"
+#include "skladovkaview.h"
+#include "uiservices.h"
+
+namespace {
+
+QIcon CommandIcon(int nID)
+{
+    for (const Res::CommandIcon& icon : Res::CommandIcons()) {
+        if (icon.nId != nID)
+            continue;
+        const QIcon fallback =
+            icon.fallback ? QIcon(QString::fromLatin1(icon.fallback)) : QIcon();
+        return QIcon::fromTheme(QString::fromLatin1(icon.themeName), fallback);
+    }
+    return QIcon();
+}
+
+// A recent file as the menu shows it: "&1 ~/inventury/bar.mdb".
+QString RecentFileText(int nIndex, const QString& strPath)
+{
+    QString strShown = QDir::toNativeSeparators(strPath);
+    const QString strHome = QDir::toNativeSeparators(QDir::homePath());
+    if (!strHome.isEmpty() && strHome != QLatin1String("/") &&
+        strShown.startsWith(strHome + QDir::separator()))
+        strShown = QLatin1Char('~') + strShown.mid(strHome.size());
+    strShown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return QStringLiteral("&%1 %2").arg(nIndex + 1).arg(strShown);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParent)
+    : QMainWindow(pParent), m_pApp(pApp), m_pDoc(pDoc)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(QIcon(QString::fromLatin1(Res::MainIconPath)));
+    CreateMenus();
+    CreateAccelerators();
+
+    m_pView = new CSkladovkaView(pDoc, this);
+    m_pView->setObjectName(QStringLiteral("view"));
+    setCentralWidget(m_pView);
+    connect(m_pView, &CSkladovkaView::commandStateChanged, this,
+            &CMainFrame::UpdateAllCommandUI);
+    if (m_pApp)
+        connect(m_pApp, &CSkladovkaApp::recentFilesChanged, this,
+                &CMainFrame::UpdateRecentFileMenu);
+
+    resize(900, 600);
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+QAction* CMainFrame::CreateAction(int nID, const QString& strText)
+{
+    if (QAction* pExisting = m_actions.value(nID, nullptr))
+        return pExisting;
+    auto* pAction = new QAction(strText, this);
+    pAction->setData(nID);
+    pAction->setObjectName(QStringLiteral("cmd%1").arg(nID));
+    pAction->setIcon(CommandIcon(nID));
+    if (const char* pszPrompt = Res::CommandPrompt(nID)) {
+        const QString strPrompt = QString::fromUtf8(pszPrompt);
+        const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
+        pAction->setStatusTip(nBreak < 0 ? strPrompt : strPrompt.left(nBreak));
+        if (nBreak >= 0)
+            pAction->setToolTip(strPrompt.mid(nBreak + 1));
+    }
+    // Menu texts carry their key after a tab; the shortcuts come from the accelerator table.
+    pAction->setShortcutContext(Qt::WindowShortcut);
+    connect(pAction, &QAction::triggered, this, [this, nID]() { Route(nID); });
+    addAction(pAction); // shortcuts work while the window is active, menus closed or not
+    m_actions.insert(nID, pAction);
+    return pAction;
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const Res::MenuPopup& popup : Res::MainMenu()) {
+        QMenu* pMenu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        for (const Res::MenuItem& item : popup.items) {
+            if (item.nId == 0) {
+                pMenu->addSeparator();
+            } else if (item.nId == ID_FILE_MRU_FILE1) {
+                // The placeholder makes room for the whole recent-file list.
+                for (int nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE4; ++nID) {
+                    QAction* pAction = CreateAction(nID, QString::fromUtf8(item.text));
+                    pMenu->addAction(pAction);
+                    m_recentActions.append(pAction);
+                }
+            } else {
+                QAction* pAction = CreateAction(item.nId, QString::fromUtf8(item.text));
+                pMenu->addAction(pAction);
+            }
+        }
+        connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu]() {
+            if (pMenu->actions().contains(m_recentActions.value(0)))
+                UpdateRecentFileMenu();
+            for (QAction* pAction : pMenu->actions()) {
+                if (!pAction->isSeparator())
+                    UpdateCommandUI(pAction);
+            }
+        });
+    }
+    for (int nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+        m_actions.value(nID)->setCheckable(true);
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    QHash<int, QList<QKeySequence>> keys;
+    QList<int> order;
+    for (const Res::Accelerator& accel : Res::Accelerators()) {
+        if (!keys.contains(accel.nId))
+            order.append(accel.nId);
+        keys[accel.nId].append(QKeySequence(QString::fromLatin1(accel.key)));
+    }
+    for (int nID : order) {
+        // Commands without a menu item (Save, the edit keys, the panes) get actions of their own.
+        QAction* pAction = CreateAction(nID, QString());
+        pAction->setShortcuts(keys.value(nID));
+    }
+}
+
+int CMainFrame::OnCreate()
+{
+    m_wndToolBar = new QToolBar(QStringLiteral("Panel nástrojov"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    m_wndToolBar->setMovable(true); // gripper; docks on any side
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int nID : Res::MainToolbar()) {
+        if (nID == 0)
+            m_wndToolBar->addSeparator();
+        else
+            m_wndToolBar->addAction(CreateAction(nID, QString()));
+    }
+    // The toolbar-only command shows its tooltip as its text in menus that might list it.
+    if (QAction* pQuantities = Action(ID_QUANTITIES); pQuantities && pQuantities->text().isEmpty())
+        pQuantities->setText(pQuantities->toolTip());
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    // The context menu of the bars would hide them behind the menu's check marks.
+    m_wndToolBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
+    m_pIdleLabel = new QLabel(QString::fromLatin1(Res::IdleMessage), m_wndStatusBar);
+    m_pIdleLabel->setObjectName(QStringLiteral("paneMessage"));
+    m_wndStatusBar->addWidget(m_pIdleLabel, 1);
+    const auto makePane = [this](const char* pszText, const char* pszName) {
+        auto* pPane = new QLabel(QString::fromLatin1(pszText), m_wndStatusBar);
+        pPane->setObjectName(QString::fromLatin1(pszName));
+        pPane->setFrameShape(QFrame::Panel);
+        pPane->setFrameShadow(QFrame::Sunken);
+        pPane->setAlignment(Qt::AlignCenter);
+        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
+        // Greyed until the key state is known to be on.
+        pPane->setEnabled(false);
+        m_wndStatusBar->addPermanentWidget(pPane);
+        return pPane;
+    };
+    m_pCapsPane = makePane(Res::IndicatorCaps, "paneCaps");
+    m_pNumPane = makePane(Res::IndicatorNum, "paneNum");
+    m_pScrollPane = makePane(Res::IndicatorScroll, "paneScroll");
+    setStatusBar(m_wndStatusBar);
+
+    // Lock states travel with key events only on X11 (its modifier mask).
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        qApp->installEventFilter(this);
+
+    UpdateAllCommandUI();
+    return (m_wndToolBar && m_wndStatusBar) ? 0 : -1;
+}
+
+void CMainFrame::UpdateLockIndicators(quint32 nNativeModifiers)
+{
+    // X11 modifier mask: LockMask (Caps Lock) and Mod2Mask (Num Lock).
+    m_pCapsPane->setEnabled((nNativeModifiers & 0x2) != 0);
+    m_pNumPane->setEnabled((nNativeModifiers & 0x10) != 0);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        m_pCapsPane) {
+        const auto* pKey = static_cast<QKeyEvent*>(event);
+        quint32 nModifiers = pKey->nativeModifiers();
+        // The mask of the lock key's own event is the state before it toggled.
+        if (event->type() == QEvent::KeyPress && pKey->key() == Qt::Key_CapsLock)
+            nModifiers ^= 0x2;
+        if (event->type() == QEvent::KeyPress && pKey->key() == Qt::Key_NumLock)
+            nModifiers ^= 0x10;
+        if (pKey->nativeScanCode() != 0)
+            UpdateLockIndicators(nModifiers);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::Route(int nID)
+{
+    try {
+        if (m_pView && m_pView->OnCmdMsg(nID, nullptr)) {
+        } else if (m_pApp && m_pApp->DocCmdMsg(nID, nullptr)) {
+        } else if (OnCmdMsg(nID, nullptr)) {
+        } else if (m_pApp) {
+            m_pApp->AppCmdMsg(nID, nullptr);
+        }
+    } catch (const CDaoException& e) {
+        // A record-store error ends the command; the user sees its description.
+        AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
+    } catch (const std::exception& e) {
+        AfxMessageBox(QString::fromLocal8Bit(e.what()), MB_ICONSTOP);
+    }
+    UpdateAllCommandUI();
+}
+
+bool CMainFrame::RouteCmdUI(int nID, CCmdUI* pCmdUI)
+{
+    if (m_pView && m_pView->OnCmdMsg(nID, pCmdUI))
+        return true;
+    if (m_pApp && m_pApp->DocCmdMsg(nID, pCmdUI))
+        return true;
+    if (OnCmdMsg(nID, pCmdUI))
+        return true;
+    return m_pApp && m_pApp->AppCmdMsg(nID, pCmdUI);
+}
+
+void CMainFrame::UpdateCommandUI(QAction* pAction)
+{
+    if (!pAction || pAction->isSeparator())
+        return;
+    const int nID = pAction->data().toInt();
+    CCmdUI ui(nID);
+    if (!RouteCmdUI(nID, &ui)) {
+        // A command that nobody handles is greyed, and its keys go to the widgets.
+        pAction->setEnabled(false);
+        return;
+    }
+    pAction->setEnabled(ui.m_bEnabled);
+    if (ui.m_nCheck >= 0) {
+        pAction->setCheckable(true);
+        pAction->setChecked(ui.m_nCheck != 0);
+    }
+}
+
+void CMainFrame::UpdateAllCommandUI()
+{
+    for (QAction* pAction : std::as_const(m_actions))
+        UpdateCommandUI(pAction);
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    const QStringList files = m_pApp ? m_pApp->RecentFiles() : QStringList();
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction* pAction = m_recentActions.at(i);
+        if (i < files.size()) {
+            pAction->setText(RecentFileText(i, files.at(i)));
+            pAction->setVisible(true);
+        } else if (i == 0) {
+            pAction->setText(QString::fromLatin1(Res::RecentFilePlaceholder));
+            pAction->setVisible(true);
+        } else {
+            pAction->setVisible(false);
+        }
+        UpdateCommandUI(pAction);
+    }
+}
+
+bool CMainFrame::OnCmdMsg(int nID, CCmdUI* pCmdUI)
+{
+    switch (nID) {
+    case ID_VIEW_TOOLBAR:
+        if (pCmdUI)
+            pCmdUI->SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
+        else
+            OnViewToolbar();
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        if (pCmdUI)
+            pCmdUI->SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        else
+            OnViewStatusBar();
+        return true;
+    case ID_HELP_FINDER:
+    case ID_HELP_INDEX:
+        if (!pCmdUI && m_pApp)
+            m_pApp->OnHelp();
+        return m_pApp != nullptr;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::OnViewToolbar()
+{
+    if (m_wndToolBar)
+        m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    if (m_wndStatusBar)
+        m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // Closing the window closes the document: the database file is released.
+    if (m_pDoc)
+        m_pDoc->OnCloseDocument();
+    if (m_pView)
+        m_pView->m_pSet = nullptr;
+    event->accept();
+}

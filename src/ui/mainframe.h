@@ -1,0 +1,74 @@
+// The main window: menu 128, toolbar 128, the status bar with its prompt pane and lock
+// indicators, the accelerator table, and the view as the central widget. Every menu item,
+// toolbar button and accelerator is a QAction whose id routes to the view, then the document,
+// then the frame, then the application; their enable rules are evaluated the same way before a
+// menu opens, after every command and whenever the view reports a change.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+class CCmdUI;
+class CSkladovkaApp;
+class CSkladovkaDoc;
+class CSkladovkaView;
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParent = nullptr);
+    ~CMainFrame() override;
+
+    // Toolbar and status bar; 0 on success, -1 when the window cannot be made.
+    int OnCreate();
+
+    CSkladovkaView* GetActiveView() const { return m_pView; }
+    // The action of a command id (menu item, toolbar button or accelerator), or nullptr.
+    QAction* Action(int nID) const { return m_actions.value(nID, nullptr); }
+    QList<int> CommandIds() const { return m_actions.keys(); }
+
+    // Runs command nID through the routing chain, then updates every command's state.
+    void Route(int nID);
+    // Evaluates the enable rule of nID through the chain; false when nobody handles it.
+    bool RouteCmdUI(int nID, CCmdUI* pCmdUI);
+    void UpdateCommandUI(QAction* pAction);
+    void UpdateAllCommandUI();
+    // Recent files in the "Databáza" menu, or the greyed placeholder.
+    void UpdateRecentFileMenu();
+
+    // The frame's own commands
+    bool OnCmdMsg(int nID, CCmdUI* pCmdUI);
+    void OnViewToolbar();
+    void OnViewStatusBar();
+
+    QStatusBar* m_wndStatusBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* CreateAction(int nID, const QString& strText);
+    void CreateMenus();
+    void CreateAccelerators();
+    void UpdateLockIndicators(quint32 nNativeModifiers);
+
+    CSkladovkaApp* m_pApp;
+    CSkladovkaDoc* m_pDoc;
+    CSkladovkaView* m_pView = nullptr;
+    QHash<int, QAction*> m_actions;
+    QList<QAction*> m_recentActions;
+    QLabel* m_pIdleLabel = nullptr;
+    QLabel* m_pCapsPane = nullptr;
+    QLabel* m_pNumPane = nullptr;
+    QLabel* m_pScrollPane = nullptr;
+};
