@@ -1,0 +1,586 @@
+// Goods items: adding at the place after the marked row, editing, deleting, and their refusals,
+// on real database files through the real view and dialogs.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "cdialog.h"
+#include "figures.h"
+#include "resource.h"
+#include "sclistctrl.h"
+#include "skladovkadoc.h"
+#include "skladovkaview.h"
+#include "testdb.h"
+#include "uiservices.h"
+
+namespace {
+
+const QString LatestOnly = QStringLiteral("Upravovať môžete iba poslednú inventúru.");
+
+QVariant F(double value)
+{
+    return QVariant::fromValue(float(value));
+}
+
+struct COpened
+{
+    explicit COpened(const QString& strPath)
+    {
+        QVERIFY(doc.OnOpenDocument(strPath));
+        QVERIFY(doc.m_bOpen);
+        view = std::make_unique<CSkladovkaView>(&doc);
+        view->resize(900, 500);
+        view->show();
+        view->OnInitialUpdate();
+    }
+    ~COpened()
+    {
+        view.reset();
+        doc.OnCloseDocument();
+    }
+    QVector<QVariantList> Query(const QString& strSql)
+    {
+        return TestDb::Query(doc.m_database, strSql);
+    }
+    // IdTovaru of the rows of a stocktaking, in Id order.
+    QList<int> Keys(int nSheet)
+    {
+        QList<int> keys;
+        for (const QVariantList& row :
+             Query(QStringLiteral("select IdTovaru from Harok where IdSkladovka=%1 order by Id")
+                       .arg(nSheet)))
+            keys << row.first().toInt();
+        return keys;
+    }
+    void ShowOlder()
+    {
+        view->m_comboStocktakings->setCurrentIndex(0);
+        view->OnSelectStocktaking();
+        QVERIFY(!view->IsLatestStocktaking());
+    }
+    CSkladovkaDoc doc;
+    std::unique_ptr<CSkladovkaView> view;
+};
+
+struct CMessages
+{
+    CMessages()
+        : m_prev(SetMessageBoxHandler([this](const QString& strText, unsigned nType) {
+              texts << strText;
+              types << nType;
+              return nAnswer;
+          }))
+    {
+    }
+    ~CMessages() { SetMessageBoxHandler(m_prev); }
+    QStringList texts;
+    QList<unsigned> types;
+    int nAnswer = IDOK;
+    MessageBoxHandler m_prev;
+};
+
+// Answers every modal dialog with fn while in scope.
+struct CModal
+{
+    explicit CModal(std::function<void(CDialog*)> fn)
+        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
+              ++nRuns;
+              fn(pDlg);
+          }))
+    {
+    }
+    ~CModal() { CDialog::SetModalHook(m_prev); }
+    int nRuns = 0;
+    CDialog::ModalHook m_prev;
+};
+
+void Press(CDialog* pDlg, int nID)
+{
+    auto* pButton = pDlg->Item<QPushButton>(nID);
+    QVERIFY(pButton);
+    pButton->click();
+}
+
+void Type(CDialog* pDlg, int nID, const QString& strText)
+{
+    auto* pEdit = pDlg->Item<QLineEdit>(nID);
+    QVERIFY(pEdit);
+    pEdit->setText(strText);
+}
+
+QString Text(CDialog* pDlg, int nID)
+{
+    auto* pEdit = pDlg->Item<QLineEdit>(nID);
+    return pEdit ? pEdit->text() : QStringLiteral("<none>");
+}
+
+// A file whose latest stocktaking (2) holds rows with the given keys, and whose older one (1)
+// holds rows with the same keys that no command of the latest sheet may touch. A unique index
+// proves that no two rows of a sheet share a key at any moment.
+QString SheetFile(const QList<int>& keys)
+{
+    const QString path = TestDb::Create();
+    QStringList statements{
+        QStringLiteral("insert into Skladovka (Datum, mena) values ('2026-12-20 00:00:00', 'EUR')"),
+        QStringLiteral("create unique index SheetKey on Harok (IdSkladovka, IdTovaru)")};
+    for (int nSheet : {1, 2}) {
+        for (int key : keys) {
+            TestDb::Row row;
+            row.idSkladovka = nSheet;
+            row.idTovaru = key;
+            row.nazov = QStringLiteral("Tovar %1").arg(key);
+            row.cenaJ = F(2);
+            row.startKs = F(key);
+            row.koniecKs = F(1);
+            statements << TestDb::InsertSql(row);
+        }
+    }
+    TestDb::Exec(path, statements);
+    return path;
+}
+
+QList<int> Range(int nFirst, int nLast)
+{
+    QList<int> keys;
+    for (int i = nFirst; i <= nLast; ++i)
+        keys << i;
+    return keys;
+}
+
+// Adds a row named strName through the add dialog; returns the runs of the dialog.
+int AddItem(COpened& opened, const QString& strName, const QString& strPrice = QString(),
+            const QString& strEan = QString())
+{
+    CModal modal([&](CDialog* pDlg) {
+        Type(pDlg, IDC_NAZOV, strName);
+        Type(pDlg, IDC_EAN, strEan);
+        Type(pDlg, IDC_CENA, strPrice);
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnAddItem();
+    return modal.nRuns;
+}
+
+} // namespace
+
+class TestItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    void addPlacement_data();
+    void addPlacement();
+    void addDialogShowsCurrencyAndFocusesName();
+    void addNameLength_data();
+    void addNameLength();
+    void price_data();
+    void price();
+    void badPrice_data();
+    void badPrice();
+    void textsStoredExactly_data();
+    void textsStoredExactly();
+    void editShowsRow_data();
+    void editShowsRow();
+    void cancelAddChangesNothing();
+    void refusedOnOlderStocktaking();
+    void deleteItem();
+    void deleteWithoutMarkDoesNothing();
+    void failedAddStoresNothing();
+};
+
+void TestItems::addPlacement_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("deleteKey"); // deleted through the command first; 0: none
+    QTest::addColumn<int>("mark");      // position marked before adding; -1: none
+    QTest::addColumn<QList<int>>("keysAfter");
+    QTest::addColumn<int>("newKey");
+    QTest::addColumn<int>("markAfter");
+
+    QTest::newRow("after the row keyed 3") << Range(1, 5) << 0 << 2 << QList<int>{1, 2, 3, 5, 6}
+                                           << 4 << 3;
+    QTest::newRow("no mark: after the largest key")
+        << QList<int>{1, 2, 7} << 0 << -1 << QList<int>{1, 2, 7} << 8 << 0;
+    QTest::newRow("last row marked") << Range(1, 5) << 0 << 4 << Range(1, 5) << 6 << 5;
+    QTest::newRow("first row marked") << Range(1, 3) << 0 << 0 << QList<int>{1, 3, 4} << 2 << 1;
+    QTest::newRow("empty sheet gets key 1") << QList<int>{} << 0 << -1 << QList<int>{} << 1 << 0;
+    QTest::newRow("after a deletion gap")
+        << Range(1, 5) << 3 << 1 << QList<int>{1, 2, 5, 6} << 3 << 2;
+}
+
+void TestItems::addPlacement()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, deleteKey);
+    QFETCH(int, mark);
+    QFETCH(QList<int>, keysAfter);
+    QFETCH(int, newKey);
+    QFETCH(int, markAfter);
+
+    COpened opened(SheetFile(keys));
+    QCOMPARE(opened.view->m_nCurrentId, 2);
+    CMessages messages;
+    if (deleteKey) {
+        opened.view->MarkItem(keys.indexOf(deleteKey));
+        messages.nAnswer = IDYES;
+        opened.view->OnDeleteItem();
+        QCOMPARE(opened.Keys(2).size(), keys.size() - 1);
+    }
+    opened.view->m_listRows->SetSelectionMark(mark);
+    QCOMPARE(AddItem(opened, QStringLiteral("Nový"), QStringLiteral("3")), 1);
+    QCOMPARE(messages.texts.size(), deleteKey ? 1 : 0);
+
+    QList<int> after = opened.Keys(2);
+    QCOMPARE(after.takeLast(), newKey);
+    QCOMPARE(after, keysAfter);
+    QCOMPARE(opened.Keys(1), keys); // the older sheet keeps its keys
+
+    const auto added = opened.Query(QStringLiteral(
+        "select NazovTovaru, ean, IdSkladovka, CenaJ from Harok order by Id desc limit 1"));
+    QCOMPARE(added.first(),
+             (QVariantList{QStringLiteral("Nový"), QString(), QVariant::fromValue(qint32(2)),
+                           F(3)}));
+    CSCListCtrl* pList = opened.view->m_listRows;
+    QCOMPARE(pList->GetItemCount(), keysAfter.size() + 1);
+    QCOMPARE(pList->GetSelectionMark(), markAfter);
+    // The list is in key order: the new row stands at its key's place.
+    const int nNewPos = int(std::count_if(keysAfter.begin(), keysAfter.end(),
+                                          [&](int k) { return k < newKey; }));
+    QCOMPARE(pList->GetItemText(nNewPos, 1), QStringLiteral("Nový"));
+}
+
+void TestItems::addDialogShowsCurrencyAndFocusesName()
+{
+    const QString path = SheetFile({1});
+    TestDb::Exec(path, {QStringLiteral("update Skladovka set mena='CZK' where Id=2")});
+    COpened opened(path);
+    CModal modal([](CDialog* pDlg) {
+        QCOMPARE(pDlg->windowTitle(), QStringLiteral("Pridať položku"));
+        auto* pLabel = pDlg->Item<QLabel>(IDC_MENA_POLOZKA);
+        QVERIFY(pLabel);
+        QCOMPARE(pLabel->text(), QStringLiteral("CZK"));
+        QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_NAZOV));
+        QCOMPARE(Text(pDlg, IDC_NAZOV), QString());
+        QCOMPARE(Text(pDlg, IDC_CENA), QString());
+        Press(pDlg, IDC_CANCEL);
+    });
+    opened.view->OnAddItem();
+    QCOMPARE(modal.nRuns, 1);
+}
+
+void TestItems::addNameLength_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("one letter") << QStringLiteral("P") << false;
+    QTest::newRow("one Slovak letter") << QStringLiteral("ľ") << false;
+    QTest::newRow("one emoji (two UTF-16 units)") << QStringLiteral("🍺") << false;
+    QTest::newRow("two letters") << QStringLiteral("Pi") << true;
+    QTest::newRow("two blanks") << QStringLiteral("  ") << true;
+}
+
+void TestItems::addNameLength()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    COpened opened(SheetFile({1, 2}));
+    CMessages messages;
+    bool bStayedOpen = false;
+    CModal modal([&](CDialog* pDlg) {
+        Type(pDlg, IDC_NAZOV, name);
+        Type(pDlg, IDC_CENA, QStringLiteral("5"));
+        Press(pDlg, IDC_OK);
+        bStayedOpen = pDlg->isVisible();
+        if (bStayedOpen) {
+            QCOMPARE(Text(pDlg, IDC_NAZOV), name); // the fields are as typed
+            QCOMPARE(Text(pDlg, IDC_CENA), QStringLiteral("5"));
+            Press(pDlg, IDC_CANCEL);
+        }
+    });
+    opened.view->OnAddItem();
+    QCOMPARE(bStayedOpen, !accepted);
+    QCOMPARE(messages.texts,
+             accepted ? QStringList() : QStringList{QStringLiteral("Napíšte názov položky.")});
+    QCOMPARE(opened.Keys(2).size(), accepted ? 3 : 2);
+}
+
+void TestItems::price_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("added"); // the add dialog takes no comma as a point
+    QTest::addColumn<QVariant>("edited");
+    const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
+    QTest::newRow("empty is not filled in") << QString() << E << E;
+    QTest::newRow("12,5") << QStringLiteral("12,5") << F(12) << F(12.5);
+    QTest::newRow("2,50") << QStringLiteral("2,50") << F(2) << F(2.5);
+    QTest::newRow("12.5") << QStringLiteral("12.5") << F(12.5) << F(12.5);
+    QTest::newRow("trailing text") << QStringLiteral("12 ks") << F(12) << F(12);
+    QTest::newRow("leading blank, sign") << QStringLiteral(" -3") << F(-3) << F(-3);
+    QTest::newRow("exponent") << QStringLiteral("1e3") << F(1000) << F(1000);
+    QTest::newRow("largest single") << QStringLiteral("3.4e38") << F(3.4e38) << F(3.4e38);
+}
+
+void TestItems::price()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, added);
+    QFETCH(QVariant, edited);
+    COpened opened(SheetFile({1}));
+    opened.view->m_listRows->SetSelectionMark(-1);
+    QCOMPARE(AddItem(opened, QStringLiteral("Pivo"), text), 1);
+    const QString sql = QStringLiteral("select CenaJ from Harok where IdTovaru=2 and IdSkladovka=2");
+    QCOMPARE(opened.Query(sql).first().first(), added);
+
+    opened.view->MarkItem(1);
+    CModal modal([&](CDialog* pDlg) {
+        Type(pDlg, IDC_CENA, text);
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnEditItem();
+    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(opened.Query(sql).first().first(), edited);
+}
+
+void TestItems::badPrice_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << QStringLiteral("abc");
+    QTest::newRow("one blank") << QStringLiteral(" ");
+    QTest::newRow("a sign alone") << QStringLiteral("-");
+    QTest::newRow("a comma alone") << QStringLiteral(",");
+    QTest::newRow("too large for a figure") << QStringLiteral("1e39");
+    QTest::newRow("too small for a figure") << QStringLiteral("-1e39");
+    QTest::newRow("infinity") << QStringLiteral("inf");
+    QTest::newRow("not a number") << QStringLiteral("nan");
+}
+
+void TestItems::badPrice()
+{
+    QFETCH(QString, text);
+    COpened opened(SheetFile({1, 2}));
+    const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
+    CMessages messages;
+
+    // Adding: refused, the dialog stays open with the text, nothing stored.
+    bool bStayedOpen = false;
+    {
+        CModal modal([&](CDialog* pDlg) {
+            Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
+            Type(pDlg, IDC_CENA, text);
+            Press(pDlg, IDC_OK);
+            bStayedOpen = pDlg->isVisible();
+            QCOMPARE(Text(pDlg, IDC_CENA), text);
+            QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_CENA));
+        });
+        opened.view->OnAddItem();
+    }
+    QVERIFY(bStayedOpen);
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50.")});
+
+    // Editing: the same, with the comma of this dialog.
+    messages.texts.clear();
+    bStayedOpen = false;
+    opened.view->MarkItem(0);
+    {
+        CModal modal([&](CDialog* pDlg) {
+            Type(pDlg, IDC_NAZOV, QStringLiteral("Zmenené"));
+            Type(pDlg, IDC_CENA, text);
+            Press(pDlg, IDC_OK);
+            bStayedOpen = pDlg->isVisible();
+        });
+        opened.view->OnEditItem();
+    }
+    QVERIFY(bStayedOpen);
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50.")});
+    QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
+}
+
+void TestItems::textsStoredExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ean");
+    QTest::newRow("quotes") << QStringLiteral("Jack's \"Old\" No. 7") << QStringLiteral("'; --");
+    QTest::newRow("Slovak letters") << QStringLiteral("Čokoláda ťahaná, ĽÚŠ ôä")
+                                    << QStringLiteral("8588000000001");
+    QTest::newRow("emoji") << QStringLiteral("Pivo 🍺 svetlé") << QStringLiteral("🍺");
+    QTest::newRow("blanks kept") << QStringLiteral("  Rum  ") << QStringLiteral(" 12 ");
+    QTest::newRow("long texts") << QString(1000, QLatin1Char('x')) << QString(40, QLatin1Char('9'));
+    QTest::newRow("SQL wildcards") << QStringLiteral("100% _a_ \\") << QStringLiteral("%_");
+}
+
+void TestItems::textsStoredExactly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ean);
+    COpened opened(SheetFile({1}));
+    opened.view->m_listRows->SetSelectionMark(-1);
+    QCOMPARE(AddItem(opened, name, QStringLiteral("1"), ean), 1);
+    const QString sql = QStringLiteral("select NazovTovaru, ean from Harok where IdSkladovka=2 "
+                                       "and IdTovaru=2");
+    QCOMPARE(opened.Query(sql).first(), (QVariantList{name, ean}));
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), name);
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, 2), ean);
+
+    // The edit dialog shows them back as stored, and stores what it shows.
+    opened.view->MarkItem(1);
+    CModal modal([&](CDialog* pDlg) {
+        QCOMPARE(Text(pDlg, IDC_NAZOV), name);
+        QCOMPARE(Text(pDlg, IDC_EAN), ean);
+        Type(pDlg, IDC_NAZOV, name + name);
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnEditItem();
+    QCOMPARE(opened.Query(sql).first(), (QVariantList{name + name, ean}));
+}
+
+void TestItems::editShowsRow_data()
+{
+    QTest::addColumn<QVariant>("price");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << F(12) << QStringLiteral("12");
+    QTest::newRow("fraction") << F(12.5) << QStringLiteral("12,50");
+    QTest::newRow("zero") << F(0) << QStringLiteral("0");
+    QTest::newRow("not filled in") << QVariant::fromValue(EMPTY_FIGURE) << QString();
+    QTest::newRow("Null") << QVariant() << QStringLiteral("0");
+}
+
+void TestItems::editShowsRow()
+{
+    QFETCH(QVariant, price);
+    QFETCH(QString, shown);
+    const QString path = SheetFile({1, 2, 3});
+    TestDb::Exec(path, {QStringLiteral("update Harok set CenaJ=%1, ean='123', StartKs=4, "
+                                       "KoniecKs=1 where IdSkladovka=2 and IdTovaru=2")
+                            .arg(price.isNull() ? QStringLiteral("NULL")
+                                                : QString::number(double(price.toFloat()), 'g',
+                                                                  17)),
+                        QStringLiteral("update Skladovka set mena='SKK' where Id=2")});
+    COpened opened(path);
+    opened.view->MarkItem(1);
+    CModal modal([&](CDialog* pDlg) {
+        QCOMPARE(pDlg->windowTitle(), QStringLiteral("Údaje o tovare"));
+        QCOMPARE(pDlg->Item<QLabel>(IDC_MENA_TOVAR)->text(), QStringLiteral("SKK"));
+        QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_NAZOV));
+        QCOMPARE(Text(pDlg, IDC_NAZOV), QStringLiteral("Tovar 2"));
+        QCOMPARE(Text(pDlg, IDC_EAN), QStringLiteral("123"));
+        QCOMPARE(Text(pDlg, IDC_CENA), shown);
+        // An empty name is accepted when editing; the price follows its text.
+        Type(pDlg, IDC_NAZOV, QString());
+        Type(pDlg, IDC_CENA, QStringLiteral("2,5"));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnEditItem();
+    QCOMPARE(modal.nRuns, 1);
+    // The row was recalculated with the new price, the same row stays marked.
+    QCOMPARE(opened.Query(QStringLiteral("select NazovTovaru, CenaJ, StartCena, PredaneCena from "
+                                         "Harok where IdSkladovka=2 and IdTovaru=2"))
+                 .first(),
+             (QVariantList{QString(), F(2.5), F(10), F(7.5)}));
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), QString());
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, 3), QStringLiteral("2,50"));
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+}
+
+void TestItems::cancelAddChangesNothing()
+{
+    COpened opened(SheetFile(Range(1, 4)));
+    const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
+    opened.view->MarkItem(2);
+    CModal modal([](CDialog* pDlg) {
+        Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
+        Press(pDlg, IDC_CANCEL);
+    });
+    opened.view->OnAddItem();
+    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 2);
+}
+
+void TestItems::refusedOnOlderStocktaking()
+{
+    COpened opened(SheetFile(Range(1, 3)));
+    opened.ShowOlder();
+    opened.view->MarkItem(1);
+    const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
+    CMessages messages;
+    messages.nAnswer = IDYES;
+    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+
+    opened.view->OnAddItem();
+    opened.view->OnEditItem();
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1); // marked again
+    opened.view->OnDeleteItem();
+
+    QCOMPARE(modal.nRuns, 0);
+    QCOMPARE(messages.texts, (QStringList{LatestOnly, LatestOnly, LatestOnly}));
+    for (unsigned nType : messages.types)
+        QCOMPARE(nType, unsigned(MB_OK));
+    QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
+}
+
+void TestItems::deleteItem()
+{
+    COpened opened(SheetFile(Range(1, 5)));
+    opened.view->MarkItem(2);
+    CMessages messages;
+    messages.nAnswer = IDNO;
+    opened.view->OnDeleteItem();
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Skutočne chcete vymazať tento druh tovaru?")});
+    QCOMPARE(messages.types.first(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
+    QCOMPARE(opened.Keys(2), Range(1, 5));
+
+    messages.nAnswer = IDYES;
+    opened.view->OnDeleteItem();
+    QCOMPARE(opened.Keys(2), (QList<int>{1, 2, 4, 5})); // a gap, no row moved
+    QCOMPARE(opened.Keys(1), Range(1, 5));
+    QCOMPARE(opened.view->m_listRows->GetItemCount(), 4);
+    QCOMPARE(opened.view->m_listRows->GetItemText(2, 1), QStringLiteral("Tovar 4"));
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 0);
+}
+
+void TestItems::deleteWithoutMarkDoesNothing()
+{
+    COpened opened(SheetFile(Range(1, 2)));
+    opened.view->m_listRows->SetSelectionMark(-1);
+    CMessages messages;
+    messages.nAnswer = IDYES;
+    opened.view->OnDeleteItem();
+    QVERIFY(messages.texts.isEmpty());
+    QCOMPARE(opened.Keys(2), Range(1, 2));
+}
+
+void TestItems::failedAddStoresNothing()
+{
+    const QString path = SheetFile(Range(1, 5));
+    // The insert fails after the rows behind the marked one were moved.
+    TestDb::Exec(path, {QStringLiteral("create trigger refuse before insert on Harok begin "
+                                       "select raise(abort, 'refused'); end")});
+    COpened opened(path);
+    opened.view->MarkItem(1);
+    CMessages messages;
+    bool bClosed = false;
+    CModal modal([&](CDialog* pDlg) {
+        Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
+        Press(pDlg, IDC_OK);
+        bClosed = !pDlg->isVisible();
+    });
+    opened.view->OnAddItem();
+    QVERIFY(bClosed);
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(messages.types.first() & MB_ICONMASK, unsigned(MB_ICONSTOP));
+    QCOMPARE(opened.Keys(2), Range(1, 5));
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+}
+
+QTEST_MAIN(TestItems)
+#include "tst_items.moc"

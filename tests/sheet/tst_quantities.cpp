@@ -1,0 +1,391 @@
+// Quantities entry: the dialog's figures and counter box, what OK stores and recalculates, the
+// single-row refresh, the refusals, and the keyboard flow through the rows list.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "cdialog.h"
+#include "figures.h"
+#include "resource.h"
+#include "sclistctrl.h"
+#include "skladovkadoc.h"
+#include "skladovkaview.h"
+#include "testdb.h"
+#include "uiservices.h"
+
+namespace {
+
+const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
+
+QVariant F(double value)
+{
+    return QVariant::fromValue(float(value));
+}
+
+struct COpened
+{
+    explicit COpened(const QString& strPath)
+    {
+        QVERIFY(doc.OnOpenDocument(strPath));
+        view = std::make_unique<CSkladovkaView>(&doc);
+        view->resize(900, 500);
+        view->show();
+        view->OnInitialUpdate();
+    }
+    ~COpened()
+    {
+        view.reset();
+        doc.OnCloseDocument();
+    }
+    QVariantList Row(int nId, const char* columns)
+    {
+        return TestDb::Query(doc.m_database, QStringLiteral("select %1 from Harok where Id=%2")
+                                                 .arg(QLatin1String(columns))
+                                                 .arg(nId))
+            .first();
+    }
+    CSkladovkaDoc doc;
+    std::unique_ptr<CSkladovkaView> view;
+};
+
+struct CMessages
+{
+    CMessages()
+        : m_prev(SetMessageBoxHandler([this](const QString& strText, unsigned) {
+              texts << strText;
+              return IDOK;
+          }))
+    {
+    }
+    ~CMessages() { SetMessageBoxHandler(m_prev); }
+    QStringList texts;
+    MessageBoxHandler m_prev;
+};
+
+struct CModal
+{
+    explicit CModal(std::function<void(CDialog*)> fn)
+        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
+              ++nRuns;
+              fn(pDlg);
+          }))
+    {
+    }
+    ~CModal() { CDialog::SetModalHook(m_prev); }
+    int nRuns = 0;
+    CDialog::ModalHook m_prev;
+};
+
+QLineEdit* Edit(CDialog* pDlg, int nID)
+{
+    return pDlg->Item<QLineEdit>(nID);
+}
+
+void Press(CDialog* pDlg, int nID)
+{
+    auto* pButton = pDlg->Item<QPushButton>(nID);
+    QVERIFY(pButton);
+    pButton->click();
+}
+
+// Rows of the latest stocktaking (2); stocktaking 1 is older.
+QString File(const QList<TestDb::Row>& rows)
+{
+    const QString path = TestDb::Create();
+    QStringList statements{QStringLiteral(
+        "insert into Skladovka (Datum, mena) values ('2026-12-20 00:00:00', 'EUR')")};
+    for (TestDb::Row row : rows) {
+        row.idSkladovka = 2;
+        statements << TestDb::InsertSql(row);
+    }
+    TestDb::Exec(path, statements);
+    return path;
+}
+
+TestDb::Row Goods(int nKey, const QString& strName, QVariant cena = F(2), QVariant start = F(10),
+                  QVariant prijem = F(0), QVariant koniec = F(4), QVariant pocitadlo = 0)
+{
+    TestDb::Row row;
+    row.idTovaru = nKey;
+    row.nazov = strName;
+    row.cenaJ = cena;
+    row.startKs = start;
+    row.prijemKs = prijem;
+    row.koniecKs = koniec;
+    row.pocitadlo = pocitadlo;
+    return row;
+}
+
+} // namespace
+
+class TestQuantities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    void dialogShowsRow();
+    void counterRow();
+    void tickingKeepsReceivedText();
+    void figureRoundTrip_data();
+    void figureRoundTrip();
+    void badFigures_data();
+    void badFigures();
+    void refreshesOneRowKeepsMark();
+    void refusedOnOlderStocktaking();
+    void doubleClickNeedsDatabase();
+    void keyboardFlow();
+};
+
+void TestQuantities::dialogShowsRow()
+{
+    COpened opened(File({Goods(1, QStringLiteral("Pivo")),
+                         Goods(2, QStringLiteral("Víno 🍷"), F(12.5), F(3), F(2.5), E)}));
+    opened.view->MarkItem(1);
+    CModal modal([](CDialog* pDlg) {
+        QCOMPARE(pDlg->windowTitle(), QStringLiteral("Údaje o množstvách"));
+        QCOMPARE(pDlg->Item<QLabel>(IDC_NAZOV_STATIC)->text(), QStringLiteral("Víno 🍷"));
+        QCOMPARE(pDlg->Item<QLabel>(IDC_MENA_MNOZSTVO)->text(), QStringLiteral("EUR"));
+        QCOMPARE(Edit(pDlg, IDC_CENA_MNOZSTVO)->text(), QStringLiteral("12,50"));
+        QCOMPARE(Edit(pDlg, IDC_START)->text(), QStringLiteral("3"));
+        QCOMPARE(Edit(pDlg, IDC_PRIJEM)->text(), QStringLiteral("2,50"));
+        QCOMPARE(Edit(pDlg, IDC_KONIEC)->text(), QString());
+        QVERIFY(!pDlg->Item<QCheckBox>(IDC_POCITADLO)->isChecked());
+        QVERIFY(Edit(pDlg, IDC_PRIJEM)->isEnabled());
+        QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_PRIJEM));
+        Press(pDlg, IDC_CANCEL);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(modal.nRuns, 1);
+}
+
+void TestQuantities::counterRow()
+{
+    COpened opened(File({Goods(1, QStringLiteral("Točené"), F(0.5), F(1000), F(7), F(1250), 1)}));
+    CModal modal([](CDialog* pDlg) {
+        QVERIFY(pDlg->Item<QCheckBox>(IDC_POCITADLO)->isChecked());
+        QLineEdit* pPrijem = Edit(pDlg, IDC_PRIJEM);
+        QCOMPARE(pPrijem->text(), QString()); // whatever is stored
+        QVERIFY(!pPrijem->isEnabled());
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(opened.Row(1, "Pocitadlo, PrijemKs, StartCena, PrijemCena, KoniecCena, PredaneCena, "
+                           "PredaneKs"),
+             (QVariantList{QVariant::fromValue(qint32(1)), E, E, E, E, F(125), F(-250)}));
+    QCOMPARE(opened.view->m_listRows->GetItemText(0, 6), QStringLiteral("Stav počítadla"));
+    QCOMPARE(opened.view->m_listTotals->GetItemText(0, 6), QStringLiteral("125"));
+
+    // Clearing the box makes it an ordinary row again; the field is enabled.
+    CModal clear([](CDialog* pDlg) {
+        auto* pBox = pDlg->Item<QCheckBox>(IDC_POCITADLO);
+        pBox->click();
+        QVERIFY(Edit(pDlg, IDC_PRIJEM)->isEnabled());
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(opened.Row(1, "Pocitadlo, StartCena, PredaneCena"),
+             (QVariantList{QVariant::fromValue(qint32(0)), F(500), F(-125)}));
+}
+
+void TestQuantities::tickingKeepsReceivedText()
+{
+    COpened opened(File({Goods(1, QStringLiteral("Pivo"))}));
+    CModal modal([](CDialog* pDlg) {
+        Edit(pDlg, IDC_PRIJEM)->setText(QStringLiteral("6,5"));
+        pDlg->Item<QCheckBox>(IDC_POCITADLO)->click();
+        QVERIFY(!Edit(pDlg, IDC_PRIJEM)->isEnabled());
+        QCOMPARE(Edit(pDlg, IDC_PRIJEM)->text(), QStringLiteral("6,5"));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(opened.Row(1, "Pocitadlo, PrijemKs"),
+             (QVariantList{QVariant::fromValue(qint32(1)), F(6.5)}));
+}
+
+void TestQuantities::figureRoundTrip_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed"); // null: OK without a change
+    QTest::addColumn<QVariant>("after");
+    QTest::newRow("2.5 shows 2,50") << F(2.5) << QStringLiteral("2,50") << QString() << F(2.5);
+    QTest::newRow("3 shows 3") << F(3) << QStringLiteral("3") << QString() << F(3);
+    QTest::newRow("0 shows 0") << F(0) << QStringLiteral("0") << QString() << F(0);
+    QTest::newRow("Null shows 0") << QVariant() << QStringLiteral("0") << QString() << F(0);
+    QTest::newRow("marker shows empty") << E << QString() << QString() << E;
+    QTest::newRow("0.125 comes back as 0.13") << F(0.125) << QStringLiteral("0,13") << QString()
+                                              << F(0.13);
+    QTest::newRow("-1.5 comes back as -2") << F(-1.5) << QStringLiteral("-2") << QString()
+                                           << F(-2);
+    QTest::newRow("typed 2,5") << E << QString() << QStringLiteral("2,5") << F(2.5);
+    QTest::newRow("typed 2.5") << E << QString() << QStringLiteral("2.5") << F(2.5);
+    QTest::newRow("typed 1,5 l") << E << QString() << QStringLiteral("1,5 l") << F(1.5);
+    QTest::newRow("cleared") << F(4) << QStringLiteral("4") << QStringLiteral("") << E;
+}
+
+void TestQuantities::figureRoundTrip()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, after);
+    // The same figure in all four fields.
+    COpened opened(
+        File({Goods(1, QStringLiteral("Pivo"), stored, stored, stored, stored, QVariant())}));
+    const int fields[] = {IDC_CENA_MNOZSTVO, IDC_START, IDC_PRIJEM, IDC_KONIEC};
+    CModal modal([&](CDialog* pDlg) {
+        for (int nID : fields) {
+            QCOMPARE(Edit(pDlg, nID)->text(), shown);
+            if (!typed.isNull())
+                Edit(pDlg, nID)->setText(typed);
+        }
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(opened.Row(1, "CenaJ, StartKs, PrijemKs, KoniecKs, Pocitadlo"),
+             (QVariantList{after, after, after, after, QVariant::fromValue(qint32(0))}));
+}
+
+void TestQuantities::badFigures_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString price = QStringLiteral("Cena za j.: zadajte číslo, napríklad 12,50.");
+    const QString start = QStringLiteral("Štart množstvo: zadajte číslo, napríklad 2,5.");
+    const QString prijem = QStringLiteral("Príjem množstvo: zadajte číslo, napríklad 2,5.");
+    const QString koniec = QStringLiteral("Koniec množstvo: zadajte číslo, napríklad 2,5.");
+    QTest::newRow("price letters") << IDC_CENA_MNOZSTVO << QStringLiteral("abc") << price;
+    QTest::newRow("price infinity") << IDC_CENA_MNOZSTVO << QStringLiteral("inf") << price;
+    QTest::newRow("start blank") << IDC_START << QStringLiteral(" ") << start;
+    QTest::newRow("start too large") << IDC_START << QStringLiteral("1e39") << start;
+    QTest::newRow("received sign alone") << IDC_PRIJEM << QStringLiteral("-") << prijem;
+    QTest::newRow("received nan") << IDC_PRIJEM << QStringLiteral("nan") << prijem;
+    QTest::newRow("end comma alone") << IDC_KONIEC << QStringLiteral(",") << koniec;
+    QTest::newRow("end too small") << IDC_KONIEC << QStringLiteral("-4e38") << koniec;
+}
+
+void TestQuantities::badFigures()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    COpened opened(File({Goods(1, QStringLiteral("Pivo"))}));
+    const QVariantList before = opened.Row(1, "*");
+    CMessages messages;
+    bool bStayedOpen = false;
+    CModal modal([&](CDialog* pDlg) {
+        Edit(pDlg, IDC_KONIEC)->setText(QStringLiteral("3"));
+        Edit(pDlg, field)->setText(text);
+        Press(pDlg, IDC_OK);
+        bStayedOpen = pDlg->isVisible();
+        QCOMPARE(Edit(pDlg, field)->text(), text);
+        QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(field));
+    });
+    opened.view->OnQuantities();
+    QVERIFY(bStayedOpen);
+    QCOMPARE(messages.texts, QStringList{message});
+    QCOMPARE(opened.Row(1, "*"), before);
+}
+
+void TestQuantities::refreshesOneRowKeepsMark()
+{
+    COpened opened(File({Goods(1, QStringLiteral("Pivo")), Goods(2, QStringLiteral("Víno")),
+                         Goods(3, QStringLiteral("Rum"))}));
+    opened.view->RecalcSheet();
+    CSCListCtrl* pList = opened.view->m_listRows;
+    // A line that is not rewritten keeps even a text the sheet never had.
+    pList->SetItemText(0, 1, QStringLiteral("nezmenené"));
+    opened.view->MarkItem(1);
+    CModal modal([](CDialog* pDlg) {
+        Edit(pDlg, IDC_KONIEC)->setText(QStringLiteral("1"));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(pList->GetItemText(0, 1), QStringLiteral("nezmenené"));
+    QCOMPARE(pList->GetItemText(1, 8), QStringLiteral("1"));
+    QCOMPARE(pList->GetItemText(1, 10), QStringLiteral("18"));
+    QCOMPARE(opened.view->m_listTotals->GetItemText(0, 10), QStringLiteral("42"));
+    QCOMPARE(pList->GetSelectionMark(), 1);
+}
+
+void TestQuantities::refusedOnOlderStocktaking()
+{
+    const QString path = File({Goods(1, QStringLiteral("Pivo"))});
+    TestDb::Exec(path, {TestDb::InsertSql(Goods(1, QStringLiteral("Staré")))});
+    COpened opened(path);
+    opened.view->m_comboStocktakings->setCurrentIndex(0);
+    opened.view->OnSelectStocktaking();
+    opened.view->MarkItem(0);
+    const QVariantList before = opened.Row(2, "*");
+    CMessages messages;
+    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    opened.view->OnDblclkRows();
+    opened.view->OnReturnRows();
+    QCOMPARE(modal.nRuns, 0);
+    QCOMPARE(messages.texts,
+             QStringList(2, QStringLiteral("Upravovať môžete iba poslednú inventúru.")));
+    QCOMPARE(opened.Row(2, "*"), before);
+}
+
+void TestQuantities::doubleClickNeedsDatabase()
+{
+    CSkladovkaDoc doc;
+    CSkladovkaView view(&doc);
+    view.OnInitialUpdate();
+    CMessages messages;
+    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    view.OnDblclkRows();
+    view.OnReturnRows(); // an empty list: nothing marked, nothing to do
+    QCOMPARE(modal.nRuns, 0);
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Nemáte otvorený žiadny databázový súbor. \nNajprv "
+                                        "otvorte súbor inventúry v menu Databáza/Otvoriť... !")});
+}
+
+void TestQuantities::keyboardFlow()
+{
+    COpened opened(File({Goods(1, QStringLiteral("Pivo")), Goods(2, QStringLiteral("Víno")),
+                         Goods(3, QStringLiteral("Rum"))}));
+    CSCListCtrl* pList = opened.view->m_listRows;
+    opened.view->activateWindow();
+    pList->setFocus();
+    QCOMPARE(pList->GetSelectionMark(), 0);
+
+    // Enter on the marked row opens the dialog on the received field; typing and Enter store.
+    QStringList names;
+    CModal modal([&](CDialog* pDlg) {
+        names << pDlg->Item<QLabel>(IDC_NAZOV_STATIC)->text();
+        QWidget* pFocus = pDlg->focusWidget();
+        QCOMPARE(pFocus, pDlg->GetDlgItem(IDC_PRIJEM));
+        Edit(pDlg, IDC_PRIJEM)->selectAll();
+        QTest::keyClicks(pFocus, QStringLiteral("%1,5").arg(names.size()));
+        QTest::keyClick(pFocus, Qt::Key_Return);
+        QVERIFY(!pDlg->isVisible());
+    });
+    QTest::keyClick(pList, Qt::Key_Return);
+    QCOMPARE(pList->GetSelectionMark(), 0);
+    QTest::keyClick(pList, Qt::Key_Down);
+    QCOMPARE(pList->GetSelectionMark(), 1);
+    QTest::keyClick(pList, Qt::Key_Return);
+    QCOMPARE(pList->GetSelectionMark(), 1);
+
+    QCOMPARE(names, (QStringList{QStringLiteral("Pivo"), QStringLiteral("Víno")}));
+    QCOMPARE(opened.Row(1, "PrijemKs"), QVariantList{F(1.5)});
+    QCOMPARE(opened.Row(2, "PrijemKs"), QVariantList{F(2.5)});
+    QCOMPARE(opened.Row(3, "PrijemKs"), QVariantList{F(0)});
+    QCOMPARE(pList->GetItemText(1, 6), QStringLiteral("2,50"));
+}
+
+QTEST_MAIN(TestQuantities)
+#include "tst_quantities.moc"
