@@ -100,7 +100,11 @@ class CCommandLineRules
 {
 public:
     CCommandLineRules()
-        : m_optNew(QStringLiteral("new"),
+        : m_optHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                    QStringLiteral("Zobrazí túto nápovedu k príkazovému riadku.")),
+          m_optVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                       QStringLiteral("Zobrazí verziu programu.")),
+          m_optNew(QStringLiteral("new"),
                    QStringLiteral("Vytvorí nový databázový súbor so začiatočnou inventúrou "
                                   "(dnešný dátum, EUR) a skončí. Existujúci súbor neprepíše."),
                    QStringLiteral("SÚBOR.mdb")),
@@ -111,8 +115,9 @@ public:
     {
         m_parser.setApplicationDescription(
             QStringLiteral("Skladovka – inventúra tovaru pre bary a obchody."));
-        m_parser.addHelpOption();
-        m_parser.addVersionOption();
+        // Our own help and version switches, so their descriptions are Slovak too.
+        m_parser.addOption(m_optHelp);
+        m_parser.addOption(m_optVersion);
         m_parser.addOption(m_optNew);
         m_parser.addOption(m_optPdf);
         m_parser.addPositionalArgument(QStringLiteral("SÚBOR.mdb"),
@@ -156,6 +161,8 @@ public:
 
 private:
     QCommandLineParser m_parser;
+    QCommandLineOption m_optHelp;
+    QCommandLineOption m_optVersion;
     QCommandLineOption m_optNew;
     QCommandLineOption m_optPdf;
 };
@@ -173,7 +180,7 @@ Mode PeekMode(int argc, char** argv)
         if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
             mode = Mode::Pdf;
         else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
-                 arg == "--help-all" || arg == "-?" || arg == "-v" || arg == "--version")
+                 arg == "-v" || arg == "--version")
             return Mode::Console;
     }
     return mode;
@@ -230,8 +237,16 @@ int CSkladovkaApp::Run(int argc, char** argv)
             PrintError(line.strError);
             return 2;
         }
-        if (rules.Parser().isSet(QStringLiteral("help")))
-            rules.Parser().showHelp(0);
+        if (rules.Parser().isSet(QStringLiteral("help"))) {
+            // Qt's Slovak translation lacks the headings of the help text.
+            QString strHelp = rules.Parser().helpText();
+            strHelp.replace(QLatin1String("Usage:"), QStringLiteral("Použitie:"));
+            strHelp.replace(QLatin1String("[options]"), QStringLiteral("[prepínače]"));
+            strHelp.replace(QLatin1String("\nOptions:\n"), QStringLiteral("\nPrepínače:\n"));
+            strHelp.replace(QLatin1String("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
+            std::fputs(strHelp.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
         if (rules.Parser().isSet(QStringLiteral("version")))
             rules.Parser().showVersion();
         return CreateDatabaseCommand(line.strNew);
