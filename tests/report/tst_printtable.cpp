@@ -1,0 +1,462 @@
+// The page-drawing primitives, checked on what they put on real pages: images of a known
+// resolution (10 twips a pixel) for rules and borders, PDF files read back with pdftotext for
+// texts and their places.
+#include "printtable.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 10;
+
+// A white page of the given printable size in twips, 144 dpi.
+QImage BlankPage(int nWidthTwips, int nHeightTwips)
+{
+    QImage image(nWidthTwips / kTwipsPerPixel, nHeightTwips / kTwipsPerPixel,
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(144 / 0.0254));
+    image.setDotsPerMeterY(qRound(144 / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+bool IsDark(const QImage& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return false;
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// Dark within one pixel of (x, y) across the line's direction.
+bool DarkNearX(const QImage& image, int xTwips, int yTwips)
+{
+    const int x = xTwips / kTwipsPerPixel;
+    const int y = yTwips / kTwipsPerPixel;
+    return IsDark(image, x - 1, y) || IsDark(image, x, y) || IsDark(image, x + 1, y);
+}
+bool DarkNearY(const QImage& image, int xTwips, int yTwips)
+{
+    const int x = xTwips / kTwipsPerPixel;
+    const int y = yTwips / kTwipsPerPixel;
+    return IsDark(image, x, y - 1) || IsDark(image, x, y) || IsDark(image, x, y + 1);
+}
+
+// Vertical lines met along one pixel row, in twips (left edge of each dark run).
+QVector<int> VerticalLinesAt(const QImage& image, int yTwips)
+{
+    QVector<int> lines;
+    const int y = yTwips / kTwipsPerPixel;
+    bool bInRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool bDark = IsDark(image, x, y);
+        if (bDark && !bInRun)
+            lines.append(x * kTwipsPerPixel);
+        bInRun = bDark;
+    }
+    return lines;
+}
+
+// Horizontal extent, in twips, of the dark pixels between two pixel rows.
+QPair<int, int> InkExtent(const QImage& image, int yTopTwips, int yBottomTwips, int xFrom, int xTo)
+{
+    int nMin = INT_MAX;
+    int nMax = INT_MIN;
+    for (int y = yTopTwips / kTwipsPerPixel; y <= yBottomTwips / kTwipsPerPixel; ++y) {
+        for (int x = xFrom / kTwipsPerPixel; x <= xTo / kTwipsPerPixel; ++x) {
+            if (IsDark(image, x, y)) {
+                nMin = qMin(nMin, x);
+                nMax = qMax(nMax, x);
+            }
+        }
+    }
+    return {nMin * kTwipsPerPixel, nMax * kTwipsPerPixel};
+}
+
+struct CWord
+{
+    QString strText;
+    double xMin, yMin, xMax, yMax; // points from the top left of the paper
+};
+
+// The words of one page of a PDF with their boxes (pdftotext -bbox).
+QVector<CWord> PdfWords(const QString& strPdf, int nPage = 1)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
+                   QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    const QString strHtml = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QVector<CWord> words;
+    for (auto it = word.globalMatch(strHtml); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+const CWord* FindWord(const QVector<CWord>& words, const QString& strText)
+{
+    for (const CWord& w : words) {
+        if (w.strText == strText)
+            return &w;
+    }
+    return nullptr;
+}
+
+// A PDF writer whose printable area starts nMarginTwips from the paper's top left.
+std::unique_ptr<QPdfWriter> PdfPage(const QString& strPath, QPageLayout::Orientation orientation,
+                                    int nMarginTwips)
+{
+    auto pWriter = std::make_unique<QPdfWriter>(strPath);
+    pWriter->setResolution(1200);
+    const qreal margin = nMarginTwips / 20.0;
+    pWriter->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                       QMarginsF(margin, margin, margin, margin),
+                                       QPageLayout::Point));
+    return pWriter;
+}
+
+} // namespace
+
+class CTestPrintTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void columnWidthsFollowSamples();
+    void reportColumnsFitLandscape();
+    void centredAnchors();
+    void bordersResetAfterEachCell();
+    void wideTextRunsOn();
+    void headerAndTitle();
+    void footerPlaces_data();
+    void footerPlaces();
+    void footerBelowTallTable();
+    void creditStandsInGapOfRule();
+    void paintersStateRestored();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void CTestPrintTable::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void CTestPrintTable::columnWidthsFollowSamples()
+{
+    QImage image = BlankPage(16000, 11000);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    for (const char* sample : {"a", "ab", "abc", "abcd"})
+        table.AddColumn(QString::fromLatin1(sample));
+    for (int k = 0; k < 4; ++k)
+        table.DrawCell(0, k, QString(), CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+    painter.end();
+
+    const int E = table.m_arrWidths[0];
+    QVERIFY(E > 0);
+    QCOMPARE(table.m_arrWidths, (QVector<quint16>{quint16(E), quint16(2 * E), quint16(3 * E),
+                                                  quint16(4 * E)}));
+    QCOMPARE(table.m_arrRights, (QVector<quint16>{quint16(E), quint16(3 * E), quint16(6 * E),
+                                                  quint16(10 * E)}));
+    // On the page: the five vertical edges through the middle of the row.
+    const int nMiddle = table.m_nTop + table.m_nRowHeight / 2;
+    const QVector<int> lines = VerticalLinesAt(image, nMiddle);
+    QCOMPARE(lines.size(), 5);
+    const int expected[5] = {400, 400 + E, 400 + 3 * E, 400 + 6 * E, 400 + 10 * E};
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(qAbs(lines[i] - expected[i]) <= kTwipsPerPixel,
+                 qPrintable(QStringLiteral("edge %1 at %2, expected %3")
+                                .arg(i)
+                                .arg(lines[i])
+                                .arg(expected[i])));
+    // Row height: the bold 10-point cell font's height plus a tenth.
+    QVERIFY(DarkNearY(image, 400 + E / 2, table.m_nTop));
+    QVERIFY(DarkNearY(image, 400 + E / 2, table.m_nTop + table.m_nRowHeight));
+    QVERIFY(table.m_nRowHeight > 200 && table.m_nRowHeight < 300);
+}
+
+void CTestPrintTable::reportColumnsFitLandscape()
+{
+    // The eleven samples of the stocktaking report (104 characters) must fit the printable
+    // width of landscape A4 (16438 twips), as they did with the faces the layout was made for.
+    QImage image = BlankPage(1000, 1000);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    QString strAll;
+    for (const char* sample :
+         {" 10 ", "Svätovavrinecké č. 1l.", "00000000000000", "Cena   ", "Štart  ", "Štart  ",
+          "Stav pocitadla", "Príjem ", "Koniec ", "Koniec ", "Predané "}) {
+        table.AddColumn(QString::fromUtf8(sample));
+        strAll += QString::fromUtf8(sample);
+    }
+    QCOMPARE(strAll.size(), 104);
+    const int nRight = table.m_nLeft + table.m_arrRights.last();
+    QVERIFY2(nRight < 16438 - 400, qPrintable(QString::number(nRight)));
+    // The 10-point bold average width of the serif face the report names: 874/2048 em.
+    const int A = CPrintTable::AverageCharWidth(
+        CPrintTable::CreateFont(-200, CPrintTable::FW_BOLD, QStringLiteral("Times New Roman CE")));
+    QCOMPARE(A, 85);
+    QCOMPARE(int(table.m_arrWidths[0]), (A + A / 3) * 4);
+}
+
+void CTestPrintTable::centredAnchors()
+{
+    QImage image = BlankPage(16000, 4000);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    for (const char* sample : {"MMMMMMMM", "MMMMMM", "MMMMMMMMMM"})
+        table.AddColumn(QString::fromLatin1(sample));
+    table.DrawCell(0, 0, QStringLiteral("HH"), CPrintTable::TA_CENTER, CPrintTable::FW_BOLD);
+    table.DrawCell(0, 2, QStringLiteral("HH"), CPrintTable::TA_CENTER, CPrintTable::FW_BOLD);
+    table.DrawCell(1, 1, QStringLiteral("HH"), CPrintTable::TA_RIGHT, CPrintTable::FW_BOLD);
+    painter.end();
+
+    const int R0 = table.m_arrRights[0];
+    const int R1 = table.m_arrRights[1];
+    const int R2 = table.m_arrRights[2];
+    const int nTop = table.m_nTop + 30;
+    const int nBottom = table.m_nTop + table.m_nRowHeight - 30;
+    // Ink of the texts only, away from the vertical edges.
+    const auto ink0 = InkExtent(image, nTop, nBottom, 400 + 30, 400 + R0 - 30);
+    QVERIFY(qAbs((ink0.first + ink0.second) / 2 - (400 + R0 / 2)) <= 2 * kTwipsPerPixel);
+    const auto ink2 = InkExtent(image, nTop, nBottom, 400 + R1 + 30, 400 + R2 - 30);
+    QVERIFY(qAbs((ink2.first + ink2.second) / 2 - (400 + R1 + (R2 - R1) / 2)) <=
+            2 * kTwipsPerPixel);
+    // Right aligned: the text ends at the cell's right edge.
+    const auto ink1 = InkExtent(image, nTop + table.m_nRowHeight, nBottom + table.m_nRowHeight,
+                                400 + R0 + 30, 400 + R1 - 15);
+    QVERIFY(qAbs(ink1.second - (400 + R1)) <= 3 * kTwipsPerPixel);
+}
+
+void CTestPrintTable::bordersResetAfterEachCell()
+{
+    QImage image = BlankPage(8000, 4000);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    table.AddColumn(QStringLiteral("MMMM"));
+    table.SetBorders(true, false, true, true);
+    table.DrawCell(0, 0, QString(), CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+    table.DrawCell(2, 0, QString(), CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+    table.SetBorders(false, true, false, false);
+    table.DrawCell(4, 0, QString(), CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+    painter.end();
+
+    const int H = table.m_nRowHeight;
+    const int nMidX = 400 + table.m_arrRights[0] / 2;
+    auto rowTop = [&](int nRow) { return table.m_nTop + nRow * H; };
+    // First cell: top, left and right, no bottom.
+    QVERIFY(DarkNearY(image, nMidX, rowTop(0)));
+    QVERIFY(!DarkNearY(image, nMidX, rowTop(1)));
+    QVERIFY(DarkNearX(image, 400, rowTop(0) + H / 2));
+    QVERIFY(DarkNearX(image, 400 + table.m_arrRights[0], rowTop(0) + H / 2));
+    // Second cell: all four again.
+    QVERIFY(DarkNearY(image, nMidX, rowTop(2)));
+    QVERIFY(DarkNearY(image, nMidX, rowTop(3)));
+    QVERIFY(DarkNearX(image, 400, rowTop(2) + H / 2));
+    QVERIFY(DarkNearX(image, 400 + table.m_arrRights[0], rowTop(2) + H / 2));
+    // Bottom only.
+    QVERIFY(!DarkNearY(image, nMidX, rowTop(4)));
+    QVERIFY(DarkNearY(image, nMidX, rowTop(5)));
+    QVERIFY(!DarkNearX(image, 400, rowTop(4) + H / 2));
+    QVERIFY(!DarkNearX(image, 400 + table.m_arrRights[0], rowTop(4) + H / 2));
+}
+
+void CTestPrintTable::wideTextRunsOn()
+{
+    const QString strLong = QStringLiteral("Slivovica Jelínek 0,7l výberová");
+    const QString strPdf = m_dir.filePath(QStringLiteral("wide.pdf"));
+    int nEstimate = 0;
+    {
+        auto pWriter = PdfPage(strPdf, QPageLayout::Landscape, 0);
+        QPainter painter(pWriter.get());
+        CPrintTable table(&painter);
+        table.AddColumn(QStringLiteral("#"));
+        table.AddColumn(QStringLiteral("Kód"));
+        table.DrawCell(0, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+        nEstimate = CPrintTable::TextWidthEstimate(
+            CPrintTable::CreateFont(-200, CPrintTable::FW_NORMAL,
+                                    QStringLiteral("Times New Roman CE")),
+            strLong);
+    }
+    const QVector<CWord> words = PdfWords(strPdf);
+    QStringList texts;
+    for (const CWord& w : words)
+        texts << w.strText;
+    QCOMPARE(texts.join(QLatin1Char(' ')), strLong);
+    // The last word lies far beyond the one-character column, where the text ran on.
+    QVERIFY(words.last().xMax * 20 > 400 + 2000);
+
+    // On an image: the cell's right edge moved to the left margin plus the estimate.
+    QImage image = BlankPage(16000, 3000);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    table.AddColumn(QStringLiteral("#"));
+    table.DrawCell(0, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+    painter.end();
+    const int nMiddle = table.m_nTop + table.m_nRowHeight / 2;
+    QVERIFY(DarkNearX(image, 400 + nEstimate, table.m_nTop + 10));
+    QVERIFY(!DarkNearX(image, 400 + table.m_arrRights[0], table.m_nTop + 10));
+    QVERIFY(DarkNearY(image, 400 + nEstimate - 100, table.m_nTop + table.m_nRowHeight));
+    Q_UNUSED(nMiddle);
+}
+
+void CTestPrintTable::headerAndTitle()
+{
+    const QString strPdf = m_dir.filePath(QStringLiteral("head.pdf"));
+    {
+        auto pWriter = PdfPage(strPdf, QPageLayout::Landscape, 0);
+        QPainter painter(pWriter.get());
+        CPrintTable table(&painter);
+        table.DrawTitle(QStringLiteral("Inventúra 1. 12. 2026"));
+        table.DrawHeader(&painter, QStringLiteral("Bar Zlatý kľúč, Hlavná 5, Žilina"));
+    }
+    const QVector<CWord> words = PdfWords(strPdf);
+    const CWord* pTitle = FindWord(words, QStringLiteral("Inventúra"));
+    const CWord* pShop = FindWord(words, QStringLiteral("Bar"));
+    QVERIFY(pTitle && pShop);
+    QVERIFY(FindWord(words, QStringLiteral("Žilina")));
+    // Both start at the left margin; the title's top at 1000, the header's bottom at 700.
+    QVERIFY(qAbs(pTitle->xMin * 20 - 400) < 40);
+    QVERIFY(qAbs(pShop->xMin * 20 - 400) < 40);
+    QVERIFY(qAbs(pTitle->yMin * 20 - 1000) < 60);
+    QVERIFY(qAbs(pShop->yMax * 20 - 700) < 60);
+
+    QImage image = BlankPage(12000, 3000);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    table.DrawHeader(&painter, QString());
+    painter.end();
+    QVERIFY(DarkNearY(image, 500, 700));
+    QVERIFY(DarkNearY(image, 10500, 700));
+    QVERIFY(!DarkNearY(image, 10600, 700));
+}
+
+void CTestPrintTable::footerPlaces_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("ruleY"); // twips below the top of the printable area
+    // Portrait A4 at QPrinter's 10-point margins: exactly where the layout put it.
+    QTest::newRow("portrait A4") << int(QPageLayout::Portrait) << 200 << 15200;
+    // Landscape A4: the same distance from the bottom, so on the page.
+    QTest::newRow("landscape A4") << int(QPageLayout::Landscape) << 200 << 11506 - 1238;
+    QTest::newRow("landscape A4 no margins") << int(QPageLayout::Landscape) << 0 << 11906 - 1238;
+}
+
+void CTestPrintTable::footerPlaces()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, margin);
+    QFETCH(int, ruleY);
+    const QString strPdf = m_dir.filePath(QStringLiteral("footer.pdf"));
+    {
+        auto pWriter = PdfPage(strPdf, QPageLayout::Orientation(orientation), margin);
+        QPainter painter(pWriter.get());
+        CPrintTable table(&painter);
+        table.DrawFooter(&painter, 2, 3, QStringLiteral("Vľavo"));
+    }
+    const QVector<CWord> words = PdfWords(strPdf);
+    const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
+    const CWord* pNumbers = FindWord(words, QStringLiteral("2/3"));
+    const CWord* pLeft = FindWord(words, QStringLiteral("Vľavo"));
+    QVERIFY(pPage && pNumbers && pLeft);
+    QVERIFY(FindWord(words, QStringLiteral("Skladovka")));
+    // Page text right-aligned at 10520, left text at the margin, both from 200 below the rule.
+    QVERIFY(qAbs(pNumbers->xMax * 20 - margin - 10520) < 40);
+    QVERIFY(qAbs(pLeft->xMin * 20 - margin - 400) < 40);
+    QVERIFY2(qAbs(pPage->yMin * 20 - margin - (ruleY + 200)) < 60,
+             qPrintable(QString::number(pPage->yMin * 20 - margin)));
+}
+
+void CTestPrintTable::footerBelowTallTable()
+{
+    // A full landscape page (2 header rows and 38 rows) reaches below the footer's place: the
+    // footer goes under the last row instead of over it.
+    const QString strPdf = m_dir.filePath(QStringLiteral("tall.pdf"));
+    int nTableBottom = 0;
+    {
+        auto pWriter = PdfPage(strPdf, QPageLayout::Landscape, 200);
+        QPainter painter(pWriter.get());
+        CPrintTable table(&painter);
+        table.AddColumn(QStringLiteral("Svätovavrinecké"));
+        for (int r = 0; r < 40; ++r)
+            table.DrawCell(r, 0, QStringLiteral("riadok%1").arg(r), CPrintTable::TA_LEFT,
+                           CPrintTable::FW_NORMAL);
+        table.DrawFooter(&painter, 1, 1, QString());
+        nTableBottom = table.m_nTop + 40 * table.m_nRowHeight;
+    }
+    const QVector<CWord> words = PdfWords(strPdf);
+    const CWord* pLast = FindWord(words, QStringLiteral("riadok39"));
+    const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
+    QVERIFY(pLast && pPage);
+    QVERIFY(pPage->yMin > pLast->yMax);
+    QVERIFY(pPage->yMin * 20 - 200 > nTableBottom);
+    // Still within the printable area of the page.
+    QVERIFY(pPage->yMax * 20 - 200 <= 11506 + 20);
+}
+
+void CTestPrintTable::creditStandsInGapOfRule()
+{
+    QImage image = BlankPage(11000, 11506);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    table.DrawFooter(&painter, 1, 1, QString());
+    painter.end();
+
+    const int nRuleY = CPrintTable::FooterRuleY(11506 / kTwipsPerPixel * kTwipsPerPixel);
+    const QFont credit =
+        CPrintTable::CreateFont(-100, CPrintTable::FW_NORMAL, QStringLiteral("Arial CE"));
+    const int W = CPrintTable::TextWidthEstimate(credit, CPrintTable::CreditText());
+    const int x1 = 400 + (10520 - 400) / 2 - W / 2;
+    // The rule on both sides of the box, none inside the box: the two leading and trailing
+    // blanks of the credit leave the gap's ends bare.
+    QVERIFY(DarkNearY(image, 600, nRuleY));
+    QVERIFY(DarkNearY(image, x1 - 40, nRuleY));
+    QVERIFY(DarkNearY(image, x1 + W + 40, nRuleY));
+    QVERIFY(!DarkNearY(image, x1 + 15, nRuleY));
+    QVERIFY(!DarkNearY(image, x1 + W - 15, nRuleY));
+    // The credit's text is inside the box.
+    const auto ink = InkExtent(image, nRuleY - 60, nRuleY + 60, x1 + 15, x1 + W - 15);
+    QVERIFY(ink.first > x1 && ink.second < x1 + W);
+}
+
+void CTestPrintTable::paintersStateRestored()
+{
+    QImage image = BlankPage(4000, 4000);
+    QPainter painter(&image);
+    const QFont font(QStringLiteral("Liberation Sans"), 17);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::red, 3));
+    CPrintTable table(&painter);
+    table.AddColumn(QStringLiteral("abc"));
+    table.DrawTitle(QStringLiteral("T"));
+    table.DrawHeader(&painter, QStringLiteral("H"));
+    table.DrawCell(0, 0, QStringLiteral("c"), CPrintTable::TA_LEFT, CPrintTable::FW_BOLD);
+    table.DrawFooter(&painter, 1, 1, QString());
+    QCOMPARE(painter.font(), font);
+    QCOMPARE(painter.pen(), QPen(Qt::red, 3));
+    QVERIFY(painter.worldTransform().isIdentity());
+    QVERIFY(!painter.hasClipping());
+}
+
+QTEST_MAIN(CTestPrintTable)
+#include "tst_printtable.moc"
