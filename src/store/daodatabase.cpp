@@ -108,6 +108,8 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
         // stays byte for byte as it was.
         if (bExclusive)
             ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
+        // Every display reads the whole sheet again: keep a large sheet's pages decrypted.
+        ExecRaw("PRAGMA cache_size=-65536");
         ExecRaw("SELECT count(*) FROM sqlite_master");
         if (bExclusive && !IsReadOnly()) {
             // Take the write lock now and keep it: another process gets "database is locked"
@@ -131,7 +133,7 @@ void CDaoDatabase::Close()
         return;
     if (m_nTransDepth > 0)
         Rollback();
-    m_cache.clear();
+    ClearCache();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_nTransDepth = 0;
@@ -167,7 +169,7 @@ void CDaoDatabase::Execute(const QString& strSql)
         throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
                             QStringLiteral("Execute without an open database"));
     // The statement may change the structure: cached statements would keep the old columns.
-    m_cache.clear();
+    ClearCache();
     ExecRaw(strSql.toUtf8().constData());
 }
 
@@ -234,7 +236,9 @@ void CDaoDatabase::ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) n
         return;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (!m_db) {
+    // The program's texts are few once their numbers are parameters; anything past that is
+    // not worth keeping.
+    if (!m_db || m_cache.size() >= 64) {
         sqlite3_finalize(stmt);
         return;
     }
@@ -243,6 +247,23 @@ void CDaoDatabase::ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) n
     } catch (...) {
         sqlite3_finalize(stmt);
     }
+}
+
+void CDaoDatabase::ClearCache() noexcept
+{
+    m_cache.clear();
+    m_queryInfo.clear();
+}
+
+std::shared_ptr<const CDaoQueryInfo> CDaoDatabase::FindQueryInfo(const QByteArray& sql) const
+{
+    const auto it = m_queryInfo.find(sql.toStdString());
+    return it == m_queryInfo.end() ? nullptr : it->second;
+}
+
+void CDaoDatabase::KeepQueryInfo(const QByteArray& sql, std::shared_ptr<const CDaoQueryInfo> info)
+{
+    m_queryInfo[sql.toStdString()] = std::move(info);
 }
 
 void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword,

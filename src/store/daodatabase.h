@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct CDaoQueryInfo;
 
 class CDaoDatabase
 {
@@ -46,6 +47,10 @@ public:
     sqlite3* Handle() const { return m_db; }
     sqlite3_stmt* AcquireStatement(const QByteArray& sql);
     void ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) noexcept;
+    // What the record set learnt about a query text once (columns, table), kept with the
+    // prepared statements and dropped with them.
+    std::shared_ptr<const CDaoQueryInfo> FindQueryInfo(const QByteArray& sql) const;
+    void KeepQueryInfo(const QByteArray& sql, std::shared_ptr<const CDaoQueryInfo> info);
     [[noreturn]] void Throw(int rc) const;
     void Check(int rc) const
     {
@@ -67,5 +72,8 @@ private:
     sqlite3* m_db = nullptr;
     QString m_strPath;
     int m_nTransDepth = 0;
+    void ClearCache() noexcept;
+
     std::unordered_multimap<std::string, StmtPtr> m_cache;
+    std::unordered_map<std::string, std::shared_ptr<const CDaoQueryInfo>> m_queryInfo;
 };

@@ -1,10 +1,26 @@
 #include "daorecordset.h"
 
 #include <QRegularExpression>
+#include <climits>
 #include <cstring>
 #include <sqlite3.h>
+#include <unordered_map>
 
 #include "daoexception.h"
+
+// Learnt once per query text and connection: its columns, the table it reads and where Id is.
+struct CDaoQueryInfo
+{
+    struct Column
+    {
+        QByteArray name;
+        int type = 0;
+    };
+    std::vector<Column> columns;
+    QByteArray table; // empty when the query cannot be written back
+    int nIdColumn = -1;
+    mutable std::unordered_map<quint64, QByteArray> insertSql, updateSql;
+};
 
 namespace {
 
@@ -40,6 +56,44 @@ CDaoException NoCurrentRecord()
                          QStringLiteral("no current record"));
 }
 
+bool IsWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '.' || uchar(c) >= 0x80;
+}
+
+// "select * from Harok where Id=17" becomes "... where Id=?" with 17 bound: the program's
+// texts carry their numbers literally, and one prepared statement then serves every number.
+QByteArray Parameterize(const QByteArray& sql, QVariantList& params)
+{
+    QByteArray out;
+    out.reserve(sql.size());
+    for (int i = 0; i < sql.size();) {
+        const char c = sql.at(i);
+        if (c == '\'' || c == '"') {
+            const int end = sql.indexOf(c, i + 1);
+            const int stop = end < 0 ? int(sql.size()) : end + 1;
+            out += sql.mid(i, stop - i);
+            i = stop;
+        } else if (c >= '0' && c <= '9' && (i == 0 || !IsWordChar(sql.at(i - 1)))) {
+            int j = i;
+            while (j < sql.size() && sql.at(j) >= '0' && sql.at(j) <= '9')
+                ++j;
+            if ((j < sql.size() && IsWordChar(sql.at(j))) || j - i > 18) {
+                out += sql.mid(i, j - i);
+            } else {
+                params.append(QVariant::fromValue(sql.mid(i, j - i).toLongLong()));
+                out += '?';
+            }
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
 constexpr char DateFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 } // namespace
@@ -53,57 +107,73 @@ CDaoRecordset::~CDaoRecordset()
 
 void CDaoRecordset::Open(int, const QString& strSql, int)
 {
-    OpenStatement(strSql, nullptr);
+    OpenStatement(strSql, {});
 }
 
 void CDaoRecordset::OpenWithParams(const QString& strSql, const QVariantList& params)
 {
-    OpenStatement(strSql, &params);
+    OpenStatement(strSql, params);
 }
 
-void CDaoRecordset::OpenStatement(const QString& strSql, const QVariantList* params)
+void CDaoRecordset::OpenStatement(const QString& strSql, QVariantList params)
 {
     Close();
-    m_sql = strSql.toUtf8();
+    m_params = std::move(params);
+    m_sql = m_params.isEmpty() ? Parameterize(strSql.toUtf8(), m_params) : strSql.toUtf8();
     m_stmt = m_pDatabase->AcquireStatement(m_sql);
-    if (params) {
-        for (int i = 0; i < params->size(); ++i) {
-            const QVariant& value = params->at(i);
-            int rc;
-            if (value.isNull()) {
-                rc = sqlite3_bind_null(m_stmt, i + 1);
-            } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-                rc = sqlite3_bind_int64(m_stmt, i + 1, value.toLongLong());
-            } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-                rc = sqlite3_bind_double(m_stmt, i + 1, value.toDouble());
-            } else {
-                const QByteArray text = value.toString().toUtf8();
-                rc = sqlite3_bind_text(m_stmt, i + 1, text.constData(), int(text.size()),
-                                       SQLITE_TRANSIENT);
-            }
-            if (rc != SQLITE_OK) {
-                m_pDatabase->ReleaseStatement(m_sql, m_stmt);
-                m_stmt = nullptr;
-                m_pDatabase->Throw(rc);
-            }
+    m_pInfo = m_pDatabase->FindQueryInfo(m_sql);
+    if (!m_pInfo) {
+        auto info = std::make_shared<CDaoQueryInfo>();
+        const int count = sqlite3_column_count(m_stmt);
+        info->columns.resize(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            info->columns[size_t(i)].name = sqlite3_column_name(m_stmt, i);
+            info->columns[size_t(i)].type = TypeOfDeclared(sqlite3_column_decltype(m_stmt, i));
+            if (info->columns[size_t(i)].name == "Id")
+                info->nIdColumn = i;
         }
+        // A query on one table can be written back through its Id.
+        static const QRegularExpression single(
+            QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(where|order|$)"),
+            QRegularExpression::CaseInsensitiveOption |
+                QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = single.match(strSql);
+        if (m.hasMatch())
+            info->table = m.captured(1).toUtf8();
+        m_pDatabase->KeepQueryInfo(m_sql, info);
+        m_pInfo = std::move(info);
     }
-    const int count = sqlite3_column_count(m_stmt);
-    m_columns.resize(size_t(count));
-    m_nIdColumn = -1;
-    for (int i = 0; i < count; ++i) {
-        m_columns[size_t(i)].name = sqlite3_column_name(m_stmt, i);
-        m_columns[size_t(i)].type = TypeOfDeclared(sqlite3_column_decltype(m_stmt, i));
-        if (m_columns[size_t(i)].name == "Id")
-            m_nIdColumn = i;
-    }
-    // A query on one table can be written back through its Id.
-    static const QRegularExpression single(
-        QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(where|order|$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = single.match(strSql);
-    m_strTable = m.hasMatch() ? m.captured(1) : QString();
+    m_nColumns = int(m_pInfo->columns.size());
     m_bOpen = true;
+    try {
+        Execute();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void CDaoRecordset::Execute()
+{
+    sqlite3_reset(m_stmt);
+    for (int i = 0; i < m_params.size(); ++i) {
+        const QVariant& value = m_params.at(i);
+        int rc;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, i + 1);
+        } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(m_stmt, i + 1, value.toLongLong());
+        } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+            rc = sqlite3_bind_double(m_stmt, i + 1, value.toDouble());
+        } else {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, i + 1, text.constData(), int(text.size()),
+                                   SQLITE_TRANSIENT);
+        }
+        m_pDatabase->Check(rc);
+    }
+    m_nStepped = -1;
+    m_bDone = false;
 }
 
 void CDaoRecordset::Close() noexcept
@@ -112,14 +182,19 @@ void CDaoRecordset::Close() noexcept
         m_pDatabase->ReleaseStatement(m_sql, m_stmt);
         m_stmt = nullptr;
     }
+    m_pInfo.reset();
+    m_params.clear();
     m_bOpen = false;
-    m_bDone = false;
-    m_rows.clear();
-    m_deleted.clear();
-    m_columns.clear();
-    m_nPos = 0;
-    m_nIdColumn = -1;
+    m_nColumns = 0;
     m_nHint = 0;
+    m_nPos = 0;
+    m_nStepped = -1;
+    m_bDone = false;
+    m_nSeen = 0;
+    m_bBuffered = false;
+    m_values.clear();
+    m_deleted.clear();
+    m_nRows = 0;
     m_editMode = EditMode::None;
     m_editValues.clear();
     m_editSet.clear();
@@ -127,7 +202,8 @@ void CDaoRecordset::Close() noexcept
 
 bool CDaoRecordset::CanUpdate() const
 {
-    return m_bOpen && !m_strTable.isEmpty() && m_nIdColumn >= 0 && !m_pDatabase->IsReadOnly();
+    return m_bOpen && !m_pInfo->table.isEmpty() && m_pInfo->nIdColumn >= 0 &&
+           !m_pDatabase->IsReadOnly();
 }
 
 bool CDaoRecordset::FetchTo(long nIndex)
@@ -135,34 +211,60 @@ bool CDaoRecordset::FetchTo(long nIndex)
     if (!m_bOpen)
         throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznamy nie sú otvorené."),
                             QStringLiteral("record set not open"));
-    while (long(m_rows.size()) <= nIndex && !m_bDone) {
+    if (m_bBuffered)
+        return nIndex < m_nRows;
+    // Back to an earlier record (or to the last one, once passed): run the query again.
+    if (nIndex < m_nStepped || (m_bDone && nIndex <= m_nStepped))
+        Execute();
+    while (m_nStepped < nIndex && !m_bDone) {
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
-            std::vector<QVariant> row;
-            row.reserve(m_columns.size());
-            for (int i = 0; i < int(m_columns.size()); ++i)
-                row.push_back(ReadColumn(i));
-            m_rows.push_back(std::move(row));
-            m_deleted.push_back(false);
+            ++m_nStepped;
+            m_nSeen = std::max(m_nSeen, m_nStepped + 1);
         } else if (rc == SQLITE_DONE) {
             m_bDone = true;
-            m_pDatabase->ReleaseStatement(m_sql, m_stmt);
-            m_stmt = nullptr;
         } else {
             m_pDatabase->Throw(rc);
         }
     }
-    return nIndex < long(m_rows.size());
+    return m_nStepped == nIndex && !m_bDone;
 }
 
-void CDaoRecordset::FetchAll()
+void CDaoRecordset::Buffer()
 {
-    FetchTo(LONG_MAX - 1);
+    if (m_bBuffered)
+        return;
+    m_values.clear();
+    m_nRows = 0;
+    if (m_nStepped == 0 && !m_bDone) {
+        // Standing on the first record (a query by Id): keep reading from there.
+        for (int i = 0; i < m_nColumns; ++i)
+            m_values.push_back(ReadColumn(i));
+        m_nRows = 1;
+    } else {
+        Execute(); // nothing written yet: running the query again gives the same records
+    }
+    while (!m_bDone) {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            m_pDatabase->Throw(rc);
+        for (int i = 0; i < m_nColumns; ++i)
+            m_values.push_back(ReadColumn(i));
+        ++m_nRows;
+    }
+    m_deleted.assign(size_t(m_nRows), false);
+    m_nSeen = m_nRows;
+    m_bBuffered = true;
+    // The statement goes back to the cache: the table may now change under it.
+    m_pDatabase->ReleaseStatement(m_sql, m_stmt);
+    m_stmt = nullptr;
 }
 
 QVariant CDaoRecordset::ReadColumn(int i) const
 {
-    switch (m_columns[size_t(i)].type) {
+    switch (ColumnType(i)) {
     case Integer:
         return QVariant::fromValue(qint32(sqlite3_column_int64(m_stmt, i)));
     case Figure:
@@ -190,13 +292,14 @@ QVariant CDaoRecordset::ReadColumn(int i) const
 
 long CDaoRecordset::GetRecordCount()
 {
+    // Only ever tested against zero: no need to read past the first record.
+    if (m_nSeen == 0 && !m_bBuffered)
+        FetchTo(std::max(m_nPos, 0L));
+    if (!m_bBuffered)
+        return m_nSeen;
     long count = 0;
-    for (long i = 0;; ++i) {
-        if (!FetchTo(i))
-            break;
-        if (!m_deleted[size_t(i)] && ++count > 0 && !m_bDone)
-            break; // only ever tested against zero: no need to read further
-    }
+    for (long i = 0; i < m_nRows; ++i)
+        count += m_deleted[size_t(i)] ? 0 : 1;
     return count;
 }
 
@@ -207,26 +310,24 @@ bool CDaoRecordset::IsEOF()
 
 bool CDaoRecordset::IsBOF()
 {
-    return m_nPos < 0 || GetRecordCount() == 0;
+    return GetRecordCount() == 0;
 }
 
 void CDaoRecordset::MoveFirst()
 {
     m_editMode = EditMode::None;
     m_nPos = 0;
-    while (FetchTo(m_nPos) && m_deleted[size_t(m_nPos)])
+    while (m_bBuffered && m_nPos < m_nRows && m_deleted[size_t(m_nPos)])
         ++m_nPos;
 }
 
 void CDaoRecordset::MoveLast()
 {
     m_editMode = EditMode::None;
-    FetchAll();
-    m_nPos = long(m_rows.size()) - 1;
+    Buffer();
+    m_nPos = std::max(m_nRows - 1, 0L);
     while (m_nPos > 0 && m_deleted[size_t(m_nPos)])
         --m_nPos;
-    if (m_nPos < 0)
-        m_nPos = 0;
 }
 
 void CDaoRecordset::MoveNext()
@@ -235,27 +336,29 @@ void CDaoRecordset::MoveNext()
     if (!FetchTo(m_nPos))
         throw NoCurrentRecord();
     ++m_nPos;
-    while (FetchTo(m_nPos) && m_deleted[size_t(m_nPos)])
+    while (m_bBuffered && m_nPos < m_nRows && m_deleted[size_t(m_nPos)])
         ++m_nPos;
 }
 
 void CDaoRecordset::GetFieldInfo(int nIndex, CDaoFieldInfo& info, unsigned long) const
 {
-    if (nIndex < 0 || nIndex >= int(m_columns.size()))
+    if (nIndex < 0 || nIndex >= m_nColumns)
         throw CDaoException(SQLITE_RANGE, QStringLiteral("Stĺpec neexistuje."),
                             QStringLiteral("field index %1 out of range").arg(nIndex));
-    info.m_strName = QString::fromUtf8(m_columns[size_t(nIndex)].name);
-    info.m_nType = m_columns[size_t(nIndex)].type;
+    info.m_strName = QString::fromUtf8(m_pInfo->columns[size_t(nIndex)].name);
+    info.m_nType = m_pInfo->columns[size_t(nIndex)].type;
 }
 
 int CDaoRecordset::ColumnIndex(const char* name) const
 {
+    if (!m_bOpen)
+        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznamy nie sú otvorené."),
+                            QStringLiteral("record set not open"));
     // Callers read the columns of each record in the same order: try the one after the last.
-    const int count = int(m_columns.size());
-    for (int k = 0; k < count; ++k) {
-        const int i = (m_nHint + k) % count;
-        if (std::strcmp(m_columns[size_t(i)].name.constData(), name) == 0) {
-            m_nHint = i + 1 < count ? i + 1 : 0;
+    for (int k = 0; k < m_nColumns; ++k) {
+        const int i = (m_nHint + k) % m_nColumns;
+        if (std::strcmp(m_pInfo->columns[size_t(i)].name.constData(), name) == 0) {
+            m_nHint = i + 1 < m_nColumns ? i + 1 : 0;
             return i;
         }
     }
@@ -264,9 +367,14 @@ int CDaoRecordset::ColumnIndex(const char* name) const
                         QStringLiteral("no such column: %1").arg(QString::fromUtf8(name)));
 }
 
+int CDaoRecordset::ColumnType(int i) const
+{
+    return m_pInfo->columns[size_t(i)].type;
+}
+
 void CDaoRecordset::RequireCurrent()
 {
-    if (!FetchTo(m_nPos) || m_deleted[size_t(m_nPos)])
+    if (!FetchTo(m_nPos) || (m_bBuffered && m_deleted[size_t(m_nPos)]))
         throw NoCurrentRecord();
 }
 
@@ -274,11 +382,43 @@ QVariant CDaoRecordset::GetFieldValue(const char* name)
 {
     const int i = ColumnIndex(name);
     if (m_editMode != EditMode::None && m_editSet[size_t(i)])
-        return Normalized(m_columns[size_t(i)].type, m_editValues[size_t(i)]);
+        return Normalized(ColumnType(i), m_editValues[size_t(i)]);
     if (m_editMode == EditMode::AddNew)
-        return Normalized(m_columns[size_t(i)].type, QVariant());
+        return Normalized(ColumnType(i), QVariant());
     RequireCurrent();
-    return m_rows[size_t(m_nPos)][size_t(i)];
+    return m_bBuffered ? Buffered(i) : ReadColumn(i);
+}
+
+int CDaoRecordset::GetInt(const char* name)
+{
+    if (m_editMode != EditMode::None || m_bBuffered)
+        return GetFieldValue(name).toInt();
+    const int i = ColumnIndex(name);
+    RequireCurrent();
+    return ColumnType(i) == Text ? GetFieldValue(name).toInt()
+                                 : qint32(sqlite3_column_int64(m_stmt, i));
+}
+
+float CDaoRecordset::GetFloat(const char* name)
+{
+    if (m_editMode != EditMode::None || m_bBuffered)
+        return GetFieldValue(name).toFloat();
+    const int i = ColumnIndex(name);
+    RequireCurrent();
+    return ColumnType(i) == Text ? GetFieldValue(name).toFloat()
+                                 : float(sqlite3_column_double(m_stmt, i));
+}
+
+QString CDaoRecordset::GetText(const char* name)
+{
+    if (m_editMode != EditMode::None || m_bBuffered)
+        return GetFieldValue(name).toString();
+    const int i = ColumnIndex(name);
+    RequireCurrent();
+    if (ColumnType(i) != Text)
+        return ReadColumn(i).toString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)) : QString();
 }
 
 QDateTime CDaoRecordset::GetDateTime(const char* name)
@@ -297,8 +437,8 @@ void CDaoRecordset::SetFieldValue(const char* name, const QVariant& value)
                             QStringLiteral("SetFieldValue without AddNew or Edit"));
     const int i = ColumnIndex(name);
     QVariant stored;
-    if (!value.isNull() || value.typeId() == QMetaType::QString) {
-        switch (m_columns[size_t(i)].type) {
+    if (!value.isNull()) {
+        switch (ColumnType(i)) {
         case Integer:
             stored = QVariant::fromValue(qint64(value.toLongLong()));
             break;
@@ -323,41 +463,40 @@ void CDaoRecordset::SetFieldValue(const char* name, const QDateTime& value)
 
 void CDaoRecordset::RequireWritable() const
 {
-    if (!m_bOpen || m_strTable.isEmpty() || m_nIdColumn < 0)
+    if (!m_bOpen || m_pInfo->table.isEmpty() || m_pInfo->nIdColumn < 0)
         throw CDaoException(SQLITE_MISUSE, QStringLiteral("Tieto záznamy nemožno meniť."),
                             QStringLiteral("record set is not updatable: ") +
                                 QString::fromUtf8(m_sql));
 }
 
-void CDaoRecordset::BeginWrite()
+qint64 CDaoRecordset::CurrentId()
 {
-    // Fix the records of the query before the table changes under a statement still
-    // stepping: a visit then sees each record once, whatever the writes do to the order.
-    if (m_stmt && !m_rows.empty())
-        FetchAll();
+    RequireCurrent();
+    return Buffered(m_pInfo->nIdColumn).toLongLong();
 }
 
 void CDaoRecordset::AddNew()
 {
     RequireWritable();
     m_editMode = EditMode::AddNew;
-    m_editValues.assign(m_columns.size(), QVariant());
-    m_editSet.assign(m_columns.size(), false);
+    m_editValues.assign(size_t(m_nColumns), QVariant());
+    m_editSet.assign(size_t(m_nColumns), false);
 }
 
 void CDaoRecordset::Edit()
 {
     RequireWritable();
     RequireCurrent();
+    Buffer();
     m_editMode = EditMode::Edit;
-    m_editValues.assign(m_columns.size(), QVariant());
-    m_editSet.assign(m_columns.size(), false);
+    m_editValues.assign(size_t(m_nColumns), QVariant());
+    m_editSet.assign(size_t(m_nColumns), false);
 }
 
 void CDaoRecordset::Bind(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
     int rc;
-    if (value.isNull() && value.typeId() != QMetaType::QString)
+    if (value.isNull())
         rc = sqlite3_bind_null(stmt, index);
     else if (value.typeId() == QMetaType::LongLong)
         rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
@@ -370,49 +509,68 @@ void CDaoRecordset::Bind(sqlite3_stmt* stmt, int index, const QVariant& value)
     m_pDatabase->Check(rc);
 }
 
-void CDaoRecordset::Update()
+QByteArray CDaoRecordset::WriteSql(const std::vector<int>& set) const
 {
-    if (m_editMode == EditMode::None)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznam nie je otvorený na úpravu."),
-                            QStringLiteral("Update without AddNew or Edit"));
-    BeginWrite();
-    QByteArray sql;
-    std::vector<int> set;
-    for (int i = 0; i < int(m_columns.size()); ++i) {
-        if (m_editSet[size_t(i)])
-            set.push_back(i);
+    quint64 mask = 0;
+    for (int i : set)
+        mask |= i < 64 ? quint64(1) << i : 0;
+    auto& cache = m_editMode == EditMode::AddNew ? m_pInfo->insertSql : m_pInfo->updateSql;
+    const bool bCacheable = m_nColumns <= 64;
+    if (bCacheable) {
+        const auto it = cache.find(mask);
+        if (it != cache.end())
+            return it->second;
     }
-    const QByteArray table = m_strTable.toUtf8();
+    const QByteArray& table = m_pInfo->table;
+    QByteArray sql;
     if (m_editMode == EditMode::AddNew) {
         if (set.empty()) {
             sql = "INSERT INTO " + table + " DEFAULT VALUES";
         } else {
             QByteArray names, marks;
             for (int i : set) {
-                names += (names.isEmpty() ? "" : ",") + m_columns[size_t(i)].name;
+                names += (names.isEmpty() ? "" : ",") + m_pInfo->columns[size_t(i)].name;
                 marks += marks.isEmpty() ? "?" : ",?";
             }
             sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
         }
     } else {
-        if (set.empty()) {
-            m_editMode = EditMode::None;
-            return;
-        }
         QByteArray assignments;
         for (int i : set)
-            assignments += (assignments.isEmpty() ? "" : ",") + m_columns[size_t(i)].name + "=?";
+            assignments +=
+                (assignments.isEmpty() ? "" : ",") + m_pInfo->columns[size_t(i)].name + "=?";
         sql = "UPDATE " + table + " SET " + assignments + " WHERE Id=?";
     }
+    if (bCacheable)
+        cache.emplace(mask, sql);
+    return sql;
+}
 
+void CDaoRecordset::Update()
+{
+    if (m_editMode == EditMode::None)
+        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznam nie je otvorený na úpravu."),
+                            QStringLiteral("Update without AddNew or Edit"));
+    std::vector<int> set;
+    for (int i = 0; i < m_nColumns; ++i) {
+        if (m_editSet[size_t(i)])
+            set.push_back(i);
+    }
+    if (m_editMode == EditMode::Edit && set.empty()) {
+        m_editMode = EditMode::None;
+        return;
+    }
+    // A statement still stepping through the table would see the new record or the change.
+    if (m_editMode == EditMode::AddNew && m_stmt && m_nStepped >= 0)
+        Buffer();
+    const QByteArray sql = WriteSql(set);
     sqlite3_stmt* stmt = m_pDatabase->AcquireStatement(sql);
     try {
         int index = 1;
         for (int i : set)
             Bind(stmt, index++, m_editValues[size_t(i)]);
         if (m_editMode == EditMode::Edit)
-            m_pDatabase->Check(sqlite3_bind_int64(
-                stmt, index, m_rows[size_t(m_nPos)][size_t(m_nIdColumn)].toLongLong()));
+            m_pDatabase->Check(sqlite3_bind_int64(stmt, index, CurrentId()));
         const int rc = sqlite3_step(stmt);
         if (rc != SQLITE_DONE)
             m_pDatabase->Throw(rc);
@@ -425,9 +583,9 @@ void CDaoRecordset::Update()
     if (m_editMode == EditMode::AddNew) {
         m_nLastInsertId = sqlite3_last_insert_rowid(m_pDatabase->Handle());
     } else {
-        auto& row = m_rows[size_t(m_nPos)];
         for (int i : set)
-            row[size_t(i)] = Normalized(m_columns[size_t(i)].type, m_editValues[size_t(i)]);
+            m_values[size_t(m_nPos * m_nColumns + i)] =
+                Normalized(ColumnType(i), m_editValues[size_t(i)]);
     }
     m_editMode = EditMode::None;
 }
@@ -436,11 +594,10 @@ void CDaoRecordset::Delete()
 {
     RequireWritable();
     RequireCurrent();
-    BeginWrite();
-    static const QByteArray prefix = "DELETE FROM ";
-    const QByteArray sql = prefix + m_strTable.toUtf8() + " WHERE Id=?";
+    Buffer();
+    const QByteArray sql = "DELETE FROM " + m_pInfo->table + " WHERE Id=?";
     sqlite3_stmt* stmt = m_pDatabase->AcquireStatement(sql);
-    int rc = sqlite3_bind_int64(stmt, 1, m_rows[size_t(m_nPos)][size_t(m_nIdColumn)].toLongLong());
+    int rc = sqlite3_bind_int64(stmt, 1, CurrentId());
     if (rc == SQLITE_OK)
         rc = sqlite3_step(stmt);
     m_pDatabase->ReleaseStatement(sql, stmt);

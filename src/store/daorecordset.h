@@ -1,14 +1,16 @@
-// An updatable cursor over the records of one query on one table. Opening costs nothing; rows
-// are read from the statement as the cursor needs them, so "select * from Harok" followed by
-// AddNew/Update reads no row. Before the first write every remaining row of the query is
-// fetched, so the records visited are those the query returned when it was opened, whatever
-// the writes change. Null reads as 0 or empty text; values are written in the column's type
-// (figures as single precision).
+// An updatable cursor over the records of one query on one table. Opening costs nothing: a
+// record set that is only read forward reads each value straight from the statement, so
+// "select * from Harok" followed by AddNew/Update reads no row, and a sheet is read at the cost
+// of the query itself. Before the first write (and for MoveLast) the records of the query are
+// fixed in memory, so a visit sees what the query returned when it was opened, whatever the
+// writes do to the order. Null reads as 0 or empty text; values are written in the column's
+// type (figures as single precision).
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "daodatabase.h"
@@ -52,7 +54,7 @@ public:
     void MoveNext();
     long GetAbsolutePosition() const { return m_nPos; }
 
-    short GetFieldCount() const { return short(m_columns.size()); }
+    short GetFieldCount() const { return short(m_nColumns); }
     void GetFieldInfo(int nIndex, CDaoFieldInfo& info,
                       unsigned long dwInfoOptions = AFX_DAO_PRIMARY_INFO) const;
 
@@ -60,9 +62,9 @@ public:
     // type: qint32, float or QString; a Null reads as 0 or empty text.
     QVariant GetFieldValue(const char* name);
     QVariant GetFieldValue(const QString& name) { return GetFieldValue(name.toUtf8().constData()); }
-    int GetInt(const char* name) { return GetFieldValue(name).toInt(); }
-    float GetFloat(const char* name) { return GetFieldValue(name).toFloat(); }
-    QString GetText(const char* name) { return GetFieldValue(name).toString(); }
+    int GetInt(const char* name);
+    float GetFloat(const char* name);
+    QString GetText(const char* name);
     // A date column: 'YYYY-MM-DD HH:MM:SS' in local time; invalid when Null or unreadable.
     QDateTime GetDateTime(const char* name);
 
@@ -81,35 +83,40 @@ public:
     qint64 LastInsertedId() const { return m_nLastInsertId; }
 
 private:
-    struct Column
-    {
-        QByteArray name;
-        int type = Text;
-    };
     enum class EditMode { None, AddNew, Edit };
 
-    void OpenStatement(const QString& strSql, const QVariantList* params);
-    bool FetchTo(long nIndex); // reads rows until nIndex is buffered; false when past the end
-    void FetchAll();
+    void OpenStatement(const QString& strSql, QVariantList params);
+    void Execute();
+    bool FetchTo(long nIndex); // false when the query has no record nIndex
+    void Buffer();             // fixes every record of the query in m_values
     void RequireCurrent();
     int ColumnIndex(const char* name) const;
+    int ColumnType(int i) const;
     QVariant ReadColumn(int i) const;
+    const QVariant& Buffered(int i) const { return m_values[size_t(m_nPos * m_nColumns + i)]; }
+    qint64 CurrentId();
     void RequireWritable() const;
-    void BeginWrite();
+    QByteArray WriteSql(const std::vector<int>& set) const;
     void Bind(sqlite3_stmt* stmt, int index, const QVariant& value);
 
     CDaoDatabase* m_pDatabase;
-    QByteArray m_sql;
+    QByteArray m_sql;          // the text prepared: integer literals made parameters
+    QVariantList m_params;
     sqlite3_stmt* m_stmt = nullptr;
+    std::shared_ptr<const CDaoQueryInfo> m_pInfo; // columns and table of the query
+    int m_nColumns = 0;
     bool m_bOpen = false;
-    bool m_bDone = false;                      // the statement returned its last row
-    QString m_strTable;                        // table the query reads, empty when not updatable
-    std::vector<Column> m_columns;             // columns of the query
-    mutable int m_nHint = 0;                   // column after the last one looked up
-    std::vector<std::vector<QVariant>> m_rows; // rows read so far
+    mutable int m_nHint = 0;   // column after the last one looked up
+    long m_nPos = 0;           // current record
+    // Reading forward: the statement stands on record m_nStepped (-1 before the first step).
+    long m_nStepped = -1;
+    bool m_bDone = false;      // the statement returned its last record
+    long m_nSeen = 0;          // records known to exist
+    // After the first write or MoveLast: every record of the query, m_nColumns values each.
+    bool m_bBuffered = false;
+    std::vector<QVariant> m_values;
     std::vector<bool> m_deleted;
-    long m_nPos = 0;
-    int m_nIdColumn = -1;
+    long m_nRows = 0;
     EditMode m_editMode = EditMode::None;
     std::vector<QVariant> m_editValues;
     std::vector<bool> m_editSet;

@@ -64,6 +64,19 @@ private slots:
         set.Open(Schema::Sql(Schema::SqlSheet, 99));
         QCOMPARE(set.GetRecordCount(), 0);
         QVERIFY(set.IsEOF());
+
+        // Back to the first record after reading to the end, also of a one-record query.
+        set.Open(Schema::Sql(Schema::SqlRow, 2));
+        QCOMPARE(set.GetText(Schema::NazovTovaru), QStringLiteral("B"));
+        set.MoveNext();
+        QVERIFY(set.IsEOF());
+        set.MoveFirst();
+        QCOMPARE(set.GetText(Schema::NazovTovaru), QStringLiteral("B"));
+
+        // Numbers inside quotes are text, not values of the query.
+        set.Open(QStringLiteral("select * from Harok where NazovTovaru<>'12' and IdTovaru>1 "
+                                "order by IdTovaru"));
+        QCOMPARE(set.GetText(Schema::NazovTovaru), QStringLiteral("B"));
     }
 
     void nullReadsAsZeroOrEmptyAndFiguresAreSinglePrecision()

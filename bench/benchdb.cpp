@@ -1,0 +1,107 @@
+#include "benchdb.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "newdatabase.h"
+#include "skladovkadoc.h"
+
+namespace BenchDb {
+
+static QString Folder()
+{
+    const QString dir = QDir::tempPath() + QStringLiteral("/skladovka-bench");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+sqlite3* OpenPlain(const QString& strPath)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(strPath).constData(), &db, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open bench file");
+    const QByteArray key = CSkladovkaDoc::Password().toUtf8();
+    sqlite3_key(db, key.constData(), int(key.size()));
+    // The same settings the program's connection uses.
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-65536", nullptr, nullptr,
+                 nullptr);
+    return db;
+}
+
+QString File(int nStocktakings, int nRows)
+{
+    const QString path =
+        Folder() + QStringLiteral("/s%1-r%2.mdb").arg(nStocktakings).arg(nRows);
+    if (QFile::exists(path))
+        return path;
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    CreateDatabaseFile(part, CSkladovkaDoc::Password(), QDateTime(QDate(2026, 1, 1), QTime()));
+    sqlite3* db = OpenPlain(part);
+    sqlite3_exec(db, "BEGIN; INSERT INTO Bar (Nazov) VALUES ('Bar Benchmark, Hlavná 1, Nitra')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* stocktaking = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Skladovka (Datum, mena) VALUES (?, 'EUR')", -1,
+                       &stocktaking, nullptr);
+    for (int s = 2; s <= nStocktakings; ++s) {
+        const QByteArray datum =
+            QDate(2026, 1, 1).addDays(15 * s).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+        sqlite3_bind_text(stocktaking, 1, datum.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(stocktaking);
+        sqlite3_reset(stocktaking);
+    }
+    sqlite3_finalize(stocktaking);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, "
+                       "Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, "
+                       "PredaneKs, PredaneCena) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                       -1, &row, nullptr);
+    for (int s = 1; s <= nStocktakings; ++s) {
+        for (int r = 1; r <= nRows; ++r) {
+            const QByteArray name = QStringLiteral("Tovar č. %1 – fľaša 0,5 l").arg(r).toUtf8();
+            const QByteArray ean = QByteArray::number(8580000000000LL + r);
+            const double price = double(float(0.5 + (r % 40) * 0.25));
+            const double start = r % 30, prijem = r % 7, koniec = r % 11;
+            const int counter = r % 50 == 0 ? 1 : 0;
+            sqlite3_bind_int(row, 1, s);
+            sqlite3_bind_int(row, 2, r);
+            sqlite3_bind_text(row, 3, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(row, 4, ean.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(row, 5, price);
+            sqlite3_bind_int(row, 6, counter);
+            sqlite3_bind_double(row, 7, start);
+            sqlite3_bind_double(row, 8, double(float(start * price)));
+            sqlite3_bind_double(row, 9, prijem);
+            sqlite3_bind_double(row, 10, double(float(prijem * price)));
+            sqlite3_bind_double(row, 11, koniec);
+            sqlite3_bind_double(row, 12, double(float(koniec * price)));
+            sqlite3_bind_double(row, 13, start + prijem - koniec);
+            sqlite3_bind_double(row, 14, double(float((start + prijem - koniec) * price)));
+            sqlite3_step(row);
+            sqlite3_reset(row);
+        }
+    }
+    sqlite3_finalize(row);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QFile::rename(part, path);
+    return path;
+}
+
+QString Copy(int nStocktakings, int nRows)
+{
+    const QString source = File(nStocktakings, nRows);
+    const QString copy = Folder() + QStringLiteral("/work-%1.mdb").arg(qint64(getpid()));
+    QFile::remove(copy);
+    QFile::copy(source, copy);
+    return copy;
+}
+
+} // namespace BenchDb

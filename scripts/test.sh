@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
+# every test in both builds on Qt's offscreen platform.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j "$jobs"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKLADOVKA_SANITIZE=ON \
+      -DSKLADOVKA_BENCH=OFF > /dev/null
+cmake --build build-asan -j "$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+echo "== sanitizer build =="
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== release build =="
+ctest --test-dir build --output-on-failure -j "$jobs"
