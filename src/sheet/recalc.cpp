@@ -2,12 +2,25 @@
 // sheet's currency and stored in the row; for one row after an entry, or for the whole sheet.
 #include "skladovkaview.h"
 
+#include <cmath>
+
 #include "daodatabase.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
 #include "schema.h"
 #include "sclistctrl.h"
+
+namespace {
+
+// A result beyond the range of a single-precision figure cannot be computed: it is stored as
+// the marker rather than as infinity.
+bool Fits(double value)
+{
+    return std::isfinite(float(value));
+}
+
+} // namespace
 
 float CSkladovkaView::RoundMoney(float value) const
 {
@@ -41,22 +54,26 @@ void CSkladovkaView::RecalcRow(int nRowId)
     // Products, sums and differences in double, rounded to single once where stored or passed
     // to RoundMoney; the record is still current, so it is edited without a second query.
     const double dPrice = price;
+    const auto money = [this](double product) {
+        return Fits(product) ? RoundMoney(float(product)) : EMPTY_FIGURE;
+    };
     float startCena = EMPTY_FIGURE;
     if (bStartKnown && !bCounter)
-        startCena = RoundMoney(float(dPrice * start));
+        startCena = money(dPrice * start);
 
     float prijemCena = EMPTY_FIGURE;
     float koniecCena = EMPTY_FIGURE;
     float predaneCena = EMPTY_FIGURE;
     float predaneKs = EMPTY_FIGURE;
     if (bAllKnown) {
-        predaneKs = float(double(start) + double(receipt) - double(end));
+        const double sold = double(start) + double(receipt) - double(end);
+        predaneKs = Fits(sold) ? float(sold) : EMPTY_FIGURE;
         if (bCounter) {
-            predaneCena = RoundMoney(float((double(end) - double(start)) * dPrice));
+            predaneCena = money((double(end) - double(start)) * dPrice);
         } else {
-            prijemCena = RoundMoney(float(dPrice * receipt));
-            koniecCena = RoundMoney(float(dPrice * end));
-            predaneCena = RoundMoney(float(double(predaneKs) * dPrice));
+            prijemCena = money(dPrice * receipt);
+            koniecCena = money(dPrice * end);
+            predaneCena = Fits(sold) ? money(double(predaneKs) * dPrice) : EMPTY_FIGURE;
         }
     }
 

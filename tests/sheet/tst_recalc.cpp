@@ -165,6 +165,9 @@ void TestRecalc::recalcRow_data()
     QTest::newRow("Null figures read as 0")
         << "EUR" << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()
         << QVariantList{F(0), F(0), F(0), F(0), F(0)};
+    QTest::newRow("a product beyond single precision cannot be computed")
+        << "EUR" << QVariant(0) << F(3e38) << F(10) << E << F(1)
+        << QVariantList{E, F(0), F(3e38), E, F(9)};
     QTest::newRow("EUR cents of a product")
         << "EUR" << QVariant(0) << F(0.35) << F(3) << E << F(1)
         << QVariantList{F(1.05), F(0), F(0.35), F(0.7), F(2)};
