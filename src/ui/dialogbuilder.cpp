@@ -15,6 +15,18 @@
 #include "resourcetables.h"
 #include "sclistctrl.h"
 
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void InitSkladovkaResources()
+{
+    Q_INIT_RESOURCE(skladovka);
+}
+
+void EnsureResources()
+{
+    static const bool bDone = (InitSkladovkaResources(), true);
+    Q_UNUSED(bDone);
+}
+
 QFont DialogFont(const char* face, int nPointSize)
 {
     // The Windows dialog faces do not exist here; the desktop's sans serif face at the
@@ -72,6 +84,7 @@ QWidget* CreateControl(const Res::DialogControl& ctl, QWidget* pParent)
     }
     case Res::Ctl::Icon: {
         auto* pLabel = new QLabel(pParent);
+        pLabel->setTextFormat(Qt::PlainText);
         pLabel->setProperty("dlgIcon", true);
         return pLabel;
     }
@@ -119,6 +132,7 @@ QSize BuildDialogControls(QWidget* pParent, int nTemplateId, QHash<int, QWidget*
     const Res::DialogTemplate* pTemplate = Res::FindDialogTemplate(nTemplateId);
     if (!pTemplate || !pParent)
         return QSize();
+    EnsureResources();
 
     const QFont font = DialogFont(pTemplate->fontFace, pTemplate->nPointSize);
     pParent->setFont(font);

@@ -24,6 +24,10 @@ QSize DialogBaseUnits(const QFont& font);
 QRect MapDialogRect(const QSize& baseUnits, const QRect& rectDlu);
 QSize MapDialogSize(const QSize& baseUnits, int cx, int cy);
 
+// Registers the program's resources (icons): they live in a static library, so someone
+// must reference them. Safe to call often.
+void EnsureResources();
+
 // Creates every control of template nTemplateId as a child of pParent (whose font becomes the
 // template's font) and fills controls with id -> widget for controls that have an id. Returns
 // the dialog's size in pixels, or an invalid size when there is no such template.

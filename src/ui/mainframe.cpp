@@ -18,6 +18,7 @@
 
 #include "cmdui.h"
 #include "daoexception.h"
+#include "dialogbuilder.h"
 #include "resource.h"
 #include "resourcetables.h"
 #include "skladovkaapp.h"
@@ -56,6 +57,7 @@ QString RecentFileText(int nIndex, const QString& strPath)
 CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent), m_pApp(pApp), m_pDoc(pDoc)
 {
+    EnsureResources();
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(QIcon(QString::fromLatin1(Res::MainIconPath)));
     CreateMenus();

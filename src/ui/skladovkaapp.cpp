@@ -20,6 +20,7 @@
 
 #include "cmdui.h"
 #include "daoexception.h"
+#include "dialogbuilder.h"
 #include "dialogoprograme.h"
 #include "filedialogs.h"
 #include "mainframe.h"
@@ -280,6 +281,7 @@ int CSkladovkaApp::Run(int argc, char** argv)
 bool CSkladovkaApp::InitInstance(const QStringList& arguments)
 {
     SetUpApplication();
+    EnsureResources();
     QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(Res::MainIconPath)));
     CMessageBox::Install();
     LoadStdProfileSettings();
