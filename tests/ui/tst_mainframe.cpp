@@ -1,0 +1,748 @@
+// The application shell: start without a file, opening from the command line, the menu and the
+// recent-file list, the title, Save As and Save, the bars and their check marks, the about box,
+// help, the accelerators, and the command-line modes of the program.
+#include <QAction>
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "cdialog.h"
+#include "daodatabase.h"
+#include "dialogoprograme.h"
+#include "filedialogs.h"
+#include "mainframe.h"
+#include "resource.h"
+#include "sclistctrl.h"
+#include "skladovkaapp.h"
+#include "skladovkadoc.h"
+#include "skladovkaview.h"
+#include "testdb.h"
+#include "uitest.h"
+
+namespace {
+
+QByteArray FileHash(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString Program()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/skladovka");
+}
+
+struct RunResult
+{
+    int nExit = -1;
+    QString strOut;
+    QString strErr;
+};
+
+RunResult RunProgram(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY")); // the command-line modes need no display
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(Program(), arguments);
+    RunResult result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.strErr = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+void Activate(QWidget* pWindow)
+{
+    pWindow->show();
+    pWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pWindow));
+}
+
+} // namespace
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startWithoutFile_data();
+    void startWithoutFile();
+    void menuTable_data();
+    void menuTable();
+    void toolbarTable();
+    void acceleratorTable_data();
+    void acceleratorTable();
+    void statusBarPrompts();
+
+    void openFromCommandLine();
+    void refusedFileOnCommandLine();
+    void openFromMenu();
+    void recentFileList();
+    void recentEntryThatCannotOpen();
+    void saveAsCopiesAndSwitches();
+    void saveAsRefusesOtherType();
+    void saveChangesNothing();
+    void newDatabaseFromMenu();
+    void barsToggleCheckMarks();
+    void aboutBox();
+    void help();
+    void deleteKeyReachesRowsNotFields();
+    void exitReleasesFile();
+    void printerDefaults();
+
+    void commandLineNew();
+    void commandLinePrintPdf();
+    void commandLineUsage_data();
+    void commandLineUsage();
+
+private:
+    std::unique_ptr<UiTest::CMessageRecorder> m_pMessages;
+};
+
+void TestMainFrame::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+}
+
+void TestMainFrame::init()
+{
+    UiTest::ClearProfile();
+    UiTest::ClearFileAnswers();
+    m_pMessages = std::make_unique<UiTest::CMessageRecorder>();
+}
+
+void TestMainFrame::cleanup()
+{
+    m_pMessages.reset();
+    UiTest::ClearFileAnswers();
+}
+
+void TestMainFrame::startWithoutFile_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("enabled");
+
+    // Commands that need a database, or a marked row of the empty list.
+    for (int nID : {ID_FILE_SAVE_AS, ID_ADD_ITEM, ID_RECALCULATE, ID_SEARCH_ITEM, ID_CURRENCY,
+                    ID_SHOP_INFO, ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
+        QTest::addRow("%d greyed", nID) << nID << false;
+    // Commands nothing handles.
+    for (int nID : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_NEXT_PANE,
+                    ID_PREV_PANE})
+        QTest::addRow("%d unhandled", nID) << nID << false;
+    // The empty recent-file list.
+    QTest::addRow("recent placeholder") << int(ID_FILE_MRU_FILE1) << false;
+    for (int nID : {ID_FILE_NEW_DATABASE, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT,
+                    ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_APP_ABOUT,
+                    ID_HELP_FINDER, ID_HOME_PAGE, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+        QTest::addRow("%d enabled", nID) << nID << true;
+}
+
+void TestMainFrame::startWithoutFile()
+{
+    QFETCH(int, id);
+    QFETCH(bool, enabled);
+
+    UiTest::CAppWindow window;
+    QVERIFY(window.Initialized());
+    QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+    QVERIFY(!window.Doc()->m_bOpen);
+    QCOMPARE(window.View()->m_listRows->GetItemCount(), 0);
+    QVERIFY(window.Frame()->isVisible());
+
+    QAction* pAction = window.Action(id);
+    QVERIFY(pAction);
+    QCOMPARE(pAction->isEnabled(), enabled);
+    if (id == ID_FILE_MRU_FILE1)
+        QCOMPARE(pAction->text(), QStringLiteral("Recent File"));
+    QCOMPARE(m_pMessages->Count(), 0);
+}
+
+void TestMainFrame::menuTable_data()
+{
+    QTest::addColumn<int>("popup");
+    QTest::addColumn<QString>("popupText");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("ids");
+
+    QTest::newRow("Databáza") << 0 << "&Databáza"
+                              << QStringList{"Nová databáza...", "&Otvoriť ...\tCtrl+O",
+                                             "Uložiť ako...", "", "Tlačiť...\tCtrl+P",
+                                             "Zobrazenie pred tlačou", "Nastavenie tlačiarne...",
+                                             "", "Recent File", "", "Koniec"}
+                              << QList<int>{32800, 57601, 57604, 0, 57607, 57609, 57606, 0,
+                                            57616, 0, 57665};
+    QTest::newRow("Úpravy") << 1 << "Úpravy"
+                            << QStringList{"Pridať položku..\tCtrl+N",
+                                           "Upraviť položku...\tCtrl+E",
+                                           "Vymazať položku\tDelete", "", "Peňažná mena",
+                                           "Prepočítať inventúru", "",
+                                           "Hľadať položku... \tCtrl+F"}
+                            << QList<int>{32772, 32773, 32774, 0, 32790, 32781, 0, 32785};
+    QTest::newRow("Zobraziť") << 2 << "Zobraziť"
+                              << QStringList{"Panel nástrojov", "Stavový riadok"}
+                              << QList<int>{59392, 59393};
+    QTest::newRow("Info") << 3 << "Info"
+                          << QStringList{"O programe...", "Nápoveda", "Inventúra na www", "",
+                                         "O obchode"}
+                          << QList<int>{57664, 57670, 32782, 0, 32780};
+}
+
+void TestMainFrame::menuTable()
+{
+    QFETCH(int, popup);
+    QFETCH(QString, popupText);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, ids);
+
+    UiTest::CAppWindow window;
+    const QList<QAction*> popups = window.Frame()->menuBar()->actions();
+    QCOMPARE(popups.size(), 4);
+    QAction* pPopup = popups.at(popup);
+    QCOMPARE(pPopup->text(), popupText);
+    QMenu* pMenu = pPopup->menu();
+    QVERIFY(pMenu);
+
+    QStringList shownTexts;
+    QList<int> shownIds;
+    for (QAction* pAction : pMenu->actions()) {
+        if (!pAction->isVisible())
+            continue;
+        shownTexts << (pAction->isSeparator() ? QString() : pAction->text());
+        shownIds << (pAction->isSeparator() ? 0 : pAction->data().toInt());
+    }
+    QCOMPARE(shownTexts, texts);
+    QCOMPARE(shownIds, ids);
+}
+
+void TestMainFrame::toolbarTable()
+{
+    UiTest::CAppWindow window;
+    QToolBar* pBar = window.Frame()->m_wndToolBar;
+    QVERIFY(pBar);
+    QCOMPARE(pBar->iconSize(), QSize(16, 16));
+    QCOMPARE(window.Frame()->toolBarArea(pBar), Qt::TopToolBarArea);
+    QVERIFY(pBar->isMovable());
+
+    QList<int> ids;
+    QStringList tips;
+    for (QAction* pAction : pBar->actions()) {
+        ids << (pAction->isSeparator() ? 0 : pAction->data().toInt());
+        if (!pAction->isSeparator()) {
+            tips << pAction->toolTip();
+            QVERIFY2(!pAction->icon().isNull(), qPrintable(pAction->toolTip()));
+            // The button is the menu's own command: one state for both.
+            QCOMPARE(window.Action(pAction->data().toInt()), pAction);
+        }
+    }
+    QCOMPARE(ids, (QList<int>{57601, 0, 57607, 0, 57664, 0, 32772, 32773, 32774, 0, 32778, 0,
+                              32785}));
+    QCOMPARE(tips, (QStringList{"Otvoriť", "Tlač", "O programe", "Pridať položku",
+                                "Upraviť položku", "Vymazať položku", "Údaj o množstve",
+                                "Hľadať položku"}));
+}
+
+void TestMainFrame::acceleratorTable_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << 57601;
+    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << 57607;
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << 57603;
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << 32772;
+    QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << 32773;
+    QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << 32774;
+    QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << 32785;
+    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C) << 57634;
+    QTest::newRow("Ctrl+Insert") << QKeySequence(Qt::CTRL | Qt::Key_Insert) << 57634;
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << 57635;
+    QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << 57635;
+    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << 57637;
+    QTest::newRow("Shift+Insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << 57637;
+    QTest::newRow("Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << 57643;
+    QTest::newRow("Alt+Backspace") << QKeySequence(Qt::ALT | Qt::Key_Backspace) << 57643;
+    QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << 57680;
+    QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << 57681;
+}
+
+void TestMainFrame::acceleratorTable()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(int, id);
+
+    UiTest::CAppWindow window;
+    QList<int> bound;
+    for (int nID : window.Frame()->CommandIds()) {
+        if (window.Action(nID)->shortcuts().contains(key))
+            bound << nID;
+    }
+    QCOMPARE(bound, QList<int>{id});
+}
+
+void TestMainFrame::statusBarPrompts()
+{
+    UiTest::CAppWindow window;
+    QStatusBar* pBar = window.Frame()->m_wndStatusBar;
+    QVERIFY(pBar);
+    auto* pIdle = pBar->findChild<QLabel*>(QStringLiteral("paneMessage"));
+    QVERIFY(pIdle);
+    QCOMPARE(pIdle->text(), QStringLiteral("Ready"));
+    QStringList indicators;
+    for (const char* name : {"paneCaps", "paneNum", "paneScroll"}) {
+        auto* pPane = pBar->findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY(pPane);
+        indicators << pPane->text();
+    }
+    QCOMPARE(indicators, (QStringList{"CAP", "NUM", "SCRL"}));
+
+    // Hovering a command shows the part of its prompt before "\n"; leaving it, "Ready" again.
+    QAction* pOpen = window.Action(ID_FILE_OPEN);
+    QCOMPARE(pOpen->statusTip(), QStringLiteral("Otvoriť databázu"));
+    pOpen->showStatusText(window.Frame());
+    QCOMPARE(pBar->currentMessage(), QStringLiteral("Otvoriť databázu"));
+    QAction* pEdit = window.Action(ID_EDIT_ITEM);
+    pEdit->showStatusText(window.Frame());
+    QCOMPARE(pBar->currentMessage(), QStringLiteral("Upraviť názov a cenu  položky"));
+    QCOMPARE(window.Action(ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
+    QCOMPARE(window.Action(ID_VIEW_TOOLBAR)->statusTip(),
+             QStringLiteral("Show or hide the toolbar"));
+    QCOMPARE(window.Action(ID_HOME_PAGE)->statusTip(),
+             QStringLiteral("Domovská stránka autora programu"));
+    pBar->clearMessage();
+    QCOMPARE(pBar->currentMessage(), QString());
+    window.Frame()->show();
+    QVERIFY(pIdle->isVisible());
+}
+
+void TestMainFrame::openFromCommandLine()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("bar.mdb"));
+    UiTest::CAppWindow window({strPath});
+    QVERIFY(window.Initialized());
+    QCOMPARE(window.Title(), QStringLiteral("bar.mdb - Skladovka"));
+    QVERIFY(window.Doc()->m_bOpen);
+    QCOMPARE(window.View()->m_comboStocktakings->count(), 1);
+    for (int nID : {ID_FILE_SAVE_AS, ID_ADD_ITEM, ID_RECALCULATE, ID_SEARCH_ITEM, ID_CURRENCY,
+                    ID_SHOP_INFO})
+        QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    QCOMPARE(window.App()->RecentFiles(), QStringList{QFileInfo(strPath).absoluteFilePath()});
+    QCOMPARE(window.Action(ID_FILE_MRU_FILE1)->text(),
+             QStringLiteral("&1 ") + QDir::toNativeSeparators(strPath).replace(
+                                         QDir::toNativeSeparators(QDir::homePath()) + "/", "~/"));
+    QVERIFY(window.Action(ID_FILE_MRU_FILE1)->isEnabled());
+    QCOMPARE(m_pMessages->Count(), 0);
+}
+
+void TestMainFrame::refusedFileOnCommandLine()
+{
+    // A file of another type: the opening's refusal, and the program ends.
+    const QString strPath = TestDb::TempDir() + QStringLiteral("/poznamky.txt");
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("text");
+    file.close();
+    UiTest::CAppWindow window({strPath});
+    QVERIFY(!window.Initialized());
+    QCOMPARE(m_pMessages->Texts(), QStringList{"Program nepodporuje daný typ súboru"});
+    QVERIFY(window.App()->RecentFiles().isEmpty());
+}
+
+void TestMainFrame::openFromMenu()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("menu.mdb"));
+    UiTest::CAppWindow window;
+    UiTest::SetNextFileAnswer(QString()); // cancelled
+    window.Command(ID_FILE_OPEN);
+    QVERIFY(!window.Doc()->m_bOpen);
+    QCOMPARE(CFileDialogs::LastFilter().section(QStringLiteral(";;"), 0, 0),
+             QStringLiteral(" Skladovka  (*.mdb)"));
+
+    UiTest::SetNextFileAnswer(strPath);
+    window.Command(ID_FILE_OPEN);
+    QVERIFY(window.Doc()->m_bOpen);
+    QCOMPARE(window.Title(), QStringLiteral("menu.mdb - Skladovka"));
+    QVERIFY(window.Action(ID_ADD_ITEM)->isEnabled());
+    QCOMPARE(m_pMessages->Count(), 0);
+}
+
+void TestMainFrame::recentFileList()
+{
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i)
+        paths << QFileInfo(TestDb::Create(QStringLiteral("recent%1.mdb").arg(i))).absoluteFilePath();
+    {
+        UiTest::CAppWindow window;
+        for (const QString& strPath : paths) {
+            UiTest::SetNextFileAnswer(strPath);
+            window.Command(ID_FILE_OPEN);
+        }
+        const QStringList expected{paths[4], paths[3], paths[2], paths[1]};
+        QCOMPARE(window.App()->RecentFiles(), expected);
+        for (int i = 0; i < 4; ++i) {
+            QAction* pAction = window.Action(ID_FILE_MRU_FILE1 + i);
+            QVERIFY(pAction->isVisible());
+            QVERIFY(pAction->isEnabled());
+            QVERIFY(pAction->text().startsWith(QStringLiteral("&%1 ").arg(i + 1)));
+            QVERIFY(pAction->text().endsWith(QFileInfo(expected[i]).fileName()));
+        }
+    }
+    // A restart reads the same list; opening an entry moves it to the top.
+    UiTest::CAppWindow restarted;
+    QCOMPARE(restarted.App()->RecentFiles(),
+             (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    restarted.Command(ID_FILE_MRU_FILE1 + 2);
+    QCOMPARE(restarted.Title(), QStringLiteral("recent3.mdb - Skladovka"));
+    QVERIFY(restarted.Doc()->m_bOpen);
+    QCOMPARE(restarted.App()->RecentFiles(),
+             (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+    QCOMPARE(m_pMessages->Count(), 0);
+}
+
+void TestMainFrame::recentEntryThatCannotOpen()
+{
+    const QString strKeep = QFileInfo(TestDb::Create(QStringLiteral("keep.mdb"))).absoluteFilePath();
+    const QString strGone = QFileInfo(TestDb::Create(QStringLiteral("gone.mdb"))).absoluteFilePath();
+    UiTest::CAppWindow window;
+    window.App()->AddToRecentFileList(strKeep);
+    window.App()->AddToRecentFileList(strGone);
+    QVERIFY(QFile::remove(strGone));
+    window.Command(ID_FILE_MRU_FILE1);
+    QVERIFY(!window.Doc()->m_bOpen);
+    QVERIFY(m_pMessages->Count() >= 1); // the opening says why
+    QCOMPARE(window.App()->RecentFiles(), QStringList{strKeep});
+    QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+}
+
+void TestMainFrame::saveAsCopiesAndSwitches()
+{
+    const QString strOld = TestDb::Create(QStringLiteral("povodny.mdb"));
+    TestDb::Row row;
+    row.nazov = QStringLiteral("Pivo");
+    row.cenaJ = 1.5f;
+    TestDb::Exec(strOld, {TestDb::InsertSql(row)});
+    const QString strNew = TestDb::TempDir() + QStringLiteral("/kopia");
+    QFile::remove(strNew + QStringLiteral(".mdb"));
+
+    UiTest::CAppWindow window({strOld});
+    QVERIFY(window.Doc()->m_bOpen);
+    QCOMPARE(window.View()->m_listRows->GetItemCount(), 1);
+    const QByteArray before = FileHash(strOld);
+
+    UiTest::SetNextFileAnswer(strNew); // typed without the extension
+    window.Command(ID_FILE_SAVE_AS);
+    const QString strNewFull = strNew + QStringLiteral(".mdb");
+    QVERIFY(QFileInfo::exists(strNewFull));
+    QCOMPARE(window.Title(), QStringLiteral("kopia.mdb - Skladovka"));
+    QCOMPARE(window.App()->RecentFiles().value(0), QFileInfo(strNewFull).absoluteFilePath());
+    QCOMPARE(window.View()->m_listRows->GetItemCount(), 1);
+    QCOMPARE(window.View()->m_listRows->GetItemText(0, 1), QStringLiteral("Pivo"));
+    QCOMPARE(m_pMessages->Count(), 0);
+
+    // The old file is as it was, and no longer held: it opens elsewhere.
+    QCOMPARE(FileHash(strOld), before);
+    QCOMPARE(TestDb::Query(strOld, QStringLiteral("select NazovTovaru from Harok")).size(), 1);
+}
+
+void TestMainFrame::saveAsRefusesOtherType()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("typ.mdb"));
+    const QString strOther = TestDb::TempDir() + QStringLiteral("/typ.txt");
+    QFile::remove(strOther);
+    UiTest::CAppWindow window({strPath});
+    UiTest::SetNextFileAnswer(strOther);
+    window.Command(ID_FILE_SAVE_AS);
+    QCOMPARE(m_pMessages->Texts(), QStringList{"Program nepodporuje daný typ súboru"});
+    QVERIFY(!QFileInfo::exists(strOther));
+    QCOMPARE(window.Title(), QStringLiteral("typ.mdb - Skladovka"));
+    QVERIFY(window.Doc()->m_bOpen);
+}
+
+void TestMainFrame::saveChangesNothing()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("ulozit.mdb"));
+    UiTest::CAppWindow window({strPath});
+    Activate(window.Frame());
+    window.View()->m_listRows->setFocus();
+    const QByteArray before = FileHash(strPath);
+    const QDateTime modified = QFileInfo(strPath).lastModified();
+    QTest::keyClick(window.View()->m_listRows, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_pMessages->Count(), 0);
+    QCOMPARE(CFileDialogs::PendingAnswers(), 0);
+    QCOMPARE(window.Title(), QStringLiteral("ulozit.mdb - Skladovka"));
+
+    // Without a file, saving asks nothing and writes nothing either.
+    UiTest::CAppWindow untitled;
+    UiTest::SetNextFileAnswer(TestDb::TempDir() + QStringLiteral("/nikdy.mdb"));
+    untitled.Command(ID_FILE_SAVE);
+    QCOMPARE(CFileDialogs::PendingAnswers(), 1);
+    UiTest::ClearFileAnswers();
+    QVERIFY(!QFileInfo::exists(TestDb::TempDir() + QStringLiteral("/nikdy.mdb")));
+
+    window.App()->GetDocument()->OnCloseDocument();
+    QCOMPARE(FileHash(strPath), before);
+    QCOMPARE(QFileInfo(strPath).lastModified(), modified);
+}
+
+void TestMainFrame::newDatabaseFromMenu()
+{
+    const QString strPath = TestDb::TempDir() + QStringLiteral("/nova.mdb");
+    QFile::remove(strPath);
+    UiTest::CAppWindow window;
+    UiTest::SetNextFileAnswer(strPath);
+    window.Command(ID_FILE_NEW_DATABASE);
+    QCOMPARE(m_pMessages->Count(), 0);
+    QVERIFY(window.Doc()->m_bOpen);
+    QCOMPARE(window.Title(), QStringLiteral("nova.mdb - Skladovka"));
+    QCOMPARE(window.View()->m_comboStocktakings->count(), 1);
+    QCOMPARE(window.View()->m_strCurrency, QStringLiteral("EUR"));
+
+    // An existing file is never replaced: the refusal is shown and the open file stays.
+    const QString strOther = TestDb::Create(QStringLiteral("existujuca.mdb"));
+    const QByteArray before = FileHash(strOther);
+    UiTest::SetNextFileAnswer(strOther);
+    window.Command(ID_FILE_NEW_DATABASE);
+    QCOMPARE(m_pMessages->Count(), 1);
+    QVERIFY(m_pMessages->LastText().contains(QStringLiteral("existujuca.mdb")));
+    QCOMPARE(FileHash(strOther), before);
+    QCOMPARE(window.Title(), QStringLiteral("nova.mdb - Skladovka"));
+}
+
+void TestMainFrame::barsToggleCheckMarks()
+{
+    UiTest::CAppWindow window;
+    CMainFrame* pFrame = window.Frame();
+    QMenu* pViewMenu = pFrame->menuBar()->actions().at(2)->menu();
+    QAction* pToolbar = window.Action(ID_VIEW_TOOLBAR);
+    QAction* pStatus = window.Action(ID_VIEW_STATUS_BAR);
+    QVERIFY(pToolbar->isChecked());
+    QVERIFY(pStatus->isChecked());
+
+    pToolbar->trigger();
+    emit pViewMenu->aboutToShow();
+    QVERIFY(pFrame->m_wndToolBar->isHidden());
+    QVERIFY(!pToolbar->isChecked());
+    QVERIFY(pStatus->isChecked());
+
+    pStatus->trigger();
+    emit pViewMenu->aboutToShow();
+    QVERIFY(pFrame->m_wndStatusBar->isHidden());
+    QVERIFY(!pStatus->isChecked());
+
+    pToolbar->trigger();
+    pStatus->trigger();
+    emit pViewMenu->aboutToShow();
+    QVERIFY(!pFrame->m_wndToolBar->isHidden());
+    QVERIFY(!pFrame->m_wndStatusBar->isHidden());
+    QVERIFY(pToolbar->isChecked());
+    QVERIFY(pStatus->isChecked());
+}
+
+void TestMainFrame::aboutBox()
+{
+    UiTest::CAppWindow window;
+    QString strText;
+    QString strTitle;
+    UiTest::CModalHook hook([&](CDialog* pDialog) {
+        strTitle = pDialog->windowTitle();
+        strText = pDialog->findChild<QLabel*>(QStringLiteral("static1"))->text();
+        UiTest::PressOk(pDialog);
+    });
+    window.Command(ID_APP_ABOUT);
+    QCOMPARE(hook.Count(), 1);
+    QCOMPARE(hook.LastTemplate(), int(IDD_ABOUTBOX));
+    QCOMPARE(strTitle, QStringLiteral("O programe"));
+    QVERIFY(strText.contains(QStringLiteral("1.03.3")));
+}
+
+void TestMainFrame::help()
+{
+    QList<QUrl> opened;
+    const CSkladovkaApp::UrlOpener previous =
+        CSkladovkaApp::SetUrlOpener([&](const QUrl& url) { opened << url; return true; });
+    UiTest::CAppWindow window;
+    const QString strDir = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+    const QString strPage = strDir + QStringLiteral("/index.html");
+    QDir(strDir).removeRecursively();
+
+    // Without the page beside the program: a message naming where it was looked for.
+    window.Command(ID_HELP_FINDER);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(m_pMessages->Count(), 1);
+    QVERIFY(m_pMessages->LastText().contains(QStringLiteral("help/index.html")));
+
+    QVERIFY(QDir().mkpath(strDir));
+    QVERIFY(QFile::copy(QFileInfo(Program()).absolutePath() + QStringLiteral("/help/index.html"), strPage));
+    window.Command(ID_HELP_FINDER);
+    window.Command(ID_HELP_INDEX);
+    QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(strPage), QUrl::fromLocalFile(strPage)}));
+    QCOMPARE(m_pMessages->Count(), 1);
+    QDir(strDir).removeRecursively();
+    CSkladovkaApp::SetUrlOpener(previous);
+}
+
+void TestMainFrame::deleteKeyReachesRowsNotFields()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("klavesy.mdb"));
+    TestDb::Row row;
+    row.nazov = QStringLiteral("Káva");
+    TestDb::Exec(strPath, {TestDb::InsertSql(row)});
+    UiTest::CAppWindow window({strPath});
+    Activate(window.Frame());
+    CSkladovkaView* pView = window.View();
+    QCOMPARE(pView->m_listRows->GetItemCount(), 1);
+    pView->MarkItem(0);
+    QVERIFY(window.Action(ID_DELETE_ITEM)->isEnabled());
+
+    // A text field of the window keeps its own Delete and Ctrl+C.
+    auto* pEdit = new QLineEdit(QStringLiteral("abc"), window.Frame()->m_wndToolBar);
+    window.Frame()->m_wndToolBar->addWidget(pEdit);
+    pEdit->setFocus();
+    pEdit->setCursorPosition(0);
+    QTest::keyClick(pEdit, Qt::Key_Delete);
+    QCOMPARE(pEdit->text(), QStringLiteral("bc"));
+    QCOMPARE(m_pMessages->Count(), 0);
+
+    // In the rows list Delete is the command: its question, answered No.
+    pView->m_listRows->setFocus();
+    QTest::keyClick(pView->m_listRows, Qt::Key_Delete);
+    QCOMPARE(m_pMessages->Count(), 1);
+    QCOMPARE(m_pMessages->LastType() & 0xf, unsigned(MB_YESNO));
+    QCOMPARE(pView->m_listRows->GetItemCount(), 1);
+}
+
+void TestMainFrame::exitReleasesFile()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("koniec.mdb"));
+    UiTest::CAppWindow window({strPath});
+    QVERIFY(window.Doc()->m_bOpen);
+    window.Command(ID_APP_EXIT);
+    QVERIFY(!window.Frame()->isVisible());
+    QVERIFY(!window.Doc()->m_bOpen);
+    // Another connection may open the file now.
+    CDaoDatabase other;
+    other.Open(strPath, false, false, QStringLiteral(";pwd=") + TestDb::Password());
+    QVERIFY(other.IsOpen());
+}
+
+void TestMainFrame::printerDefaults()
+{
+    UiTest::CAppWindow window;
+    QPrinter* pPrinter = window.App()->Printer();
+    QVERIFY(pPrinter);
+    QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(pPrinter->pageLayout().pageSize().id(), QPageSize::A4);
+    window.App()->SetPrinterOrientation(0);
+    QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Portrait);
+    window.App()->SetPrinterOrientation(1);
+    QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(CSkladovkaApp::Instance(), window.App());
+}
+
+void TestMainFrame::commandLineNew()
+{
+    QVERIFY2(QFileInfo::exists(Program()), qPrintable(Program()));
+    const QString strPath = TestDb::TempDir() + QStringLiteral("/z-prikazoveho-riadku.mdb");
+    QFile::remove(strPath);
+
+    RunResult result = RunProgram({QStringLiteral("--new"), strPath});
+    QCOMPARE(result.nExit, 0);
+    QVERIFY(QFileInfo::exists(strPath));
+    const auto rows = TestDb::Query(strPath, QStringLiteral("select mena from Skladovka"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][0].toString(), QStringLiteral("EUR"));
+
+    // An existing file is refused and left as it was.
+    const QByteArray before = FileHash(strPath);
+    result = RunProgram({QStringLiteral("--new"), strPath});
+    QCOMPARE(result.nExit, 1);
+    QVERIFY(result.strErr.contains(QStringLiteral("z-prikazoveho-riadku.mdb")));
+    QCOMPARE(FileHash(strPath), before);
+
+    // A name the program could not open later.
+    const QString strText = TestDb::TempDir() + QStringLiteral("/inventura.txt");
+    result = RunProgram({QStringLiteral("--new"), strText});
+    QCOMPARE(result.nExit, 1);
+    QVERIFY(result.strErr.contains(QStringLiteral(".mdb")));
+    QVERIFY(!QFileInfo::exists(strText));
+}
+
+void TestMainFrame::commandLinePrintPdf()
+{
+    const QString strDb = TestDb::Create(QStringLiteral("tlac.mdb"));
+    TestDb::Row row;
+    row.nazov = QStringLiteral("Minerálka");
+    TestDb::Exec(strDb, {TestDb::InsertSql(row)});
+    const QString strOut = TestDb::TempDir() + QStringLiteral("/vykaz.pdf");
+    QFile::remove(strOut);
+
+    RunResult result = RunProgram({QStringLiteral("--print-pdf"), strOut, strDb});
+    QCOMPARE(result.nExit, 0);
+    QFile pdf(strOut);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+
+    // A database that is not there: a message and a failure status, no output.
+    const QString strMissingOut = TestDb::TempDir() + QStringLiteral("/nic.pdf");
+    QFile::remove(strMissingOut);
+    result = RunProgram({QStringLiteral("--print-pdf"), strMissingOut,
+                         TestDb::TempDir() + QStringLiteral("/nie-je.mdb")});
+    QVERIFY(result.nExit != 0);
+    QVERIFY(!result.strErr.trimmed().isEmpty());
+}
+
+void TestMainFrame::commandLineUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "1.03.3";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf";
+    QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new";
+    QTest::newRow("new and a file") << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new";
+    QTest::newRow("print without database") << QStringList{"--print-pdf", "x.pdf"} << 2
+                                            << "--print-pdf";
+    QTest::newRow("both modes") << QStringList{"--new", "a.mdb", "--print-pdf", "x.pdf"} << 2
+                                << "--new";
+}
+
+void TestMainFrame::commandLineUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    const RunResult result = RunProgram(arguments);
+    QCOMPARE(result.nExit, exitCode);
+    QVERIFY2((result.strOut + result.strErr).contains(output),
+             qPrintable(result.strOut + result.strErr));
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
