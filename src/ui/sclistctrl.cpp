@@ -27,6 +27,7 @@ CListCtrl::CListCtrl(QWidget* pParent) : QTreeView(pParent), m_pModel(new CListM
     setExpandsOnDoubleClick(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(1); // widths are given in pixels, "#" is only 20 wide
     header()->setSortIndicatorShown(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -7,8 +7,10 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -122,6 +124,15 @@ CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
             [this] { RunCommand(this, [this] { OnReturnRows(); }); });
     connect(m_listRows, &CListCtrl::selectionMarkChanged, this,
             &CSkladovkaView::commandStateChanged);
+    // The totals stay under their columns when the sheet is scrolled sideways or a column is
+    // widened.
+    connect(m_listRows->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_listTotals->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(m_listRows->header(), &QHeaderView::sectionResized, m_listTotals,
+            [this](int nSection, int, int nSize) {
+                if (nSection < m_listTotals->header()->count())
+                    m_listTotals->header()->resizeSection(nSection, nSize);
+            });
 
     if (m_pDoc) {
         // The document replaces its record set on Save As and drops it when an opening fails.
@@ -158,6 +169,11 @@ void CSkladovkaView::CreateControls()
     m_listTotals->setFocusPolicy(Qt::NoFocus);
     m_listTotals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listTotals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Disabled only so that it takes no input: its figures stay as legible as the sheet's.
+    QPalette palette = m_listTotals->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    m_listTotals->setPalette(palette);
 
     // Enter never acts on the form: it reaches the focused control as an ordinary key.
     for (QWidget* pControl : std::as_const(controls)) {

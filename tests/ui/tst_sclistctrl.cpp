@@ -1,0 +1,211 @@
+// The list controls on Qt's offscreen platform: items with texts and data, the selection mark
+// as clicks, keys and commands set it, marking an item, Enter and double click, and header
+// clicks that change nothing.
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <vector>
+
+#include "listmodel.h"
+#include "sclistctrl.h"
+
+namespace {
+
+// A shown rows list with three columns and n items "r<i>" whose data is 100 + i.
+struct CList
+{
+    explicit CList(int nItems)
+    {
+        list.resize(400, 300);
+        list.InsertColumn(0, QStringLiteral("#"), LVCFMT_LEFT, 30);
+        list.InsertColumn(1, QStringLiteral("Tovar"), LVCFMT_LEFT, 120);
+        list.InsertColumn(2, QStringLiteral("Cena"), LVCFMT_LEFT, 60);
+        for (int i = 0; i < nItems; ++i) {
+            list.InsertItem(i, QString::number(i + 1));
+            list.SetItemText(i, 1, QStringLiteral("r%1").arg(i));
+            list.SetItemData(i, 100 + i);
+        }
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+    }
+    QPoint Center(int nItem) const
+    {
+        return list.visualRect(list.model()->index(nItem, 1)).center();
+    }
+    QStringList Column(int nCol) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            texts << list.GetItemText(i, nCol);
+        return texts;
+    }
+    int Selected() const
+    {
+        const auto rows = list.selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.first().row() : rows.isEmpty() ? -1 : -2;
+    }
+    CSCListCtrl list;
+};
+
+} // namespace
+
+class TestSCListCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void itemsTextsAndData()
+    {
+        CList c(3);
+        QCOMPARE(c.list.GetItemCount(), 3);
+        QCOMPARE(c.Column(1), (QStringList{"r0", "r1", "r2"}));
+        QCOMPARE(c.list.GetItemData(2), qintptr(102));
+        // Out of range: refused, nothing changes.
+        QVERIFY(!c.list.SetItemText(3, 1, QStringLiteral("x")));
+        QVERIFY(!c.list.SetItemText(0, 3, QStringLiteral("x")));
+        QVERIFY(!c.list.SetItemData(-1, 5));
+        QCOMPARE(c.list.GetItemText(7, 1), QString());
+        QCOMPARE(c.list.GetItemText(0, 2), QString()); // never set
+        // Insertion before an item moves it, and its mark with it.
+        c.list.SetSelectionMark(1);
+        QCOMPARE(c.list.InsertItem(0, QStringLiteral("0")), 0);
+        QCOMPARE(c.Column(1), (QStringList{"", "r0", "r1", "r2"}));
+        QCOMPARE(c.list.GetSelectionMark(), 2);
+        QCOMPARE(c.list.InsertItem(99, QStringLiteral("end")), 4);
+        QCOMPARE(c.list.model()->data(c.list.model()->index(2, 1)).toString(),
+                 QStringLiteral("r1"));
+    }
+
+    void findItem_data()
+    {
+        QTest::addColumn<qintptr>("nData");
+        QTest::addColumn<int>("nStart");
+        QTest::addColumn<int>("nFound");
+        QTest::newRow("first") << qintptr(100) << -1 << 0;
+        QTest::newRow("last") << qintptr(104) << -1 << 4;
+        QTest::newRow("after start") << qintptr(103) << 2 << 3;
+        QTest::newRow("start itself is skipped") << qintptr(102) << 2 << -1;
+        QTest::newRow("absent") << qintptr(7) << -1 << -1;
+    }
+
+    void findItem()
+    {
+        QFETCH(qintptr, nData);
+        QFETCH(int, nStart);
+        QFETCH(int, nFound);
+        CList c(5);
+        QCOMPARE(c.list.FindItem(LVFI_PARAM, nData, nStart), nFound);
+    }
+
+    // Emptying the list drops the mark; a whole set of items given at once replaces them.
+    void deleteAllAndSetItems()
+    {
+        CList c(4);
+        c.list.SetSelectionMark(2);
+        QSignalSpy spy(&c.list, &CListCtrl::selectionMarkChanged);
+        QVERIFY(c.list.DeleteAllItems());
+        QCOMPARE(c.list.GetItemCount(), 0);
+        QCOMPARE(c.list.GetSelectionMark(), -1);
+        QCOMPARE(spy.count(), 1);
+
+        std::vector<CListRow> rows(100000);
+        for (int i = 0; i < int(rows.size()); ++i)
+            rows[size_t(i)] = {{QString::number(i + 1), QStringLiteral("t%1").arg(i)}, i * 2};
+        c.list.SetSelectionMark(5);
+        c.list.SetItems(std::move(rows));
+        QCOMPARE(c.list.GetItemCount(), 100000);
+        QCOMPARE(c.list.GetSelectionMark(), -1);
+        QCOMPARE(c.list.GetItemText(99999, 1), QStringLiteral("t99999"));
+        QCOMPARE(c.list.GetItemData(99999), qintptr(199998));
+        QCOMPARE(c.list.FindItem(LVFI_PARAM, 199998), 99999);
+        QVERIFY(c.list.EnsureVisible(99999, false));
+        QVERIFY(c.list.visualRect(c.list.model()->index(99999, 0))
+                    .intersects(c.list.viewport()->rect()));
+    }
+
+    // Marking: selected and focused, scrolled into view, then the mark; one selection only.
+    void markItem()
+    {
+        CList c(200);
+        QSignalSpy spy(&c.list, &CListCtrl::selectionMarkChanged);
+        c.list.SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        QCOMPARE(c.Selected(), 3);
+        QCOMPARE(c.list.currentIndex().row(), 3);
+        QCOMPARE(c.list.GetSelectionMark(), -1); // the state alone does not move the mark
+        QCOMPARE(spy.count(), 0);
+        c.list.SetItemState(150, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        QCOMPARE(c.Selected(), 150);
+        QVERIFY(c.list.EnsureVisible(150, false));
+        const QRect rect = c.list.visualRect(c.list.model()->index(150, 0));
+        QVERIFY(c.list.viewport()->rect().contains(rect));
+        QCOMPARE(c.list.SetSelectionMark(150), -1);
+        QCOMPARE(c.list.GetSelectionMark(), 150);
+        QCOMPARE(spy.count(), 1);
+        c.list.SetItemState(150, 0, LVIS_SELECTED);
+        QCOMPARE(c.Selected(), -1);
+        QVERIFY(!c.list.SetItemState(200, LVIS_SELECTED, LVIS_SELECTED));
+    }
+
+    // The user's click and keys move the mark; a click below the rows keeps it and the
+    // selection.
+    void userMovesTheMark()
+    {
+        CList c(5);
+        QSignalSpy spy(&c.list, &CListCtrl::selectionMarkChanged);
+        QTest::mouseClick(c.list.viewport(), Qt::LeftButton, {}, c.Center(2));
+        QCOMPARE(c.list.GetSelectionMark(), 2);
+        QCOMPARE(c.Selected(), 2);
+        QCOMPARE(spy.count(), 1);
+        QTest::keyClick(&c.list, Qt::Key_Down);
+        QCOMPARE(c.list.GetSelectionMark(), 3);
+        QCOMPARE(c.Selected(), 3);
+        QTest::keyClick(&c.list, Qt::Key_Home);
+        QCOMPARE(c.list.GetSelectionMark(), 0);
+        QTest::mouseClick(c.list.viewport(), Qt::LeftButton, {},
+                          QPoint(50, c.list.viewport()->height() - 3));
+        QCOMPARE(c.list.GetSelectionMark(), 0);
+        QCOMPARE(c.Selected(), 0);
+    }
+
+    void enterAndDoubleClick()
+    {
+        CList c(3);
+        QSignalSpy enter(&c.list, &CListCtrl::returnPressed);
+        QSignalSpy dbl(&c.list, &CListCtrl::itemDoubleClicked);
+        QTest::mouseClick(c.list.viewport(), Qt::LeftButton, {}, c.Center(1));
+        QCOMPARE(enter.count(), 0);
+        QCOMPARE(dbl.count(), 0);
+        QTest::keyClick(&c.list, Qt::Key_Return);
+        QTest::keyClick(&c.list, Qt::Key_Enter);
+        QCOMPARE(enter.count(), 2);
+        QCOMPARE(c.list.GetSelectionMark(), 1); // Enter does not move on
+        QTest::mouseDClick(c.list.viewport(), Qt::LeftButton, {}, c.Center(2));
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(c.list.GetSelectionMark(), 2);
+    }
+
+    // Clicking any header leaves order, selection and mark as they were.
+    void headerClick()
+    {
+        CList c(4);
+        for (int i = 0; i < 4; ++i)
+            c.list.SetItemText(i, 2, QString::number(9 - i));
+        QTest::mouseClick(c.list.viewport(), Qt::LeftButton, {}, c.Center(1));
+        const QStringList names = c.Column(1);
+        QSignalSpy spy(&c.list, &CListCtrl::selectionMarkChanged);
+        QHeaderView* pHeader = c.list.header();
+        for (int nSection = 0; nSection < 3; ++nSection) {
+            const QPoint at(pHeader->sectionViewportPosition(nSection) + 10, 5);
+            QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(c.Column(1), names);
+        QCOMPARE(c.list.GetSelectionMark(), 1);
+        QCOMPARE(c.Selected(), 1);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!pHeader->isSortIndicatorShown());
+    }
+};
+
+QTEST_MAIN(TestSCListCtrl)
+#include "tst_sclistctrl.moc"
