@@ -20,42 +20,30 @@ bool Fits(double value)
     return std::isfinite(float(value));
 }
 
-} // namespace
-
-float CSkladovkaView::RoundMoney(float value) const
+// Computes the derived figures of the current record of pSet and stores them in it.
+void StoreDerived(const CSkladovkaView& view, CDaoRecordset* pSet)
 {
-    return ::RoundMoney(value, m_strCurrency);
-}
-
-void CSkladovkaView::RecalcRow(int nRowId)
-{
-    m_pSet->Close();
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-    if (m_pSet->GetRecordCount() == 0)
-        return;
-    m_pSet->MoveFirst();
-
     bool bStartKnown = true;
     bool bAllKnown = true;
-    const bool bCounter = m_pSet->GetInt(Schema::Pocitadlo) == 1;
-    float receipt = m_pSet->GetFloat(Schema::PrijemKs);
+    const bool bCounter = pSet->GetInt(Schema::Pocitadlo) == 1;
+    float receipt = pSet->GetFloat(Schema::PrijemKs);
     if (IsEmptyFigure(receipt) || receipt == 0.0f)
         receipt = 0.0f;
-    const float end = m_pSet->GetFloat(Schema::KoniecKs);
+    const float end = pSet->GetFloat(Schema::KoniecKs);
     if (IsEmptyFigure(end))
         bAllKnown = false;
-    const float price = m_pSet->GetFloat(Schema::CenaJ);
+    const float price = pSet->GetFloat(Schema::CenaJ);
     if (IsEmptyFigure(price))
         bStartKnown = bAllKnown = false;
-    const float start = m_pSet->GetFloat(Schema::StartKs);
+    const float start = pSet->GetFloat(Schema::StartKs);
     if (IsEmptyFigure(start))
         bStartKnown = bAllKnown = false;
 
     // Products, sums and differences in double, rounded to single once where stored or passed
-    // to RoundMoney; the record is still current, so it is edited without a second query.
+    // to RoundMoney.
     const double dPrice = price;
-    const auto money = [this](double product) {
-        return Fits(product) ? RoundMoney(float(product)) : EMPTY_FIGURE;
+    const auto money = [&view](double product) {
+        return Fits(product) ? view.RoundMoney(float(product)) : EMPTY_FIGURE;
     };
     float startCena = EMPTY_FIGURE;
     if (bStartKnown && !bCounter)
@@ -77,23 +65,46 @@ void CSkladovkaView::RecalcRow(int nRowId)
         }
     }
 
-    m_pSet->Edit();
-    m_pSet->SetFieldValue(Schema::StartCena, QVariant::fromValue(startCena));
-    m_pSet->SetFieldValue(Schema::PrijemCena, QVariant::fromValue(prijemCena));
-    m_pSet->SetFieldValue(Schema::KoniecCena, QVariant::fromValue(koniecCena));
-    m_pSet->SetFieldValue(Schema::PredaneCena, QVariant::fromValue(predaneCena));
-    m_pSet->SetFieldValue(Schema::PredaneKs, QVariant::fromValue(predaneKs));
-    m_pSet->Update();
+    pSet->Edit();
+    pSet->SetFieldValue(Schema::StartCena, QVariant::fromValue(startCena));
+    pSet->SetFieldValue(Schema::PrijemCena, QVariant::fromValue(prijemCena));
+    pSet->SetFieldValue(Schema::KoniecCena, QVariant::fromValue(koniecCena));
+    pSet->SetFieldValue(Schema::PredaneCena, QVariant::fromValue(predaneCena));
+    pSet->SetFieldValue(Schema::PredaneKs, QVariant::fromValue(predaneKs));
+    pSet->Update();
+}
+
+} // namespace
+
+float CSkladovkaView::RoundMoney(float value) const
+{
+    return ::RoundMoney(value, m_strCurrency);
+}
+
+void CSkladovkaView::RecalcRow(int nRowId)
+{
+    m_pSet->Close();
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+    if (m_pSet->GetRecordCount() == 0)
+        return;
+    // The record is still current after reading it: edited without a second query.
+    m_pSet->MoveFirst();
+    StoreDerived(*this, m_pSet);
 }
 
 void CSkladovkaView::RecalcSheet()
 {
     {
         // One transaction: the sheet is recalculated whole or not at all, with one disk sync.
+        // The rows list holds exactly the rows of this query, in its order: reading them once
+        // and editing each in turn stores what RecalcRow would for every item of the list.
         CDaoTransaction transaction(*m_pSet->Database());
-        const int nCount = m_listRows->GetItemCount();
-        for (int i = 0; i < nCount; ++i)
-            RecalcRow(int(m_listRows->GetItemData(i)));
+        m_pSet->Close();
+        m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheet, m_nCurrentId));
+        if (m_pSet->GetRecordCount() != 0) {
+            for (m_pSet->MoveFirst(); !m_pSet->IsEOF(); m_pSet->MoveNext())
+                StoreDerived(*this, m_pSet);
+        }
         m_pSet->Close();
         transaction.Commit();
     }

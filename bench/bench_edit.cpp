@@ -1,0 +1,224 @@
+// Editing the sheet through the real view, each beside the plain SQLite work it cannot avoid on
+// the same file: recalculating a sheet (one transaction of prepared UPDATEs by Id), one
+// quantities entry with its single-row refresh (reading the sheet once plus one UPDATE), and
+// the search by name (one prefix query over the sheet's index).
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "benchdb.h"
+#include "cdialog.h"
+#include "daodatabase.h"
+#include "daorecordset.h"
+#include "daotransaction.h"
+#include "resource.h"
+#include "schema.h"
+#include "sclistctrl.h"
+#include "skladovkadoc.h"
+#include "skladovkaview.h"
+
+namespace {
+
+// The view on a private copy of a one-sheet file of nRows rows.
+struct COpened
+{
+    explicit COpened(int nRows) : path(BenchDb::Copy(1, nRows))
+    {
+        doc.OnOpenDocument(path);
+        view.OnInitialUpdate();
+    }
+    ~COpened()
+    {
+        doc.OnCloseDocument();
+        QFile::remove(path);
+    }
+    QString path;
+    CSkladovkaDoc doc;
+    CSkladovkaView view{&doc};
+};
+
+struct CPlain
+{
+    explicit CPlain(int nRows) : path(BenchDb::Copy(1, nRows)), db(BenchDb::OpenPlain(path)) {}
+    ~CPlain()
+    {
+        sqlite3_close(db);
+        QFile::remove(path);
+    }
+    sqlite3_stmt* Prepare(const char* sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        return stmt;
+    }
+    QString path;
+    sqlite3* db;
+};
+
+void RecalcSheet(benchmark::State& state)
+{
+    COpened opened(int(state.range(0)));
+    for (auto _ : state)
+        opened.view.RecalcSheet();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// RecalcRow for every row in one transaction, without a reload: the per-row path of the
+// entry dialogs, for comparison with RecalcSheet.
+void RecalcRowEach(benchmark::State& state)
+{
+    COpened opened(int(state.range(0)));
+    CSkladovkaView& view = opened.view;
+    for (auto _ : state) {
+        CDaoTransaction transaction(*view.m_pSet->Database());
+        for (int i = 0; i < view.m_listRows->GetItemCount(); ++i)
+            view.RecalcRow(int(view.m_listRows->GetItemData(i)));
+        view.m_pSet->Close();
+        transaction.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void RecalcSheet_Bound(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    CPlain plain(nRows);
+    sqlite3_stmt* update = plain.Prepare(
+        "UPDATE Harok SET StartCena=?, PrijemCena=?, KoniecCena=?, PredaneCena=?, PredaneKs=? "
+        "WHERE Id=?");
+    for (auto _ : state) {
+        sqlite3_exec(plain.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int id = 1; id <= nRows; ++id) {
+            for (int column = 1; column <= 5; ++column)
+                sqlite3_bind_double(update, column, double(float(id % 97) * 0.25f));
+            sqlite3_bind_int(update, 6, id);
+            sqlite3_step(update);
+            sqlite3_reset(update);
+        }
+        sqlite3_exec(plain.db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(update);
+    state.SetItemsProcessed(state.iterations() * nRows);
+}
+
+// One quantities entry as its OK stores it, then the single-row refresh of the view.
+void QuantitiesEntry(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    COpened opened(nRows);
+    CSkladovkaView& view = opened.view;
+    const int nRowId = nRows / 2;
+    int i = 0;
+    for (auto _ : state) {
+        {
+            CDaoTransaction transaction(*view.m_pSet->Database());
+            view.m_pSet->Close();
+            view.m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+            view.m_pSet->Edit();
+            view.m_pSet->SetFieldValue(Schema::KoniecKs, QVariant::fromValue(float(++i % 13)));
+            view.m_pSet->Update();
+            view.RecalcRow(nRowId);
+            view.m_pSet->Close();
+            transaction.Commit();
+        }
+        view.LoadSheet(nRowId);
+    }
+}
+
+void QuantitiesEntry_Bound(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    CPlain plain(nRows);
+    sqlite3_stmt* update = plain.Prepare("UPDATE Harok SET KoniecKs=?, StartCena=?, PrijemCena=?, "
+                                         "KoniecCena=?, PredaneCena=?, PredaneKs=? WHERE Id=?");
+    sqlite3_stmt* sheet =
+        plain.Prepare("select * from Harok where IdSkladovka=1 order by IdTovaru");
+    int i = 0;
+    for (auto _ : state) {
+        for (int column = 1; column <= 6; ++column)
+            sqlite3_bind_double(update, column, double(float(++i % 13)));
+        sqlite3_bind_int(update, 7, nRows / 2);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        double sum = 0;
+        while (sqlite3_step(sheet) == SQLITE_ROW) {
+            for (int column : {7, 9, 10, 11, 14})
+                sum += double(float(sqlite3_column_double(sheet, column)));
+        }
+        sqlite3_reset(sheet);
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(update);
+    sqlite3_finalize(sheet);
+}
+
+// The name of the last row: the search walks the whole sheet before it finds it.
+QString LastName(int nRows)
+{
+    return QStringLiteral("Tovar č. %1 –").arg(nRows);
+}
+
+void Search(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    COpened opened(nRows);
+    const QString strName = LastName(nRows);
+    int nFound = -1;
+    const CDialog::ModalHook previous = CDialog::SetModalHook([&](CDialog* pDlg) {
+        pDlg->Item<QLineEdit>(IDC_HLADAT)->setText(strName);
+        pDlg->OnOK();
+    });
+    for (auto _ : state) {
+        opened.view.m_listRows->SetSelectionMark(0);
+        opened.view.OnSearchItem();
+        nFound = opened.view.m_listRows->GetSelectionMark();
+    }
+    CDialog::SetModalHook(previous);
+    if (nFound != nRows - 1)
+        state.SkipWithError("the search did not find the last row");
+}
+
+void Search_Bound(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    CPlain plain(nRows);
+    sqlite3_stmt* query = plain.Prepare(
+        "select Id from Harok where IdSkladovka=?1 and substr(NazovTovaru, 1, length(?2))=?2 "
+        "order by IdTovaru");
+    const QByteArray name = LastName(nRows).toUtf8();
+    for (auto _ : state) {
+        sqlite3_bind_int(query, 1, 1);
+        sqlite3_bind_text(query, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_int(query, 0));
+        sqlite3_reset(query);
+    }
+    sqlite3_finalize(query);
+}
+
+} // namespace
+
+#define SHEET_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(RecalcSheet) SHEET_SIZES;
+BENCHMARK(RecalcRowEach) SHEET_SIZES;
+BENCHMARK(RecalcSheet_Bound) SHEET_SIZES;
+BENCHMARK(QuantitiesEntry) SHEET_SIZES;
+BENCHMARK(QuantitiesEntry_Bound) SHEET_SIZES;
+BENCHMARK(Search) SHEET_SIZES;
+BENCHMARK(Search_Bound) SHEET_SIZES;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Korvant"));
+    QApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
