@@ -8,15 +8,12 @@ namespace Res {
 const std::vector<Accelerator>& Accelerators()
 {
     static const std::vector<Accelerator> table = {
-        {"Ctrl+O", ID_FILE_OPEN},      {"Ctrl+P", ID_FILE_PRINT},
-        {"Ctrl+S", ID_FILE_SAVE},      {"Ctrl+N", ID_ADD_ITEM},
-        {"Ctrl+E", ID_EDIT_ITEM},      {"Del", ID_DELETE_ITEM},
-        {"Ctrl+F", ID_SEARCH_ITEM},    {"Ctrl+C", ID_EDIT_COPY},
-        {"Ctrl+Ins", ID_EDIT_COPY},    {"Ctrl+X", ID_EDIT_CUT},
-        {"Shift+Del", ID_EDIT_CUT},    {"Ctrl+V", ID_EDIT_PASTE},
-        {"Shift+Ins", ID_EDIT_PASTE},  {"Ctrl+Z", ID_EDIT_UNDO},
-        {"Alt+Backspace", ID_EDIT_UNDO}, {"F6", ID_NEXT_PANE},
-        {"Shift+F6", ID_PREV_PANE},
+        {"Ctrl+O", ID_FILE_OPEN},     {"Ctrl+P", ID_FILE_PRINT},  {"Ctrl+S", ID_FILE_SAVE},
+        {"Ctrl+N", ID_ADD_ITEM},      {"Ctrl+E", ID_EDIT_ITEM},   {"Del", ID_DELETE_ITEM},
+        {"Ctrl+F", ID_SEARCH_ITEM},   {"Ctrl+C", ID_EDIT_COPY},   {"Ctrl+Ins", ID_EDIT_COPY},
+        {"Ctrl+X", ID_EDIT_CUT},      {"Shift+Del", ID_EDIT_CUT}, {"Ctrl+V", ID_EDIT_PASTE},
+        {"Shift+Ins", ID_EDIT_PASTE}, {"Ctrl+Z", ID_EDIT_UNDO},   {"Alt+Backspace", ID_EDIT_UNDO},
+        {"F6", ID_NEXT_PANE},         {"Shift+F6", ID_PREV_PANE},
     };
     return table;
 }

@@ -10,22 +10,23 @@
 namespace Res {
 
 // Control kinds of a dialog template.
-enum class Ctl {
-    PushButton,    // PUSHBUTTON / DEFPUSHBUTTON (Style::Default)
-    Edit,          // EDITTEXT
-    Static,        // LTEXT
-    Icon,          // ICON: the main icon
-    Frame,         // black frame: a separator line
-    CheckBox,      // AUTOCHECKBOX
-    ComboBox,      // COMBOBOX
-    ListView,      // SysListView32 as CListCtrl
-    RowsListView,  // SysListView32 subclassed as CSCListCtrl
+enum class Ctl
+{
+    PushButton,   // PUSHBUTTON / DEFPUSHBUTTON (Style::Default)
+    Edit,         // EDITTEXT
+    Static,       // LTEXT
+    Icon,         // ICON: the main icon
+    Frame,        // black frame: a separator line
+    CheckBox,     // AUTOCHECKBOX
+    ComboBox,     // COMBOBOX
+    ListView,     // SysListView32 as CListCtrl
+    RowsListView, // SysListView32 subclassed as CSCListCtrl
 };
 
 // Window and control styles that matter here.
 namespace Style {
 inline constexpr unsigned TabStop = 0x1;
-inline constexpr unsigned Default = 0x2;        // default push button
+inline constexpr unsigned Default = 0x2; // default push button
 inline constexpr unsigned Border = 0x4;
 inline constexpr unsigned AutoHScroll = 0x8;
 inline constexpr unsigned Flat = 0x10;
@@ -33,7 +34,7 @@ inline constexpr unsigned DropDownList = 0x20;
 inline constexpr unsigned VScroll = 0x40;
 inline constexpr unsigned Sort = 0x80;
 inline constexpr unsigned Disabled = 0x100;
-inline constexpr unsigned Report = 0x200;       // list view: report mode
+inline constexpr unsigned Report = 0x200; // list view: report mode
 inline constexpr unsigned SingleSel = 0x400;
 inline constexpr unsigned ShowSelAlways = 0x800;
 } // namespace Style
@@ -107,7 +108,8 @@ inline constexpr const char* UntitledTitle = "Untitled";
 inline constexpr const char* RecentFilePlaceholder = "Recent File";
 
 // Document string 128: seven parts separated by "\n".
-enum class DocString {
+enum class DocString
+{
     WindowTitle,
     DocName,
     FileNewName,

@@ -123,8 +123,8 @@ void CDialog::reject()
 
 void CDialog::keyPressEvent(QKeyEvent* event)
 {
-    const bool bPlain = event->modifiers() == Qt::NoModifier ||
-                        event->modifiers() == Qt::KeypadModifier;
+    const bool bPlain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (bPlain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // A focused push button takes Enter itself; elsewhere Enter presses the default one.
         auto* pButton = qobject_cast<QPushButton*>(focusWidget());

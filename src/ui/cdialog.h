@@ -6,10 +6,10 @@
 // SetModalHook instead of an event loop of their own.
 #pragma once
 
+#include <functional>
 #include <QDialog>
 #include <QHash>
 #include <QString>
-#include <functional>
 
 class QPushButton;
 

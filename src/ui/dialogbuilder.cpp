@@ -1,5 +1,6 @@
 #include "dialogbuilder.h"
 
+#include <limits>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <limits>
 
 #include "resourcetables.h"
 #include "sclistctrl.h"
@@ -42,8 +42,8 @@ QSize DialogBaseUnits(const QFont& font)
 {
     // The platform's rule: average width of the 52 letters, rounded; the font's height.
     const QFontMetrics fm(font);
-    const int nWidth =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int nWidth = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return QSize((nWidth / 26 + 1) / 2, fm.height());
 }
 

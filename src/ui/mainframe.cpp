@@ -1,5 +1,6 @@
 #include "mainframe.h"
 
+#include <exception>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <exception>
 
 #include "cmdui.h"
 #include "daoexception.h"
@@ -33,8 +33,7 @@ QIcon CommandIcon(int nID)
     for (const Res::CommandIcon& icon : Res::CommandIcons()) {
         if (icon.nId != nID)
             continue;
-        const QIcon fallback =
-            icon.fallback ? QIcon(QString::fromLatin1(icon.fallback)) : QIcon();
+        const QIcon fallback = icon.fallback ? QIcon(QString::fromLatin1(icon.fallback)) : QIcon();
         return QIcon::fromTheme(QString::fromLatin1(icon.themeName), fallback);
     }
     return QIcon();
@@ -66,8 +65,7 @@ CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParen
     m_pView = new CSkladovkaView(pDoc, this);
     m_pView->setObjectName(QStringLiteral("view"));
     setCentralWidget(m_pView);
-    connect(m_pView, &CSkladovkaView::commandStateChanged, this,
-            &CMainFrame::UpdateAllCommandUI);
+    connect(m_pView, &CSkladovkaView::commandStateChanged, this, &CMainFrame::UpdateAllCommandUI);
     if (m_pApp)
         connect(m_pApp, &CSkladovkaApp::recentFilesChanged, this,
                 &CMainFrame::UpdateRecentFileMenu);
@@ -213,8 +211,7 @@ void CMainFrame::UpdateLockIndicators(quint32 nNativeModifiers)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        m_pCapsPane) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_pCapsPane) {
         const auto* pKey = static_cast<QKeyEvent*>(event);
         quint32 nModifiers = pKey->nativeModifiers();
         // The mask of the lock key's own event is the state before it toggled.

@@ -1,5 +1,7 @@
 #include "skladovkaapp.h"
 
+#include <cstdio>
+#include <exception>
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,8 +17,6 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
-#include <cstdio>
-#include <exception>
 
 #include "cmdui.h"
 #include "daoexception.h"
@@ -121,9 +121,10 @@ public:
         m_parser.addOption(m_optVersion);
         m_parser.addOption(m_optNew);
         m_parser.addOption(m_optPdf);
-        m_parser.addPositionalArgument(QStringLiteral("SÚBOR.mdb"),
-                                       QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
-                                       QStringLiteral("[SÚBOR.mdb]"));
+        m_parser.addPositionalArgument(
+            QStringLiteral("SÚBOR.mdb"),
+            QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
+            QStringLiteral("[SÚBOR.mdb]"));
     }
 
     QCommandLineParser& Parser() { return m_parser; }
@@ -169,7 +170,12 @@ private:
 };
 
 // Which kind of application object the run needs, decided before there is one.
-enum class Mode { Window, Console, Pdf };
+enum class Mode
+{
+    Window,
+    Console,
+    Pdf
+};
 
 Mode PeekMode(int argc, char** argv)
 {
@@ -190,7 +196,8 @@ Mode PeekMode(int argc, char** argv)
 int CreateDatabaseCommand(const QString& strPath)
 {
     if (strPath.isEmpty() || !HasDatabaseSuffix(strPath)) {
-        PrintError(QStringLiteral("Názov databázového súboru musí končiť na .mdb: %1").arg(strPath));
+        PrintError(
+            QStringLiteral("Názov databázového súboru musí končiť na .mdb: %1").arg(strPath));
         return 1;
     }
     try {
@@ -461,8 +468,8 @@ void CSkladovkaApp::OnAppExit()
 
 void CSkladovkaApp::OnHelp()
 {
-    const QString strHelp = QDir(QCoreApplication::applicationDirPath())
-                                .filePath(QStringLiteral("help/index.html"));
+    const QString strHelp =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
     if (!QFileInfo::exists(strHelp)) {
         AfxMessageBox(QStringLiteral("Súbor nápovedy sa nenašiel:\n%1")
                           .arg(QDir::toNativeSeparators(strHelp)));
@@ -594,8 +601,7 @@ bool CSkladovkaApp::AppCmdMsg(int nID, CCmdUI* pCmdUI)
 
 QString CSkladovkaApp::FrameTitle() const
 {
-    const QString strDoc =
-        m_pDoc ? m_pDoc->GetTitle() : QString::fromLatin1(Res::UntitledTitle);
+    const QString strDoc = m_pDoc ? m_pDoc->GetTitle() : QString::fromLatin1(Res::UntitledTitle);
     return strDoc + QStringLiteral(" - ") + Res::GetDocString(Res::DocString::WindowTitle);
 }
 

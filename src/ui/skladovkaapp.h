@@ -4,11 +4,11 @@
 // InitInstance with a command line.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 class CCmdUI;
 class CMainFrame;

@@ -3,11 +3,11 @@
 // application window made the way the program makes it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
-#include <memory>
 
 #include "uiservices.h"
 
@@ -39,7 +39,10 @@ public:
     void QueueAnswer(int nAnswer);
     const QVector<Message>& Messages() const { return m_messages; }
     int Count() const { return static_cast<int>(m_messages.size()); }
-    QString LastText() const { return m_messages.isEmpty() ? QString() : m_messages.last().strText; }
+    QString LastText() const
+    {
+        return m_messages.isEmpty() ? QString() : m_messages.last().strText;
+    }
     unsigned LastType() const { return m_messages.isEmpty() ? 0u : m_messages.last().nType; }
     QStringList Texts() const;
     void Clear() { m_messages.clear(); }

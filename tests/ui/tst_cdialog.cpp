@@ -313,8 +313,9 @@ void TestCDialog::textsFitTheirControls()
         for (QLabel* pLabel : host.findChildren<QLabel*>()) {
             if (pLabel->wordWrap() || pLabel->text().isEmpty())
                 continue;
-            QVERIFY2(fm.horizontalAdvance(pLabel->text()) <= pLabel->width() + 2,
-                     qPrintable(QStringLiteral("%1 in %2").arg(pLabel->text()).arg(dialogTemplate.nId)));
+            QVERIFY2(
+                fm.horizontalAdvance(pLabel->text()) <= pLabel->width() + 2,
+                qPrintable(QStringLiteral("%1 in %2").arg(pLabel->text()).arg(dialogTemplate.nId)));
             QVERIFY2(fm.height() <= pLabel->height() + 2, qPrintable(pLabel->text()));
         }
         for (QPushButton* pButton : host.findChildren<QPushButton*>())
@@ -359,14 +360,14 @@ void TestCDialog::enterAndEscape_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("Enter in the field presses OK") << int(IDC_OBCHOD) << int(Qt::Key_Return)
-                                                   << int(IDOK);
-    QTest::newRow("keypad Enter in the field") << int(IDC_OBCHOD) << int(Qt::Key_Enter)
-                                               << int(IDOK);
-    QTest::newRow("Enter on Cancel presses Cancel") << int(IDC_CANCEL) << int(Qt::Key_Return)
-                                                    << int(IDCANCEL);
-    QTest::newRow("Esc in the field cancels") << int(IDC_OBCHOD) << int(Qt::Key_Escape)
-                                              << int(IDCANCEL);
+    QTest::newRow("Enter in the field presses OK")
+        << int(IDC_OBCHOD) << int(Qt::Key_Return) << int(IDOK);
+    QTest::newRow("keypad Enter in the field")
+        << int(IDC_OBCHOD) << int(Qt::Key_Enter) << int(IDOK);
+    QTest::newRow("Enter on Cancel presses Cancel")
+        << int(IDC_CANCEL) << int(Qt::Key_Return) << int(IDCANCEL);
+    QTest::newRow("Esc in the field cancels")
+        << int(IDC_OBCHOD) << int(Qt::Key_Escape) << int(IDCANCEL);
 }
 
 void TestCDialog::enterAndEscape()
@@ -477,9 +478,7 @@ void TestCDialog::aboutBox()
     auto* pIcon = dialog.findChild<QLabel*>(QStringLiteral("static0"));
     QVERIFY(pIcon);
     QVERIFY(!pIcon->pixmap().isNull());
-    UiTest::CModalHook hook([](CDialog* pDialog) {
-        QTest::keyClick(pDialog, Qt::Key_Return);
-    });
+    UiTest::CModalHook hook([](CDialog* pDialog) { QTest::keyClick(pDialog, Qt::Key_Return); });
     QCOMPARE(dialog.DoModal(), int(IDOK));
 }
 

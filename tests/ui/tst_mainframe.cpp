@@ -3,9 +3,6 @@
 // help, the accelerators, and the command-line modes of the program.
 #include <QAction>
 #include <QComboBox>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QStatusBar>
 #include <QToolBar>
@@ -152,8 +152,8 @@ void TestMainFrame::startWithoutFile_data()
                     ID_SHOP_INFO, ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
         QTest::addRow("%d greyed", nID) << nID << false;
     // Commands nothing handles.
-    for (int nID : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_NEXT_PANE,
-                    ID_PREV_PANE})
+    for (int nID :
+         {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE})
         QTest::addRow("%d unhandled", nID) << nID << false;
     // The empty recent-file list.
     QTest::addRow("recent placeholder") << int(ID_FILE_MRU_FILE1) << false;
@@ -191,21 +191,30 @@ void TestMainFrame::menuTable_data()
     QTest::addColumn<QList<int>>("ids");
 
     QTest::newRow("Databáza") << 0 << "&Databáza"
-                              << QStringList{"Nová databáza...", "&Otvoriť ...\tCtrl+O",
-                                             "Uložiť ako...", "", "Tlačiť...\tCtrl+P",
-                                             "Zobrazenie pred tlačou", "Nastavenie tlačiarne...",
-                                             "", "Recent File", "", "Koniec"}
-                              << QList<int>{32800, 57601, 57604, 0, 57607, 57609, 57606, 0,
-                                            57616, 0, 57665};
+                              << QStringList{"Nová databáza...",
+                                             "&Otvoriť ...\tCtrl+O",
+                                             "Uložiť ako...",
+                                             "",
+                                             "Tlačiť...\tCtrl+P",
+                                             "Zobrazenie pred tlačou",
+                                             "Nastavenie tlačiarne...",
+                                             "",
+                                             "Recent File",
+                                             "",
+                                             "Koniec"}
+                              << QList<int>{32800, 57601, 57604, 0, 57607, 57609,
+                                            57606, 0,     57616, 0, 57665};
     QTest::newRow("Úpravy") << 1 << "Úpravy"
                             << QStringList{"Pridať položku..\tCtrl+N",
                                            "Upraviť položku...\tCtrl+E",
-                                           "Vymazať položku\tDelete", "", "Peňažná mena",
-                                           "Prepočítať inventúru", "",
+                                           "Vymazať položku\tDelete",
+                                           "",
+                                           "Peňažná mena",
+                                           "Prepočítať inventúru",
+                                           "",
                                            "Hľadať položku... \tCtrl+F"}
                             << QList<int>{32772, 32773, 32774, 0, 32790, 32781, 0, 32785};
-    QTest::newRow("Zobraziť") << 2 << "Zobraziť"
-                              << QStringList{"Panel nástrojov", "Stavový riadok"}
+    QTest::newRow("Zobraziť") << 2 << "Zobraziť" << QStringList{"Panel nástrojov", "Stavový riadok"}
                               << QList<int>{59392, 59393};
     QTest::newRow("Info") << 3 << "Info"
                           << QStringList{"O programe...", "Nápoveda", "Inventúra na www", "",
@@ -260,11 +269,11 @@ void TestMainFrame::toolbarTable()
             QCOMPARE(window.Action(pAction->data().toInt()), pAction);
         }
     }
-    QCOMPARE(ids, (QList<int>{57601, 0, 57607, 0, 57664, 0, 32772, 32773, 32774, 0, 32778, 0,
-                              32785}));
-    QCOMPARE(tips, (QStringList{"Otvoriť", "Tlač", "O programe", "Pridať položku",
-                                "Upraviť položku", "Vymazať položku", "Údaj o množstve",
-                                "Hľadať položku"}));
+    QCOMPARE(ids,
+             (QList<int>{57601, 0, 57607, 0, 57664, 0, 32772, 32773, 32774, 0, 32778, 0, 32785}));
+    QCOMPARE(tips,
+             (QStringList{"Otvoriť", "Tlač", "O programe", "Pridať položku", "Upraviť položku",
+                          "Vymazať položku", "Údaj o množstve", "Hľadať položku"}));
 }
 
 void TestMainFrame::acceleratorTable_data()
@@ -348,8 +357,8 @@ void TestMainFrame::openFromCommandLine()
     QCOMPARE(window.Title(), QStringLiteral("bar.mdb - Skladovka"));
     QVERIFY(window.Doc()->m_bOpen);
     QCOMPARE(window.View()->m_comboStocktakings->count(), 1);
-    for (int nID : {ID_FILE_SAVE_AS, ID_ADD_ITEM, ID_RECALCULATE, ID_SEARCH_ITEM, ID_CURRENCY,
-                    ID_SHOP_INFO})
+    for (int nID :
+         {ID_FILE_SAVE_AS, ID_ADD_ITEM, ID_RECALCULATE, ID_SEARCH_ITEM, ID_CURRENCY, ID_SHOP_INFO})
         QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     QCOMPARE(window.App()->RecentFiles(), QStringList{QFileInfo(strPath).absoluteFilePath()});
     QCOMPARE(window.Action(ID_FILE_MRU_FILE1)->text(),
@@ -395,7 +404,8 @@ void TestMainFrame::recentFileList()
 {
     QStringList paths;
     for (int i = 1; i <= 5; ++i)
-        paths << QFileInfo(TestDb::Create(QStringLiteral("recent%1.mdb").arg(i))).absoluteFilePath();
+        paths
+            << QFileInfo(TestDb::Create(QStringLiteral("recent%1.mdb").arg(i))).absoluteFilePath();
     {
         UiTest::CAppWindow window;
         for (const QString& strPath : paths) {
@@ -414,20 +424,20 @@ void TestMainFrame::recentFileList()
     }
     // A restart reads the same list; opening an entry moves it to the top.
     UiTest::CAppWindow restarted;
-    QCOMPARE(restarted.App()->RecentFiles(),
-             (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    QCOMPARE(restarted.App()->RecentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
     restarted.Command(ID_FILE_MRU_FILE1 + 2);
     QCOMPARE(restarted.Title(), QStringLiteral("recent3.mdb - Skladovka"));
     QVERIFY(restarted.Doc()->m_bOpen);
-    QCOMPARE(restarted.App()->RecentFiles(),
-             (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+    QCOMPARE(restarted.App()->RecentFiles(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
     QCOMPARE(m_pMessages->Count(), 0);
 }
 
 void TestMainFrame::recentEntryThatCannotOpen()
 {
-    const QString strKeep = QFileInfo(TestDb::Create(QStringLiteral("keep.mdb"))).absoluteFilePath();
-    const QString strGone = QFileInfo(TestDb::Create(QStringLiteral("gone.mdb"))).absoluteFilePath();
+    const QString strKeep =
+        QFileInfo(TestDb::Create(QStringLiteral("keep.mdb"))).absoluteFilePath();
+    const QString strGone =
+        QFileInfo(TestDb::Create(QStringLiteral("gone.mdb"))).absoluteFilePath();
     UiTest::CAppWindow window;
     window.App()->AddToRecentFileList(strKeep);
     window.App()->AddToRecentFileList(strGone);
@@ -583,8 +593,10 @@ void TestMainFrame::aboutBox()
 void TestMainFrame::help()
 {
     QList<QUrl> opened;
-    const CSkladovkaApp::UrlOpener previous =
-        CSkladovkaApp::SetUrlOpener([&](const QUrl& url) { opened << url; return true; });
+    const CSkladovkaApp::UrlOpener previous = CSkladovkaApp::SetUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     UiTest::CAppWindow window;
     const QString strDir = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
     const QString strPage = strDir + QStringLiteral("/index.html");
@@ -597,7 +609,8 @@ void TestMainFrame::help()
     QVERIFY(m_pMessages->LastText().contains(QStringLiteral("help/index.html")));
 
     QVERIFY(QDir().mkpath(strDir));
-    QVERIFY(QFile::copy(QFileInfo(Program()).absolutePath() + QStringLiteral("/help/index.html"), strPage));
+    QVERIFY(QFile::copy(QFileInfo(Program()).absolutePath() + QStringLiteral("/help/index.html"),
+                        strPage));
     window.Command(ID_HELP_FINDER);
     window.Command(ID_HELP_INDEX);
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(strPage), QUrl::fromLocalFile(strPage)}));
@@ -726,8 +739,8 @@ void TestMainFrame::commandLineUsage_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf";
     QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new";
     QTest::newRow("new and a file") << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new";
-    QTest::newRow("print without database") << QStringList{"--print-pdf", "x.pdf"} << 2
-                                            << "--print-pdf";
+    QTest::newRow("print without database")
+        << QStringList{"--print-pdf", "x.pdf"} << 2 << "--print-pdf";
     QTest::newRow("both modes") << QStringList{"--new", "a.mdb", "--print-pdf", "x.pdf"} << 2
                                 << "--new";
 }
