@@ -2,6 +2,7 @@
 // avoid: the plain SQLite reads of every page (the stocktaking's date and the shop's name), and,
 // for scale, the bare drawing of the same texts and rules on a PDF writer. Times per page are
 // counters of each run.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -37,9 +37,9 @@ QString OutputPath()
 void SetPerPage(benchmark::State& state, int nPages)
 {
     state.counters["pages"] = nPages;
-    state.counters["per_page"] = benchmark::Counter(
-        double(nPages) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(double(nPages) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The window's view of the latest stocktaking of a one-sheet file.
@@ -83,8 +83,8 @@ void PrintReport_Bound(benchmark::State& state)
     sqlite3* db = BenchDb::OpenPlain(BenchDb::File(1, nRows));
     sqlite3_stmt* stocktaking = nullptr;
     sqlite3_stmt* bar = nullptr;
-    if (sqlite3_prepare_v2(db, "select * from Skladovka where Id=?", -1, &stocktaking,
-                           nullptr) != SQLITE_OK ||
+    if (sqlite3_prepare_v2(db, "select * from Skladovka where Id=?", -1, &stocktaking, nullptr) !=
+            SQLITE_OK ||
         sqlite3_prepare_v2(db, "select * from Bar", -1, &bar, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
     for (auto _ : state) {

@@ -32,8 +32,7 @@ bool CheckOutputWritable(const QString& strOut, bool& bCreated)
     QFile file(strOut);
     // Append: an existing file is not cut short before the report is ready to be written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        AfxMessageBox(QStringLiteral("Do súboru „%1“ sa nedá zapisovať.").arg(strOut),
-                      MB_ICONSTOP);
+        AfxMessageBox(QStringLiteral("Do súboru „%1“ sa nedá zapisovať.").arg(strOut), MB_ICONSTOP);
         return false;
     }
     file.close();

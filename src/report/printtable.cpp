@@ -1,5 +1,6 @@
 #include "printtable.h"
 
+#include <cmath>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -10,7 +11,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -28,7 +28,11 @@ constexpr int kFooterTextBelowRule = 15400 - 15200;
 // A table reaching into the footer's place pushes the footer down below its last row.
 constexpr int kFooterGapBelowTable = 50;
 
-enum class VAlign { Top, Bottom };
+enum class VAlign
+{
+    Top,
+    Bottom
+};
 
 // The painter in twips from the top left of the printable area, y downward.
 void SetTwips(QPainter* p)
@@ -88,12 +92,12 @@ QString CPrintTable::CreditText()
 void CPrintTable::RegisterFontSubstitutes()
 {
     static const bool bDone = [] {
-        QFont::insertSubstitutions(kCellFace, {QStringLiteral("Liberation Serif"),
-                                               QStringLiteral("Times New Roman"),
-                                               QStringLiteral("serif")});
-        QFont::insertSubstitutions(kCreditFace, {QStringLiteral("Liberation Sans"),
-                                                 QStringLiteral("Arial"),
-                                                 QStringLiteral("sans-serif")});
+        QFont::insertSubstitutions(kCellFace,
+                                   {QStringLiteral("Liberation Serif"),
+                                    QStringLiteral("Times New Roman"), QStringLiteral("serif")});
+        QFont::insertSubstitutions(kCreditFace,
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("sans-serif")});
         return true;
     }();
     (void)bDone;
@@ -133,8 +137,8 @@ int CPrintTable::AverageCharWidth(const QFont& font)
     const auto it = cache.constFind(strKey);
     if (it != cache.constEnd())
         return *it;
-    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20, 56,
-                                    56, 17, 4,  49, 56, 71,  31, 10, 18, 3, 18, 2,  166};
+    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                    56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
     const QFontMetricsF fm(font);
     qreal sum = 0;
     for (int i = 0; i < 26; ++i)

@@ -14,8 +14,18 @@ class CPrintTable
 {
 public:
     // Horizontal text alignments, as the report passes them.
-    enum : int { TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6 };
-    enum : int { FW_NORMAL = 400, FW_MEDIUM = 500, FW_BOLD = 700 };
+    enum : int
+    {
+        TA_LEFT = 0,
+        TA_RIGHT = 2,
+        TA_CENTER = 6
+    };
+    enum : int
+    {
+        FW_NORMAL = 400,
+        FW_MEDIUM = 500,
+        FW_BOLD = 700
+    };
 
     explicit CPrintTable(QPainter* pDC);
     virtual ~CPrintTable();

@@ -13,18 +13,18 @@
 #include "skladovkaview.h"
 #include "uiservices.h"
 
+#include <memory>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QLocale>
-#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QString>
-#include <memory>
 
 namespace {
 
@@ -177,7 +177,8 @@ void CSkladovkaView::OnPrint(QPainter* pDC, CPrintInfo* pInfo)
     m_pSet->Open(Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
     if (m_pSet->GetRecordCount() > 0) {
         const QDate date = m_pSet->GetDateTime(Schema::Datum).date();
-        table.DrawTitle(QStringLiteral("Inventúra %1").arg(QLocale().toString(date, QLocale::ShortFormat)));
+        table.DrawTitle(
+            QStringLiteral("Inventúra %1").arg(QLocale().toString(date, QLocale::ShortFormat)));
         m_pSet->Close();
         m_pSet->Open(Schema::Sql(Schema::SqlBar));
         if (m_pSet->GetRecordCount() > 0)

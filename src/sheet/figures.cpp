@@ -39,7 +39,8 @@ std::string FixedHalfAway(double magnitude, int nDecimals)
 
     // With this precision the digits are exact, so the first dropped digit decides alone.
     const std::size_t nPoint = buffer.find('.');
-    const std::size_t nKeep = nDecimals == 0 ? nPoint : nPoint + 1 + static_cast<std::size_t>(nDecimals);
+    const std::size_t nKeep =
+        nDecimals == 0 ? nPoint : nPoint + 1 + static_cast<std::size_t>(nDecimals);
     const bool bRoundUp = buffer[nDecimals == 0 ? nPoint + 1 : nKeep] >= '5';
     buffer.resize(nKeep);
     if (bRoundUp) {
@@ -64,7 +65,10 @@ std::string FixedHalfAway(double magnitude, int nDecimals)
     return buffer;
 }
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The white space "%f" skips (the C locale's isspace).
 bool IsCSpace(QChar c)

@@ -21,8 +21,7 @@ constexpr int kTwipsPerPixel = 10;
 // A white page of the given printable size in twips, 144 dpi.
 QImage BlankPage(int nWidthTwips, int nHeightTwips)
 {
-    QImage image(nWidthTwips / kTwipsPerPixel, nHeightTwips / kTwipsPerPixel,
-                 QImage::Format_RGB32);
+    QImage image(nWidthTwips / kTwipsPerPixel, nHeightTwips / kTwipsPerPixel, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(144 / 0.0254));
     image.setDotsPerMeterY(qRound(144 / 0.0254));
     image.fill(Qt::white);
@@ -173,10 +172,10 @@ void CTestPrintTable::columnWidthsFollowSamples()
 
     const int E = table.m_arrWidths[0];
     QVERIFY(E > 0);
-    QCOMPARE(table.m_arrWidths, (QVector<quint16>{quint16(E), quint16(2 * E), quint16(3 * E),
-                                                  quint16(4 * E)}));
-    QCOMPARE(table.m_arrRights, (QVector<quint16>{quint16(E), quint16(3 * E), quint16(6 * E),
-                                                  quint16(10 * E)}));
+    QCOMPARE(table.m_arrWidths,
+             (QVector<quint16>{quint16(E), quint16(2 * E), quint16(3 * E), quint16(4 * E)}));
+    QCOMPARE(table.m_arrRights,
+             (QVector<quint16>{quint16(E), quint16(3 * E), quint16(6 * E), quint16(10 * E)}));
     // On the page: the five vertical edges through the middle of the row.
     const int nMiddle = table.m_nTop + table.m_nRowHeight / 2;
     const QVector<int> lines = VerticalLinesAt(image, nMiddle);
@@ -312,11 +311,9 @@ void CTestPrintTable::wideTextRunsOn()
     table.AddColumn(QStringLiteral("#"));
     table.DrawCell(0, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
     painter.end();
-    const int nMiddle = table.m_nTop + table.m_nRowHeight / 2;
     QVERIFY(DarkNearX(image, 400 + nEstimate, table.m_nTop + 10));
     QVERIFY(!DarkNearX(image, 400 + table.m_arrRights[0], table.m_nTop + 10));
     QVERIFY(DarkNearY(image, 400 + nEstimate - 100, table.m_nTop + table.m_nRowHeight));
-    Q_UNUSED(nMiddle);
 }
 
 void CTestPrintTable::headerAndTitle()

@@ -8,20 +8,20 @@
 #include "testdb.h"
 #include "uiservices.h"
 
+#include <memory>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 namespace {
 
@@ -44,10 +44,10 @@ int PdfPageCount(const QString& strPdf)
 // One page's text with its layout kept, as lines.
 QStringList PageLines(const QString& strPdf, int nPage)
 {
-    const QString strText = Run(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-layout"), QStringLiteral("-f"),
-                                 QString::number(nPage), QStringLiteral("-l"),
-                                 QString::number(nPage), strPdf, QStringLiteral("-")});
+    const QString strText =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(nPage),
+             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
     QStringList lines = strText.split(QLatin1Char('\n'));
     for (QString& line : lines)
         line = line.trimmed();
@@ -64,12 +64,13 @@ struct CWord
 
 QVector<CWord> PageWords(const QString& strPdf, int nPage)
 {
-    const QString strHtml = Run(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                 QString::number(nPage), QStringLiteral("-l"),
-                                 QString::number(nPage), strPdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const QString strHtml =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
+             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
     QVector<CWord> words;
     for (auto it = word.globalMatch(strHtml); it.hasNext();) {
         const auto m = it.next();
@@ -214,7 +215,10 @@ void CTestReport::pageCounts()
         const QStringList lines = PageLines(strPdf, p);
         int nOnPage = 0;
         for (const QString& line : lines)
-            nOnPage += line.contains(QLatin1String("Tovar0")) || line.contains(QLatin1String("Tovar1")) ? 1 : 0;
+            nOnPage +=
+                line.contains(QLatin1String("Tovar0")) || line.contains(QLatin1String("Tovar1"))
+                    ? 1
+                    : 0;
         QVERIFY(nOnPage <= 38);
         nPrinted += nOnPage;
     }
@@ -229,15 +233,15 @@ void CTestReport::pageContents()
     PrintToPdf(*file.view, strPdf);
     QCOMPARE(PdfPageCount(strPdf), 2);
 
-    const QString strTitle = QStringLiteral("Inventúra ") +
-                             QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
+    const QString strTitle =
+        QStringLiteral("Inventúra ") + QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
     for (int p = 1; p <= 2; ++p) {
         const QStringList lines = PageLines(strPdf, p);
         QVERIFY2(lines.size() > 3, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines[0], QStringLiteral("Bar Zlatý kľúč, Hlavná 5, Žilina"));
         QCOMPARE(lines[1], strTitle);
         QVERIFY(lines[2].startsWith(QLatin1String("#")));
-        QVERIFY2(lines[2].contains(QStringLiteral("Kód EAN")), qPrintable(lines.mid(0, 8).join(QLatin1Char(10))));
+        QVERIFY(lines[2].contains(QStringLiteral("Kód EAN")));
         QVERIFY(lines[2].contains(QStringLiteral("Príjem ks./l.")));
         QVERIFY(lines[3].startsWith(QLatin1String("za j.")));
     }
@@ -280,7 +284,8 @@ void CTestReport::totalsOnLastPageOnly()
     const QStringList lines = PageLines(strPdf, 3);
     QCOMPARE(CountLinesStarting(lines, kCounterTotal), 1);
     QCOMPARE(CountLinesStarting(lines, QStringLiteral("Spolu")), 1);
-    const int nCounter = lines.indexOf(QRegularExpression(QStringLiteral("^") + kCounterTotal + QStringLiteral(".*")));
+    const int nCounter = lines.indexOf(
+        QRegularExpression(QStringLiteral("^") + kCounterTotal + QStringLiteral(".*")));
     QVERIFY(nCounter > 0);
     // Right after the last data row (row 77), the two totals rows.
     QVERIFY(lines[nCounter - 1].startsWith(QLatin1String("77 ")));
@@ -331,8 +336,7 @@ void CTestReport::footerPageNumbers()
     PrintToPdf(*file.view, strPdf);
     for (int p = 1; p <= 3; ++p) {
         const QStringList lines = PageLines(strPdf, p);
-        QVERIFY2(lines.last() == QStringLiteral("Stránka %1/3").arg(p),
-                 qPrintable(lines.last()));
+        QVERIFY2(lines.last() == QStringLiteral("Stránka %1/3").arg(p), qPrintable(lines.last()));
         QVERIFY(lines.join(QLatin1Char(' ')).contains(QStringLiteral("Skladovka – inventúra")));
     }
 }
@@ -368,6 +372,15 @@ void CTestReport::titleWithoutShop()
     const QStringList lines = PageLines(strPdf, 1);
     QVERIFY(lines[0].startsWith(QStringLiteral("Inventúra ")));
     QVERIFY(lines[1].startsWith(QLatin1String("#")));
+
+    // A stocktaking that is not in the file: neither title nor shop line, the table still.
+    CShownFile other(MakeDatabase(QStringLiteral("gone.mdb"), 2, QStringLiteral("Obchod")));
+    other.view->m_nCurrentId = 999;
+    PrintToPdf(*other.view, strPdf);
+    const QStringList gone = PageLines(strPdf, 1);
+    QVERIFY(gone[0].startsWith(QLatin1String("#")));
+    QVERIFY(!gone.join(QLatin1Char(' ')).contains(QStringLiteral("Inventúra")));
+    QVERIFY(!gone.join(QLatin1Char(' ')).contains(QStringLiteral("Obchod")));
 }
 
 void CTestReport::portraitFooterPlace()
@@ -423,12 +436,13 @@ void CTestReport::printPdfErrors_data()
     const QString strDir = TestDb::TempDir();
     QTest::newRow("missing folder") << strDir + QStringLiteral("/nie/je/tu.pdf")
                                     << QStringLiteral("ok.mdb") << QStringLiteral("zapisovať");
-    QTest::newRow("output is a folder") << strDir << QStringLiteral("ok.mdb")
-                                        << QStringLiteral("nie je súbor PDF");
-    QTest::newRow("missing database") << strDir + QStringLiteral("/x.pdf")
-                                      << QStringLiteral("chyba.mdb") << QStringLiteral("neexistuje");
-    QTest::newRow("not a database") << strDir + QStringLiteral("/y.pdf")
-                                    << QStringLiteral("text.mdb") << QStringLiteral("");
+    QTest::newRow("output is a folder")
+        << strDir << QStringLiteral("ok.mdb") << QStringLiteral("nie je súbor PDF");
+    QTest::newRow("missing database")
+        << strDir + QStringLiteral("/x.pdf") << QStringLiteral("chyba.mdb")
+        << QStringLiteral("neexistuje");
+    QTest::newRow("not a database")
+        << strDir + QStringLiteral("/y.pdf") << QStringLiteral("text.mdb") << QStringLiteral("");
 }
 
 void CTestReport::printPdfErrors()

@@ -73,8 +73,8 @@ void CTestFigures::formatFigure_data()
     QTest::newRow("3e9 price") << 3e9 << price << "3000000000,-";
     QTest::newRow("3e9 and a half") << 3e9 + 0.5 << whole << "3000000000,50";
     QTest::newRow("1e20") << 1e20 << whole << "100000000000000000000";
-    QTest::newRow("largest float") << double(3.4028234663852886e38f) << whole
-                                   << "340282346638528859811704183484516925440";
+    QTest::newRow("largest float")
+        << double(3.4028234663852886e38f) << whole << "340282346638528859811704183484516925440";
     QTest::newRow("float 12.2 money") << double(12.2f) << whole << "12,20";
 }
 
