@@ -2,10 +2,10 @@
 // the same file: recalculating a sheet (one transaction of prepared UPDATEs by Id), one
 // quantities entry with its single-row refresh (reading the sheet once plus one UPDATE), and
 // the search by name (one prefix query over the sheet's index).
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "benchdb.h"

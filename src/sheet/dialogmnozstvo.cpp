@@ -1,9 +1,9 @@
 #include "dialogmnozstvo.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <optional>
 
 #include "daodatabase.h"
 #include "daoexception.h"
@@ -102,10 +102,10 @@ void CDialogMnozstvo::OnOK()
     for (Entry& entry : entries) {
         const std::optional<float> value = ParseFigureText(*entry.pText, true);
         if (!value) {
-            AfxMessageBox(QStringLiteral("%1: zadajte číslo, napríklad %2.")
-                              .arg(QString::fromUtf8(entry.pLabel),
-                                   QString::fromUtf8(entry.pExample)),
-                          MB_OK);
+            AfxMessageBox(
+                QStringLiteral("%1: zadajte číslo, napríklad %2.")
+                    .arg(QString::fromUtf8(entry.pLabel), QString::fromUtf8(entry.pExample)),
+                MB_OK);
             if (auto* pEdit = Item<QLineEdit>(entry.nID); pEdit && pEdit->isEnabled()) {
                 pEdit->setFocus();
                 pEdit->selectAll();

@@ -1,8 +1,8 @@
 #include "dialogpolozka.h"
 
+#include <optional>
 #include <QLabel>
 #include <QLineEdit>
-#include <optional>
 
 #include "daodatabase.h"
 #include "daoexception.h"

@@ -9,9 +9,7 @@
 #include "skladovkaview.h"
 #include "uiservices.h"
 
-CDialogObchod::CDialogObchod(CSkladovkaView* pView) : CDialog(IDD_OBCHOD, pView), m_pView(pView)
-{
-}
+CDialogObchod::CDialogObchod(CSkladovkaView* pView) : CDialog(IDD_OBCHOD, pView), m_pView(pView) {}
 
 void CDialogObchod::DoDataExchange(CDataExchange* pDX)
 {

@@ -1,12 +1,12 @@
 // The sheet currency: the dialog's list and selection, storing the code and recalculating the
 // sheet with the new rounding, on real files through the real view.
+#include <functional>
+#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include "cdialog.h"
 #include "daoexception.h"
@@ -117,14 +117,35 @@ void TestCurrency::change_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("choice"); // empty: OK as opened; "-": Cancel
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("sold");   // text of the sold value in the rows list
-    QTest::newRow("SKK to EUR: to the cent") << "SKK" << "EUR" << "EUR" << "14,70";
-    QTest::newRow("EUR to CZK: to half units") << "EUR" << "CZK" << "CZK" << "14,50";
-    QTest::newRow("EUR to SKK") << "EUR" << "SKK" << "SKK" << "14,50";
-    QTest::newRow("OK without a change recalculates") << "SKK" << "" << "SKK" << "14,50";
-    QTest::newRow("a code not offered stays") << "XYZ" << "" << "XYZ" << "14,50";
-    QTest::newRow("a code not offered can be replaced") << "XYZ" << "EUR" << "EUR" << "14,70";
-    QTest::newRow("Cancel changes nothing") << "SKK" << "-" << "SKK" << "77";
+    QTest::addColumn<QString>("sold"); // text of the sold value in the rows list
+    QTest::newRow("SKK to EUR: to the cent") << "SKK"
+                                             << "EUR"
+                                             << "EUR"
+                                             << "14,70";
+    QTest::newRow("EUR to CZK: to half units") << "EUR"
+                                               << "CZK"
+                                               << "CZK"
+                                               << "14,50";
+    QTest::newRow("EUR to SKK") << "EUR"
+                                << "SKK"
+                                << "SKK"
+                                << "14,50";
+    QTest::newRow("OK without a change recalculates") << "SKK"
+                                                      << ""
+                                                      << "SKK"
+                                                      << "14,50";
+    QTest::newRow("a code not offered stays") << "XYZ"
+                                              << ""
+                                              << "XYZ"
+                                              << "14,50";
+    QTest::newRow("a code not offered can be replaced") << "XYZ"
+                                                        << "EUR"
+                                                        << "EUR"
+                                                        << "14,70";
+    QTest::newRow("Cancel changes nothing") << "SKK"
+                                            << "-"
+                                            << "SKK"
+                                            << "77";
 }
 
 void TestCurrency::change()

@@ -1,13 +1,13 @@
 // Goods items: adding at the place after the marked row, editing, deleting, and their refusals,
 // on real database files through the real view and dialogs.
+#include <functional>
+#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include "cdialog.h"
 #include "figures.h"
@@ -203,8 +203,8 @@ void TestItems::addPlacement_data()
     QTest::addColumn<int>("newKey");
     QTest::addColumn<int>("markAfter");
 
-    QTest::newRow("after the row keyed 3") << Range(1, 5) << 0 << 2 << QList<int>{1, 2, 3, 5, 6}
-                                           << 4 << 3;
+    QTest::newRow("after the row keyed 3")
+        << Range(1, 5) << 0 << 2 << QList<int>{1, 2, 3, 5, 6} << 4 << 3;
     QTest::newRow("no mark: after the largest key")
         << QList<int>{1, 2, 7} << 0 << -1 << QList<int>{1, 2, 7} << 8 << 0;
     QTest::newRow("last row marked") << Range(1, 5) << 0 << 4 << Range(1, 5) << 6 << 5;
@@ -243,15 +243,14 @@ void TestItems::addPlacement()
 
     const auto added = opened.Query(QStringLiteral(
         "select NazovTovaru, ean, IdSkladovka, CenaJ from Harok order by Id desc limit 1"));
-    QCOMPARE(added.first(),
-             (QVariantList{QStringLiteral("Nový"), QString(), QVariant::fromValue(qint32(2)),
-                           F(3)}));
+    QCOMPARE(added.first(), (QVariantList{QStringLiteral("Nový"), QString(),
+                                          QVariant::fromValue(qint32(2)), F(3)}));
     CSCListCtrl* pList = opened.view->m_listRows;
     QCOMPARE(pList->GetItemCount(), keysAfter.size() + 1);
     QCOMPARE(pList->GetSelectionMark(), markAfter);
     // The list is in key order: the new row stands at its key's place.
-    const int nNewPos = int(std::count_if(keysAfter.begin(), keysAfter.end(),
-                                          [&](int k) { return k < newKey; }));
+    const int nNewPos =
+        int(std::count_if(keysAfter.begin(), keysAfter.end(), [&](int k) { return k < newKey; }));
     QCOMPARE(pList->GetItemText(nNewPos, 1), QStringLiteral("Nový"));
 }
 
@@ -335,7 +334,8 @@ void TestItems::price()
     COpened opened(SheetFile({1}));
     opened.view->m_listRows->SetSelectionMark(-1);
     QCOMPARE(AddItem(opened, QStringLiteral("Pivo"), text), 1);
-    const QString sql = QStringLiteral("select CenaJ from Harok where IdTovaru=2 and IdSkladovka=2");
+    const QString sql =
+        QStringLiteral("select CenaJ from Harok where IdTovaru=2 and IdSkladovka=2");
     QCOMPARE(opened.Query(sql).first().first(), added);
 
     opened.view->MarkItem(1);
@@ -409,8 +409,8 @@ void TestItems::textsStoredExactly_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ean");
     QTest::newRow("quotes") << QStringLiteral("Jack's \"Old\" No. 7") << QStringLiteral("'; --");
-    QTest::newRow("Slovak letters") << QStringLiteral("Čokoláda ťahaná, ĽÚŠ ôä")
-                                    << QStringLiteral("8588000000001");
+    QTest::newRow("Slovak letters")
+        << QStringLiteral("Čokoláda ťahaná, ĽÚŠ ôä") << QStringLiteral("8588000000001");
     QTest::newRow("emoji") << QStringLiteral("Pivo 🍺 svetlé") << QStringLiteral("🍺");
     QTest::newRow("blanks kept") << QStringLiteral("  Rum  ") << QStringLiteral(" 12 ");
     QTest::newRow("long texts") << QString(1000, QLatin1Char('x')) << QString(40, QLatin1Char('9'));
@@ -458,12 +458,12 @@ void TestItems::editShowsRow()
     QFETCH(QVariant, price);
     QFETCH(QString, shown);
     const QString path = SheetFile({1, 2, 3});
-    TestDb::Exec(path, {QStringLiteral("update Harok set CenaJ=%1, ean='123', StartKs=4, "
-                                       "KoniecKs=1 where IdSkladovka=2 and IdTovaru=2")
-                            .arg(price.isNull() ? QStringLiteral("NULL")
-                                                : QString::number(double(price.toFloat()), 'g',
-                                                                  17)),
-                        QStringLiteral("update Skladovka set mena='SKK' where Id=2")});
+    TestDb::Exec(path,
+                 {QStringLiteral("update Harok set CenaJ=%1, ean='123', StartKs=4, "
+                                 "KoniecKs=1 where IdSkladovka=2 and IdTovaru=2")
+                      .arg(price.isNull() ? QStringLiteral("NULL")
+                                          : QString::number(double(price.toFloat()), 'g', 17)),
+                  QStringLiteral("update Skladovka set mena='SKK' where Id=2")});
     COpened opened(path);
     opened.view->MarkItem(1);
     CModal modal([&](CDialog* pDlg) {
@@ -481,8 +481,9 @@ void TestItems::editShowsRow()
     opened.view->OnEditItem();
     QCOMPARE(modal.nRuns, 1);
     // The row was recalculated with the new price, the same row stays marked.
-    QCOMPARE(opened.Query(QStringLiteral("select NazovTovaru, CenaJ, StartCena, PredaneCena from "
-                                         "Harok where IdSkladovka=2 and IdTovaru=2"))
+    QCOMPARE(opened
+                 .Query(QStringLiteral("select NazovTovaru, CenaJ, StartCena, PredaneCena from "
+                                       "Harok where IdSkladovka=2 and IdTovaru=2"))
                  .first(),
              (QVariantList{QString(), F(2.5), F(10), F(7.5)}));
     QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), QString());

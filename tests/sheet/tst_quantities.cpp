@@ -1,5 +1,7 @@
 // Quantities entry: the dialog's figures and counter box, what OK stores and recalculates, the
 // single-row refresh, the refusals, and the keyboard flow through the rows list.
+#include <functional>
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,8 +10,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include "cdialog.h"
 #include "figures.h"
@@ -222,10 +222,9 @@ void TestQuantities::figureRoundTrip_data()
     QTest::newRow("0 shows 0") << F(0) << QStringLiteral("0") << QString() << F(0);
     QTest::newRow("Null shows 0") << QVariant() << QStringLiteral("0") << QString() << F(0);
     QTest::newRow("marker shows empty") << E << QString() << QString() << E;
-    QTest::newRow("0.125 comes back as 0.13") << F(0.125) << QStringLiteral("0,13") << QString()
-                                              << F(0.13);
-    QTest::newRow("-1.5 comes back as -2") << F(-1.5) << QStringLiteral("-2") << QString()
-                                           << F(-2);
+    QTest::newRow("0.125 comes back as 0.13")
+        << F(0.125) << QStringLiteral("0,13") << QString() << F(0.13);
+    QTest::newRow("-1.5 comes back as -2") << F(-1.5) << QStringLiteral("-2") << QString() << F(-2);
     QTest::newRow("typed 2,5") << E << QString() << QStringLiteral("2,5") << F(2.5);
     QTest::newRow("typed 2.5") << E << QString() << QStringLiteral("2.5") << F(2.5);
     QTest::newRow("typed 1,5 l") << E << QString() << QStringLiteral("1,5 l") << F(1.5);

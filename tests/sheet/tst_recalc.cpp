@@ -1,8 +1,8 @@
 // Recalculation of rows and sheets on real database files, through the real view.
+#include <memory>
 #include <QComboBox>
 #include <QLocale>
 #include <QTest>
-#include <memory>
 
 #include "daoexception.h"
 #include "figures.h"
@@ -135,9 +135,8 @@ void TestRecalc::recalcRow_data()
     QTest::newRow("receipt 0 counts as none")
         << "EUR" << QVariant(0) << F(2.45) << F(10) << F(0) << F(4)
         << QVariantList{F(24.5), F(0), F(9.8), F(14.7), F(6)};
-    QTest::newRow("EUR with receipt")
-        << "EUR" << QVariant(0) << F(1.5) << F(10) << F(5) << F(3)
-        << QVariantList{F(15), F(7.5), F(4.5), F(18), F(12)};
+    QTest::newRow("EUR with receipt") << "EUR" << QVariant(0) << F(1.5) << F(10) << F(5) << F(3)
+                                      << QVariantList{F(15), F(7.5), F(4.5), F(18), F(12)};
     QTest::newRow("end empty: only the start value")
         << "EUR" << QVariant(0) << F(2.45) << F(10) << F(2) << E
         << QVariantList{F(24.5), E, E, E, E};
@@ -145,9 +144,8 @@ void TestRecalc::recalcRow_data()
                                  << QVariantList{E, E, E, E, E};
     QTest::newRow("start empty") << "SKK" << QVariant(0) << F(2.45) << E << F(2) << F(4)
                                  << QVariantList{E, E, E, E, E};
-    QTest::newRow("EUR counter row")
-        << "EUR" << QVariant(1) << F(0.5) << F(1000) << E << F(1250)
-        << QVariantList{E, E, E, F(125), F(-250)};
+    QTest::newRow("EUR counter row") << "EUR" << QVariant(1) << F(0.5) << F(1000) << E << F(1250)
+                                     << QVariantList{E, E, E, F(125), F(-250)};
     QTest::newRow("SKK counter row with receipt")
         << "SKK" << QVariant(1) << F(0.5) << F(1000) << F(10) << F(1250.5)
         << QVariantList{E, E, E, F(125.5), F(-240.5)};
@@ -168,9 +166,8 @@ void TestRecalc::recalcRow_data()
     QTest::newRow("a product beyond single precision cannot be computed")
         << "EUR" << QVariant(0) << F(3e38) << F(10) << E << F(1)
         << QVariantList{E, F(0), F(3e38), E, F(9)};
-    QTest::newRow("EUR cents of a product")
-        << "EUR" << QVariant(0) << F(0.35) << F(3) << E << F(1)
-        << QVariantList{F(1.05), F(0), F(0.35), F(0.7), F(2)};
+    QTest::newRow("EUR cents of a product") << "EUR" << QVariant(0) << F(0.35) << F(3) << E << F(1)
+                                            << QVariantList{F(1.05), F(0), F(0.35), F(0.7), F(2)};
 }
 
 void TestRecalc::recalcRow()

@@ -1,12 +1,12 @@
 // Search by name: the prefix match (literal, case and Slovak diacritics aside), the first row
 // of the sheet found and marked, the message when nothing matches, other sheets never found.
+#include <functional>
+#include <memory>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include "cdialog.h"
 #include "resource.h"
@@ -69,12 +69,21 @@ struct CModal
 
 // The names of the latest sheet (stocktaking 2), in key order; the keys run backwards against
 // the Ids so that the first row in the sheet is not the first one stored.
-const QStringList Names{
-    QStringLiteral("Borovička"), QStringLiteral("Pivo svetlé"), QStringLiteral("Pivo"),
-    QStringLiteral("Čokoláda horká"), QStringLiteral("Jack's Whiskey"), QStringLiteral("100% džús"),
-    QStringLiteral("100 ml vodka"), QStringLiteral("a_b"), QStringLiteral("axb"),
-    QStringLiteral("C:\\tmp"), QStringLiteral("Ľadový čaj"), QStringLiteral("ŽUVAČKA"),
-    QStringLiteral(" medzera"), QString(), QStringLiteral("Pivo 🍺")};
+const QStringList Names{QStringLiteral("Borovička"),
+                        QStringLiteral("Pivo svetlé"),
+                        QStringLiteral("Pivo"),
+                        QStringLiteral("Čokoláda horká"),
+                        QStringLiteral("Jack's Whiskey"),
+                        QStringLiteral("100% džús"),
+                        QStringLiteral("100 ml vodka"),
+                        QStringLiteral("a_b"),
+                        QStringLiteral("axb"),
+                        QStringLiteral("C:\\tmp"),
+                        QStringLiteral("Ľadový čaj"),
+                        QStringLiteral("ŽUVAČKA"),
+                        QStringLiteral(" medzera"),
+                        QString(),
+                        QStringLiteral("Pivo 🍺")};
 
 QString File()
 {
@@ -137,23 +146,37 @@ void TestSearch::find_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("found"); // null: nothing found
-    QTest::newRow("prefix: the first in the sheet") << "Piv" << "Pivo svetlé";
-    QTest::newRow("prefix with a blank") << "Pivo " << "Pivo svetlé";
-    QTest::newRow("emoji") << "Pivo 🍺" << "Pivo 🍺";
-    QTest::newRow("case") << "PIVO S" << "Pivo svetlé";
-    QTest::newRow("diacritics ignored") << "cokolada" << "Čokoláda horká";
-    QTest::newRow("diacritics typed on a plain name") << "bôr" << "Borovička";
-    QTest::newRow("capital with caron") << "ľadov" << "Ľadový čaj";
-    QTest::newRow("lower case finds capitals") << "žuv" << "ŽUVAČKA";
-    QTest::newRow("apostrophe") << "Jack's" << "Jack's Whiskey";
+    QTest::newRow("prefix: the first in the sheet") << "Piv"
+                                                    << "Pivo svetlé";
+    QTest::newRow("prefix with a blank") << "Pivo "
+                                         << "Pivo svetlé";
+    QTest::newRow("emoji") << "Pivo 🍺"
+                           << "Pivo 🍺";
+    QTest::newRow("case") << "PIVO S"
+                          << "Pivo svetlé";
+    QTest::newRow("diacritics ignored") << "cokolada"
+                                        << "Čokoláda horká";
+    QTest::newRow("diacritics typed on a plain name") << "bôr"
+                                                      << "Borovička";
+    QTest::newRow("capital with caron") << "ľadov"
+                                        << "Ľadový čaj";
+    QTest::newRow("lower case finds capitals") << "žuv"
+                                               << "ŽUVAČKA";
+    QTest::newRow("apostrophe") << "Jack's"
+                                << "Jack's Whiskey";
     QTest::newRow("quote that is not there") << "Jack\"" << QString();
-    QTest::newRow("percent only itself") << "100%" << "100% džús";
+    QTest::newRow("percent only itself") << "100%"
+                                         << "100% džús";
     QTest::newRow("percent is no wildcard") << "1%" << QString();
-    QTest::newRow("underscore only itself") << "a_" << "a_b";
+    QTest::newRow("underscore only itself") << "a_"
+                                            << "a_b";
     QTest::newRow("underscore is no wildcard") << "_b" << QString();
-    QTest::newRow("backslash") << "C:\\" << "C:\\tmp";
-    QTest::newRow("leading blank counts") << " m" << " medzera";
-    QTest::newRow("empty text finds the first row") << "" << "Borovička";
+    QTest::newRow("backslash") << "C:\\"
+                               << "C:\\tmp";
+    QTest::newRow("leading blank counts") << " m"
+                                          << " medzera";
+    QTest::newRow("empty text finds the first row") << ""
+                                                    << "Borovička";
     QTest::newRow("middle of a name is no prefix") << "svetlé" << QString();
     QTest::newRow("longer than every name") << "Pivo svetlé 12°" << QString();
     QTest::newRow("only in the older stocktaking") << "Rum" << QString();

@@ -1,11 +1,11 @@
 // Shop information: the placeholder record of an empty Bar table, the text stored exactly as
 // typed, only the first record used, and the command enabled exactly while a file is open.
+#include <functional>
+#include <memory>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include "cdialog.h"
 #include "cmdui.h"
