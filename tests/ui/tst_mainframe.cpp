@@ -2,6 +2,7 @@
 // recent-file list, the title, Save As and Save, the bars and their check marks, the about box,
 // help, the accelerators, and the command-line modes of the program.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
@@ -10,10 +11,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +27,7 @@
 #include "dialogoprograme.h"
 #include "filedialogs.h"
 #include "mainframe.h"
+#include "messagebox.h"
 #include "resource.h"
 #include "sclistctrl.h"
 #include "skladovkaapp.h"
@@ -114,6 +118,9 @@ private slots:
     void deleteKeyReachesRowsNotFields();
     void exitReleasesFile();
     void printerDefaults();
+    void messageBoxes_data();
+    void messageBoxes();
+    void messageBoxKeepsTestHandler();
 
     void commandLineNew();
     void commandLinePrintPdf();
@@ -674,7 +681,100 @@ void TestMainFrame::printerDefaults()
     QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Portrait);
     window.App()->SetPrinterOrientation(1);
     QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Landscape);
+
+    // The printer-setup dialog runs on the same printer; closed without OK it changes nothing.
+    bool bShown = false;
+    QTimer::singleShot(0, [&bShown]() {
+        if (QWidget* pModal = QApplication::activeModalWidget()) {
+            bShown = true;
+            pModal->close();
+        }
+    });
+    window.Command(ID_FILE_PRINT_SETUP);
+    QVERIFY(bShown);
+    QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(pPrinter->pageLayout().pageSize().id(), QPageSize::A4);
     QCOMPARE(CSkladovkaApp::Instance(), window.App());
+}
+
+void TestMainFrame::messageBoxes_data()
+{
+    QTest::addColumn<unsigned>("type");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("no icon: exclamation")
+        << unsigned(MB_OK) << int(QMessageBox::Warning) << QStringList{"OK"} << "OK"
+        << int(Qt::Key_Return) << int(IDOK);
+    QTest::newRow("exclamation") << unsigned(MB_ICONEXCLAMATION) << int(QMessageBox::Warning)
+                                 << QStringList{"OK"} << "OK" << int(Qt::Key_Escape) << int(IDOK);
+    QTest::newRow("stop") << unsigned(MB_ICONSTOP) << int(QMessageBox::Critical)
+                          << QStringList{"OK"} << "OK" << int(Qt::Key_Return) << int(IDOK);
+    QTest::newRow("information") << unsigned(MB_ICONINFORMATION) << int(QMessageBox::Information)
+                                 << QStringList{"OK"} << "OK" << int(Qt::Key_Return) << int(IDOK);
+    QTest::newRow("delete question: No is default")
+        << unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) << int(QMessageBox::Question)
+        << QStringList{"Nie", "Áno"} << "Nie" << int(Qt::Key_Return) << int(IDNO);
+    QTest::newRow("delete question: Esc is No")
+        << unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) << int(QMessageBox::Question)
+        << QStringList{"Nie", "Áno"} << "Nie" << int(Qt::Key_Escape) << int(IDNO);
+    QTest::newRow("question: Yes is default")
+        << unsigned(MB_YESNO | MB_ICONQUESTION) << int(QMessageBox::Question)
+        << QStringList{"Nie", "Áno"} << "Áno" << int(Qt::Key_Return) << int(IDYES);
+    QTest::newRow("ok or cancel: Esc cancels")
+        << unsigned(MB_OKCANCEL) << int(QMessageBox::Warning) << QStringList{"OK", "Zrušiť"} << "OK"
+        << int(Qt::Key_Escape) << int(IDCANCEL);
+}
+
+void TestMainFrame::messageBoxes()
+{
+    QFETCH(unsigned, type);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, defaultButton);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+
+    m_pMessages.reset(); // the real boxes
+    int nShownIcon = -1;
+    QStringList shownButtons;
+    QString strDefault;
+    QString strTitle;
+    QString strText;
+    QTimer::singleShot(0, [&]() {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!pBox)
+            return;
+        nShownIcon = int(pBox->icon());
+        for (QAbstractButton* pButton : pBox->buttons())
+            shownButtons << pButton->text();
+        strDefault = pBox->defaultButton() ? pBox->defaultButton()->text() : QString();
+        strTitle = pBox->windowTitle();
+        strText = pBox->textFormat() == Qt::PlainText ? pBox->text() : QString();
+        QTest::keyClick(pBox, Qt::Key(key));
+        if (pBox->isVisible())
+            pBox->done(0);
+    });
+    const int nResult =
+        CMessageBox::Show(QStringLiteral("Naozaj vymazať položku <b>Pivo</b>?"), type);
+    shownButtons.sort();
+    QCOMPARE(nShownIcon, icon);
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(strDefault, defaultButton);
+    QCOMPARE(strTitle, QStringLiteral("Skladovka"));
+    QCOMPARE(strText, QStringLiteral("Naozaj vymazať položku <b>Pivo</b>?"));
+    QCOMPARE(nResult, answer);
+}
+
+void TestMainFrame::messageBoxKeepsTestHandler()
+{
+    // Installing the real boxes leaves a handler that is already there (a test's) in place.
+    CMessageBox::Install();
+    QCOMPARE(AfxMessageBox(QStringLiteral("skúška")), int(IDOK));
+    QCOMPARE(m_pMessages->Texts(), QStringList{"skúška"});
 }
 
 void TestMainFrame::commandLineNew()
