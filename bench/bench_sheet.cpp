@@ -2,9 +2,9 @@
 // SQLite work it cannot avoid on the same file: reading the sheet's rows once with a prepared
 // statement (both loads read every row, for the sums), and one INSERT ... SELECT of the rows
 // into a new stocktaking in one transaction.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
 

@@ -4,9 +4,9 @@
 // conventions.
 #pragma once
 
+#include <optional>
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
 #include "cdialog.h"
 

@@ -38,8 +38,7 @@ void CSkladovkaView::FillStocktakingCombo()
         const int nId = m_pSet->GetInt(Schema::Id);
         const QDateTime date = m_pSet->GetDateTime(Schema::Datum);
         m_comboStocktakings->addItem(
-            date.isValid() ? locale.toString(date.date(), QLocale::ShortFormat) : QString(),
-            nId);
+            date.isValid() ? locale.toString(date.date(), QLocale::ShortFormat) : QString(), nId);
         m_nCurrentId = nId;
         m_pSet->MoveNext();
     }
@@ -82,8 +81,7 @@ void CSkladovkaView::OnDeleteStocktaking()
     }
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
     if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať zobrazenú inventúru?"),
-                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION)
-        != IDYES)
+                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
         return;
 
     {

@@ -24,8 +24,8 @@ QVariant CListModel::data(const QModelIndex& index, int role) const
 
 QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < m_headings.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_headings.size())
         return m_headings.at(section);
     return QVariant();
 }

@@ -120,11 +120,10 @@ bool CListCtrl::SetItemState(int nItem, unsigned nState, unsigned nMask)
             pSelection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     if (nMask & LVIS_SELECTED) {
-        pSelection->select(index, (nState & LVIS_SELECTED)
-                                      ? QItemSelectionModel::ClearAndSelect
-                                            | QItemSelectionModel::Rows
-                                      : QItemSelectionModel::Deselect
-                                            | QItemSelectionModel::Rows);
+        pSelection->select(index,
+                           (nState & LVIS_SELECTED)
+                               ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                               : QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     }
     return true;
 }

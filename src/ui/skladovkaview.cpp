@@ -3,6 +3,8 @@
 // its concern (src/sheet, src/report, dialogobchod.cpp).
 #include "skladovkaview.h"
 
+#include <exception>
+#include <iterator>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -16,8 +18,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QUrl>
-#include <exception>
-#include <iterator>
 
 #include "cmdui.h"
 #include "daoexception.h"
@@ -54,7 +54,13 @@ const ColumnTitle Columns[] = {
     {"Predané cena", "Predané cena", 80},
 };
 
-enum class Rule { Always, Database, SelectionMark, ShopInfo };
+enum class Rule
+{
+    Always,
+    Database,
+    SelectionMark,
+    ShopInfo
+};
 
 struct Command
 {
@@ -201,8 +207,8 @@ void CSkladovkaView::OnInitialUpdate()
         for (int nCol = 0; nCol < int(std::size(Columns)); ++nCol) {
             m_listRows->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].rows), LVCFMT_LEFT,
                                      Columns[nCol].nWidth);
-            m_listTotals->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].totals),
-                                       LVCFMT_LEFT, Columns[nCol].nWidth);
+            m_listTotals->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].totals), LVCFMT_LEFT,
+                                       Columns[nCol].nWidth);
         }
     }
 
@@ -248,8 +254,8 @@ bool CSkladovkaView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* pKey = static_cast<QKeyEvent*>(event);
-        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter)
-            && qobject_cast<QPushButton*>(watched)) {
+        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
+            qobject_cast<QPushButton*>(watched)) {
             return true; // a form button is pressed with the mouse or the space bar only
         }
     }

@@ -1,9 +1,9 @@
 // The sheet in the rows list and the totals row, loaded from real database files through the
 // real view: cell texts of every kind of figure, sums, the single-row refresh and the selection.
+#include <memory>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
-#include <memory>
 
 #include "daodatabase.h"
 #include "figures.h"
@@ -97,12 +97,11 @@ private slots:
             << QVariantList{F(12), 0, F(2), F(24), F(10), F(120), F(3), F(36), F(9), F(108)}
             << QStringList{"12,-", "2", "24", "10", "120", "3", "36", "108"};
         QTest::newRow("price and quantities with fractions")
-            << QVariantList{F(12.5), 0, F(0.5), F(6.25), F(1.5), F(18.75), F(0.75), F(9.375),
-                            F(1.25), F(15.625)}
+            << QVariantList{F(12.5),  0,       F(0.5),   F(6.25), F(1.5),
+                            F(18.75), F(0.75), F(9.375), F(1.25), F(15.625)}
             << QStringList{"12,50", "0,50", "6,25", "1,50", "18,75", "0,75", "9,38", "15,63"};
-        QTest::newRow("markers show empty")
-            << QVariantList{E, 0, E, E, E, E, E, E, E, E}
-            << QStringList{"", "", "", "", "", "", "", ""};
+        QTest::newRow("markers show empty") << QVariantList{E, 0, E, E, E, E, E, E, E, E}
+                                            << QStringList{"", "", "", "", "", "", "", ""};
         QTest::newRow("zero: receipts empty, the rest 0")
             << QVariantList{F(0), 0, F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0)}
             << QStringList{"0,-", "0", "0", "", "", "0", "0", "0"};
@@ -110,15 +109,15 @@ private slots:
             << QVariantList{Null, Null, Null, Null, Null, Null, Null, Null, Null, Null}
             << QStringList{"0,-", "0", "0", "", "", "0", "0", "0"};
         QTest::newRow("negatives never get decimals")
-            << QVariantList{F(-3.5), 0, F(-2), F(-2.5), F(-1.5), F(-7.25), F(-0.5), F(-12.75),
-                            F(0), F(-12.5)}
+            << QVariantList{F(-3.5),  0,       F(-2),     F(-2.5), F(-1.5),
+                            F(-7.25), F(-0.5), F(-12.75), F(0),    F(-12.5)}
             << QStringList{"-4,-", "-2", "-3", "-2", "-7", "-1", "-13", "-13"};
         QTest::newRow("negative sold value -12.25")
             << QVariantList{F(1), 0, F(1), F(1), F(1), F(1), F(1), F(1), F(0), F(-12.25)}
             << QStringList{"1,-", "1", "1", "1", "1", "1", "1", "-12"};
         QTest::newRow("money to the cent, quantities as stored")
-            << QVariantList{F(1.125), 0, F(1.125), F(2.345), F(1.125), F(1.125), F(1.125),
-                            F(0.004), F(0), F(0.006)}
+            << QVariantList{F(1.125), 0,        F(1.125), F(2.345), F(1.125),
+                            F(1.125), F(1.125), F(0.004), F(0),     F(0.006)}
             << QStringList{"1,13", "1,13", "2,35", "1,13", "1,13", "1,13", "0", "0,01"};
         QTest::newRow("counter row: receipt text, no receipt and end values")
             << QVariantList{F(1.2), 1, F(1000), E, F(5), F(3), F(1100), F(7), F(100), F(120)}
@@ -127,10 +126,12 @@ private slots:
             << QVariantList{F(1), 2, F(1), F(1), F(5), F(3), F(1), F(7), F(0), F(1)}
             << QStringList{"1,-", "1", "1", "5", "3", "1", "7", "1"};
         QTest::newRow("large values keep their digits")
-            << QVariantList{F(16777216), 0, F(123456792), F(1e9), F(0), F(0), F(0), F(0), F(0),
-                            F(3.4e38)}
-            << QStringList{"16777216,-", "123456792", "1000000000", "", "", "0", "0",
-                           "339999995214436424907732413799364296704"};
+            << QVariantList{F(16777216), 0,    F(123456792), F(1e9), F(0),
+                            F(0),        F(0), F(0),         F(0),   F(3.4e38)}
+            << QStringList{"16777216,-", "123456792",
+                           "1000000000", "",
+                           "",           "0",
+                           "0",          "339999995214436424907732413799364296704"};
     }
 
     void cellTexts()
@@ -154,13 +155,14 @@ private slots:
         // StartCena, Stav p. cena, PrijemCena, KoniecCena, PredaneCena
         QTest::addColumn<QStringList>("totals");
 
-        QTest::newRow("no rows") << QList<QVariantList>{}
-                                 << QStringList{"0", "0", "0", "0", "0"};
+        QTest::newRow("no rows") << QList<QVariantList>{} << QStringList{"0", "0", "0", "0", "0"};
         QTest::newRow("ordinary and counter rows")
-            << QList<QVariantList>{
-                   {F(1), 0, F(1), F(10.5), F(1), F(20.25), F(1), F(5), F(1), F(25.75)},
-                   {F(1), 1, F(100), F(99), F(0), F(98), F(150), F(97), F(50), F(60)},
-                   {F(1), 0, F(1), F(4.5), F(1), F(0.75), F(1), F(1), F(1), F(4.25)}}
+            << QList<QVariantList>{{F(1), 0, F(1), F(10.5), F(1), F(20.25), F(1), F(5), F(1),
+                                    F(25.75)},
+                                   {F(1), 1, F(100), F(99), F(0), F(98), F(150), F(97), F(50),
+                                    F(60)},
+                                   {F(1), 0, F(1), F(4.5), F(1), F(0.75), F(1), F(1), F(1),
+                                    F(4.25)}}
             << QStringList{"15", "60", "21", "6", "90"};
         QTest::newRow("markers and Null add nothing")
             << QList<QVariantList>{{F(1), 0, F(1), E, F(1), E, F(1), E, F(1), E},
@@ -169,8 +171,7 @@ private slots:
                                    {F(1), 0, F(1), F(2), F(1), F(3), F(1), F(4), F(1), F(5)}}
             << QStringList{"2", "0", "3", "4", "5"};
         QTest::newRow("negative totals")
-            << QList<QVariantList>{{F(1), 0, F(1), F(-2.5), F(1), F(1), F(1), F(1), F(1),
-                                    F(-7.5)}}
+            << QList<QVariantList>{{F(1), 0, F(1), F(-2.5), F(1), F(1), F(1), F(1), F(1), F(-7.5)}}
             << QStringList{"-3", "0", "1", "1", "-8"};
     }
 
@@ -197,18 +198,18 @@ private slots:
     {
         const QString strPath = TestDb::Create();
         // 0.1 is not exact in binary; 1000.25 is, but not at the magnitude of the sum.
-        TestDb::Exec(strPath,
-                     {TestDb::InsertSql(MakeRow(1, {F(1), 0, F(1), F(0.1), F(1), F(1000.25),
-                                                    F(1), F(0.5), F(1), F(1000.25)})),
-                      QStringLiteral(
-                          "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
-                          "WHERE i < 20001) "
-                          "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, "
-                          "Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, "
-                          "KoniecCena, PredaneKs, PredaneCena) "
-                          "SELECT IdSkladovka, i, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
-                          "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, "
-                          "PredaneCena FROM n, Harok WHERE Harok.IdTovaru = 1")});
+        TestDb::Exec(
+            strPath,
+            {TestDb::InsertSql(MakeRow(
+                 1, {F(1), 0, F(1), F(0.1), F(1), F(1000.25), F(1), F(0.5), F(1), F(1000.25)})),
+             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < 20001) "
+                            "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, "
+                            "Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, "
+                            "KoniecCena, PredaneKs, PredaneCena) "
+                            "SELECT IdSkladovka, i, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+                            "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, "
+                            "PredaneCena FROM n, Harok WHERE Harok.IdTovaru = 1")});
         COpened opened(strPath);
         CListCtrl* pTotals = opened.view->m_listTotals;
         QCOMPARE(pTotals->GetItemText(0, 5), QStringLiteral("2000,10"));
@@ -227,8 +228,8 @@ private slots:
         TestDb::Exec(strPath, {TestDb::InsertSql(MakeRow(30, {F(1)}, "C")),
                                TestDb::InsertSql(MakeRow(10, {F(1)}, "A")),
                                TestDb::InsertSql(MakeRow(20, {F(1)}, "B"))});
-        const auto ids = TestDb::Query(
-            strPath, QStringLiteral("select Id from Harok order by IdTovaru"));
+        const auto ids =
+            TestDb::Query(strPath, QStringLiteral("select Id from Harok order by IdTovaru"));
         for (int i = 0; i < 3; ++i)
             nRowIds[i] = ids[i][0].toInt();
         // A row of another stocktaking is not shown.
@@ -282,8 +283,8 @@ private slots:
         const QString strPath = TestDb::Create();
         QStringList inserts;
         for (int i = 0; i < 3; ++i)
-            inserts << TestDb::InsertSql(MakeRow(
-                i + 1, {F(2), 0, F(1), F(1), F(1), F(1), F(1), F(1), F(1), F(1)}));
+            inserts << TestDb::InsertSql(
+                MakeRow(i + 1, {F(2), 0, F(1), F(1), F(1), F(1), F(1), F(1), F(1), F(1)}));
         TestDb::Exec(strPath, inserts);
         COpened opened(strPath);
         CSCListCtrl* pRows = opened.view->m_listRows;
@@ -322,9 +323,9 @@ private slots:
     void fullReloadMarksFirstRow()
     {
         const QString strPath = TestDb::Create();
-        TestDb::Exec(strPath, {TestDb::InsertSql(MakeRow(1, {F(1)})),
-                               TestDb::InsertSql(MakeRow(2, {F(1)})),
-                               TestDb::InsertSql(MakeRow(3, {F(1)}))});
+        TestDb::Exec(strPath,
+                     {TestDb::InsertSql(MakeRow(1, {F(1)})), TestDb::InsertSql(MakeRow(2, {F(1)})),
+                      TestDb::InsertSql(MakeRow(3, {F(1)}))});
         COpened opened(strPath);
         CSCListCtrl* pRows = opened.view->m_listRows;
         auto check = [&] {

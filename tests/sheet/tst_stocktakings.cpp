@@ -1,10 +1,10 @@
 // The series of stocktakings on real database files through the real view: the combo, creating
 // with carry-over, deleting and re-dating, with every refusal, and the date texts.
+#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
-#include <memory>
 
 #include "cdialog.h"
 #include "daodatabase.h"
@@ -89,14 +89,15 @@ QString TwoStocktakings()
         strPath,
         {QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('2027-01-05 00:00:00', "
                         "'CZK')"),
-         TestDb::InsertSql(Row(1, 1, "Staré pivo", {F(1), 0, F(1), F(1), F(1), F(1), F(1), F(1),
-                                                    F(1), F(1)})),
-         TestDb::InsertSql(Row(1, 2, "Stará káva", {F(2), 0, F(2), F(2), F(2), F(2), F(2), F(2),
-                                                    F(2), F(2)})),
-         TestDb::InsertSql(Row(2, 4, "Pivo 12°", {F(12.5), 0, F(10), F(125), F(20), F(250),
-                                                  F(7.5), F(93.75), F(22.5), F(281.25)})),
-         TestDb::InsertSql(Row(2, 9, "Kofola čapovaná", {F(1.2), 1, F(1500), E, F(0), E,
-                                                         F(1720.5), E, F(220.5), F(264.6)})),
+         TestDb::InsertSql(
+             Row(1, 1, "Staré pivo", {F(1), 0, F(1), F(1), F(1), F(1), F(1), F(1), F(1), F(1)})),
+         TestDb::InsertSql(
+             Row(1, 2, "Stará káva", {F(2), 0, F(2), F(2), F(2), F(2), F(2), F(2), F(2), F(2)})),
+         TestDb::InsertSql(
+             Row(2, 4, "Pivo 12°",
+                 {F(12.5), 0, F(10), F(125), F(20), F(250), F(7.5), F(93.75), F(22.5), F(281.25)})),
+         TestDb::InsertSql(Row(2, 9, "Kofola čapovaná",
+                               {F(1.2), 1, F(1500), E, F(0), E, F(1720.5), E, F(220.5), F(264.6)})),
          TestDb::InsertSql(Row(2, 10, "Nevyplnené", {E, 0, E, E, E, E, E, E, E, E})),
          TestDb::InsertSql(Row(2, 12, "Prázdne", {}))});
     return strPath;
@@ -167,8 +168,8 @@ private slots:
         QCOMPARE(messages.Count(), 0);
 
         QCOMPARE(opened.Query("select Id, Datum, mena from Skladovka where Id=3"),
-                 (QVector<QVariantList>{{3, QStringLiteral("2027-01-15 00:00:00"),
-                                         QStringLiteral("CZK")}}));
+                 (QVector<QVariantList>{
+                     {3, QStringLiteral("2027-01-15 00:00:00"), QStringLiteral("CZK")}}));
         const auto source = opened.Query(QString::fromLatin1(CopySourceSql).arg(2));
         const auto copies = opened.Query(QString::fromLatin1(CopySql).arg(3));
         QCOMPARE(copies.size(), 4);
@@ -259,9 +260,10 @@ private slots:
     void createIsAllOrNothing()
     {
         const QString strPath = TwoStocktakings();
-        TestDb::Exec(strPath, {QStringLiteral(
-                                  "CREATE TRIGGER fail BEFORE INSERT ON Harok WHEN "
-                                  "NEW.IdTovaru = 10 BEGIN SELECT RAISE(ABORT, 'disk full'); END")});
+        TestDb::Exec(
+            strPath,
+            {QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON Harok WHEN "
+                            "NEW.IdTovaru = 10 BEGIN SELECT RAISE(ABORT, 'disk full'); END")});
         COpened opened(strPath);
         CMessageRecorder messages;
         CModalHook hook([](CDialog* pDialog) { UiTest::PressOk(pDialog); });
@@ -302,10 +304,10 @@ private slots:
         QTest::addColumn<bool>("bOnlyStarting");
         QTest::addColumn<int>("nSelect");
         QTest::addColumn<QString>("message");
-        QTest::newRow("starting stocktaking") << true << 0
-                                              << "Nemožno vymazať štartovaciu inventúru.";
-        QTest::newRow("older stocktaking displayed") << false << 0
-                                                     << "Vymazať môžete iba poslednú inventúru.";
+        QTest::newRow("starting stocktaking")
+            << true << 0 << "Nemožno vymazať štartovaciu inventúru.";
+        QTest::newRow("older stocktaking displayed")
+            << false << 0 << "Vymazať môžete iba poslednú inventúru.";
     }
 
     void deleteRefused()
@@ -330,8 +332,7 @@ private slots:
         COpened opened(TwoStocktakings());
         CMessageRecorder messages; // answers with the default button
         opened.view->OnCmdMsg(IDC_DELETE_STOCKTAKING, nullptr);
-        QCOMPARE(messages.Texts(),
-                 QStringList{"Skutočne chcete vymazať zobrazenú inventúru?"});
+        QCOMPARE(messages.Texts(), QStringList{"Skutočne chcete vymazať zobrazenú inventúru?"});
         QCOMPARE(messages.LastType(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
         QCOMPARE(opened.Count("select count(*) from Skladovka"), 2);
         QCOMPARE(opened.Count("select count(*) from Harok where IdSkladovka=2"), 4);
@@ -365,9 +366,9 @@ private slots:
     void deleteIsAllOrNothing()
     {
         const QString strPath = TwoStocktakings();
-        TestDb::Exec(strPath, {QStringLiteral(
-                                  "CREATE TRIGGER keep BEFORE DELETE ON Skladovka BEGIN "
-                                  "SELECT RAISE(ABORT, 'locked'); END")});
+        TestDb::Exec(strPath,
+                     {QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Skladovka BEGIN "
+                                     "SELECT RAISE(ABORT, 'locked'); END")});
         COpened opened(strPath);
         CMessageRecorder messages;
         messages.QueueAnswer(IDYES);
@@ -395,8 +396,8 @@ private slots:
     void editDateWithTime()
     {
         const QString strPath = TwoStocktakings();
-        TestDb::Exec(strPath,
-                     {QStringLiteral("UPDATE Skladovka SET Datum='2027-01-05 14:30:00' WHERE Id=2")});
+        TestDb::Exec(strPath, {QStringLiteral(
+                                  "UPDATE Skladovka SET Datum='2027-01-05 14:30:00' WHERE Id=2")});
         COpened opened(strPath);
         CMessageRecorder messages;
         QString strShown;

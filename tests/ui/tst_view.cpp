@@ -1,6 +1,7 @@
 // The main view on real database files: its lists and columns, the first fill, the placement
 // of the lists, the Enter key, the command table with its enable rules, the home page, and
 // what it shows when no database is open.
+#include <memory>
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
-#include <memory>
 
 #include "cdialog.h"
 #include "cmdui.h"
@@ -191,9 +191,9 @@ private slots:
         QTest::addColumn<int>("nRows"); // -1: no database open
         QTest::addColumn<QList<int>>("enabled");
         QTest::addColumn<QList<int>>("disabled");
-        const QList<int> always{ID_HOME_PAGE, ID_FILE_PRINT, ID_FILE_PRINT_DIRECT,
-                                ID_FILE_PRINT_PREVIEW, IDC_NEW_STOCKTAKING,
-                                IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE};
+        const QList<int> always{ID_HOME_PAGE,          ID_FILE_PRINT,       ID_FILE_PRINT_DIRECT,
+                                ID_FILE_PRINT_PREVIEW, IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING,
+                                IDC_EDIT_DATE};
         const QList<int> database{ID_ADD_ITEM, ID_RECALCULATE, ID_SEARCH_ITEM, ID_CURRENCY,
                                   ID_SHOP_INFO};
         const QList<int> mark{ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES};
@@ -434,8 +434,8 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QSettings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"))
             .remove(QStringLiteral("view/homePage"));
-        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("https://www.skladovka.sk/"),
-                                            QUrl("https://example.org/sk")}));
+        QCOMPARE(catcher.urls,
+                 (QList<QUrl>{QUrl("https://www.skladovka.sk/"), QUrl("https://example.org/sk")}));
     }
 
     // The frame refreshes its commands after every command and every change of the mark.
