@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kNotEnded = -1;
+
 CDialog::ModalHook& Hook()
 {
     static CDialog::ModalHook hook;
@@ -46,8 +48,12 @@ CDialog::~CDialog() = default;
 
 int CDialog::DoModal()
 {
-    m_nResult = IDCANCEL;
+    // A dialog that ends itself in OnInitDialog never shows.
+    m_nResult = kNotEnded;
     OnInitDialog();
+    if (m_nResult != kNotEnded)
+        return m_nResult;
+    m_nResult = IDCANCEL;
     if (Hook()) {
         // Copy: the hook may install another one for a nested dialog.
         const ModalHook hook = Hook();

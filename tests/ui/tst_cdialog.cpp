@@ -89,6 +89,7 @@ private slots:
     void enterAndEscape_data();
     void enterAndEscape();
     void closeButtonCancels();
+    void endedInInitNeverShows();
     void runsWithoutHook();
 
     void dataExchange();
@@ -394,6 +395,24 @@ void TestCDialog::closeButtonCancels()
     UiTest::CModalHook hook([](CDialog* pDialog) { pDialog->close(); });
     QCOMPARE(dialog.DoModal(), int(IDCANCEL));
     QCOMPARE(dialog.m_calls.last(), QStringLiteral("cancel"));
+}
+
+void TestCDialog::endedInInitNeverShows()
+{
+    class CRefusing : public CDialog
+    {
+    public:
+        CRefusing() : CDialog(IDD_SEARCH, nullptr) {}
+        bool OnInitDialog() override
+        {
+            EndDialog(IDCANCEL);
+            return true;
+        }
+    } dialog;
+    UiTest::CModalHook hook([](CDialog* pDialog) { UiTest::PressOk(pDialog); });
+    QCOMPARE(dialog.DoModal(), int(IDCANCEL));
+    QCOMPARE(hook.Count(), 0);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestCDialog::runsWithoutHook()
