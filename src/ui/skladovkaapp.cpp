@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -61,6 +62,10 @@ void SetUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Skladovka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKLADOVKA_VERSION));
     QSettings::setDefaultFormat(QSettings::NativeFormat);
+    // Dates and numbers follow the user's locale; a session without one (the plain "C" locale)
+    // gets the Slovak conventions the program's texts are written in.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 
     QCoreApplication* pCore = QCoreApplication::instance();
     if (!pCore || pCore->property("skladovkaTranslations").toBool())
