@@ -2,6 +2,8 @@
 // totals row, and the currency label. Everything shown is read from the database at each load.
 #include "skladovkaview.h"
 
+#include <cstring>
+#include <QHash>
 #include <QLabel>
 #include <utility>
 #include <vector>
@@ -51,44 +53,88 @@ SheetRow ReadRow(CDaoRecordset& set)
     return row;
 }
 
-// A quantity or price as stored.
-QString FigureText(float value, const char* wholeFormat = "%.0f")
+// The texts of the figures of one load. A sheet repeats its prices and quantities row after
+// row, so each distinct figure is formatted once and its text shared by every cell showing it
+// (less work, and one copy of the text in memory).
+class CFigureTexts
 {
-    return IsEmptyFigure(value) ? QString() : FormatFigure(double(value), wholeFormat);
-}
+public:
+    // A quantity or price as stored.
+    const QString& Figure(float value, bool bPrice = false)
+    {
+        return Text(value, bPrice ? Kind::Price : Kind::Quantity);
+    }
+    // A money value, shown to the cent.
+    const QString& Money(float value) { return Text(value, Kind::Money); }
 
-// A money value, shown to the cent.
-QString MoneyText(float value)
-{
-    return IsEmptyFigure(value) ? QString() : FormatFigure(double(RoundCents(value)), "%.0f");
-}
+private:
+    enum class Kind : quint64
+    {
+        Quantity,
+        Price,
+        Money
+    };
+    static constexpr int MaxEntries = 8192; // an unusual sheet of all-different figures
+
+    const QString& Text(float value, Kind kind)
+    {
+        if (IsEmptyFigure(value))
+            return m_strEmpty;
+        quint32 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        const quint64 key = (quint64(kind) << 32) | bits;
+        const auto found = m_texts.constFind(key);
+        if (found != m_texts.constEnd())
+            return *found;
+        m_strScratch = Format(value, kind);
+        if (m_texts.size() >= MaxEntries)
+            return m_strScratch;
+        return *m_texts.insert(key, m_strScratch);
+    }
+    static QString Format(float value, Kind kind)
+    {
+        switch (kind) {
+        case Kind::Price:
+            return FormatFigure(double(value), "%.0f,-");
+        case Kind::Money:
+            return FormatFigure(double(RoundCents(value)), "%.0f");
+        case Kind::Quantity:
+            break;
+        }
+        return FormatFigure(double(value), "%.0f");
+    }
+
+    QHash<quint64, QString> m_texts;
+    QString m_strScratch;
+    const QString m_strEmpty;
+};
 
 // Columns 1 to 10 of a row; column 0 is its position.
-void CellTexts(const SheetRow& row, std::vector<QString>& texts)
+void CellTexts(const SheetRow& row, CFigureTexts& figures, std::vector<QString>& texts)
 {
     texts.resize(ColumnCount);
     texts[1] = row.strNazov;
     texts[2] = row.strEan;
-    texts[3] = FigureText(row.cenaJ, "%.0f,-");
-    texts[4] = FigureText(row.startKs);
-    texts[5] = MoneyText(row.startCena);
+    texts[3] = figures.Figure(row.cenaJ, true);
+    texts[4] = figures.Figure(row.startKs);
+    texts[5] = figures.Money(row.startCena);
     // Receipts: a 0 means nothing was received and stays empty; a counter row has none.
     if (row.bCounter)
         texts[6] = QStringLiteral("Stav počítadla");
     else if (row.prijemKs != 0)
-        texts[6] = FigureText(row.prijemKs);
+        texts[6] = figures.Figure(row.prijemKs);
     else
         texts[6].clear();
     if (!row.bCounter && row.prijemCena != 0)
-        texts[7] = MoneyText(row.prijemCena);
+        texts[7] = figures.Money(row.prijemCena);
     else
         texts[7].clear();
-    texts[8] = FigureText(row.koniecKs);
+    texts[8] = figures.Figure(row.koniecKs);
     if (!row.bCounter)
-        texts[9] = MoneyText(row.koniecCena);
+        texts[9] = figures.Money(row.koniecCena);
     else
         texts[9].clear();
-    texts[10] = MoneyText(row.predaneCena);
+    texts[10] = figures.Money(row.predaneCena);
 }
 
 } // namespace
@@ -120,6 +166,7 @@ void CSkladovkaView::LoadSheet(int nRefreshId)
     // of one row writes that row's cells only.
     std::vector<CListRow> lines;
     std::vector<QString> refreshTexts;
+    CFigureTexts figures;
     int nRefreshPos = -1;
     int nPos = 0;
     m_pSet->MoveFirst();
@@ -127,12 +174,12 @@ void CSkladovkaView::LoadSheet(int nRefreshId)
         const SheetRow row = ReadRow(*m_pSet);
         if (bFull) {
             CListRow line;
-            CellTexts(row, line.texts);
+            CellTexts(row, figures, line.texts);
             line.texts[0] = QString::number(nPos + 1);
             line.nData = row.nId;
             lines.push_back(std::move(line));
         } else if (row.nId == nRefreshId) {
-            CellTexts(row, refreshTexts);
+            CellTexts(row, figures, refreshTexts);
             nRefreshPos = nPos;
         }
 
