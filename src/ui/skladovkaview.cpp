@@ -150,10 +150,7 @@ CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
             emit commandStateChanged();
         };
         connect(m_pDoc, &CSkladovkaDoc::recordsetChanged, this, takeRecordset);
-        connect(m_pDoc, &CSkladovkaDoc::updateAllViews, this, [this] {
-            if (!m_pDoc->m_bOpen)
-                m_pSet = nullptr;
-        });
+        connect(m_pDoc, &CSkladovkaDoc::updateAllViews, this, takeRecordset);
     }
 }
 
