@@ -2,6 +2,8 @@
 // one key), changing a row's name, EAN code and price, and deleting a row.
 #include "skladovkaview.h"
 
+#include <QComboBox>
+
 #include "daorecordset.h"
 #include "dialogpolozka.h"
 #include "dialogtovar.h"
@@ -23,12 +25,20 @@ void CSkladovkaView::MarkItem(int nItem)
     m_listRows->SetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_listRows->EnsureVisible(nItem, false);
     m_listRows->SetSelectionMark(nItem);
+    // Work goes on from the marked row with the keyboard (Enter for its quantities).
+    m_listRows->setFocus();
 }
 
 void CSkladovkaView::OnAddItem()
 {
     const int nMark = m_listRows->GetSelectionMark();
     CDialogPolozka dlg(this);
+    if (m_comboStocktakings->count() == 0) {
+        // A row must belong to a stocktaking; a file without any has none to take it.
+        AfxMessageBox(QStringLiteral("Databáza neobsahuje žiadnu inventúru. "
+                                     "Položku nie je kam pridať."));
+        return;
+    }
     if (!IsLatestStocktaking()) {
         AfxMessageBox(LatestOnly, MB_OK);
         return;

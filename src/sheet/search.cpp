@@ -16,6 +16,4 @@ void CSkladovkaView::OnSearchItem()
     if (nItem == -1)
         return;
     MarkItem(nItem);
-    // The user goes on from the found row, for instance with Enter for its quantities.
-    m_listRows->setFocus();
 }

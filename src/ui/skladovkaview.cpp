@@ -220,6 +220,8 @@ void CSkladovkaView::OnInitialUpdate()
             FillStocktakingCombo();
             LoadSheet(-1);
         });
+        // The sheet is where the work is done: Enter on a row opens its quantities.
+        m_listRows->setFocus();
     } else {
         // The record set of a file shown before is gone: nothing of it may stay selectable.
         ShowNoDatabase(this);

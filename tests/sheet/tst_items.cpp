@@ -192,6 +192,7 @@ private slots:
     void deleteItem();
     void deleteWithoutMarkDoesNothing();
     void failedAddStoresNothing();
+    void addWithoutStocktakingIsRefused();
 };
 
 void TestItems::addPlacement_data()
@@ -581,6 +582,20 @@ void TestItems::failedAddStoresNothing()
     QCOMPARE(messages.types.first() & MB_ICONMASK, unsigned(MB_ICONSTOP));
     QCOMPARE(opened.Keys(2), Range(1, 5));
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+}
+
+void TestItems::addWithoutStocktakingIsRefused()
+{
+    const QString path = TestDb::Create(QStringLiteral("nostocktaking.mdb"));
+    TestDb::Exec(path, {QStringLiteral("DELETE FROM Skladovka")});
+    COpened opened(path);
+    CMessages messages;
+    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    opened.view->OnAddItem();
+    QCOMPARE(modal.nRuns, 0);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Databáza neobsahuje žiadnu inventúru")));
+    QCOMPARE(opened.Query(QStringLiteral("select * from Harok")).size(), 0);
 }
 
 QTEST_MAIN(TestItems)
