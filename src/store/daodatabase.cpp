@@ -199,8 +199,10 @@ void CDaoDatabase::Rollback() noexcept
         return;
     --m_nTransDepth;
     // Statements still stepping would keep the transaction from ending.
-    for (auto& entry : m_cache)
-        sqlite3_reset(entry.second.get());
+    for (auto& entry : m_cache) {
+        for (auto& stmt : entry.second.idle)
+            sqlite3_reset(stmt.get());
+    }
     if (m_nTransDepth == 0) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     } else {
@@ -215,10 +217,11 @@ sqlite3_stmt* CDaoDatabase::AcquireStatement(const QByteArray& sql)
     if (!m_db)
         throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
                             QStringLiteral("query without an open database"));
-    const auto it = m_cache.find(sql.toStdString());
-    if (it != m_cache.end()) {
-        sqlite3_stmt* stmt = it->second.release();
-        m_cache.erase(it);
+    const auto it = m_cache.find(sql);
+    if (it != m_cache.end() && !it->second.idle.empty()) {
+        sqlite3_stmt* stmt = it->second.idle.back().release();
+        it->second.idle.pop_back();
+        --m_nIdle;
         return stmt;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -238,12 +241,13 @@ void CDaoDatabase::ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) n
     sqlite3_clear_bindings(stmt);
     // The program's texts are few once their numbers are parameters; anything past that is
     // not worth keeping.
-    if (!m_db || m_cache.size() >= 64) {
+    if (!m_db || m_nIdle >= 64) {
         sqlite3_finalize(stmt);
         return;
     }
     try {
-        m_cache.emplace(sql.toStdString(), StmtPtr(stmt));
+        m_cache[sql].idle.emplace_back(stmt);
+        ++m_nIdle;
     } catch (...) {
         sqlite3_finalize(stmt);
     }
@@ -252,18 +256,18 @@ void CDaoDatabase::ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) n
 void CDaoDatabase::ClearCache() noexcept
 {
     m_cache.clear();
-    m_queryInfo.clear();
+    m_nIdle = 0;
 }
 
 std::shared_ptr<const CDaoQueryInfo> CDaoDatabase::FindQueryInfo(const QByteArray& sql) const
 {
-    const auto it = m_queryInfo.find(sql.toStdString());
-    return it == m_queryInfo.end() ? nullptr : it->second;
+    const auto it = m_cache.find(sql);
+    return it == m_cache.end() ? nullptr : it->second.info;
 }
 
 void CDaoDatabase::KeepQueryInfo(const QByteArray& sql, std::shared_ptr<const CDaoQueryInfo> info)
 {
-    m_queryInfo[sql.toStdString()] = std::move(info);
+    m_cache[sql].info = std::move(info);
 }
 
 void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -74,6 +75,16 @@ private:
     int m_nTransDepth = 0;
     void ClearCache() noexcept;
 
-    std::unordered_multimap<std::string, StmtPtr> m_cache;
-    std::unordered_map<std::string, std::shared_ptr<const CDaoQueryInfo>> m_queryInfo;
+    // Per SQL text: its idle prepared statements and what is known about the query.
+    struct CacheEntry
+    {
+        std::vector<StmtPtr> idle;
+        std::shared_ptr<const CDaoQueryInfo> info;
+    };
+    struct Hash
+    {
+        size_t operator()(const QByteArray& key) const noexcept { return qHash(key); }
+    };
+    std::unordered_map<QByteArray, CacheEntry, Hash> m_cache;
+    int m_nIdle = 0;
 };
