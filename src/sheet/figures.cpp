@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -31,18 +32,19 @@ int ExactFractionDigits(double magnitude)
 std::string FixedHalfAway(double magnitude, int nDecimals)
 {
     const int nPrecision = std::max(nDecimals + 1, ExactFractionDigits(magnitude));
-    // Up to 309 integer digits and 1074 fraction digits for the extreme doubles.
-    std::string buffer(static_cast<std::size_t>(nPrecision) + 320, '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::fixed, nPrecision);
-    buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
+    // Up to 309 integer digits and 1074 fraction digits for the extreme doubles; on the
+    // stack, since every cell of a sheet comes through here.
+    char exact[1500];
+    const auto result =
+        std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::fixed, nPrecision);
+    const std::string_view digits(exact, static_cast<std::size_t>(result.ptr - exact));
 
     // With this precision the digits are exact, so the first dropped digit decides alone.
-    const std::size_t nPoint = buffer.find('.');
+    const std::size_t nPoint = digits.find('.');
     const std::size_t nKeep =
         nDecimals == 0 ? nPoint : nPoint + 1 + static_cast<std::size_t>(nDecimals);
-    const bool bRoundUp = buffer[nDecimals == 0 ? nPoint + 1 : nKeep] >= '5';
-    buffer.resize(nKeep);
+    const bool bRoundUp = digits[nDecimals == 0 ? nPoint + 1 : nKeep] >= '5';
+    std::string buffer(digits.substr(0, nKeep));
     if (bRoundUp) {
         std::size_t i = buffer.size();
         for (;;) {
