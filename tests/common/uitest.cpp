@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include "cdialog.h"
 #include "filedialogs.h"
@@ -14,7 +16,7 @@
 
 namespace UiTest {
 
-CMessageRecorder::CMessageRecorder()
+CMessageRecorder::CMessageRecorder(int nAnswer) : m_nAnswer(nAnswer)
 {
     m_previous = SetMessageBoxHandler(
         [this](const QString& strText, unsigned nType) { return Record(strText, nType); });
@@ -38,11 +40,21 @@ QStringList CMessageRecorder::Texts() const
     return texts;
 }
 
+QList<unsigned> CMessageRecorder::Types() const
+{
+    QList<unsigned> types;
+    for (const Message& message : m_messages)
+        types.append(message.nType);
+    return types;
+}
+
 int CMessageRecorder::Record(const QString& strText, unsigned nType)
 {
     m_messages.append({strText, nType});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
+    if (m_nAnswer != 0)
+        return m_nAnswer;
     switch (nType & 0xf) {
     case MB_YESNO:
         return (nType & MB_DEFBUTTON2) ? IDNO : IDYES;
@@ -84,6 +96,20 @@ void SetEditText(CDialog* pDialog, int nID, const QString& strText)
 {
     if (auto* pEdit = pDialog->Item<QLineEdit>(nID))
         pEdit->setText(strText);
+}
+
+void Press(CDialog* pDialog, int nID)
+{
+    auto* pButton = pDialog->Item<QPushButton>(nID);
+    QVERIFY(pButton);
+    pButton->click();
+}
+
+void Type(CDialog* pDialog, int nID, const QString& strText)
+{
+    auto* pEdit = pDialog->Item<QLineEdit>(nID);
+    QVERIFY(pEdit);
+    pEdit->setText(strText);
 }
 
 QString EditText(CDialog* pDialog, int nID)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,7 +22,8 @@ class QAction;
 namespace UiTest {
 
 // Records every AfxMessageBox (text and type) for its lifetime and answers it: from the queued
-// answers first, then with the box's default button (IDNO for MB_YESNO|MB_DEFBUTTON2).
+// answers first, then with the fixed answer when one is set, else with the box's default button
+// (IDNO for MB_YESNO|MB_DEFBUTTON2).
 class CMessageRecorder
 {
 public:
@@ -31,12 +33,15 @@ public:
         unsigned nType;
     };
 
-    CMessageRecorder();
+    // nAnswer: the fixed answer (see SetAnswer).
+    explicit CMessageRecorder(int nAnswer = 0);
     ~CMessageRecorder();
     CMessageRecorder(const CMessageRecorder&) = delete;
     CMessageRecorder& operator=(const CMessageRecorder&) = delete;
 
     void QueueAnswer(int nAnswer);
+    // The answer to every box once the queue is empty; 0 goes back to the default button.
+    void SetAnswer(int nAnswer) { m_nAnswer = nAnswer; }
     const QVector<Message>& Messages() const { return m_messages; }
     int Count() const { return static_cast<int>(m_messages.size()); }
     QString LastText() const
@@ -45,6 +50,7 @@ public:
     }
     unsigned LastType() const { return m_messages.isEmpty() ? 0u : m_messages.last().nType; }
     QStringList Texts() const;
+    QList<unsigned> Types() const;
     void Clear() { m_messages.clear(); }
 
 private:
@@ -52,6 +58,7 @@ private:
 
     QVector<Message> m_messages;
     QVector<int> m_answers;
+    int m_nAnswer = 0;
     MessageBoxHandler m_previous;
 };
 
@@ -79,6 +86,9 @@ private:
 void PressOk(CDialog* pDialog);
 void PressCancel(CDialog* pDialog);
 void SetEditText(CDialog* pDialog, int nID, const QString& strText);
+// Same as the buttons and fields above, but a control the dialog lacks fails the test.
+void Press(CDialog* pDialog, int nID);
+void Type(CDialog* pDialog, int nID, const QString& strText);
 QString EditText(CDialog* pDialog, int nID);
 
 // The next answer of the open / save file dialogs (an empty text cancels).
