@@ -7,6 +7,7 @@
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uiservices.h"
+#include "uitest.h"
 
 #include <memory>
 #include <QApplication>
@@ -171,16 +172,12 @@ private slots:
     void preview();
 
 private:
-    QStringList m_messages;
+    UiTest::CMessageRecorder m_messages{IDOK};
 };
 
 void CTestReport::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    SetMessageBoxHandler([this](const QString& strText, unsigned) {
-        m_messages << strText;
-        return IDOK;
-    });
 }
 
 void CTestReport::pageCounts_data()
@@ -416,9 +413,9 @@ void CTestReport::printPdfWithoutWindow()
     const QString strDb = MakeDatabase(QStringLiteral("cli.mdb"), 40, QStringLiteral("Obchod"));
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/cli.pdf");
     QFile::remove(strPdf);
-    m_messages.clear();
+    m_messages.Clear();
     QCOMPARE(PrintReportToPdf(strPdf, strDb), 0);
-    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(m_messages.Texts(), QStringList());
     QCOMPARE(PdfPageCount(strPdf), 2);
     QVERIFY(Run(QStringLiteral("pdfinfo"), {strPdf}).contains(QLatin1String("842 x 595")));
     const QStringList lines = PageLines(strPdf, 2);
@@ -457,11 +454,11 @@ void CTestReport::printPdfErrors()
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("toto nie je databaza\n");
     }
-    m_messages.clear();
+    m_messages.Clear();
     QVERIFY(PrintReportToPdf(out, strDir + QLatin1Char('/') + db) != 0);
-    QVERIFY(!m_messages.isEmpty());
-    QVERIFY2(m_messages.join(QLatin1Char('\n')).contains(message),
-             qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QVERIFY(!m_messages.Texts().isEmpty());
+    QVERIFY2(m_messages.Texts().join(QLatin1Char('\n')).contains(message),
+             qPrintable(m_messages.Texts().join(QLatin1Char('\n'))));
     // Nothing left behind where no PDF could be made.
     if (!QFileInfo(out).isDir())
         QVERIFY(!QFile::exists(out));

@@ -1,72 +1,26 @@
 // The sheet currency: the dialog's list and selection, storing the code and recalculating the
 // sheet with the new rounding, on real files through the real view.
-#include <functional>
-#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QTest>
 
 #include "cdialog.h"
 #include "daoexception.h"
 #include "resource.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
-#include "uiservices.h"
+#include "uitest.h"
+
+using SheetTest::F;
+using UiTest::CModalHook;
+using UiTest::Press;
+using COpened = SheetTest::COpenedView;
 
 namespace {
-
-QVariant F(double value)
-{
-    return QVariant::fromValue(float(value));
-}
-
-struct COpened
-{
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 500);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
-    QVariant Value(const QString& strSql)
-    {
-        return TestDb::Query(doc.m_database, strSql).first().first();
-    }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
-
-struct CModal
-{
-    explicit CModal(std::function<void(CDialog*)> fn)
-        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
-              ++nRuns;
-              fn(pDlg);
-          }))
-    {
-    }
-    ~CModal() { CDialog::SetModalHook(m_prev); }
-    int nRuns = 0;
-    CDialog::ModalHook m_prev;
-};
-
-void Press(CDialog* pDlg, int nID)
-{
-    auto* pButton = pDlg->Item<QPushButton>(nID);
-    QVERIFY(pButton);
-    pButton->click();
-}
 
 QStringList Entries(QComboBox* pCombo)
 {
@@ -80,10 +34,8 @@ QStringList Entries(QComboBox* pCombo)
 QString File(const QString& strOlder, const QString& strLatest)
 {
     const QString path = TestDb::Create();
-    QStringList statements{
-        QStringLiteral("update Skladovka set mena='%1'").arg(strOlder),
-        QStringLiteral("insert into Skladovka (Datum, mena) values ('2026-12-20 00:00:00', '%1')")
-            .arg(strLatest)};
+    QStringList statements{QStringLiteral("update Skladovka set mena='%1'").arg(strOlder),
+                           SheetTest::LatestStocktakingSql(strLatest)};
     for (int nSheet : {1, 2}) {
         TestDb::Row row;
         row.idSkladovka = nSheet;
@@ -157,7 +109,7 @@ void TestCurrency::change()
     COpened opened(File(QStringLiteral("CZK"), stored));
     QCOMPARE(opened.view->m_strCurrency, stored);
 
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Nastavenie - peňažná mena"));
         auto* pCombo = pDlg->Item<QComboBox>(IDC_MENA_COMBO);
         QVERIFY(pCombo);
@@ -172,7 +124,7 @@ void TestCurrency::change()
         Press(pDlg, IDC_OK);
     });
     opened.view->OnCurrency();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
 
     QCOMPARE(opened.Value(QStringLiteral("select mena from Skladovka where Id=2")), QVariant(code));
     QCOMPARE(opened.view->m_strCurrency, code);
@@ -191,7 +143,7 @@ void TestCurrency::olderStocktaking()
     COpened opened(File(QStringLiteral("SKK"), QStringLiteral("SKK")));
     opened.view->m_comboStocktakings->setCurrentIndex(0);
     opened.view->OnSelectStocktaking();
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         auto* pCombo = pDlg->Item<QComboBox>(IDC_MENA_COMBO);
         pCombo->setCurrentIndex(pCombo->findText(QStringLiteral("EUR")));
         Press(pDlg, IDC_OK);
@@ -215,7 +167,7 @@ void TestCurrency::failedRecalculationKeepsCode()
     TestDb::Exec(path, {QStringLiteral("create trigger refuse before update of PredaneCena on "
                                        "Harok begin select raise(abort, 'refused'); end")});
     COpened opened(path);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         auto* pCombo = pDlg->Item<QComboBox>(IDC_MENA_COMBO);
         pCombo->setCurrentIndex(pCombo->findText(QStringLiteral("EUR")));
         Press(pDlg, IDC_OK);

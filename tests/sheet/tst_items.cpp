@@ -1,52 +1,35 @@
 // Goods items: adding at the place after the marked row, editing, deleting, and their refusals,
 // on real database files through the real view and dialogs.
-#include <functional>
-#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QTest>
 
 #include "cdialog.h"
 #include "figures.h"
 #include "resource.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uiservices.h"
+#include "uitest.h"
+
+using SheetTest::F;
+using UiTest::CMessageRecorder;
+using UiTest::CModalHook;
+using UiTest::Press;
+using UiTest::Type;
 
 namespace {
 
 const QString LatestOnly = QStringLiteral("Upravovať môžete iba poslednú inventúru.");
 
-QVariant F(double value)
+struct COpened : SheetTest::COpenedView
 {
-    return QVariant::fromValue(float(value));
-}
-
-struct COpened
-{
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        QVERIFY(doc.m_bOpen);
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 500);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
-    QVector<QVariantList> Query(const QString& strSql)
-    {
-        return TestDb::Query(doc.m_database, strSql);
-    }
+    using COpenedView::COpenedView;
     // IdTovaru of the rows of a stocktaking, in Id order.
     QList<int> Keys(int nSheet)
     {
@@ -63,55 +46,7 @@ struct COpened
         view->OnSelectStocktaking();
         QVERIFY(!view->IsLatestStocktaking());
     }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
 };
-
-struct CMessages
-{
-    CMessages()
-        : m_prev(SetMessageBoxHandler([this](const QString& strText, unsigned nType) {
-              texts << strText;
-              types << nType;
-              return nAnswer;
-          }))
-    {
-    }
-    ~CMessages() { SetMessageBoxHandler(m_prev); }
-    QStringList texts;
-    QList<unsigned> types;
-    int nAnswer = IDOK;
-    MessageBoxHandler m_prev;
-};
-
-// Answers every modal dialog with fn while in scope.
-struct CModal
-{
-    explicit CModal(std::function<void(CDialog*)> fn)
-        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
-              ++nRuns;
-              fn(pDlg);
-          }))
-    {
-    }
-    ~CModal() { CDialog::SetModalHook(m_prev); }
-    int nRuns = 0;
-    CDialog::ModalHook m_prev;
-};
-
-void Press(CDialog* pDlg, int nID)
-{
-    auto* pButton = pDlg->Item<QPushButton>(nID);
-    QVERIFY(pButton);
-    pButton->click();
-}
-
-void Type(CDialog* pDlg, int nID, const QString& strText)
-{
-    auto* pEdit = pDlg->Item<QLineEdit>(nID);
-    QVERIFY(pEdit);
-    pEdit->setText(strText);
-}
 
 QString Text(CDialog* pDlg, int nID)
 {
@@ -126,7 +61,7 @@ QString SheetFile(const QList<int>& keys)
 {
     const QString path = TestDb::Create();
     QStringList statements{
-        QStringLiteral("insert into Skladovka (Datum, mena) values ('2026-12-20 00:00:00', 'EUR')"),
+        SheetTest::LatestStocktakingSql(),
         QStringLiteral("create unique index SheetKey on Harok (IdSkladovka, IdTovaru)")};
     for (int nSheet : {1, 2}) {
         for (int key : keys) {
@@ -156,14 +91,14 @@ QList<int> Range(int nFirst, int nLast)
 int AddItem(COpened& opened, const QString& strName, const QString& strPrice = QString(),
             const QString& strEan = QString())
 {
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         Type(pDlg, IDC_NAZOV, strName);
         Type(pDlg, IDC_EAN, strEan);
         Type(pDlg, IDC_CENA, strPrice);
         Press(pDlg, IDC_OK);
     });
     opened.view->OnAddItem();
-    return modal.nRuns;
+    return modal.Count();
 }
 
 } // namespace
@@ -226,16 +161,16 @@ void TestItems::addPlacement()
 
     COpened opened(SheetFile(keys));
     QCOMPARE(opened.view->m_nCurrentId, 2);
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     if (deleteKey) {
         opened.view->MarkItem(keys.indexOf(deleteKey));
-        messages.nAnswer = IDYES;
+        messages.SetAnswer(IDYES);
         opened.view->OnDeleteItem();
         QCOMPARE(opened.Keys(2).size(), keys.size() - 1);
     }
     opened.view->m_listRows->SetSelectionMark(mark);
     QCOMPARE(AddItem(opened, QStringLiteral("Nový"), QStringLiteral("3")), 1);
-    QCOMPARE(messages.texts.size(), deleteKey ? 1 : 0);
+    QCOMPARE(messages.Texts().size(), deleteKey ? 1 : 0);
 
     QList<int> after = opened.Keys(2);
     QCOMPARE(after.takeLast(), newKey);
@@ -260,7 +195,7 @@ void TestItems::addDialogShowsCurrencyAndFocusesName()
     const QString path = SheetFile({1});
     TestDb::Exec(path, {QStringLiteral("update Skladovka set mena='CZK' where Id=2")});
     COpened opened(path);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Pridať položku"));
         auto* pLabel = pDlg->Item<QLabel>(IDC_MENA_POLOZKA);
         QVERIFY(pLabel);
@@ -271,7 +206,7 @@ void TestItems::addDialogShowsCurrencyAndFocusesName()
         Press(pDlg, IDC_CANCEL);
     });
     opened.view->OnAddItem();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
 }
 
 void TestItems::addNameLength_data()
@@ -291,9 +226,9 @@ void TestItems::addNameLength()
     QFETCH(QString, name);
     QFETCH(bool, accepted);
     COpened opened(SheetFile({1, 2}));
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     bool bStayedOpen = false;
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         Type(pDlg, IDC_NAZOV, name);
         Type(pDlg, IDC_CENA, QStringLiteral("5"));
         Press(pDlg, IDC_OK);
@@ -306,7 +241,7 @@ void TestItems::addNameLength()
     });
     opened.view->OnAddItem();
     QCOMPARE(bStayedOpen, !accepted);
-    QCOMPARE(messages.texts,
+    QCOMPARE(messages.Texts(),
              accepted ? QStringList() : QStringList{QStringLiteral("Napíšte názov položky.")});
     QCOMPARE(opened.Keys(2).size(), accepted ? 3 : 2);
 }
@@ -340,12 +275,12 @@ void TestItems::price()
     QCOMPARE(opened.Query(sql).first().first(), added);
 
     opened.view->MarkItem(1);
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         Type(pDlg, IDC_CENA, text);
         Press(pDlg, IDC_OK);
     });
     opened.view->OnEditItem();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
     QCOMPARE(opened.Query(sql).first().first(), edited);
 }
 
@@ -367,12 +302,12 @@ void TestItems::badPrice()
     QFETCH(QString, text);
     COpened opened(SheetFile({1, 2}));
     const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
 
     // Adding: refused, the dialog stays open with the text, nothing stored.
     bool bStayedOpen = false;
     {
-        CModal modal([&](CDialog* pDlg) {
+        CModalHook modal([&](CDialog* pDlg) {
             Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
             Type(pDlg, IDC_CENA, text);
             Press(pDlg, IDC_OK);
@@ -383,15 +318,15 @@ void TestItems::badPrice()
         opened.view->OnAddItem();
     }
     QVERIFY(bStayedOpen);
-    QCOMPARE(messages.texts,
+    QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50.")});
 
     // Editing: the same, with the comma of this dialog.
-    messages.texts.clear();
+    messages.Clear();
     bStayedOpen = false;
     opened.view->MarkItem(0);
     {
-        CModal modal([&](CDialog* pDlg) {
+        CModalHook modal([&](CDialog* pDlg) {
             Type(pDlg, IDC_NAZOV, QStringLiteral("Zmenené"));
             Type(pDlg, IDC_CENA, text);
             Press(pDlg, IDC_OK);
@@ -400,7 +335,7 @@ void TestItems::badPrice()
         opened.view->OnEditItem();
     }
     QVERIFY(bStayedOpen);
-    QCOMPARE(messages.texts,
+    QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50.")});
     QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
 }
@@ -433,7 +368,7 @@ void TestItems::textsStoredExactly()
 
     // The edit dialog shows them back as stored, and stores what it shows.
     opened.view->MarkItem(1);
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         QCOMPARE(Text(pDlg, IDC_NAZOV), name);
         QCOMPARE(Text(pDlg, IDC_EAN), ean);
         Type(pDlg, IDC_NAZOV, name + name);
@@ -467,7 +402,7 @@ void TestItems::editShowsRow()
                   QStringLiteral("update Skladovka set mena='SKK' where Id=2")});
     COpened opened(path);
     opened.view->MarkItem(1);
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Údaje o tovare"));
         QCOMPARE(pDlg->Item<QLabel>(IDC_MENA_TOVAR)->text(), QStringLiteral("SKK"));
         QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_NAZOV));
@@ -480,7 +415,7 @@ void TestItems::editShowsRow()
         Press(pDlg, IDC_OK);
     });
     opened.view->OnEditItem();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
     // The row was recalculated with the new price, the same row stays marked.
     QCOMPARE(opened
                  .Query(QStringLiteral("select NazovTovaru, CenaJ, StartCena, PredaneCena from "
@@ -497,12 +432,12 @@ void TestItems::cancelAddChangesNothing()
     COpened opened(SheetFile(Range(1, 4)));
     const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
     opened.view->MarkItem(2);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
         Press(pDlg, IDC_CANCEL);
     });
     opened.view->OnAddItem();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
     QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 2);
 }
@@ -513,18 +448,18 @@ void TestItems::refusedOnOlderStocktaking()
     opened.ShowOlder();
     opened.view->MarkItem(1);
     const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
-    CMessages messages;
-    messages.nAnswer = IDYES;
-    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    CMessageRecorder messages(IDOK);
+    messages.SetAnswer(IDYES);
+    CModalHook modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
 
     opened.view->OnAddItem();
     opened.view->OnEditItem();
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1); // marked again
     opened.view->OnDeleteItem();
 
-    QCOMPARE(modal.nRuns, 0);
-    QCOMPARE(messages.texts, (QStringList{LatestOnly, LatestOnly, LatestOnly}));
-    for (unsigned nType : messages.types)
+    QCOMPARE(modal.Count(), 0);
+    QCOMPARE(messages.Texts(), (QStringList{LatestOnly, LatestOnly, LatestOnly}));
+    for (unsigned nType : messages.Types())
         QCOMPARE(nType, unsigned(MB_OK));
     QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
 }
@@ -533,15 +468,15 @@ void TestItems::deleteItem()
 {
     COpened opened(SheetFile(Range(1, 5)));
     opened.view->MarkItem(2);
-    CMessages messages;
-    messages.nAnswer = IDNO;
+    CMessageRecorder messages(IDOK);
+    messages.SetAnswer(IDNO);
     opened.view->OnDeleteItem();
-    QCOMPARE(messages.texts,
+    QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Skutočne chcete vymazať tento druh tovaru?")});
-    QCOMPARE(messages.types.first(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
+    QCOMPARE(messages.Types().first(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
     QCOMPARE(opened.Keys(2), Range(1, 5));
 
-    messages.nAnswer = IDYES;
+    messages.SetAnswer(IDYES);
     opened.view->OnDeleteItem();
     QCOMPARE(opened.Keys(2), (QList<int>{1, 2, 4, 5})); // a gap, no row moved
     QCOMPARE(opened.Keys(1), Range(1, 5));
@@ -554,10 +489,10 @@ void TestItems::deleteWithoutMarkDoesNothing()
 {
     COpened opened(SheetFile(Range(1, 2)));
     opened.view->m_listRows->SetSelectionMark(-1);
-    CMessages messages;
-    messages.nAnswer = IDYES;
+    CMessageRecorder messages(IDOK);
+    messages.SetAnswer(IDYES);
     opened.view->OnDeleteItem();
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.Texts().isEmpty());
     QCOMPARE(opened.Keys(2), Range(1, 2));
 }
 
@@ -569,17 +504,17 @@ void TestItems::failedAddStoresNothing()
                                        "select raise(abort, 'refused'); end")});
     COpened opened(path);
     opened.view->MarkItem(1);
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     bool bClosed = false;
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
         Press(pDlg, IDC_OK);
         bClosed = !pDlg->isVisible();
     });
     opened.view->OnAddItem();
     QVERIFY(bClosed);
-    QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(messages.types.first() & MB_ICONMASK, unsigned(MB_ICONSTOP));
+    QCOMPARE(messages.Texts().size(), 1);
+    QCOMPARE(messages.Types().first() & MB_ICONMASK, unsigned(MB_ICONSTOP));
     QCOMPARE(opened.Keys(2), Range(1, 5));
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
 }
@@ -589,12 +524,12 @@ void TestItems::addWithoutStocktakingIsRefused()
     const QString path = TestDb::Create(QStringLiteral("nostocktaking.mdb"));
     TestDb::Exec(path, {QStringLiteral("DELETE FROM Skladovka")});
     COpened opened(path);
-    CMessages messages;
-    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    CMessageRecorder messages(IDOK);
+    CModalHook modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
     opened.view->OnAddItem();
-    QCOMPARE(modal.nRuns, 0);
-    QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Databáza neobsahuje žiadnu inventúru")));
+    QCOMPARE(modal.Count(), 0);
+    QCOMPARE(messages.Texts().size(), 1);
+    QVERIFY(messages.Texts().first().startsWith(QStringLiteral("Databáza neobsahuje žiadnu inventúru")));
     QCOMPARE(opened.Query(QStringLiteral("select * from Harok")).size(), 0);
 }
 

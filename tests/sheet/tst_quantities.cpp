@@ -1,86 +1,42 @@
 // Quantities entry: the dialog's figures and counter box, what OK stores and recalculates, the
 // single-row refresh, the refusals, and the keyboard flow through the rows list.
-#include <functional>
-#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QTest>
 
 #include "cdialog.h"
 #include "figures.h"
 #include "resource.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uiservices.h"
+#include "uitest.h"
+
+using SheetTest::E;
+using SheetTest::F;
+using UiTest::CMessageRecorder;
+using UiTest::CModalHook;
+using UiTest::Press;
 
 namespace {
 
-const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
-
-QVariant F(double value)
+struct COpened : SheetTest::COpenedView
 {
-    return QVariant::fromValue(float(value));
-}
-
-struct COpened
-{
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 500);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
+    using COpenedView::COpenedView;
     QVariantList Row(int nId, const char* columns)
     {
-        return TestDb::Query(doc.m_database, QStringLiteral("select %1 from Harok where Id=%2")
-                                                 .arg(QLatin1String(columns))
-                                                 .arg(nId))
+        return Query(QStringLiteral("select %1 from Harok where Id=%2")
+                         .arg(QLatin1String(columns))
+                         .arg(nId))
             .first();
     }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
-
-struct CMessages
-{
-    CMessages()
-        : m_prev(SetMessageBoxHandler([this](const QString& strText, unsigned) {
-              texts << strText;
-              return IDOK;
-          }))
-    {
-    }
-    ~CMessages() { SetMessageBoxHandler(m_prev); }
-    QStringList texts;
-    MessageBoxHandler m_prev;
-};
-
-struct CModal
-{
-    explicit CModal(std::function<void(CDialog*)> fn)
-        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
-              ++nRuns;
-              fn(pDlg);
-          }))
-    {
-    }
-    ~CModal() { CDialog::SetModalHook(m_prev); }
-    int nRuns = 0;
-    CDialog::ModalHook m_prev;
 };
 
 QLineEdit* Edit(CDialog* pDlg, int nID)
@@ -88,19 +44,11 @@ QLineEdit* Edit(CDialog* pDlg, int nID)
     return pDlg->Item<QLineEdit>(nID);
 }
 
-void Press(CDialog* pDlg, int nID)
-{
-    auto* pButton = pDlg->Item<QPushButton>(nID);
-    QVERIFY(pButton);
-    pButton->click();
-}
-
 // Rows of the latest stocktaking (2); stocktaking 1 is older.
 QString File(const QList<TestDb::Row>& rows)
 {
     const QString path = TestDb::Create();
-    QStringList statements{QStringLiteral(
-        "insert into Skladovka (Datum, mena) values ('2026-12-20 00:00:00', 'EUR')")};
+    QStringList statements{SheetTest::LatestStocktakingSql()};
     for (TestDb::Row row : rows) {
         row.idSkladovka = 2;
         statements << TestDb::InsertSql(row);
@@ -149,7 +97,7 @@ void TestQuantities::dialogShowsRow()
     COpened opened(File({Goods(1, QStringLiteral("Pivo")),
                          Goods(2, QStringLiteral("Víno 🍷"), F(12.5), F(3), F(2.5), E)}));
     opened.view->MarkItem(1);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Údaje o množstvách"));
         QCOMPARE(pDlg->Item<QLabel>(IDC_NAZOV_STATIC)->text(), QStringLiteral("Víno 🍷"));
         QCOMPARE(pDlg->Item<QLabel>(IDC_MENA_MNOZSTVO)->text(), QStringLiteral("EUR"));
@@ -163,13 +111,13 @@ void TestQuantities::dialogShowsRow()
         Press(pDlg, IDC_CANCEL);
     });
     opened.view->OnQuantities();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
 }
 
 void TestQuantities::counterRow()
 {
     COpened opened(File({Goods(1, QStringLiteral("Točené"), F(0.5), F(1000), F(7), F(1250), 1)}));
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         QVERIFY(pDlg->Item<QCheckBox>(IDC_POCITADLO)->isChecked());
         QLineEdit* pPrijem = Edit(pDlg, IDC_PRIJEM);
         QCOMPARE(pPrijem->text(), QString()); // whatever is stored
@@ -177,7 +125,7 @@ void TestQuantities::counterRow()
         Press(pDlg, IDC_OK);
     });
     opened.view->OnQuantities();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
     QCOMPARE(opened.Row(1, "Pocitadlo, PrijemKs, StartCena, PrijemCena, KoniecCena, PredaneCena, "
                            "PredaneKs"),
              (QVariantList{QVariant::fromValue(qint32(1)), E, E, E, E, F(125), F(-250)}));
@@ -185,7 +133,7 @@ void TestQuantities::counterRow()
     QCOMPARE(opened.view->m_listTotals->GetItemText(0, 6), QStringLiteral("125"));
 
     // Clearing the box makes it an ordinary row again; the field is enabled.
-    CModal clear([](CDialog* pDlg) {
+    CModalHook clear([](CDialog* pDlg) {
         auto* pBox = pDlg->Item<QCheckBox>(IDC_POCITADLO);
         pBox->click();
         QVERIFY(Edit(pDlg, IDC_PRIJEM)->isEnabled());
@@ -199,7 +147,7 @@ void TestQuantities::counterRow()
 void TestQuantities::tickingKeepsReceivedText()
 {
     COpened opened(File({Goods(1, QStringLiteral("Pivo"))}));
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         Edit(pDlg, IDC_PRIJEM)->setText(QStringLiteral("6,5"));
         pDlg->Item<QCheckBox>(IDC_POCITADLO)->click();
         QVERIFY(!Edit(pDlg, IDC_PRIJEM)->isEnabled());
@@ -241,7 +189,7 @@ void TestQuantities::figureRoundTrip()
     COpened opened(
         File({Goods(1, QStringLiteral("Pivo"), stored, stored, stored, stored, QVariant())}));
     const int fields[] = {IDC_CENA_MNOZSTVO, IDC_START, IDC_PRIJEM, IDC_KONIEC};
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         for (int nID : fields) {
             QCOMPARE(Edit(pDlg, nID)->text(), shown);
             if (!typed.isNull())
@@ -250,7 +198,7 @@ void TestQuantities::figureRoundTrip()
         Press(pDlg, IDC_OK);
     });
     opened.view->OnQuantities();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
     QCOMPARE(opened.Row(1, "CenaJ, StartKs, PrijemKs, KoniecKs, Pocitadlo"),
              (QVariantList{after, after, after, after, QVariant::fromValue(qint32(0))}));
 }
@@ -281,9 +229,9 @@ void TestQuantities::badFigures()
     QFETCH(QString, message);
     COpened opened(File({Goods(1, QStringLiteral("Pivo"))}));
     const QVariantList before = opened.Row(1, "*");
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     bool bStayedOpen = false;
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         Edit(pDlg, IDC_KONIEC)->setText(QStringLiteral("3"));
         Edit(pDlg, field)->setText(text);
         Press(pDlg, IDC_OK);
@@ -293,7 +241,7 @@ void TestQuantities::badFigures()
     });
     opened.view->OnQuantities();
     QVERIFY(bStayedOpen);
-    QCOMPARE(messages.texts, QStringList{message});
+    QCOMPARE(messages.Texts(), QStringList{message});
     QCOMPARE(opened.Row(1, "*"), before);
 }
 
@@ -306,7 +254,7 @@ void TestQuantities::refreshesOneRowKeepsMark()
     // A line that is not rewritten keeps even a text the sheet never had.
     pList->SetItemText(0, 1, QStringLiteral("nezmenené"));
     opened.view->MarkItem(1);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         Edit(pDlg, IDC_KONIEC)->setText(QStringLiteral("1"));
         Press(pDlg, IDC_OK);
     });
@@ -327,12 +275,12 @@ void TestQuantities::refusedOnOlderStocktaking()
     opened.view->OnSelectStocktaking();
     opened.view->MarkItem(0);
     const QVariantList before = opened.Row(2, "*");
-    CMessages messages;
-    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    CMessageRecorder messages(IDOK);
+    CModalHook modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
     opened.view->OnDblclkRows();
     opened.view->OnReturnRows();
-    QCOMPARE(modal.nRuns, 0);
-    QCOMPARE(messages.texts,
+    QCOMPARE(modal.Count(), 0);
+    QCOMPARE(messages.Texts(),
              QStringList(2, QStringLiteral("Upravovať môžete iba poslednú inventúru.")));
     QCOMPARE(opened.Row(2, "*"), before);
 }
@@ -342,12 +290,12 @@ void TestQuantities::doubleClickNeedsDatabase()
     CSkladovkaDoc doc;
     CSkladovkaView view(&doc);
     view.OnInitialUpdate();
-    CMessages messages;
-    CModal modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
+    CMessageRecorder messages(IDOK);
+    CModalHook modal([](CDialog* pDlg) { Press(pDlg, IDC_OK); });
     view.OnDblclkRows();
     view.OnReturnRows(); // an empty list: nothing marked, nothing to do
-    QCOMPARE(modal.nRuns, 0);
-    QCOMPARE(messages.texts,
+    QCOMPARE(modal.Count(), 0);
+    QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Nemáte otvorený žiadny databázový súbor. \nNajprv "
                                         "otvorte súbor inventúry v menu Databáza/Otvoriť... !")});
 }
@@ -363,7 +311,7 @@ void TestQuantities::keyboardFlow()
 
     // Enter on the marked row opens the dialog on the received field; typing and Enter store.
     QStringList names;
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         names << pDlg->Item<QLabel>(IDC_NAZOV_STATIC)->text();
         QWidget* pFocus = pDlg->focusWidget();
         QCOMPARE(pFocus, pDlg->GetDlgItem(IDC_PRIJEM));

@@ -1,5 +1,4 @@
 // Recalculation of rows and sheets on real database files, through the real view.
-#include <memory>
 #include <QComboBox>
 #include <QLocale>
 #include <QTest>
@@ -7,19 +6,18 @@
 #include "daoexception.h"
 #include "figures.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uiservices.h"
+#include "uitest.h"
+
+using SheetTest::E;
+using SheetTest::F;
+using UiTest::CMessageRecorder;
 
 namespace {
-
-const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
-
-QVariant F(double value)
-{
-    return QVariant::fromValue(float(value));
-}
 
 // Five outputs that were never stored (Null reads as 0).
 QVariantList Zero()
@@ -28,47 +26,16 @@ QVariantList Zero()
 }
 
 // A document with the file open and the view showing its latest stocktaking.
-struct COpened
+struct COpened : SheetTest::COpenedView
 {
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        QVERIFY(doc.m_bOpen);
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 500);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
+    using COpenedView::COpenedView;
     QVariantList Row(int nId)
     {
-        const auto rows = TestDb::Query(
-            doc.m_database, QStringLiteral("select StartCena, PrijemCena, KoniecCena, "
-                                           "PredaneCena, PredaneKs from Harok where Id=%1")
-                                .arg(nId));
+        const auto rows = Query(QStringLiteral("select StartCena, PrijemCena, KoniecCena, "
+                                               "PredaneCena, PredaneKs from Harok where Id=%1")
+                                    .arg(nId));
         return rows.isEmpty() ? QVariantList() : rows.first();
     }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
-
-// Messages are recorded, never shown.
-struct CMessages
-{
-    CMessages()
-        : m_prev(SetMessageBoxHandler([this](const QString& strText, unsigned) {
-              texts << strText;
-              return IDOK;
-          }))
-    {
-    }
-    ~CMessages() { SetMessageBoxHandler(m_prev); }
-    QStringList texts;
-    MessageBoxHandler m_prev;
 };
 
 } // namespace
@@ -210,9 +177,9 @@ void TestRecalc::recalcRow()
     TestDb::Exec(path, {QStringLiteral("update Harok set StartCena=77, PrijemCena=77, "
                                        "KoniecCena=77, PredaneCena=77, PredaneKs=77")});
     COpened opened(path);
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     opened.view->OnRecalculate();
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.Texts().isEmpty());
     QCOMPARE(opened.Row(1), expected);
     QCOMPARE(opened.Row(2), (QVariantList{F(3), F(0), F(3), F(0), F(0)}));
 }
@@ -237,9 +204,9 @@ void TestRecalc::olderStocktakingKeepsItsCurrency()
     QCOMPARE(opened.view->m_nCurrentId, 1);
     QVERIFY(!opened.view->IsLatestStocktaking());
 
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     opened.view->OnRecalculate();
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.Texts().isEmpty());
     QCOMPARE(opened.Row(1), (QVariantList{F(24.5), F(0), F(10), F(14.5), F(6)}));
     // The latest stocktaking's row was not part of it.
     QCOMPARE(opened.Row(2), Zero());

@@ -1,6 +1,5 @@
 // The sheet in the rows list and the totals row, loaded from real database files through the
 // real view: cell texts of every kind of figure, sums, the single-row refresh and the selection.
-#include <memory>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -8,38 +7,23 @@
 #include "daodatabase.h"
 #include "figures.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uiservices.h"
 
+using SheetTest::E;
+using SheetTest::F;
+
 namespace {
 
-QVariant F(double value)
-{
-    return QVariant::fromValue(float(value));
-}
-
-const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
 const QVariant Null;
 
 // A document with the file open and the view showing its latest stocktaking.
-struct COpened
+struct COpened : SheetTest::COpenedView
 {
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        QVERIFY(doc.m_bOpen);
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(1000, 500);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
+    explicit COpened(const QString& strPath) : COpenedView(strPath, QSize(1000, 500)) {}
     QStringList Line(CListCtrl* pList, int nItem) const
     {
         QStringList texts;
@@ -47,29 +31,12 @@ struct COpened
             texts << pList->GetItemText(nItem, nCol);
         return texts;
     }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
 };
 
 TestDb::Row MakeRow(int nIdTovaru, const QVariantList& figures, const QString& strName = "Pivo")
 {
-    // figures: CenaJ, Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs,
-    // KoniecCena, PredaneKs, PredaneCena
-    TestDb::Row row;
-    row.idTovaru = nIdTovaru;
-    row.nazov = strName;
-    row.ean = QStringLiteral("858%1").arg(nIdTovaru);
-    row.cenaJ = figures.value(0);
-    row.pocitadlo = figures.value(1);
-    row.startKs = figures.value(2);
-    row.startCena = figures.value(3);
-    row.prijemKs = figures.value(4);
-    row.prijemCena = figures.value(5);
-    row.koniecKs = figures.value(6);
-    row.koniecCena = figures.value(7);
-    row.predaneKs = figures.value(8);
-    row.predaneCena = figures.value(9);
-    return row;
+    return SheetTest::FigureRow(1, nIdTovaru, strName, QStringLiteral("858%1").arg(nIdTovaru),
+                                figures);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 // Search by name: the prefix match (literal, case and Slovak diacritics aside), the first row
 // of the sheet found and marked, the message when nothing matches, other sheets never found.
-#include <functional>
-#include <memory>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,60 +9,23 @@
 #include "cdialog.h"
 #include "resource.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uiservices.h"
+#include "uitest.h"
+
+using UiTest::CMessageRecorder;
+using UiTest::CModalHook;
 
 namespace {
 
 const QString NotFound = QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar.");
 
-struct COpened
+struct COpened : SheetTest::COpenedView
 {
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 300);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
-
-struct CMessages
-{
-    CMessages()
-        : m_prev(SetMessageBoxHandler([this](const QString& strText, unsigned) {
-              texts << strText;
-              return IDOK;
-          }))
-    {
-    }
-    ~CMessages() { SetMessageBoxHandler(m_prev); }
-    QStringList texts;
-    MessageBoxHandler m_prev;
-};
-
-struct CModal
-{
-    explicit CModal(std::function<void(CDialog*)> fn)
-        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
-              ++nRuns;
-              fn(pDlg);
-          }))
-    {
-    }
-    ~CModal() { CDialog::SetModalHook(m_prev); }
-    int nRuns = 0;
-    CDialog::ModalHook m_prev;
+    explicit COpened(const QString& strPath) : COpenedView(strPath, QSize(900, 300)) {}
 };
 
 // The names of the latest sheet (stocktaking 2), in key order; the keys run backwards against
@@ -88,8 +49,7 @@ const QStringList Names{QStringLiteral("Borovička"),
 QString File()
 {
     const QString path = TestDb::Create();
-    QStringList statements{QStringLiteral(
-        "insert into Skladovka (Datum, mena) values ('2026-12-20 00:00:00', 'EUR')")};
+    QStringList statements{SheetTest::LatestStocktakingSql()};
     for (int i = Names.size() - 1; i >= 0; --i) {
         TestDb::Row row;
         row.idSkladovka = 2;
@@ -108,7 +68,7 @@ QString File()
 // Runs one search for strText, typed and confirmed with Enter; a dialog left open is cancelled.
 void Search(COpened& opened, const QString& strText, bool* pStayedOpen = nullptr)
 {
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Hľadať položku"));
         QCOMPARE(pDlg->Item<QPushButton>(IDC_OK)->text(), QStringLiteral("Hľadať"));
         QVERIFY(pDlg->Item<QPushButton>(IDC_OK)->isDefault());
@@ -125,7 +85,7 @@ void Search(COpened& opened, const QString& strText, bool* pStayedOpen = nullptr
         }
     });
     opened.view->OnSearchItem();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
 }
 
 } // namespace
@@ -190,17 +150,17 @@ void TestSearch::find()
     COpened opened(File());
     CSCListCtrl* pList = opened.view->m_listRows;
     opened.view->MarkItem(Names.size() - 1);
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     bool bStayedOpen = false;
     Search(opened, text, &bStayedOpen);
     if (found.isNull()) {
         QVERIFY(bStayedOpen);
-        QCOMPARE(messages.texts, QStringList{NotFound});
+        QCOMPARE(messages.Texts(), QStringList{NotFound});
         QCOMPARE(pList->GetSelectionMark(), Names.size() - 1);
         return;
     }
     QVERIFY(!bStayedOpen);
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.Texts().isEmpty());
     const int nPos = Names.indexOf(found);
     QCOMPARE(pList->GetSelectionMark(), nPos);
     QCOMPARE(pList->GetItemText(nPos, 1), found);
@@ -215,7 +175,7 @@ void TestSearch::cancelKeepsMark()
 {
     COpened opened(File());
     opened.view->MarkItem(3);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         pDlg->Item<QLineEdit>(IDC_HLADAT)->setText(QStringLiteral("Pivo"));
         pDlg->Item<QPushButton>(IDC_CANCEL)->click();
     });
@@ -228,13 +188,13 @@ void TestSearch::olderStocktakingIsSearchedToo()
     COpened opened(File());
     opened.view->m_comboStocktakings->setCurrentIndex(0);
     opened.view->OnSelectStocktaking();
-    CMessages messages;
+    CMessageRecorder messages(IDOK);
     Search(opened, QStringLiteral("ru"));
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.Texts().isEmpty());
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 0);
     QCOMPARE(opened.view->m_listRows->GetItemText(0, 1), QStringLiteral("Rum"));
     Search(opened, QStringLiteral("Pivo"));
-    QCOMPARE(messages.texts, QStringList{NotFound});
+    QCOMPARE(messages.Texts(), QStringList{NotFound});
 }
 
 QTEST_MAIN(TestSearch)

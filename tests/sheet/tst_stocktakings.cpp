@@ -1,6 +1,5 @@
 // The series of stocktakings on real database files through the real view: the combo, creating
 // with carry-over, deleting and re-dating, with every refusal, and the date texts.
-#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -12,73 +11,34 @@
 #include "figures.h"
 #include "resource.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uitest.h"
 
+using SheetTest::E;
+using SheetTest::F;
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;
 
 namespace {
 
-QVariant F(double value)
+struct COpened : SheetTest::COpenedView
 {
-    return QVariant::fromValue(float(value));
-}
-
-const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
-
-struct COpened
-{
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        QVERIFY(doc.m_bOpen);
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(1000, 500);
-        view->show();
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
-    QVector<QVariantList> Query(const QString& strSql)
-    {
-        return TestDb::Query(doc.m_database, strSql);
-    }
+    explicit COpened(const QString& strPath) : COpenedView(strPath, QSize(1000, 500)) {}
     int Count(const QString& strSql) { return Query(strSql).value(0).value(0).toInt(); }
     void Select(int nIndex)
     {
         view->m_comboStocktakings->setCurrentIndex(nIndex);
         emit view->m_comboStocktakings->activated(nIndex); // as the user's choice sends it
     }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
 };
 
 TestDb::Row Row(int nSkladovka, int nIdTovaru, const QString& strName, const QVariantList& f)
 {
-    // f: CenaJ, Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena,
-    // PredaneKs, PredaneCena
-    TestDb::Row row;
-    row.idSkladovka = nSkladovka;
-    row.idTovaru = nIdTovaru;
-    row.nazov = strName;
-    row.ean = QStringLiteral("85%1").arg(nIdTovaru);
-    row.cenaJ = f.value(0);
-    row.pocitadlo = f.value(1);
-    row.startKs = f.value(2);
-    row.startCena = f.value(3);
-    row.prijemKs = f.value(4);
-    row.prijemCena = f.value(5);
-    row.koniecKs = f.value(6);
-    row.koniecCena = f.value(7);
-    row.predaneKs = f.value(8);
-    row.predaneCena = f.value(9);
-    return row;
+    return SheetTest::FigureRow(nSkladovka, nIdTovaru, strName,
+                                QStringLiteral("85%1").arg(nIdTovaru), f);
 }
 
 // Stocktaking 1 (2026-12-01, EUR) with two rows, stocktaking 2 (2027-01-05, CZK) with four.

@@ -1,7 +1,5 @@
 // Shop information: the placeholder record of an empty Bar table, the text stored exactly as
 // typed, only the first record used, and the command enabled exactly while a file is open.
-#include <functional>
-#include <memory>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -10,45 +8,24 @@
 #include "cdialog.h"
 #include "cmdui.h"
 #include "resource.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
+#include "uitest.h"
+
+using UiTest::CModalHook;
 
 namespace {
 
-struct COpened
+// The view is left hidden at its own size.
+struct COpened : SheetTest::COpenedView
 {
-    explicit COpened(const QString& strPath)
-    {
-        QVERIFY(doc.OnOpenDocument(strPath));
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        view.reset();
-        doc.OnCloseDocument();
-    }
+    explicit COpened(const QString& strPath) : COpenedView(strPath, QSize()) {}
     QVector<QVariantList> Bar()
     {
-        return TestDb::Query(doc.m_database, QStringLiteral("select Nazov from Bar order by Id"));
+        return Query(QStringLiteral("select Nazov from Bar order by Id"));
     }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
-
-struct CModal
-{
-    explicit CModal(std::function<void(CDialog*)> fn)
-        : m_prev(CDialog::SetModalHook([this, fn](CDialog* pDlg) {
-              ++nRuns;
-              fn(pDlg);
-          }))
-    {
-    }
-    ~CModal() { CDialog::SetModalHook(m_prev); }
-    int nRuns = 0;
-    CDialog::ModalHook m_prev;
 };
 
 QVector<QVariantList> Names(const QStringList& names)
@@ -87,18 +64,18 @@ void TestShopInfo::emptyBarGetsPlaceholder()
     QFETCH(bool, ok);
     COpened opened(TestDb::Create());
     QVERIFY(opened.Bar().isEmpty());
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Informácie o obchode"));
         QCOMPARE(pDlg->Item<QLineEdit>(IDC_OBCHOD)->text(), QString());
         pDlg->Item<QPushButton>(ok ? IDC_OK : IDC_CANCEL)->click();
     });
     opened.view->OnShopInfo();
-    QCOMPARE(modal.nRuns, 1);
+    QCOMPARE(modal.Count(), 1);
     // Cancel keeps the placeholder; OK stores the empty field as typed.
     QCOMPARE(opened.Bar(), Names({ok ? QString() : QStringLiteral("Názov")}));
 
     // A second opening finds the record and adds none.
-    CModal again([](CDialog* pDlg) { pDlg->Item<QPushButton>(IDC_CANCEL)->click(); });
+    CModalHook again([](CDialog* pDlg) { pDlg->Item<QPushButton>(IDC_CANCEL)->click(); });
     opened.view->OnShopInfo();
     QCOMPARE(opened.Bar().size(), 1);
 }
@@ -120,7 +97,7 @@ void TestShopInfo::storedAsTyped()
     const QString path = TestDb::Create();
     TestDb::Exec(path, {QStringLiteral("insert into Bar (Nazov) values ('Starý názov')")});
     COpened opened(path);
-    CModal modal([&](CDialog* pDlg) {
+    CModalHook modal([&](CDialog* pDlg) {
         auto* pEdit = pDlg->Item<QLineEdit>(IDC_OBCHOD);
         QCOMPARE(pEdit->text(), QStringLiteral("Starý názov"));
         pEdit->setText(text);
@@ -129,12 +106,12 @@ void TestShopInfo::storedAsTyped()
     opened.view->OnShopInfo();
     QCOMPARE(opened.Bar(), Names({text}));
 
-    CModal shown([&](CDialog* pDlg) {
+    CModalHook shown([&](CDialog* pDlg) {
         QCOMPARE(pDlg->Item<QLineEdit>(IDC_OBCHOD)->text(), text);
         pDlg->Item<QPushButton>(IDC_CANCEL)->click();
     });
     opened.view->OnShopInfo();
-    QCOMPARE(shown.nRuns, 1);
+    QCOMPARE(shown.Count(), 1);
 }
 
 void TestShopInfo::onlyFirstRecord()
@@ -143,7 +120,7 @@ void TestShopInfo::onlyFirstRecord()
     TestDb::Exec(path, {QStringLiteral("insert into Bar (Nazov) values ('Prvý')"),
                         QStringLiteral("insert into Bar (Nazov) values ('Druhý')")});
     COpened opened(path);
-    CModal modal([](CDialog* pDlg) {
+    CModalHook modal([](CDialog* pDlg) {
         auto* pEdit = pDlg->Item<QLineEdit>(IDC_OBCHOD);
         QCOMPARE(pEdit->text(), QStringLiteral("Prvý"));
         pEdit->setText(QStringLiteral("Nový"));
@@ -161,9 +138,9 @@ void TestShopInfo::enabledWhileOpen()
     CCmdUI cmdUI(ID_SHOP_INFO);
     view.OnUpdateShopInfo(&cmdUI);
     QVERIFY(!cmdUI.m_bEnabled);
-    CModal modal([](CDialog* pDlg) { pDlg->Item<QPushButton>(IDC_OK)->click(); });
+    CModalHook modal([](CDialog* pDlg) { pDlg->Item<QPushButton>(IDC_OK)->click(); });
     view.OnShopInfo(); // nothing to show without a file
-    QCOMPARE(modal.nRuns, 0);
+    QCOMPARE(modal.Count(), 0);
 
     const QString path = TestDb::Create();
     QVERIFY(doc.OnOpenDocument(path));

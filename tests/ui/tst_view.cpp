@@ -22,11 +22,13 @@
 #include "figures.h"
 #include "resource.h"
 #include "sclistctrl.h"
+#include "sheettest.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 #include "testdb.h"
 #include "uitest.h"
 
+using SheetTest::F;
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;
 
@@ -35,11 +37,6 @@ namespace {
 const QString NoDatabase = QStringLiteral(
     "Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte súbor inventúry v menu "
     "Databáza/Otvoriť... !");
-
-QVariant F(double value)
-{
-    return QVariant::fromValue(float(value));
-}
 
 // A file with stocktakings 1 and 2; stocktaking 2 has nRows rows.
 QString File(const QString& strName, int nRows, const QString& strCurrency = "EUR")
