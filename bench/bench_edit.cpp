@@ -3,12 +3,11 @@
 // quantities entry with its single-row refresh (reading the sheet once plus one UPDATE), and
 // the search by name (one prefix query over the sheet's index).
 #include <benchmark/benchmark.h>
-#include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <sqlite3.h>
 
 #include "benchdb.h"
+#include "benchview.h"
 #include "cdialog.h"
 #include "daodatabase.h"
 #include "daorecordset.h"
@@ -19,44 +18,10 @@
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 
+using COpened = BenchView::COpenedView;
+using CPlain = BenchDb::CPlainCopy;
+
 namespace {
-
-// The view on a private copy of a one-sheet file of nRows rows.
-struct COpened
-{
-    explicit COpened(int nRows) : path(BenchDb::Copy(1, nRows))
-    {
-        doc.OnOpenDocument(path);
-        view.OnInitialUpdate();
-    }
-    ~COpened()
-    {
-        doc.OnCloseDocument();
-        QFile::remove(path);
-    }
-    QString path;
-    CSkladovkaDoc doc;
-    CSkladovkaView view{&doc};
-};
-
-struct CPlain
-{
-    explicit CPlain(int nRows) : path(BenchDb::Copy(1, nRows)), db(BenchDb::OpenPlain(path)) {}
-    ~CPlain()
-    {
-        sqlite3_close(db);
-        QFile::remove(path);
-    }
-    sqlite3_stmt* Prepare(const char* sql)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        return stmt;
-    }
-    QString path;
-    sqlite3* db;
-};
 
 void RecalcSheet(benchmark::State& state)
 {
@@ -212,13 +177,5 @@ BENCHMARK(Search_Bound) SHEET_SIZES;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Korvant"));
-    QApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchView::Main(argc, argv);
 }

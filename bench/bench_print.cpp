@@ -3,7 +3,6 @@
 // for scale, the bare drawing of the same texts and rules on a PDF writer. Times per page are
 // counters of each run.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -15,6 +14,7 @@
 #include <stdexcept>
 
 #include "benchdb.h"
+#include "benchview.h"
 #include "printinfo.h"
 #include "sclistctrl.h"
 #include "skladovkadoc.h"
@@ -43,19 +43,9 @@ void SetPerPage(benchmark::State& state, int nPages)
 }
 
 // The window's view of the latest stocktaking of a one-sheet file.
-struct COpened
+struct COpened : BenchView::COpenedView
 {
-    explicit COpened(int nRows) : path(BenchDb::File(1, nRows))
-    {
-        if (doc.OnOpenDocument(path))
-            doc.SetPathName(path, false);
-        view.OnInitialUpdate();
-        if (view.m_listRows->GetItemCount() != nRows)
-            throw std::runtime_error("sheet not loaded");
-    }
-    QString path;
-    CSkladovkaDoc doc;
-    CSkladovkaView view{&doc};
+    explicit COpened(int nRows) : COpenedView(nRows, SharedFile) {}
 };
 
 void PrintReport(benchmark::State& state)
@@ -151,13 +141,5 @@ BENCHMARK(PrintReport_DrawOnly) SHEET_SIZES;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Korvant"));
-    QApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchView::Main(argc, argv);
 }

@@ -3,12 +3,11 @@
 // statement (both loads read every row, for the sums), and one INSERT ... SELECT of the rows
 // into a new stocktaking in one transaction.
 #include <benchmark/benchmark.h>
-#include <QApplication>
-#include <QFile>
+#include <QSize>
 #include <sqlite3.h>
-#include <stdexcept>
 
 #include "benchdb.h"
+#include "benchview.h"
 #include "daodatabase.h"
 #include "daorecordset.h"
 #include "dialognova.h"
@@ -16,57 +15,20 @@
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
 
+using CPlain = BenchDb::CPlainCopy;
+
 namespace {
 
 // The view on a private copy of a one-sheet file of nRows rows.
-struct COpened
+struct COpened : BenchView::COpenedView
 {
-    explicit COpened(int nRows) : path(BenchDb::Copy(1, nRows))
-    {
-        doc.OnOpenDocument(path);
-        view.resize(1000, 600);
-        view.OnInitialUpdate();
-        if (view.m_listRows->GetItemCount() != nRows)
-            throw std::runtime_error("bench file not loaded");
-    }
-    ~COpened()
-    {
-        doc.OnCloseDocument();
-        QFile::remove(path);
-    }
+    explicit COpened(int nRows) : COpenedView(nRows, PrivateCopy, QSize(1000, 600)) {}
     // Drops what a benchmark created, so every iteration starts from the same file.
     void DropNewStocktakings()
     {
         doc.m_database.Execute(QStringLiteral("DELETE FROM Harok WHERE IdSkladovka > 1"));
         doc.m_database.Execute(QStringLiteral("DELETE FROM Skladovka WHERE Id > 1"));
     }
-    QString path;
-    CSkladovkaDoc doc;
-    CSkladovkaView view{&doc};
-};
-
-struct CPlain
-{
-    explicit CPlain(int nRows) : path(BenchDb::Copy(1, nRows)), db(BenchDb::OpenPlain(path)) {}
-    ~CPlain()
-    {
-        sqlite3_close(db);
-        QFile::remove(path);
-    }
-    sqlite3_stmt* Prepare(const char* sql)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        return stmt;
-    }
-    void Exec(const char* sql)
-    {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    QString path;
-    sqlite3* db;
 };
 
 void LoadSheetFull(benchmark::State& state)
@@ -169,13 +131,5 @@ BENCHMARK(CreateStocktaking_Bound) SHEET_SIZES;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Korvant"));
-    QApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchView::Main(argc, argv);
 }

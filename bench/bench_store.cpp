@@ -1,6 +1,5 @@
 // The record store against plain prepared SQLite on the same files: opening a database, reading
 // a whole sheet, Edit/Update and AddNew/Update cycles in one transaction.
-#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <benchmark/benchmark.h>
@@ -218,11 +217,5 @@ BENCHMARK(AddNewUpdate_Bound) SHEET_SIZES;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
-    QCoreApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchDb::Main(argc, argv);
 }

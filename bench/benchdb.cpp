@@ -1,5 +1,7 @@
 #include "benchdb.h"
 
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -102,6 +104,44 @@ QString Copy(int nStocktakings, int nRows)
     QFile::remove(copy);
     QFile::copy(source, copy);
     return copy;
+}
+
+CPlainCopy::CPlainCopy(int nRows) : path(Copy(1, nRows)), db(OpenPlain(path)) {}
+
+CPlainCopy::~CPlainCopy()
+{
+    sqlite3_close(db);
+    QFile::remove(path);
+}
+
+sqlite3_stmt* CPlainCopy::Prepare(const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return stmt;
+}
+
+void CPlainCopy::Exec(const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+int RunBenchmarks(int argc, char** argv)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
+    QCoreApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+int Main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return RunBenchmarks(argc, argv);
 }
 
 } // namespace BenchDb

@@ -1,10 +1,12 @@
 // Benchmark databases: a file with one sheet of N rows (or many stocktakings), made once per
-// size and reused, and a plain SQLite connection to the same file for the lower bounds.
+// size and reused, and a plain SQLite connection to the same file for the lower bounds; and the
+// main() of a benchmark that needs no window.
 #pragma once
 
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace BenchDb {
 
@@ -15,5 +17,26 @@ QString File(int nStocktakings, int nRows);
 QString Copy(int nStocktakings, int nRows);
 // Plain SQLite with the key, for the lower bound; close with sqlite3_close.
 sqlite3* OpenPlain(const QString& strPath);
+
+// Plain SQLite on a fresh copy of the one-sheet file of nRows rows, removed at the end.
+struct CPlainCopy
+{
+    explicit CPlainCopy(int nRows);
+    ~CPlainCopy();
+    CPlainCopy(const CPlainCopy&) = delete;
+    CPlainCopy& operator=(const CPlainCopy&) = delete;
+    // Both throw with SQLite's message when the statement fails.
+    sqlite3_stmt* Prepare(const char* sql);
+    void Exec(const char* sql);
+
+    QString path;
+    sqlite3* db;
+};
+
+// Names the application as the program does (its settings, the key) and runs the benchmarks of
+// the command line; call with the application object made.
+int RunBenchmarks(int argc, char** argv);
+// main() of a benchmark without a window.
+int Main(int argc, char** argv);
 
 } // namespace BenchDb
