@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QVariantList>
 
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "resource.h"
 #include "schema.h"
@@ -35,22 +34,14 @@ void CSearch::OnFind()
         return;
     CDaoRecordset* pSet = m_pView->m_pSet;
     bool bFound = false;
-    try {
-        pSet->Close();
-        // The text is a value of the query, never part of its SQL text.
-        pSet->OpenWithParams(Schema::Sql(Schema::SqlSearchByName),
-                             QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)});
-        bFound = pSet->GetRecordCount() != 0;
-        if (bFound) {
-            pSet->MoveFirst();
-            m_nFoundId = pSet->GetInt(Schema::Id);
-        }
-    } catch (const CDaoException& e) {
-        // OK runs from the button's signal: the error must not reach the event loop. It ends
-        // the command as everywhere else; the search stores nothing.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-        EndDialog(IDCANCEL);
-        return;
+    pSet->Close();
+    // The text is a value of the query, never part of its SQL text.
+    pSet->OpenWithParams(Schema::Sql(Schema::SqlSearchByName),
+                         QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)});
+    bFound = pSet->GetRecordCount() != 0;
+    if (bFound) {
+        pSet->MoveFirst();
+        m_nFoundId = pSet->GetInt(Schema::Id);
     }
     if (!bFound) {
         AfxMessageBox(QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar."), MB_OK);

@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "resource.h"
 #include "schema.h"
@@ -153,20 +152,14 @@ void CDialogDatum::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
-    try {
-        pSet->Close();
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_pView->m_nCurrentId));
-        if (pSet->GetRecordCount() != 0) {
-            pSet->MoveFirst();
-            pSet->Edit();
-            pSet->SetFieldValue(Schema::Datum, m_date);
-            pSet->Update();
-        }
-        pSet->Close();
-    } catch (const CDaoException& e) {
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-        EndDialog(IDCANCEL);
-        return;
+    pSet->Close();
+    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_pView->m_nCurrentId));
+    if (pSet->GetRecordCount() != 0) {
+        pSet->MoveFirst();
+        pSet->Edit();
+        pSet->SetFieldValue(Schema::Datum, m_date);
+        pSet->Update();
     }
+    pSet->Close();
     EndDialog(IDOK);
 }

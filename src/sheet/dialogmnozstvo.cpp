@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "daodatabase.h"
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
@@ -117,29 +116,21 @@ void CDialogMnozstvo::OnOK()
 
     const int nMark = m_pView->m_listRows->GetSelectionMark();
     const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    try {
-        // The entry and the values derived from it are stored together.
-        CDaoTransaction transaction(*pSet->Database());
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-        if (pSet->GetRecordCount() == 0)
-            return; // the row is gone: nothing to store, only Cancel closes
-        pSet->MoveFirst();
-        pSet->Edit();
-        pSet->SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
-        pSet->SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
-        pSet->SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
-        pSet->SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
-        pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
-        pSet->Update();
-        m_pView->RecalcRow(nRowId);
-        pSet->Close();
-        transaction.Commit();
-    } catch (const CDaoException& e) {
-        // OK runs from the button's signal: the error must not reach the event loop. It ends
-        // the command as everywhere else; the transaction has stored nothing.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-        EndDialog(IDCANCEL);
-        return;
-    }
+    // The entry and the values derived from it are stored together.
+    CDaoTransaction transaction(*pSet->Database());
+    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+    if (pSet->GetRecordCount() == 0)
+        return; // the row is gone: nothing to store, only Cancel closes
+    pSet->MoveFirst();
+    pSet->Edit();
+    pSet->SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
+    pSet->SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
+    pSet->SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
+    pSet->SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
+    pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
+    pSet->Update();
+    m_pView->RecalcRow(nRowId);
+    pSet->Close();
+    transaction.Commit();
     CDialog::OnOK();
 }

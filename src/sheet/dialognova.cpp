@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "daodatabase.h"
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "dialogdatum.h"
@@ -37,14 +36,7 @@ void CDialogNova::OnOK()
 {
     if (!UpdateData(true))
         return; // the prompt was shown; the user corrects the text or cancels
-    bool bCreated = false;
-    try {
-        bCreated = CreateStocktaking();
-    } catch (const CDaoException& e) {
-        // Nothing of the new stocktaking was kept.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-    }
-    EndDialog(bCreated ? IDOK : IDCANCEL);
+    EndDialog(CreateStocktaking() ? IDOK : IDCANCEL);
 }
 
 bool CDialogNova::CreateStocktaking()

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "daodatabase.h"
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
@@ -63,15 +62,7 @@ void CDialogPolozka::OnOK()
         }
         return;
     }
-    try {
-        StoreRow(*cena);
-    } catch (const CDaoException& e) {
-        // OK runs from the button's signal: the error must not reach the event loop. It ends
-        // the command as everywhere else; the transaction has stored nothing.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-        EndDialog(IDCANCEL);
-        return;
-    }
+    StoreRow(*cena);
     CDialog::OnOK();
 }
 

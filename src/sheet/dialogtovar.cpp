@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "daodatabase.h"
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
@@ -76,27 +75,19 @@ void CDialogTovar::OnOK()
 
     const int nMark = m_pView->m_listRows->GetSelectionMark();
     const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    try {
-        // The row and its recalculated values are stored together.
-        CDaoTransaction transaction(*pSet->Database());
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-        if (pSet->GetRecordCount() == 0)
-            return; // the row is gone: nothing to store, only Cancel closes
-        pSet->MoveFirst();
-        pSet->Edit();
-        pSet->SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
-        pSet->SetFieldValue(Schema::ean, QVariant(m_strEan));
-        pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(*cena));
-        pSet->Update();
-        m_pView->RecalcRow(nRowId);
-        pSet->Close();
-        transaction.Commit();
-    } catch (const CDaoException& e) {
-        // OK runs from the button's signal: the error must not reach the event loop. It ends
-        // the command as everywhere else; the transaction has stored nothing.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-        EndDialog(IDCANCEL);
-        return;
-    }
+    // The row and its recalculated values are stored together.
+    CDaoTransaction transaction(*pSet->Database());
+    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
+    if (pSet->GetRecordCount() == 0)
+        return; // the row is gone: nothing to store, only Cancel closes
+    pSet->MoveFirst();
+    pSet->Edit();
+    pSet->SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
+    pSet->SetFieldValue(Schema::ean, QVariant(m_strEan));
+    pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(*cena));
+    pSet->Update();
+    m_pView->RecalcRow(nRowId);
+    pSet->Close();
+    transaction.Commit();
     CDialog::OnOK();
 }

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QtGlobal>
 
+#include "daoexception.h"
 #include "dialogbuilder.h"
 #include "resource.h"
 #include "resourcetables.h"
@@ -39,9 +40,10 @@ CDialog::CDialog(int nTemplateId, QWidget* pParent) : QDialog(pParent), m_nTempl
     setFixedSize(size);
 
     if (auto* pOk = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OK)))
-        connect(pOk, &QAbstractButton::clicked, this, [this]() { OnOK(); });
+        connect(pOk, &QAbstractButton::clicked, this, [this]() { RunButton(&CDialog::OnOK); });
     if (auto* pCancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_CANCEL)))
-        connect(pCancel, &QAbstractButton::clicked, this, [this]() { OnCancel(); });
+        connect(pCancel, &QAbstractButton::clicked, this,
+                [this]() { RunButton(&CDialog::OnCancel); });
 }
 
 CDialog::~CDialog() = default;
@@ -91,6 +93,18 @@ CDialog::ModalHook CDialog::SetModalHook(ModalHook hook)
     ModalHook previous = std::move(Hook());
     Hook() = std::move(hook);
     return previous;
+}
+
+void CDialog::RunButton(void (CDialog::*pHandler)())
+{
+    // The buttons run from Qt's signals: a record-store error must not reach the event loop.
+    // It ends the command as everywhere else, and the dialog closes without storing more.
+    try {
+        (this->*pHandler)();
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        EndDialog(IDCANCEL);
+    }
 }
 
 void CDialog::OnOK()

@@ -60,6 +60,8 @@ public:
     QPushButton* DefaultButton() const;
 
 private:
+    void RunButton(void (CDialog::*pHandler)());
+
     int m_nTemplateId;
     int m_nResult = 2; // IDCANCEL until a button ends the dialog
     QHash<int, QWidget*> m_controls;

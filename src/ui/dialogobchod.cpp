@@ -1,7 +1,6 @@
 #include "dialogobchod.h"
 
 #include "cmdui.h"
-#include "daoexception.h"
 #include "daorecordset.h"
 #include "resource.h"
 #include "schema.h"
@@ -41,21 +40,13 @@ void CDialogObchod::OnOK()
     if (!UpdateData(true))
         return;
     CDaoRecordset* pSet = m_pView->m_pSet;
-    try {
-        pSet->Close();
-        pSet->Open(Schema::Sql(Schema::SqlBar));
-        if (pSet->GetRecordCount() != 0) {
-            pSet->MoveFirst();
-            pSet->Edit();
-            pSet->SetFieldValue(Schema::Nazov, QVariant(m_strNazov));
-            pSet->Update();
-        }
-    } catch (const CDaoException& e) {
-        // OK runs from the button's signal: the error must not reach the event loop. It ends
-        // the command as everywhere else; nothing was stored.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-        EndDialog(IDCANCEL);
-        return;
+    pSet->Close();
+    pSet->Open(Schema::Sql(Schema::SqlBar));
+    if (pSet->GetRecordCount() != 0) {
+        pSet->MoveFirst();
+        pSet->Edit();
+        pSet->SetFieldValue(Schema::Nazov, QVariant(m_strNazov));
+        pSet->Update();
     }
     CDialog::OnOK();
 }

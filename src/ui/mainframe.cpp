@@ -236,7 +236,7 @@ void CMainFrame::Route(int nID)
         }
     } catch (const CDaoException& e) {
         // A record-store error ends the command; the user sees its description.
-        AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
     } catch (const std::exception& e) {
         AfxMessageBox(QString::fromLocal8Bit(e.what()), MB_ICONSTOP);
     }
