@@ -3,7 +3,6 @@
 #include <optional>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "daodatabase.h"
 #include "daorecordset.h"
@@ -13,7 +12,6 @@
 #include "schema.h"
 #include "sclistctrl.h"
 #include "skladovkaview.h"
-#include "uiservices.h"
 
 CDialogMnozstvo::CDialogMnozstvo(CSkladovkaView* pView)
     : CDialog(IDD_MNOZSTVO, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
@@ -101,14 +99,9 @@ void CDialogMnozstvo::OnOK()
     for (Entry& entry : entries) {
         const std::optional<float> value = ParseFigureText(*entry.pText, true);
         if (!value) {
-            AfxMessageBox(
-                QStringLiteral("%1: zadajte číslo, napríklad %2.")
-                    .arg(QString::fromUtf8(entry.pLabel), QString::fromUtf8(entry.pExample)),
-                MB_OK);
-            if (auto* pEdit = Item<QLineEdit>(entry.nID); pEdit && pEdit->isEnabled()) {
-                pEdit->setFocus();
-                pEdit->selectAll();
-            }
+            RefuseField(entry.nID,
+                        QStringLiteral("%1: zadajte číslo, napríklad %2.")
+                            .arg(QString::fromUtf8(entry.pLabel), QString::fromUtf8(entry.pExample)));
             return;
         }
         entry.value = *value;

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "daodatabase.h"
 #include "daorecordset.h"
@@ -55,11 +54,7 @@ void CDialogPolozka::OnOK()
     // This dialog reads the price without the comma rule: "12,50" is 12.
     const std::optional<float> cena = ParseFigureText(m_strCena, false);
     if (!cena) {
-        AfxMessageBox(QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50."), MB_OK);
-        if (auto* pCena = Item<QLineEdit>(IDC_CENA)) {
-            pCena->setFocus();
-            pCena->selectAll();
-        }
+        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50."));
         return;
     }
     StoreRow(*cena);

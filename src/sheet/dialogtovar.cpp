@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "daodatabase.h"
 #include "daorecordset.h"
@@ -12,7 +11,6 @@
 #include "schema.h"
 #include "sclistctrl.h"
 #include "skladovkaview.h"
-#include "uiservices.h"
 
 CDialogTovar::CDialogTovar(CSkladovkaView* pView)
     : CDialog(IDD_TOVAR, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
@@ -65,11 +63,7 @@ void CDialogTovar::OnOK()
         return;
     const std::optional<float> cena = ParseFigureText(m_strCena, true);
     if (!cena) {
-        AfxMessageBox(QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."), MB_OK);
-        if (auto* pCena = Item<QLineEdit>(IDC_CENA)) {
-            pCena->setFocus();
-            pCena->selectAll();
-        }
+        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
         return;
     }
 

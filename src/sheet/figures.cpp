@@ -110,28 +110,32 @@ QString FormatFigure(double value, const char* wholeFormat)
     return strText;
 }
 
+namespace {
+
+// Two decimals, halves away from zero, every step held in T. From nWhole on, T holds no
+// fraction; the steps would only lose digits (or overflow to infinity), so the value is
+// already its own rounding.
+template <class T> T RoundCentsIn(T value, T nWhole)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= nWhole)
+        return value;
+    T t = value * T(1000);
+    t = value < T(0) ? t - T(5) : t + T(5);
+    t = t / T(10);
+    t = std::trunc(t);
+    return t / T(100);
+}
+
+} // namespace
+
 float RoundCents(float value)
 {
-    // From 2^23 on a float holds no fraction; the steps below would only lose digits (or
-    // overflow to infinity), so the value is already its own rounding.
-    if (!std::isfinite(value) || std::fabs(value) >= 8388608.0f)
-        return value;
-    float t = value * 1000.0f;
-    t = value < 0.0f ? t - 5.0f : t + 5.0f;
-    t = t / 10.0f;
-    t = std::trunc(t);
-    return t / 100.0f;
+    return RoundCentsIn(value, 8388608.0f); // 2^23
 }
 
 double RoundCents(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= 4503599627370496.0) // 2^52
-        return value;
-    double t = value * 1000.0;
-    t = value < 0.0 ? t - 5.0 : t + 5.0;
-    t = t / 10.0;
-    t = std::trunc(t);
-    return t / 100.0;
+    return RoundCentsIn(value, 4503599627370496.0); // 2^52
 }
 
 float RoundMoney(float value, const QString& strCurrency)

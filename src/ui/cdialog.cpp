@@ -107,6 +107,15 @@ void CDialog::RunButton(void (CDialog::*pHandler)())
     }
 }
 
+void CDialog::RefuseField(int nID, const QString& strMessage)
+{
+    AfxMessageBox(strMessage, MB_OK);
+    if (auto* pEdit = Item<QLineEdit>(nID); pEdit && pEdit->isEnabled()) {
+        pEdit->setFocus();
+        pEdit->selectAll();
+    }
+}
+
 void CDialog::OnOK()
 {
     if (!UpdateData(true))

@@ -37,6 +37,9 @@ public:
     // Moves data between controls and members; false when a check refused the data.
     bool UpdateData(bool bSaveAndValidate = true);
     void EndDialog(int nResult);
+    // Refuses the text of a field: shows strMessage, then puts the focus on the field with its
+    // text selected, so the user corrects it.
+    void RefuseField(int nID, const QString& strMessage);
 
     // A test sets a hook that gets each dialog once it is shown, instead of the event loop;
     // the hook presses its buttons. The previous hook is returned.
