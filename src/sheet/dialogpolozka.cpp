@@ -69,6 +69,7 @@ void CDialogPolozka::StoreRow(float cena)
 
     // Moving the rows and inserting the new one are stored together or not at all.
     CDaoTransaction transaction(*pSet->Database());
+    m_pView->RenumberKeysIfFull(nSheet);
     int nAfter = 0; // an empty sheet: the first row gets key 1
     int nMarkedId = 0;
     pSet->Close();

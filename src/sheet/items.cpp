@@ -2,6 +2,7 @@
 // one key), changing a row's name, EAN code and price, and deleting a row.
 #include "skladovkaview.h"
 
+#include <limits>
 #include <QComboBox>
 
 #include "daorecordset.h"
@@ -27,6 +28,48 @@ void CSkladovkaView::MarkItem(int nItem)
     m_listRows->SetSelectionMark(nItem);
     // Work goes on from the marked row with the keyboard (Enter for its quantities).
     m_listRows->setFocus();
+}
+
+void CSkladovkaView::RenumberKeysIfFull(int nSheet)
+{
+    m_pSet->Close();
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetDesc, nSheet));
+    bool bFull = false;
+    if (m_pSet->GetRecordCount() != 0) {
+        m_pSet->MoveFirst();
+        bFull = m_pSet->GetInt(Schema::IdTovaru) == std::numeric_limits<qint32>::max();
+    }
+    m_pSet->Close();
+    if (!bFull)
+        return;
+
+    // Row k of the sheet gets key k. The rows whose key goes down are moved first, from the
+    // lowest, then those whose key goes up, from the highest: no two rows ever share a key,
+    // also where older keys went negative.
+    const auto setKey = [this](int nKey) {
+        m_pSet->Edit();
+        m_pSet->SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nKey)));
+        m_pSet->Update();
+    };
+    int nRows = 0;
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheet, nSheet));
+    if (m_pSet->GetRecordCount() != 0) {
+        for (m_pSet->MoveFirst(); !m_pSet->IsEOF(); m_pSet->MoveNext()) {
+            ++nRows;
+            if (m_pSet->GetInt(Schema::IdTovaru) > nRows)
+                setKey(nRows);
+        }
+    }
+    m_pSet->Close();
+    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetDesc, nSheet));
+    if (m_pSet->GetRecordCount() != 0) {
+        int nKey = nRows;
+        for (m_pSet->MoveFirst(); !m_pSet->IsEOF(); m_pSet->MoveNext(), --nKey) {
+            if (m_pSet->GetInt(Schema::IdTovaru) < nKey)
+                setKey(nKey);
+        }
+    }
+    m_pSet->Close();
 }
 
 void CSkladovkaView::OnAddItem()

@@ -67,6 +67,9 @@ public:
     void OnEditItem();
     void OnDeleteItem();
     void MarkItem(int nItem);
+    // Before a row is added to sheet nSheet: when its largest key has no successor, its keys
+    // become 1, 2, 3, ... in their order. Runs inside the caller's transaction.
+    void RenumberKeysIfFull(int nSheet);
 
     // Quantities (src/sheet/quantities.cpp)
     void OnQuantities();

@@ -1,5 +1,7 @@
 // Goods items: adding at the place after the marked row, editing, deleting, and their refusals,
 // on real database files through the real view and dialogs.
+#include <algorithm>
+#include <limits>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +113,8 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
     void addPlacement_data();
     void addPlacement();
+    void addRecalculatesMarkedRow_data();
+    void addRecalculatesMarkedRow();
     void addDialogShowsCurrencyAndFocusesName();
     void addNameLength_data();
     void addNameLength();
@@ -148,6 +152,24 @@ void TestItems::addPlacement_data()
     QTest::newRow("empty sheet gets key 1") << QList<int>{} << 0 << -1 << QList<int>{} << 1 << 0;
     QTest::newRow("after a deletion gap")
         << Range(1, 5) << 3 << 1 << QList<int>{1, 2, 5, 6} << 3 << 2;
+
+    // A key past the largest number: the sheet is renumbered 1, 2, 3, ... first.
+    const int M = std::numeric_limits<int>::max();
+    QTest::newRow("largest key, no mark")
+        << QList<int>{1, 2, M} << 0 << -1 << QList<int>{1, 2, 3} << 4 << 0;
+    QTest::newRow("largest key, first row marked")
+        << QList<int>{1, 2, M} << 0 << 0 << QList<int>{1, 3, 4} << 2 << 1;
+    QTest::newRow("largest key, that row marked")
+        << QList<int>{5, 9, M} << 0 << 2 << QList<int>{1, 2, 3} << 4 << 3;
+    QTest::newRow("largest key, after a deletion")
+        << QList<int>{1, 2, M - 1, M} << 2 << 0 << QList<int>{1, 3, 4} << 2 << 1;
+    // The sheet of today's faulty add: the row after the largest key went in as the smallest.
+    QTest::newRow("largest and smallest keys")
+        << QList<int>{1, 2, M, -M - 1} << 0 << 3 << QList<int>{2, 3, 4, 1} << 5 << 4;
+    QTest::newRow("negative keys")
+        << QList<int>{-7, -3, 1, 2, M} << 0 << 1 << QList<int>{1, 2, 4, 5, 6} << 3 << 2;
+    QTest::newRow("the largest key itself is still free")
+        << QList<int>{1, M - 1} << 0 << -1 << QList<int>{1, M - 1} << M << 0;
 }
 
 void TestItems::addPlacement()
@@ -188,6 +210,68 @@ void TestItems::addPlacement()
     const int nNewPos =
         int(std::count_if(keysAfter.begin(), keysAfter.end(), [&](int k) { return k < newKey; }));
     QCOMPARE(pList->GetItemText(nNewPos, 1), QStringLiteral("Nový"));
+    // The other rows keep their order.
+    QList<int> kept = keys;
+    kept.removeOne(deleteKey);
+    std::sort(kept.begin(), kept.end());
+    QStringList names;
+    for (int key : kept)
+        names << QStringLiteral("Tovar %1").arg(key);
+    names.insert(nNewPos, QStringLiteral("Nový"));
+    QStringList shown;
+    for (int i = 0; i < pList->GetItemCount(); ++i)
+        shown << pList->GetItemText(i, 1);
+    QCOMPARE(shown, names);
+}
+
+void TestItems::addRecalculatesMarkedRow_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("recalculatedKey"); // 0: none
+    QTest::newRow("no mark: no row") << -1 << 0;
+    QTest::newRow("first row marked") << 0 << 1;
+    QTest::newRow("middle row marked") << 2 << 3;
+    QTest::newRow("last row marked") << 3 << 4;
+}
+
+void TestItems::addRecalculatesMarkedRow()
+{
+    QFETCH(int, mark);
+    QFETCH(int, recalculatedKey);
+    // Every row's stored values are stale: 99 where its figures give other values.
+    const QString path = SheetFile(Range(1, 4));
+    TestDb::Exec(path, {QStringLiteral("update Harok set StartCena=99, PrijemCena=99, "
+                                       "KoniecCena=99, PredaneKs=99, PredaneCena=99")});
+    COpened opened(path);
+    opened.view->m_listRows->SetSelectionMark(mark);
+    QCOMPARE(AddItem(opened, QStringLiteral("Nový"), QStringLiteral("3")), 1);
+
+    const auto rows = opened.Query(QStringLiteral(
+        "select NazovTovaru, StartCena, PrijemCena, KoniecCena, PredaneKs, PredaneCena from "
+        "Harok where IdSkladovka=2 order by IdTovaru"));
+    QCOMPARE(rows.size(), 5);
+    for (const QVariantList& row : rows) {
+        const QString strName = row.first().toString();
+        if (strName == QStringLiteral("Nový"))
+            continue;
+        const QVariantList values = row.mid(1);
+        // Price 2, start = key, end 1, nothing received.
+        const int nKey = strName.section(QLatin1Char(' '), 1).toInt();
+        if (nKey == recalculatedKey)
+            QCOMPARE(values,
+                     (QVariantList{F(2 * nKey), F(0), F(2), F(nKey - 1), F(2 * (nKey - 1))}));
+        else
+            QCOMPARE(values, (QVariantList{F(99), F(99), F(99), F(99), F(99)}));
+    }
+    // The list shows the marked row's new values, the others their stored ones.
+    CSCListCtrl* pList = opened.view->m_listRows;
+    for (int nKey = 1; nKey <= 4; ++nKey) {
+        const int nPos = nKey <= mark + 1 || mark == -1 ? nKey - 1 : nKey; // behind the new row
+        QCOMPARE(pList->GetItemText(nPos, 1), QStringLiteral("Tovar %1").arg(nKey));
+        QCOMPARE(pList->GetItemText(nPos, 5), nKey == recalculatedKey
+                                                  ? FormatFigure(2.0 * nKey, "%.0f")
+                                                  : FormatFigure(99.0, "%.0f"));
+    }
 }
 
 void TestItems::addDialogShowsCurrencyAndFocusesName()
@@ -529,7 +613,8 @@ void TestItems::addWithoutStocktakingIsRefused()
     opened.view->OnAddItem();
     QCOMPARE(modal.Count(), 0);
     QCOMPARE(messages.Texts().size(), 1);
-    QVERIFY(messages.Texts().first().startsWith(QStringLiteral("Databáza neobsahuje žiadnu inventúru")));
+    QVERIFY(messages.Texts().first().startsWith(
+        QStringLiteral("Databáza neobsahuje žiadnu inventúru")));
     QCOMPARE(opened.Query(QStringLiteral("select * from Harok")).size(), 0);
 }
 
