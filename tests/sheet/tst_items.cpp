@@ -130,6 +130,7 @@ private slots:
     void refusedOnOlderStocktaking();
     void deleteItem();
     void deleteWithoutMarkDoesNothing();
+    void failedAddStoresNothing_data();
     void failedAddStoresNothing();
     void addWithoutStocktakingIsRefused();
 };
@@ -580,10 +581,19 @@ void TestItems::deleteWithoutMarkDoesNothing()
     QCOMPARE(opened.Keys(2), Range(1, 2));
 }
 
+void TestItems::failedAddStoresNothing_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("rows moved") << Range(1, 5);
+    QTest::newRow("keys renumbered and moved")
+        << QList<int>{1, 2, 3, 4, std::numeric_limits<int>::max()};
+}
+
 void TestItems::failedAddStoresNothing()
 {
-    const QString path = SheetFile(Range(1, 5));
-    // The insert fails after the rows behind the marked one were moved.
+    QFETCH(QList<int>, keys);
+    const QString path = SheetFile(keys);
+    // The insert fails after the keys were renumbered and the rows behind the marked one moved.
     TestDb::Exec(path, {QStringLiteral("create trigger refuse before insert on Harok begin "
                                        "select raise(abort, 'refused'); end")});
     COpened opened(path);
@@ -599,7 +609,7 @@ void TestItems::failedAddStoresNothing()
     QVERIFY(bClosed);
     QCOMPARE(messages.Texts().size(), 1);
     QCOMPARE(messages.Types().first() & MB_ICONMASK, unsigned(MB_ICONSTOP));
-    QCOMPARE(opened.Keys(2), Range(1, 5));
+    QCOMPARE(opened.Keys(2), keys);
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
 }
 
