@@ -125,7 +125,7 @@ void CSkladovkaView::OnDeleteItem()
         return;
     }
     if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať tento druh tovaru?"),
-                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     const int nRowId = int(m_listRows->GetItemData(nMark));
     if (nRowId == 0)

@@ -81,7 +81,7 @@ void CSkladovkaView::OnDeleteStocktaking()
     }
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
     if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať zobrazenú inventúru?"),
-                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
 
     {

@@ -558,7 +558,7 @@ void TestItems::deleteItem()
     opened.view->OnDeleteItem();
     QCOMPARE(messages.Texts(),
              QStringList{QStringLiteral("Skutočne chcete vymazať tento druh tovaru?")});
-    QCOMPARE(messages.Types().first(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
+    QCOMPARE(messages.Types().first(), unsigned(MB_YESNO | MB_DEFBUTTON2));
     QCOMPARE(opened.Keys(2), Range(1, 5));
 
     messages.SetAnswer(IDYES);

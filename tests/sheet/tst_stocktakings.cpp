@@ -293,7 +293,7 @@ private slots:
         CMessageRecorder messages; // answers with the default button
         opened.view->OnCmdMsg(IDC_DELETE_STOCKTAKING, nullptr);
         QCOMPARE(messages.Texts(), QStringList{"Skutočne chcete vymazať zobrazenú inventúru?"});
-        QCOMPARE(messages.LastType(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
+        QCOMPARE(messages.LastType(), unsigned(MB_YESNO | MB_DEFBUTTON2));
         QCOMPARE(opened.Count("select count(*) from Skladovka"), 2);
         QCOMPARE(opened.Count("select count(*) from Harok where IdSkladovka=2"), 4);
         QCOMPARE(opened.view->m_comboStocktakings->count(), 2);

@@ -116,6 +116,8 @@ private slots:
     void aboutBox();
     void help();
     void deleteKeyReachesRowsNotFields();
+    void deleteQuestionsShowExclamation_data();
+    void deleteQuestionsShowExclamation();
     void exitReleasesFile();
     void printerDefaults();
     void messageBoxes_data();
@@ -656,6 +658,59 @@ void TestMainFrame::deleteKeyReachesRowsNotFields()
     QCOMPARE(pView->m_listRows->GetItemCount(), 1);
 }
 
+void TestMainFrame::deleteQuestionsShowExclamation_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("goods item") << int(ID_DELETE_ITEM)
+                                << "Skutočne chcete vymazať tento druh tovaru?";
+    QTest::newRow("stocktaking") << int(IDC_DELETE_STOCKTAKING)
+                                 << "Skutočne chcete vymazať zobrazenú inventúru?";
+}
+
+void TestMainFrame::deleteQuestionsShowExclamation()
+{
+    QFETCH(int, id);
+    QFETCH(QString, question);
+    const QString strPath = TestDb::Create(QStringLiteral("otazka.mdb"));
+    TestDb::Row row;
+    row.idSkladovka = 2;
+    row.nazov = QStringLiteral("Káva");
+    TestDb::Exec(strPath, {QStringLiteral("INSERT INTO Skladovka (Id, Datum, mena) VALUES "
+                                          "(2, '2026-12-20 00:00:00', 'EUR')"),
+                           TestDb::InsertSql(row)});
+    m_pMessages.reset(); // the real boxes
+    UiTest::CAppWindow window({strPath});
+    Activate(window.Frame());
+    CSkladovkaView* pView = window.View();
+    pView->MarkItem(0);
+
+    int nShownIcon = -1;
+    QString strText;
+    QString strDefault;
+    QTimer::singleShot(0, [&]() {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!pBox)
+            return;
+        nShownIcon = int(pBox->icon());
+        strText = pBox->text();
+        strDefault = pBox->defaultButton() ? pBox->defaultButton()->text() : QString();
+        QTest::keyClick(pBox, Qt::Key_Return);
+        if (pBox->isVisible())
+            pBox->done(0);
+    });
+    if (id == IDC_DELETE_STOCKTAKING)
+        pView->OnCmdMsg(id, nullptr); // a button of the form
+    else
+        window.Command(id);
+    QCOMPARE(strText, question);
+    QCOMPARE(nShownIcon, int(QMessageBox::Warning));
+    QCOMPARE(strDefault, QStringLiteral("Nie"));
+    // Enter took the default answer: nothing was deleted.
+    QCOMPARE(pView->m_comboStocktakings->count(), 2);
+    QCOMPARE(pView->m_listRows->GetItemCount(), 1);
+}
+
 void TestMainFrame::exitReleasesFile()
 {
     const QString strPath = TestDb::Create(QStringLiteral("koniec.mdb"));
@@ -715,13 +770,14 @@ void TestMainFrame::messageBoxes_data()
                           << QStringList{"OK"} << "OK" << int(Qt::Key_Return) << int(IDOK);
     QTest::newRow("information") << unsigned(MB_ICONINFORMATION) << int(QMessageBox::Information)
                                  << QStringList{"OK"} << "OK" << int(Qt::Key_Return) << int(IDOK);
+    // A question names no icon: the exclamation icon, as every box that names none.
     QTest::newRow("delete question: No is default")
-        << unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) << int(QMessageBox::Question)
+        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::Warning)
         << QStringList{"Nie", "Áno"} << "Nie" << int(Qt::Key_Return) << int(IDNO);
     QTest::newRow("delete question: Esc is No")
-        << unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) << int(QMessageBox::Question)
+        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::Warning)
         << QStringList{"Nie", "Áno"} << "Nie" << int(Qt::Key_Escape) << int(IDNO);
-    QTest::newRow("question: Yes is default")
+    QTest::newRow("question icon named: Yes is default")
         << unsigned(MB_YESNO | MB_ICONQUESTION) << int(QMessageBox::Question)
         << QStringList{"Nie", "Áno"} << "Áno" << int(Qt::Key_Return) << int(IDYES);
     QTest::newRow("ok or cancel: Esc cancels")
