@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -51,6 +52,8 @@ QString RecentFileText(int nIndex, const QString& strPath)
     return QStringLiteral("&%1 %2").arg(nIndex + 1).arg(strShown);
 }
 
+const char GeometryKey[] = "mainFrame/geometry";
+
 } // namespace
 
 CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParent)
@@ -71,6 +74,9 @@ CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParen
                 &CMainFrame::UpdateRecentFileMenu);
 
     resize(900, 600);
+    // The size and place of the last run, kept on a screen that is there now.
+    const QSettings settings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"));
+    restoreGeometry(settings.value(QLatin1String(GeometryKey)).toByteArray());
 }
 
 CMainFrame::~CMainFrame()
@@ -335,6 +341,12 @@ void CMainFrame::OnViewStatusBar()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    {
+        QSettings settings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"));
+        settings.setValue(QLatin1String(GeometryKey), saveGeometry());
+    }
+    if (m_pView)
+        m_pView->SaveColumnWidths();
     // Closing the window closes the document: the database file is released.
     if (m_pDoc)
         m_pDoc->OnCloseDocument();

@@ -31,6 +31,11 @@
 namespace {
 
 const char HomePageKey[] = "view/homePage";
+const char ColumnWidthsKey[] = "view/columnWidths";
+// A width outside these bounds in the profile was not made by dragging a column: the column
+// keeps its own.
+constexpr int MinColumnWidth = 1;
+constexpr int MaxColumnWidth = 10000;
 const char DefaultHomePage[] = "https://www.skladovka.sk/";
 
 struct ColumnTitle
@@ -207,6 +212,7 @@ void CSkladovkaView::OnInitialUpdate()
             m_listTotals->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].totals), LVCFMT_LEFT,
                                        Columns[nCol].nWidth);
         }
+        RestoreColumnWidths(); // the totals follow the rows list's columns
     }
 
     m_listRows->setGeometry(0, 25, W, H - 25);
@@ -241,6 +247,31 @@ void CSkladovkaView::LayoutControls()
     m_listTotals->setGeometry(0, S, W - 5, H - 25);
     m_listTotals->raise();
     m_listTotals->show();
+}
+
+void CSkladovkaView::RestoreColumnWidths()
+{
+    const QSettings settings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"));
+    const QStringList widths = settings.value(QLatin1String(ColumnWidthsKey)).toStringList();
+    QHeaderView* pHeader = m_listRows->header();
+    for (int nCol = 0; nCol < int(widths.size()) && nCol < pHeader->count(); ++nCol) {
+        bool bOk = false;
+        const int nWidth = widths.at(nCol).trimmed().toInt(&bOk);
+        if (bOk && nWidth >= MinColumnWidth && nWidth <= MaxColumnWidth)
+            pHeader->resizeSection(nCol, nWidth);
+    }
+}
+
+void CSkladovkaView::SaveColumnWidths() const
+{
+    const QHeaderView* pHeader = m_listRows->header();
+    if (pHeader->count() == 0)
+        return; // the columns were never made: nothing to keep
+    QStringList widths;
+    for (int nCol = 0; nCol < pHeader->count(); ++nCol)
+        widths << QString::number(pHeader->sectionSize(nCol));
+    QSettings settings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"));
+    settings.setValue(QLatin1String(ColumnWidthsKey), widths);
 }
 
 void CSkladovkaView::resizeEvent(QResizeEvent* event)

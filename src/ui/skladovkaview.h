@@ -36,6 +36,10 @@ public:
     // no entry for it.
     bool OnCmdMsg(int nID, CCmdUI* pCmdUI);
     void LayoutControls();
+    // The rows list's column widths in the profile: read when the columns are made, written
+    // when the window closes.
+    void RestoreColumnWidths();
+    void SaveColumnWidths() const;
     bool CheckDatabaseOpen();
     bool IsLatestStocktaking() const;
     void OnHomePage();

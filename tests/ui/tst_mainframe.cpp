@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,6 +39,16 @@
 #include "uitest.h"
 
 namespace {
+
+QList<int> ColumnWidths(CListCtrl* pList)
+{
+    QList<int> widths;
+    for (int i = 0; i < pList->header()->count(); ++i)
+        widths << pList->header()->sectionSize(i);
+    return widths;
+}
+
+const QList<int> DefaultWidths{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80};
 
 QByteArray FileHash(const QString& strPath)
 {
@@ -119,6 +131,9 @@ private slots:
     void deleteQuestionsShowExclamation_data();
     void deleteQuestionsShowExclamation();
     void exitReleasesFile();
+    void windowPlacementKept_data();
+    void windowPlacementKept();
+    void badPlacementInProfile();
     void printerDefaults();
     void messageBoxes_data();
     void messageBoxes();
@@ -723,6 +738,75 @@ void TestMainFrame::exitReleasesFile()
     CDaoDatabase other;
     other.Open(strPath, false, false, QStringLiteral(";pwd=") + TestDb::Password());
     QVERIFY(other.IsOpen());
+}
+
+void TestMainFrame::windowPlacementKept_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<bool>("byMenu"); // "Koniec"; otherwise the window is closed
+    QTest::newRow("no file, closed") << false << false;
+    QTest::newRow("with a file, Koniec") << true << true;
+}
+
+void TestMainFrame::windowPlacementKept()
+{
+    QFETCH(bool, withFile);
+    QFETCH(bool, byMenu);
+    QStringList arguments;
+    if (withFile) {
+        const QString strPath = TestDb::Create(QStringLiteral("okno.mdb"));
+        TestDb::Row row;
+        row.nazov = QStringLiteral("Káva");
+        TestDb::Exec(strPath, {TestDb::InsertSql(row)});
+        arguments << strPath;
+    }
+    const QRect placed(40, 30, 640, 420);
+    QList<int> widths = DefaultWidths;
+    widths[1] = 260;
+    widths[2] = 35;
+    widths[10] = 140;
+    {
+        UiTest::CAppWindow window(arguments);
+        QVERIFY(window.Initialized());
+        // A first start: the size of the program and its own widths.
+        QCOMPARE(window.Frame()->size(), QSize(900, 600));
+        QCOMPARE(ColumnWidths(window.View()->m_listRows), DefaultWidths);
+        window.Frame()->setGeometry(placed);
+        for (int nCol : {1, 2, 10})
+            window.View()->m_listRows->header()->resizeSection(nCol, widths.at(nCol));
+        if (byMenu)
+            window.Command(ID_APP_EXIT);
+        else
+            QVERIFY(window.Frame()->close());
+        QVERIFY(!window.Frame()->isVisible());
+    }
+    UiTest::CAppWindow window(arguments);
+    QVERIFY(window.Initialized());
+    QCOMPARE(window.Frame()->geometry(), placed);
+    QCOMPARE(ColumnWidths(window.View()->m_listRows), widths);
+    QCOMPARE(ColumnWidths(window.View()->m_listTotals), widths); // the totals stay under them
+    QCOMPARE(window.View()->m_listRows->GetItemCount(), withFile ? 1 : 0);
+}
+
+void TestMainFrame::badPlacementInProfile()
+{
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("mainFrame/geometry"), QByteArray("nie okno"));
+        // Only a whole number of pixels in bounds is taken; the other columns keep theirs.
+        settings.setValue(QStringLiteral("view/columnWidths"),
+                          QStringList{"abc", "-5", "0", "99999", "150", "", "1.5"});
+    }
+    UiTest::CAppWindow window;
+    QVERIFY(window.Initialized());
+    QCOMPARE(window.Frame()->size(), QSize(900, 600));
+    QList<int> widths = DefaultWidths;
+    widths[4] = 150;
+    QCOMPARE(ColumnWidths(window.View()->m_listRows), widths);
+    QVERIFY(window.Frame()->close());
+    // Closing writes what the window shows.
+    QCOMPARE(QSettings().value(QStringLiteral("view/columnWidths")).toStringList().size(),
+             DefaultWidths.size());
 }
 
 void TestMainFrame::printerDefaults()
