@@ -17,9 +17,20 @@ int CListModel::columnCount(const QModelIndex& parent) const
 
 QVariant CListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return QVariant();
-    return Text(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return Text(index.row(), index.column());
+    if (role == Qt::ToolTipRole) {
+        const QString strText = Text(index.row(), index.column());
+        if (strText.isEmpty())
+            return QVariant();
+        // A tooltip reads rich text: a name with "<" or "&" shows as typed, blanks stay, a
+        // long one wraps.
+        return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
+            .arg(strText.toHtmlEscaped());
+    }
+    return QVariant();
 }
 
 QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const

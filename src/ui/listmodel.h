@@ -1,6 +1,7 @@
 // The model behind CListCtrl: rows of text cells with one item datum each, as a platform list
 // control keeps them. Cells are plain QStrings in a vector per row, so 100,000 rows load in one
-// reset and the view asks only for the rows it paints.
+// reset and the view asks only for the rows it paints. A cell's tooltip is its whole text; the
+// list shows it only where the column cuts the text.
 #pragma once
 
 #include <QAbstractTableModel>

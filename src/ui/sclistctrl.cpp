@@ -1,12 +1,16 @@
 #include "sclistctrl.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <utility>
 
 #include "listmodel.h"
@@ -197,6 +201,39 @@ void CListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         painter->drawLine(x, rect.top(), x, rect.bottom());
     }
     painter->restore();
+}
+
+bool CListCtrl::IsTextCut(const QModelIndex& index) const
+{
+    const QString strText = index.data(Qt::DisplayRole).toString();
+    if (strText.isEmpty())
+        return false;
+    if (strText.contains(QLatin1Char('\n')))
+        return true; // one line of a row shows only part of it
+    // The room the style gives the text of a cell, less the margins it draws it within.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    option.text = strText;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect textRect = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int nMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return QFontMetricsF(option.font).horizontalAdvance(strText) > textRect.width() - 2 * nMargin;
+}
+
+bool CListCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* pHelp = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(pHelp->pos());
+        if (!index.isValid() || !IsTextCut(index)) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
 }
 
 CSCListCtrl::CSCListCtrl(QWidget* pParent) : CListCtrl(pParent)

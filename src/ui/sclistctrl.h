@@ -53,6 +53,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override; // grid lines
+    // A cell whose text the column cuts shows it whole as a tooltip; one that fits shows none.
+    bool viewportEvent(QEvent* event) override;
+    bool IsTextCut(const QModelIndex& index) const;
 
     CListModel* m_pModel;
     int m_nSelectionMark = -1;

@@ -1,9 +1,14 @@
 // The list controls on Qt's offscreen platform: items with texts and data, the selection mark
 // as clicks, keys and commands set it, marking an item, Enter and double click, and header
 // clicks that change nothing.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <vector>
 
 #include "listmodel.h"
@@ -46,6 +51,23 @@ struct CList
     }
     CSCListCtrl list;
 };
+
+// The tooltip a pause of the mouse over a cell brings up; empty when none shows.
+QString ToolTipAt(CListCtrl& list, int nItem, int nCol)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("<an earlier tooltip stays>");
+    const QPoint at = list.visualRect(list.model()->index(nItem, nCol)).center();
+    QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &event);
+    if (!QToolTip::isVisible())
+        return QString();
+    // What the user reads: the tooltip is rich text.
+    QTextDocument document;
+    document.setHtml(QToolTip::text());
+    return document.toPlainText();
+}
 
 } // namespace
 
@@ -182,6 +204,48 @@ private slots:
         QTest::mouseDClick(c.list.viewport(), Qt::LeftButton, {}, c.Center(2));
         QCOMPARE(dbl.count(), 1);
         QCOMPARE(c.list.GetSelectionMark(), 2);
+    }
+
+    // A text the column cuts shows whole as a tooltip; one that fits shows none, so the
+    // mouse resting on the sheet brings up nothing that is already in sight.
+    void toolTipOfCutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width"); // of the column; 0: just wide enough for the text
+        QTest::addColumn<bool>("shown");
+        const QString strLong = QStringLiteral("Borovička Spišská, 40 %, fľaša 0,7 l, ") +
+                                QString(300, QLatin1Char('x'));
+        QTest::newRow("fits") << QStringLiteral("Pivo") << 120 << false;
+        QTest::newRow("just fits") << QStringLiteral("Pivo svetlé 10°") << 0 << false;
+        QTest::newRow("empty cell") << QString() << 120 << false;
+        QTest::newRow("cut") << QStringLiteral("Pivo svetlé výčapné 10° KEG 50 l") << 60 << true;
+        QTest::newRow("349 characters") << strLong << 120 << true;
+        QTest::newRow("markup shows as typed")
+            << QStringLiteral("<b>Rum</b> & <i>Cola</i> 0,5 l, plechovka") << 60 << true;
+        QTest::newRow("blanks kept") << QStringLiteral("  Rum   tuzemský  ") << 40 << true;
+        QTest::newRow("two lines") << QStringLiteral("Rum\ntuzemský") << 300 << true;
+    }
+
+    void toolTipOfCutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, shown);
+        CList c(2);
+        c.list.SetItemText(1, 1, text);
+        QFontMetrics metrics(c.list.font());
+        const int nMargin =
+            2 * (c.list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &c.list) + 1);
+        const int nFits = metrics.horizontalAdvance(text) + nMargin + 1;
+        c.list.header()->resizeSection(1, width ? width : nFits);
+        QCOMPARE(ToolTipAt(c.list, 1, 1), shown ? text : QString());
+        // The model holds the whole text for every cell that has one.
+        const QVariant tip = c.list.model()->data(c.list.model()->index(1, 1), Qt::ToolTipRole);
+        QCOMPARE(tip.isValid(), !text.isEmpty());
+        // Widened to fit, the same cell shows nothing.
+        c.list.header()->resizeSection(1, nFits);
+        if (!text.contains(QLatin1Char('\n')))
+            QCOMPARE(ToolTipAt(c.list, 1, 1), QString());
     }
 
     // Clicking any header leaves order, selection and mark as they were.

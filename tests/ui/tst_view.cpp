@@ -3,10 +3,12 @@
 // what it shows when no database is open.
 #include <memory>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 
 #include "cdialog.h"
@@ -395,6 +399,33 @@ private slots:
         QCOMPARE(pTotals->horizontalScrollBar()->value(), 150);
         QCOMPARE(pTotals->header()->sectionViewportPosition(5),
                  pRows->header()->sectionViewportPosition(5));
+    }
+
+    // A long name cut by its column shows whole as the cell's tooltip; a short one shows none.
+    void cutNameShowsAsToolTip()
+    {
+        const QString strPath = File("t.mdb", 2);
+        const QString strLong =
+            QStringLiteral("Víno biele suché ") + QString(332, QLatin1Char('x'));
+        TestDb::Exec(
+            strPath,
+            {QStringLiteral("UPDATE Harok SET NazovTovaru='%1' WHERE IdTovaru=20").arg(strLong)});
+        CView v(strPath);
+        CSCListCtrl* pRows = v.view->m_listRows;
+        QCOMPARE(pRows->GetItemText(1, 1), strLong);
+        const auto tipAt = [pRows](int nItem) {
+            QToolTip::hideText();
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+                return QStringLiteral("<an earlier tooltip stays>");
+            const QPoint at = pRows->visualRect(pRows->model()->index(nItem, 1)).center();
+            QHelpEvent event(QEvent::ToolTip, at, pRows->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(pRows->viewport(), &event);
+            QTextDocument document;
+            document.setHtml(QToolTip::isVisible() ? QToolTip::text() : QString());
+            return document.toPlainText();
+        };
+        QCOMPARE(tipAt(1), strLong);
+        QCOMPARE(tipAt(0), QString()); // "t.mdb tovar 1" fits its column
     }
 
     // A header click leaves the rows, the selection and the view as they were.
