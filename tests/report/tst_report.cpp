@@ -452,7 +452,8 @@ void CTestReport::portraitFooterPlace()
     PrintToPdf(*file.view, strPdf, QPageLayout::Portrait);
     const double top = PrintableRect(QPageLayout::Portrait).top();
     for (int p = 1; p <= 2; ++p) {
-        const CWord* pPage = FindWord(PageWords(strPdf, p), QStringLiteral("Stránka"));
+        const QVector<CWord> words = PageWords(strPdf, p);
+        const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
         QVERIFY2(pPage, qPrintable(QStringLiteral("no page text on page %1").arg(p)));
         QVERIFY2(qAbs(pPage->yMin - top - 770) < 3, qPrintable(QString::number(pPage->yMin - top)));
     }
