@@ -14,6 +14,8 @@ public:
     int GetMaxPage() const { return m_nMaxPage; }
 
     int m_nCurPage = 1;
+    // Sheet rows on each page, as many as fit the printer's paper (0: the view's).
+    int m_nRowsPerPage = 0;
     bool m_bPreview = false;
     bool m_bDirect = false;
     QPrinter* m_pPrinter = nullptr;

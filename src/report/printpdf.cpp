@@ -7,19 +7,19 @@
 #include "skladovkaview.h"
 #include "uiservices.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QStringList>
 
 namespace {
 
-// Whether the output can be written, found before anything is opened; a file made here only
-// for the test is removed again.
-bool CheckOutputWritable(const QString& strOut, bool& bCreated)
+// Whether the output can be written, found before anything is opened. Nothing is created
+// here: the report is written to a file of its own and takes the output's name when whole.
+bool CheckOutputWritable(const QString& strOut)
 {
-    bCreated = false;
     const QFileInfo info(strOut);
     if (strOut.isEmpty() || info.isDir()) {
         AfxMessageBox(QStringLiteral("Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá "
@@ -28,30 +28,46 @@ bool CheckOutputWritable(const QString& strOut, bool& bCreated)
                       MB_ICONSTOP);
         return false;
     }
-    const bool bExisted = info.exists();
-    QFile file(strOut);
-    // Append: an existing file is not cut short before the report is ready to be written.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir() || !folder.isWritable() || (info.exists() && !info.isWritable())) {
         AfxMessageBox(QStringLiteral("Do súboru „%1“ sa nedá zapisovať.").arg(strOut), MB_ICONSTOP);
         return false;
     }
-    file.close();
-    bCreated = !bExisted;
     return true;
 }
+
+// Keeps the messages of the view's loading instead of showing them: the view shows only the
+// errors of the record store there, and each one means the sheet was not read whole.
+class CMessageCapture
+{
+public:
+    CMessageCapture()
+        : m_previous(SetMessageBoxHandler([this](const QString& strText, unsigned) {
+              m_texts << strText;
+              return IDOK;
+          }))
+    {
+    }
+    ~CMessageCapture() { SetMessageBoxHandler(m_previous); }
+    CMessageCapture(const CMessageCapture&) = delete;
+    CMessageCapture& operator=(const CMessageCapture&) = delete;
+
+    const QStringList& Texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+    MessageBoxHandler m_previous;
+};
 
 } // namespace
 
 int PrintReportToPdf(const QString& strOut, const QString& strDb)
 {
-    bool bCreated = false;
-    if (!CheckOutputWritable(strOut, bCreated))
+    if (!CheckOutputWritable(strOut))
         return 1;
-    auto fail = [&](const QString& strMessage) {
+    auto fail = [](const QString& strMessage) {
         if (!strMessage.isEmpty())
             AfxMessageBox(strMessage, MB_ICONSTOP);
-        if (bCreated)
-            QFile::remove(strOut);
         return 1;
     };
 
@@ -69,7 +85,16 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         // Never shown: the view only holds the lists the report is drawn from.
         CSkladovkaView view(&doc);
         view.setAttribute(Qt::WA_DontShowOnScreen);
-        view.OnInitialUpdate();
+        QStringList errors;
+        {
+            const CMessageCapture capture;
+            view.OnInitialUpdate();
+            errors = capture.Texts();
+        }
+        // A sheet read only in part would print as a wrong report.
+        if (!errors.isEmpty())
+            return fail(QStringLiteral("Správu sa nepodarilo vytlačiť: %1")
+                            .arg(errors.join(QLatin1Char(' '))));
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int kCreditFontHeight = -100; // 5 points
 constexpr int kPortraitA4PrintableHeight = 16438;
 constexpr int kFooterRuleFromBottom = kPortraitA4PrintableHeight - 15200;
 constexpr int kFooterTextBelowRule = 15400 - 15200;
-// A table reaching into the footer's place pushes the footer down below its last row.
+// Room left between the table's last line and the top of the footer.
 constexpr int kFooterGapBelowTable = 50;
 
 enum class VAlign
@@ -63,6 +64,24 @@ QRectF TextBox(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign
         left = x - width / 2;
     const qreal top = vAlign == VAlign::Top ? y : y - height;
     return QRectF(left, top, width, height);
+}
+
+// The beginning of a text that reaches a width: the letters that fit and the one the edge cuts
+// through, so that the page's text holds what can be seen.
+QString CutText(QPainter* p, const QString& strText, qreal width)
+{
+    const QFontMetricsF fm(p->font(), p->device());
+    if (fm.horizontalAdvance(strText) <= width)
+        return strText;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, strText);
+    qsizetype nEnd = 0;
+    while (nEnd < strText.size() && fm.horizontalAdvance(strText.left(nEnd)) < width) {
+        const qsizetype nNext = letters.toNextBoundary();
+        if (nNext < 0)
+            break;
+        nEnd = nNext;
+    }
+    return strText.left(nEnd);
 }
 
 void TextOut(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign, VAlign vAlign)
@@ -166,12 +185,29 @@ int CPrintTable::FooterRuleY(int nPrintableHeight)
     return nPrintableHeight - kFooterRuleFromBottom;
 }
 
+int CPrintTable::FooterTop(int nRuleY)
+{
+    const QFontMetrics fm(CreateFont(kCreditFontHeight, FW_NORMAL, kCreditFace));
+    return nRuleY - (fm.ascent() + fm.descent()) / 2;
+}
+
+int CPrintTable::RowHeight() const
+{
+    const QFontMetrics fm(CreateFont(m_nCellFontHeight, FW_BOLD, kCellFace));
+    const int nHeight = fm.ascent() + fm.descent();
+    return nHeight + nHeight / 10;
+}
+
+int CPrintTable::RowsAboveFooter(int nPrintableHeight) const
+{
+    const int nRoom = FooterTop(FooterRuleY(nPrintableHeight)) - kFooterGapBelowTable - m_nTop;
+    return qMax(0, nRoom / qMax(1, RowHeight()));
+}
+
 void CPrintTable::AddColumn(const QString& strSample)
 {
     const QFont font = CreateFont(m_nCellFontHeight, FW_BOLD, kCellFace);
-    const QFontMetrics fm(font);
-    const int nHeight = fm.ascent() + fm.descent();
-    m_nRowHeight = nHeight + nHeight / 10;
+    m_nRowHeight = RowHeight();
     const int nWidth = TextWidthEstimate(font, strSample);
     m_arrWidths.append(quint16(nWidth));
     int nSum = 0;
@@ -186,6 +222,11 @@ void CPrintTable::SetBorders(bool bLeft, bool bBottom, bool bRight, bool bTop)
     m_bBorderBottom = bBottom;
     m_bBorderRight = bRight;
     m_bBorderTop = bTop;
+}
+
+void CPrintTable::SetRunOn(int nLastCol)
+{
+    m_nRunOnTo = nLastCol;
 }
 
 void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight)
@@ -212,12 +253,25 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
     p->setFont(font);
     p->setPen(BlackPen());
 
+    // The text stays in its column, or in the empty ones it may run on over, and never
+    // leaves the table.
+    const int nLastCol = int(m_arrRights.size()) - 1;
+    const int nClipCol = qBound(nCol, m_nRunOnTo, nLastCol);
+    const int nClipRight = m_nLeft + m_arrRights[nClipCol];
+
+    // A text wider than the offset of the column's right edge moves that edge out, but no
+    // further than the text may be seen.
     const int nEstimate = TextWidthEstimate(font, strText);
     if (nRightOffset < nEstimate)
-        nRightEdge = m_nLeft + nEstimate;
-
-    // Not clipped: a text wider than its cell runs on over the next one.
-    TextOut(p, nX, nBottom - 1, strText, nAlign, VAlign::Bottom);
+        nRightEdge = qMax(nRightEdge, qMin(m_nLeft + nEstimate, nClipRight));
+    p->save();
+    p->setClipRect(QRectF(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge, 3 * m_nRowHeight),
+                   Qt::IntersectClip);
+    QString strShown = strText;
+    if (nAlign == TA_LEFT)
+        strShown = CutText(p, strText, nClipRight - nX);
+    TextOut(p, nX, nBottom - 1, strShown, nAlign, VAlign::Bottom);
+    p->restore();
 
     // The edges as one path, left, bottom, right, top; a border left out only moves the pen.
     const QPoint corners[5] = {{nLeftEdge, nTop},
@@ -234,6 +288,7 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
 
     m_nTableBottom = qMax(m_nTableBottom, nBottom);
     SetBorders(true, true, true, true);
+    m_nRunOnTo = -1;
 }
 
 void CPrintTable::DrawTitle(const QString& strText)
@@ -260,9 +315,12 @@ void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 
 void CPrintTable::DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft)
 {
+    // A table reaching into the footer's place pushes the footer down: its credit box must
+    // not cover the last row's bottom line.
     int nRuleY = FooterRuleY(PrintableHeight(pDC));
-    if (m_nTableBottom > 0 && nRuleY < m_nTableBottom + kFooterGapBelowTable)
-        nRuleY = m_nTableBottom + kFooterGapBelowTable;
+    const int nOverlap = m_nTableBottom + kFooterGapBelowTable - FooterTop(nRuleY);
+    if (m_nTableBottom > 0 && nOverlap > 0)
+        nRuleY += nOverlap;
     const int nTextY = nRuleY + kFooterTextBelowRule;
 
     pDC->save();

@@ -36,6 +36,9 @@ public:
     void AddColumn(const QString& strSample);
     // Which edges the next DrawCell draws; they are all drawn again after it.
     void SetBorders(bool bLeft, bool bBottom, bool bRight, bool bTop);
+    // The next DrawCell's text may run on up to the right edge of column nLastCol, over
+    // neighbours the caller leaves empty; otherwise a text is cut at its own column's edge.
+    void SetRunOn(int nLastCol);
     void DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight);
     void DrawTitle(const QString& strText);
     void DrawHeader(QPainter* pDC, const QString& strText);
@@ -57,6 +60,14 @@ public:
     static int PrintableHeight(QPainter* pDC);
     // Where the footer rule of a page goes when nothing of the table is in its way.
     static int FooterRuleY(int nPrintableHeight);
+    // The highest point the footer draws on (the credit's box above its rule), for a footer
+    // whose rule is at nRuleY.
+    static int FooterTop(int nRuleY);
+    // Height of one table row: the bold cell font's height plus a tenth.
+    int RowHeight() const;
+    // How many table rows from m_nTop end clear above the footer of a page of this printable
+    // height.
+    int RowsAboveFooter(int nPrintableHeight) const;
 
     QPainter* m_pDC;
     QVector<quint16> m_arrWidths;
@@ -75,4 +86,6 @@ public:
     int m_nTitleFontHeight = -200;
     // Lowest edge of the cells drawn so far, so the footer never covers a row.
     int m_nTableBottom = 0;
+    // Last column the next cell's text may run on to; -1: its own.
+    int m_nRunOnTo = -1;
 };

@@ -1,5 +1,6 @@
-// The stocktaking report: the displayed sheet as the lists show it, 38 rows a page, with title,
-// shop name, two header rows, the totals on the last page and a footer.
+// The stocktaking report: the displayed sheet as the lists show it, as many rows a page as the
+// paper holds (38 on portrait A4), with title, shop name, two header rows, the totals on the
+// last page and a footer.
 #include "report.h"
 
 #include "daoexception.h"
@@ -13,18 +14,27 @@
 #include "skladovkaview.h"
 #include "uiservices.h"
 
+#include <cstdio>
 #include <memory>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
+#include <QStorageInfo>
 #include <QString>
+#include <QTemporaryFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,11 +81,31 @@ QPrinter* AppPrinter()
     return pPrinter.get();
 }
 
+// Two header rows above the sheet rows of a page, two totals rows under them on the last page.
+constexpr int kHeaderRows = 2;
+constexpr int kTotalsRows = 2;
+
+// The rows per page and the page count for the printer's paper and orientation: every page
+// holds as many rows as leave room for the totals and the footer, at most the view's number.
+void Paginate(const CSkladovkaView& view, CPrintInfo* pInfo)
+{
+    const QPrinter* pPrinter = pInfo->m_pPrinter;
+    const int nHeight = int(qint64(pPrinter->height()) * 1440 / qMax(1, pPrinter->logicalDpiY()));
+    const CPrintTable table(nullptr);
+    const int nFit = table.RowsAboveFooter(nHeight) - kHeaderRows - kTotalsRows;
+    const int nPerPage = qBound(1, nFit, qMax(1, view.m_nRowsPerPage));
+    pInfo->m_nRowsPerPage = nPerPage;
+
+    const int nRows = view.m_listRows ? view.m_listRows->GetItemCount() : 0;
+    int nPages = 1;
+    if (nRows > nPerPage)
+        nPages = nRows / nPerPage + (nRows % nPerPage != 0 ? 1 : 0);
+    pInfo->SetMaxPage(nPages);
+}
+
 // The print dialog, unless the run is a preview or a direct print.
 bool DoPreparePrinting(CSkladovkaView* pView, CPrintInfo* pInfo)
 {
-    if (pInfo->m_pPrinter == nullptr)
-        pInfo->m_pPrinter = AppPrinter();
     if (pInfo->m_bPreview || pInfo->m_bDirect)
         return true;
     QPrintDialog dialog(pInfo->m_pPrinter, pView);
@@ -84,8 +114,144 @@ bool DoPreparePrinting(CSkladovkaView* pView, CPrintInfo* pInfo)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The paper or the orientation may have changed in the dialog.
+    Paginate(*pView, pInfo);
+    return true;
 }
+
+// The last column a cell's text may run on to: over the empty cells that follow it.
+int RunOnColumn(const QString (&texts)[kColumns], int nCol)
+{
+    int nLast = nCol;
+    while (nLast + 1 < kColumns && texts[nLast + 1].isEmpty())
+        ++nLast;
+    return nLast;
+}
+
+// One table row of texts, each cut at its column or at the end of the empty cells after it.
+void DrawRow(CPrintTable& table, int nRow, const QString (&texts)[kColumns])
+{
+    for (int k = 0; k < kColumns; ++k) {
+        table.SetRunOn(RunOnColumn(texts, k));
+        table.DrawCell(nRow, k, texts[k], ColumnAlign(k), CPrintTable::FW_NORMAL);
+    }
+}
+
+// A PDF file is written whole or not at all: the printer writes a temporary file beside the
+// target, which takes the target's place only when it is complete. Until then an existing
+// file at the target stays as it was, and after a failure nothing new is left behind.
+class CPdfFileOutput
+{
+public:
+    explicit CPdfFileOutput(QPrinter* pPrinter) : m_pPrinter(pPrinter)
+    {
+        // A preview draws pages as pictures even when its printer is set to a file.
+        m_bActive = pPrinter->outputFormat() == QPrinter::PdfFormat &&
+                    !pPrinter->outputFileName().isEmpty() && pPrinter->paintEngine() != nullptr &&
+                    pPrinter->paintEngine()->type() != QPaintEngine::Picture;
+        if (m_bActive)
+            m_strTarget = pPrinter->outputFileName();
+    }
+    ~CPdfFileOutput() { RestoreFileName(); }
+    CPdfFileOutput(const CPdfFileOutput&) = delete;
+    CPdfFileOutput& operator=(const CPdfFileOutput&) = delete;
+
+    // Points the printer at the temporary file. False after a message.
+    bool Begin()
+    {
+        if (!m_bActive)
+            return true;
+        // A link is followed: the file it points to gets the new contents.
+        const QFileInfo link(m_strTarget);
+        m_strFinal = link.absoluteFilePath();
+        if (link.isSymLink())
+            m_strFinal = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
+        const QFileInfo target(m_strFinal);
+        if (target.isDir() || (target.exists() && !target.isWritable()))
+            return Fail(QStringLiteral("Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.")
+                            .arg(QDir::toNativeSeparators(m_strTarget)));
+        m_pTemp = std::make_unique<QTemporaryFile>(m_strFinal + QStringLiteral(".XXXXXX"));
+        if (!m_pTemp->open())
+            return Fail(QStringLiteral("Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať.")
+                            .arg(QDir::toNativeSeparators(target.absolutePath())));
+        // The permissions of the file it replaces, or those of a new file.
+        struct stat info = {};
+        mode_t mode = 0;
+        if (::stat(QFile::encodeName(m_strFinal).constData(), &info) == 0) {
+            mode = info.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(m_pTemp->handle(), mode);
+        m_pTemp->close();
+        m_pPrinter->setOutputFileName(m_pTemp->fileName());
+        return true;
+    }
+
+    // After the painter has ended: the temporary file, if whole, replaces the target. False
+    // after a message.
+    bool Commit()
+    {
+        if (!m_bActive)
+            return true;
+        RestoreFileName();
+        const QString strName = QDir::toNativeSeparators(m_strTarget);
+        if (!IsComplete(m_pTemp->fileName())) {
+            const QStorageInfo storage(QFileInfo(m_strFinal).absolutePath());
+            if (storage.isValid() && storage.bytesAvailable() < 64 * 1024)
+                return Fail(QStringLiteral("Tlač sa nepodarila: na disku nie je dosť miesta pre "
+                                           "súbor %1.")
+                                .arg(strName));
+            return Fail(
+                QStringLiteral("Tlač sa nepodarila: súbor %1 sa nedal celý zapísať.").arg(strName));
+        }
+        if (std::rename(QFile::encodeName(m_pTemp->fileName()).constData(),
+                        QFile::encodeName(m_strFinal).constData()) != 0)
+            return Fail(
+                QStringLiteral("Tlač sa nepodarila: súbor %1 sa nedal uložiť.").arg(strName));
+        m_pTemp->setAutoRemove(false);
+        return true;
+    }
+
+    QString Target() const { return m_strTarget; }
+
+private:
+    void RestoreFileName()
+    {
+        if (m_bActive && m_pTemp && m_pPrinter->outputFileName() != m_strTarget &&
+            !m_pPrinter->paintingActive())
+            m_pPrinter->setOutputFileName(m_strTarget);
+    }
+
+    // The whole file reached the disk: it ends with the PDF's end marker and syncs.
+    static bool IsComplete(const QString& strPath)
+    {
+        QFile file(strPath);
+        if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+            return false;
+        if (!file.seek(qMax<qint64>(0, file.size() - 32)))
+            return false;
+        if (!file.readAll().contains("%%EOF"))
+            return false;
+        return ::fsync(file.handle()) == 0;
+    }
+
+    static bool Fail(const QString& strMessage)
+    {
+        AfxMessageBox(strMessage, MB_ICONSTOP);
+        return false;
+    }
+
+    QPrinter* m_pPrinter;
+    bool m_bActive = false;
+    QString m_strTarget; // the name the printer was given
+    QString m_strFinal;  // the file that gets the contents
+    std::unique_ptr<QTemporaryFile> m_pTemp;
+};
 
 void RunPrintJob(CSkladovkaView& view, CPrintInfo& info)
 {
@@ -111,11 +277,16 @@ bool PrintReportPages(CSkladovkaView& view, CPrintInfo& info)
         info.m_bPreview || pPrinter->supportsMultipleCopies() ? 1 : qMax(1, pPrinter->copyCount());
     const bool bCollate = pPrinter->collateCopies();
 
+    // Declared before the painter: an error of the record store midway ends the painter first,
+    // then removes the unfinished file.
+    CPdfFileOutput output(pPrinter);
+    if (!output.Begin())
+        return false;
     QPainter painter;
     if (!painter.begin(pPrinter)) {
         if (pPrinter->outputFormat() == QPrinter::PdfFormat)
             AfxMessageBox(QStringLiteral("Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.")
-                              .arg(pPrinter->outputFileName()),
+                              .arg(QDir::toNativeSeparators(output.Target())),
                           MB_ICONSTOP);
         else
             AfxMessageBox(QStringLiteral("Tlač sa nepodarila: tlačiareň %1 sa nedá použiť.")
@@ -144,17 +315,14 @@ bool PrintReportPages(CSkladovkaView& view, CPrintInfo& info)
                       MB_ICONSTOP);
         return false;
     }
-    return true;
+    return output.Commit();
 }
 
 bool CSkladovkaView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    const int nRows = m_listRows ? m_listRows->GetItemCount() : 0;
-    const int nPerPage = m_nRowsPerPage;
-    int nPages = 1;
-    if (nPerPage > 0 && nRows > nPerPage)
-        nPages = nRows / nPerPage + (nRows % nPerPage != 0 ? 1 : 0);
-    pInfo->SetMaxPage(nPages);
+    if (pInfo->m_pPrinter == nullptr)
+        pInfo->m_pPrinter = AppPrinter();
+    Paginate(*this, pInfo);
     return DoPreparePrinting(this, pInfo);
 }
 
@@ -170,8 +338,9 @@ void CSkladovkaView::OnPrint(QPainter* pDC, CPrintInfo* pInfo)
         return; // a blank page
 
     const int nPage = pInfo->m_nCurPage;
-    const int nFirst = (nPage - 1) * m_nRowsPerPage;
-    const int nLast = nPage * m_nRowsPerPage;
+    const int nPerPage = pInfo->m_nRowsPerPage > 0 ? pInfo->m_nRowsPerPage : m_nRowsPerPage;
+    const int nFirst = (nPage - 1) * nPerPage;
+    const int nLast = nPage * nPerPage;
 
     m_pSet->Close();
     m_pSet->Open(Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
@@ -202,28 +371,26 @@ void CSkladovkaView::OnPrint(QPainter* pDC, CPrintInfo* pInfo)
     int nRow = 2;
     const int nItems = m_listRows ? m_listRows->GetItemCount() : 0;
     for (int i = qMax(0, nFirst); i < qMin(nItems, nLast); ++i) {
-        table.SetBorders(true, true, true, true);
+        QString texts[kColumns];
         for (int k = 0; k < kColumns; ++k)
-            table.DrawCell(nRow, k, m_listRows->GetItemText(i, k), ColumnAlign(k),
-                           CPrintTable::FW_NORMAL);
+            texts[k] = m_listRows->GetItemText(i, k);
+        DrawRow(table, nRow, texts);
         ++nRow;
     }
 
     if (nPage == pInfo->GetMaxPage()) {
-        for (int k = 0; k < kColumns; ++k) {
-            QString strText;
-            if (k == 1)
-                strText = QStringLiteral("Cena spolu stav počítadla");
-            else if (k == 6 && m_listTotals)
-                strText = m_listTotals->GetItemText(0, 6);
-            table.DrawCell(nRow, k, strText, ColumnAlign(k), CPrintTable::FW_NORMAL);
-        }
+        QString counter[kColumns];
+        counter[1] = QStringLiteral("Cena spolu stav počítadla");
+        if (m_listTotals)
+            counter[6] = m_listTotals->GetItemText(0, 6);
+        DrawRow(table, nRow, counter);
         ++nRow;
+        QString totals[kColumns];
         for (int k = 0; k < kColumns; ++k) {
-            const QString strText =
-                k == 6 || !m_listTotals ? QString() : m_listTotals->GetItemText(0, k);
-            table.DrawCell(nRow, k, strText, ColumnAlign(k), CPrintTable::FW_NORMAL);
+            if (k != 6 && m_listTotals)
+                totals[k] = m_listTotals->GetItemText(0, k);
         }
+        DrawRow(table, nRow, totals);
     }
 
     table.DrawFooter(pDC, nPage, pInfo->GetMaxPage(), QString());

@@ -142,11 +142,15 @@ private slots:
     void reportColumnsFitLandscape();
     void centredAnchors();
     void bordersResetAfterEachCell();
-    void wideTextRunsOn();
+    void wideTextCutAtColumn();
     void headerAndTitle();
     void footerPlaces_data();
     void footerPlaces();
     void footerBelowTallTable();
+    void footerKeepsTableLines_data();
+    void footerKeepsTableLines();
+    void rowsAboveFooter_data();
+    void rowsAboveFooter();
     void creditStandsInGapOfRule();
     void paintersStateRestored();
 
@@ -279,41 +283,81 @@ void CTestPrintTable::bordersResetAfterEachCell()
     QVERIFY(!DarkNearX(image, 400 + table.m_arrRights[0], rowTop(4) + H / 2));
 }
 
-void CTestPrintTable::wideTextRunsOn()
+void CTestPrintTable::wideTextCutAtColumn()
 {
+    // A text wider than its column is cut at the column's right edge; where the caller lets it
+    // run on over empty columns it stops at the last of them, and never past the table.
     const QString strLong = QStringLiteral("Slivovica Jelínek 0,7l výberová");
     const QString strPdf = m_dir.filePath(QStringLiteral("wide.pdf"));
-    int nEstimate = 0;
+    const QFont font =
+        CPrintTable::CreateFont(-200, CPrintTable::FW_NORMAL, QStringLiteral("Times New Roman CE"));
+    const int nEstimate = CPrintTable::TextWidthEstimate(font, strLong);
+    QVector<quint16> rights;
+    int nRowHeight = 0;
     {
         auto pWriter = PdfPage(strPdf, QPageLayout::Landscape, 0);
         QPainter painter(pWriter.get());
         CPrintTable table(&painter);
-        table.AddColumn(QStringLiteral("#"));
-        table.AddColumn(QStringLiteral("Kód"));
+        for (const char* sample : {"#", "Kód", "Kód"})
+            table.AddColumn(QString::fromLatin1(sample));
         table.DrawCell(0, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
-        nEstimate = CPrintTable::TextWidthEstimate(
-            CPrintTable::CreateFont(-200, CPrintTable::FW_NORMAL,
-                                    QStringLiteral("Times New Roman CE")),
-            strLong);
+        table.SetRunOn(1);
+        table.DrawCell(2, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+        table.SetRunOn(7); // past the table: its last column
+        table.DrawCell(4, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+        rights = table.m_arrRights;
+        nRowHeight = table.m_nRowHeight;
     }
+    QVERIFY(nEstimate > 400 + rights[2]);
+    // The page's text: the beginning of the text up to the letter the edge cuts.
     const QVector<CWord> words = PdfWords(strPdf);
-    QStringList texts;
-    for (const CWord& w : words)
-        texts << w.strText;
-    QCOMPARE(texts.join(QLatin1Char(' ')), strLong);
-    // The last word lies far beyond the one-character column, where the text ran on.
-    QVERIFY(words.last().xMax * 20 > 400 + 2000);
+    auto rowText = [&](int nRow, double& xMax) {
+        QStringList texts;
+        xMax = 0;
+        const double top = (1300 + nRow * nRowHeight) / 20.0;
+        for (const CWord& w : words) {
+            if (w.yMin >= top && w.yMax <= top + nRowHeight / 20.0 + 2) {
+                texts << w.strText;
+                xMax = qMax(xMax, w.xMax);
+            }
+        }
+        return texts.join(QLatin1Char(' '));
+    };
+    const int nLetter = 120; // one letter of the text, at most
+    for (const auto& [nRow, nCol] : {std::pair{0, 0}, {2, 1}, {4, 2}}) {
+        double xMax = 0;
+        const QString strShown = rowText(nRow, xMax);
+        QVERIFY2(!strShown.isEmpty() && strLong.startsWith(strShown) && strShown != strLong,
+                 qPrintable(strShown));
+        QVERIFY2(xMax * 20 < 400 + rights[nCol] + nLetter,
+                 qPrintable(QStringLiteral("row %1 ends at %2").arg(nRow).arg(xMax * 20)));
+        QVERIFY(xMax * 20 > 400 + rights[nCol] - 3 * nLetter);
+    }
 
-    // On an image: the cell's right edge moved to the left margin plus the estimate.
+    // On an image: no ink past the edge the text may reach; the right edge of column 0 moves
+    // out with a text wider than its offset, but only as far as the text may run.
     QImage image = BlankPage(16000, 3000);
     QPainter painter(&image);
     CPrintTable table(&painter);
-    table.AddColumn(QStringLiteral("#"));
+    for (const char* sample : {"#", "Kód", "Kód"})
+        table.AddColumn(QString::fromLatin1(sample));
     table.DrawCell(0, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+    table.SetRunOn(1);
+    table.DrawCell(2, 0, strLong, CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
     painter.end();
-    QVERIFY(DarkNearX(image, 400 + nEstimate, table.m_nTop + 10));
-    QVERIFY(!DarkNearX(image, 400 + table.m_arrRights[0], table.m_nTop + 10));
-    QVERIFY(DarkNearY(image, 400 + nEstimate - 100, table.m_nTop + table.m_nRowHeight));
+    const int H = table.m_nRowHeight;
+    auto rowTop = [&](int nRow) { return table.m_nTop + nRow * H; };
+    const auto ink0 = InkExtent(image, rowTop(0) + 30, rowTop(1) - 30, 400 + 20, 16000 - 10);
+    QVERIFY2(ink0.second <= 400 + rights[0] + kTwipsPerPixel,
+             qPrintable(QString::number(ink0.second)));
+    const auto ink2 = InkExtent(image, rowTop(2) + 30, rowTop(3) - 30, 400 + 20, 16000 - 10);
+    QVERIFY(ink2.second <= 400 + rights[1] + kTwipsPerPixel);
+    QVERIFY(ink2.second > 400 + rights[0] + 100);
+    QVERIFY(DarkNearX(image, 400 + rights[0], rowTop(0) + 10));
+    QVERIFY(DarkNearX(image, 400 + rights[1], rowTop(2) + 10));
+    QVERIFY(!DarkNearX(image, 400 + rights[1], rowTop(0) + 10));
+    QVERIFY(!DarkNearX(image, 400 + nEstimate, rowTop(0) + 10));
+    QVERIFY(!DarkNearX(image, 400 + nEstimate, rowTop(2) + 10));
 }
 
 void CTestPrintTable::headerAndTitle()
@@ -386,8 +430,8 @@ void CTestPrintTable::footerPlaces()
 
 void CTestPrintTable::footerBelowTallTable()
 {
-    // A full landscape page (2 header rows and 38 rows) reaches below the footer's place: the
-    // footer goes under the last row instead of over it.
+    // A table of 39 rows on landscape A4 reaches below the footer's place: the footer goes
+    // under the last row instead of over it.
     const QString strPdf = m_dir.filePath(QStringLiteral("tall.pdf"));
     int nTableBottom = 0;
     {
@@ -395,20 +439,91 @@ void CTestPrintTable::footerBelowTallTable()
         QPainter painter(pWriter.get());
         CPrintTable table(&painter);
         table.AddColumn(QStringLiteral("Svätovavrinecké"));
-        for (int r = 0; r < 40; ++r)
+        for (int r = 0; r < 39; ++r)
             table.DrawCell(r, 0, QStringLiteral("riadok%1").arg(r), CPrintTable::TA_LEFT,
                            CPrintTable::FW_NORMAL);
         table.DrawFooter(&painter, 1, 1, QString());
-        nTableBottom = table.m_nTop + 40 * table.m_nRowHeight;
+        nTableBottom = table.m_nTop + 39 * table.m_nRowHeight;
+        QVERIFY(nTableBottom > CPrintTable::FooterTop(CPrintTable::FooterRuleY(11506)));
     }
     const QVector<CWord> words = PdfWords(strPdf);
-    const CWord* pLast = FindWord(words, QStringLiteral("riadok39"));
+    const CWord* pLast = FindWord(words, QStringLiteral("riadok38"));
     const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
     QVERIFY(pLast && pPage);
     QVERIFY(pPage->yMin > pLast->yMax);
     QVERIFY(pPage->yMin * 20 - 200 > nTableBottom);
     // Still within the printable area of the page.
     QVERIFY(pPage->yMax * 20 - 200 <= 11506 + 20);
+}
+
+void CTestPrintTable::footerKeepsTableLines_data()
+{
+    QTest::addColumn<int>("rows");
+    // Table bottoms from well above the footer's place to well into it, in steps of a few
+    // twips, so that one of them ends just above the credit's box.
+    for (int nRows = 34; nRows <= 40; ++nRows)
+        QTest::addRow("%d rows", nRows) << nRows;
+}
+
+void CTestPrintTable::footerKeepsTableLines()
+{
+    // The footer, pushed down or not, never draws over the table: the last row's bottom line
+    // stays whole under the credit's white box, and the footer's top lies below it.
+    QFETCH(int, rows);
+    const int nHeight = 11500; // a landscape page, whole pixels
+    for (int nTop = 1300; nTop < 1300 + 250; nTop += 25) {
+        QImage image = BlankPage(11000, nHeight);
+        QPainter painter(&image);
+        CPrintTable table(&painter);
+        table.m_nTop = nTop;
+        for (int k = 0; k < 4; ++k)
+            table.AddColumn(QStringLiteral("Svätovavrinecké č. 1l."));
+        for (int r = 0; r < rows; ++r) {
+            for (int k = 0; k < 4; ++k)
+                table.DrawCell(r, k, QString(), CPrintTable::TA_LEFT, CPrintTable::FW_NORMAL);
+        }
+        table.DrawFooter(&painter, 1, 1, QString());
+        painter.end();
+
+        const int nBottom = nTop + rows * table.m_nRowHeight;
+        if (nBottom >= nHeight - kTwipsPerPixel)
+            continue;
+        const int nRight = 400 + table.m_arrRights.last();
+        for (int x = 420; x < nRight - 20; x += kTwipsPerPixel)
+            QVERIFY2(
+                DarkNearY(image, x, nBottom),
+                qPrintable(QStringLiteral("bottom line broken at %1 (top %2)").arg(x).arg(nTop)));
+        // Below the bottom line, nothing of the footer for the gap's height.
+        for (int x = 420; x < nRight - 20; x += kTwipsPerPixel)
+            QVERIFY(!IsDark(image, x / kTwipsPerPixel, nBottom / kTwipsPerPixel + 3));
+    }
+}
+
+void CTestPrintTable::rowsAboveFooter_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("portrait A4") << 16438;
+    QTest::newRow("landscape A4") << 11506;
+    QTest::newRow("landscape A4 no margins") << 11906;
+    QTest::newRow("tiny") << 1000;
+}
+
+void CTestPrintTable::rowsAboveFooter()
+{
+    // The most table rows from the table's top that end clear above the footer's place.
+    QFETCH(int, height);
+    const CPrintTable table(nullptr);
+    const int nRows = table.RowsAboveFooter(height);
+    const int nTop = CPrintTable::FooterTop(CPrintTable::FooterRuleY(height));
+    QVERIFY(nRows >= 0);
+    if (nTop > table.m_nTop + table.RowHeight() + 50) {
+        QVERIFY(table.m_nTop + nRows * table.RowHeight() + 50 <= nTop);
+        QVERIFY(table.m_nTop + (nRows + 1) * table.RowHeight() + 50 > nTop);
+    } else {
+        QCOMPARE(nRows, 0);
+    }
+    if (height == 16438)
+        QVERIFY(nRows >= 42); // 2 header rows, 38 rows, 2 totals rows
 }
 
 void CTestPrintTable::creditStandsInGapOfRule()

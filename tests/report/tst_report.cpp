@@ -2,6 +2,7 @@
 // pages printed to PDF and read back with pdftotext as a reader would see them.
 #include "printinfo.h"
 #include "printpdf.h"
+#include "printtable.h"
 #include "sclistctrl.h"
 #include "skladovkadoc.h"
 #include "skladovkaview.h"
@@ -12,15 +13,22 @@
 #include <memory>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -60,7 +68,7 @@ QStringList PageLines(const QString& strPdf, int nPage)
 struct CWord
 {
     QString strText;
-    double xMin, yMin;
+    double xMin, yMin, xMax, yMax;
 };
 
 QVector<CWord> PageWords(const QString& strPdf, int nPage)
@@ -70,26 +78,58 @@ QVector<CWord> PageWords(const QString& strPdf, int nPage)
             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
              QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
     static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
-                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QVector<CWord> words;
     for (auto it = word.globalMatch(strHtml); it.hasNext();) {
         const auto m = it.next();
-        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return words;
 }
 
+const CWord* FindWord(const QVector<CWord>& words, const QString& strText)
+{
+    for (const CWord& w : words) {
+        if (w.strText == strText)
+            return &w;
+    }
+    return nullptr;
+}
+
+// The paper's printable area of A4 in the orientation, in points from the paper's top left.
+QRectF PrintableRect(QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    return printer.pageLayout().paintRect(QPageLayout::Point);
+}
+
+// The rows per page and the page count the report chooses for A4 in the orientation.
+CPrintInfo Prepared(CSkladovkaView& view, QPrinter& printer, QPageLayout::Orientation orientation)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    info.m_bDirect = true;
+    view.OnPreparePrinting(&info);
+    return info;
+}
+
 // A sheet of nRows goods in the starting stocktaking (Id 1, 2026-12-01, "EUR"); every fifth
 // row is a counter row. The shop's name when given.
-QString MakeDatabase(const QString& strName, int nRows, const QString& strShop)
+QString MakeDatabase(const QString& strName, int nRows, const QString& strShop,
+                     const QString& strNameSuffix = QString())
 {
     const QString strPath = TestDb::Create(strName);
     QStringList statements;
     for (int i = 0; i < nRows; ++i) {
         TestDb::Row row;
         row.idTovaru = 10 * (i + 1);
-        row.nazov = QStringLiteral("Tovar%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        row.nazov = QStringLiteral("Tovar%1").arg(i + 1, 3, 10, QLatin1Char('0')) + strNameSuffix;
         row.ean = QStringLiteral("858%1").arg(i + 1, 6, 10, QLatin1Char('0'));
         const bool bCounter = i % 5 == 4;
         row.pocitadlo = bCounter ? 1 : 0;
@@ -166,9 +206,16 @@ private slots:
     void noDatabaseBlankPage();
     void titleWithoutShop();
     void portraitFooterPlace();
+    void rowsPerPageFitPaper();
+    void pageTextBelowTableInsidePage_data();
+    void pageTextBelowTableInsidePage();
+    void longNamesStayInColumn();
     void printPdfWithoutWindow();
     void printPdfErrors_data();
     void printPdfErrors();
+    void printPdfDamagedPage();
+    void printPdfFullDisk();
+    void printPdfReplacesWhole();
     void preview();
 
 private:
@@ -182,29 +229,42 @@ void CTestReport::initTestCase()
 
 void CTestReport::pageCounts_data()
 {
+    QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("pages");
-    QTest::newRow("0 rows") << 0 << 1;
-    QTest::newRow("1 row") << 1 << 1;
-    QTest::newRow("38 rows") << 38 << 1;
-    QTest::newRow("39 rows") << 39 << 2;
-    QTest::newRow("76 rows") << 76 << 2;
-    QTest::newRow("77 rows") << 77 << 3;
+    // Portrait A4: 38 rows a page.
+    const int portrait = int(QPageLayout::Portrait);
+    QTest::newRow("portrait 0 rows") << portrait << 0 << 1;
+    QTest::newRow("portrait 1 row") << portrait << 1 << 1;
+    QTest::newRow("portrait 38 rows") << portrait << 38 << 1;
+    QTest::newRow("portrait 39 rows") << portrait << 39 << 2;
+    QTest::newRow("portrait 76 rows") << portrait << 76 << 2;
+    QTest::newRow("portrait 77 rows") << portrait << 77 << 3;
+    // Landscape A4: 32 rows leave room for the totals and the footer.
+    const int landscape = int(QPageLayout::Landscape);
+    QTest::newRow("landscape 0 rows") << landscape << 0 << 1;
+    QTest::newRow("landscape 32 rows") << landscape << 32 << 1;
+    QTest::newRow("landscape 33 rows") << landscape << 33 << 2;
+    QTest::newRow("landscape 38 rows") << landscape << 38 << 2;
+    QTest::newRow("landscape 64 rows") << landscape << 64 << 2;
+    QTest::newRow("landscape 65 rows") << landscape << 65 << 3;
+    QTest::newRow("landscape 76 rows") << landscape << 76 << 3;
 }
 
 void CTestReport::pageCounts()
 {
+    QFETCH(int, orientation);
     QFETCH(int, rows);
     QFETCH(int, pages);
+    const auto eOrientation = QPageLayout::Orientation(orientation);
     CShownFile file(MakeDatabase(QStringLiteral("count.mdb"), rows, QStringLiteral("Bar U mosta")));
     QCOMPARE(file.view->m_listRows->GetItemCount(), rows);
-    CPrintInfo info;
-    info.m_bDirect = true;
-    QVERIFY(file.view->OnPreparePrinting(&info));
+    QPrinter printer(QPrinter::HighResolution);
+    const CPrintInfo info = Prepared(*file.view, printer, eOrientation);
     QCOMPARE(info.GetMaxPage(), pages);
 
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/count.pdf");
-    PrintToPdf(*file.view, strPdf);
+    PrintToPdf(*file.view, strPdf, eOrientation);
     QCOMPARE(PdfPageCount(strPdf), pages);
     // Every row on exactly one page; none split by a break.
     int nPrinted = 0;
@@ -216,7 +276,9 @@ void CTestReport::pageCounts()
                 line.contains(QLatin1String("Tovar0")) || line.contains(QLatin1String("Tovar1"))
                     ? 1
                     : 0;
-        QVERIFY(nOnPage <= 38);
+        QVERIFY(nOnPage <= info.m_nRowsPerPage);
+        if (p < pages)
+            QCOMPARE(nOnPage, info.m_nRowsPerPage);
         nPrinted += nOnPage;
     }
     QCOMPARE(nPrinted, rows);
@@ -226,8 +288,9 @@ void CTestReport::pageContents()
 {
     CShownFile file(MakeDatabase(QStringLiteral("content.mdb"), 39,
                                  QStringLiteral("Bar Zlatý kľúč, Hlavná 5, Žilina")));
+    // Portrait A4: 38 rows on the first page, one on the second.
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/content.pdf");
-    PrintToPdf(*file.view, strPdf);
+    PrintToPdf(*file.view, strPdf, QPageLayout::Portrait);
     QCOMPARE(PdfPageCount(strPdf), 2);
 
     const QString strTitle =
@@ -383,29 +446,195 @@ void CTestReport::titleWithoutShop()
 void CTestReport::portraitFooterPlace()
 {
     // On portrait A4 the footer texts begin 15400 twips (770 pt) below the top of the printable
-    // area; on landscape the footer is on the page under a full page of 38 rows.
+    // area, on every page; on landscape the footer is on the page under a full page of rows.
     CShownFile file(MakeDatabase(QStringLiteral("portrait.mdb"), 39, QStringLiteral("Obchod")));
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/portrait.pdf");
     PrintToPdf(*file.view, strPdf, QPageLayout::Portrait);
-    QPrinter probe(QPrinter::HighResolution);
-    probe.setPageSize(QPageSize(QPageSize::A4));
-    const double top = probe.pageLayout().paintRect(QPageLayout::Point).top();
-    for (const CWord& w : PageWords(strPdf, 1)) {
-        if (w.strText == QStringLiteral("Stránka"))
-            QVERIFY2(qAbs(w.yMin - top - 770) < 3, qPrintable(QString::number(w.yMin - top)));
+    const double top = PrintableRect(QPageLayout::Portrait).top();
+    for (int p = 1; p <= 2; ++p) {
+        const QVector<CWord> words = PageWords(strPdf, p);
+        const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
+        QVERIFY2(pPage, qPrintable(QStringLiteral("no page text on page %1").arg(p)));
+        QVERIFY2(qAbs(pPage->yMin - top - 770) < 3, qPrintable(QString::number(pPage->yMin - top)));
     }
 
+    QPrinter printer(QPrinter::HighResolution);
+    const int nPerPage = Prepared(*file.view, printer, QPageLayout::Landscape).m_nRowsPerPage;
     PrintToPdf(*file.view, strPdf, QPageLayout::Landscape);
-    double yLastRow = -1;
-    double yFooter = -1;
-    for (const CWord& w : PageWords(strPdf, 1)) {
-        if (w.strText == QLatin1String("Tovar038"))
-            yLastRow = w.yMin;
-        if (w.strText == QStringLiteral("Stránka"))
-            yFooter = w.yMin;
+    const QVector<CWord> words = PageWords(strPdf, 1);
+    const CWord* pLastRow =
+        FindWord(words, QStringLiteral("Tovar%1").arg(nPerPage, 3, 10, QLatin1Char('0')));
+    const CWord* pFooter = FindWord(words, QStringLiteral("Stránka"));
+    QVERIFY(pLastRow && pFooter);
+    QVERIFY(pFooter->yMin > pLastRow->yMax);
+    QVERIFY(pFooter->yMax < PrintableRect(QPageLayout::Landscape).bottom());
+}
+
+void CTestReport::rowsPerPageFitPaper()
+{
+    // Portrait A4 keeps 38 rows a page; landscape A4 gets as many as leave room for the two
+    // header rows, the two totals rows and the footer, one more would not.
+    CShownFile file(MakeDatabase(QStringLiteral("fit.mdb"), 100, QStringLiteral("Obchod")));
+    QPrinter printer(QPrinter::HighResolution);
+    QCOMPARE(Prepared(*file.view, printer, QPageLayout::Portrait).m_nRowsPerPage, 38);
+    const CPrintInfo info = Prepared(*file.view, printer, QPageLayout::Landscape);
+    QVERIFY(info.m_nRowsPerPage < 38);
+    const int nHeight = int(PrintableRect(QPageLayout::Landscape).height() * 20);
+    const int nRuleY = CPrintTable::FooterRuleY(nHeight);
+    const CPrintTable table(nullptr);
+    const int nRowHeight = table.RowHeight();
+    const int nBottom = table.m_nTop + (info.m_nRowsPerPage + 4) * nRowHeight;
+    QVERIFY(nBottom < CPrintTable::FooterTop(nRuleY));
+    QVERIFY(nBottom + nRowHeight > CPrintTable::FooterTop(nRuleY) - 50);
+    QCOMPARE(info.GetMaxPage(), (100 + info.m_nRowsPerPage - 1) / info.m_nRowsPerPage);
+    // The view's own number is the most a page holds.
+    file.view->m_nRowsPerPage = 10;
+    QCOMPARE(Prepared(*file.view, printer, QPageLayout::Portrait).m_nRowsPerPage, 10);
+    QCOMPARE(Prepared(*file.view, printer, QPageLayout::Portrait).GetMaxPage(), 10);
+}
+
+void CTestReport::pageTextBelowTableInsidePage_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("rows");
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const char* name = orientation == QPageLayout::Portrait ? "portrait" : "landscape";
+        for (int nRows : {36, 37, 38, 76})
+            QTest::addRow("%s %d rows", name, nRows) << int(orientation) << nRows;
     }
-    QVERIFY(yLastRow > 0 && yFooter > yLastRow);
-    QVERIFY(yFooter < 595);
+}
+
+void CTestReport::pageTextBelowTableInsidePage()
+{
+    // Every page shows its number inside the printable area and below the table's last line,
+    // whether the totals are on it or not.
+    QFETCH(int, orientation);
+    QFETCH(int, rows);
+    const auto eOrientation = QPageLayout::Orientation(orientation);
+    CShownFile file(MakeDatabase(QStringLiteral("pagetext.mdb"), rows, QStringLiteral("Obchod")));
+    QPrinter printer(QPrinter::HighResolution);
+    const CPrintInfo info = Prepared(*file.view, printer, eOrientation);
+    const int nPages = info.GetMaxPage();
+    const QString strPdf = TestDb::TempDir() + QStringLiteral("/pagetext.pdf");
+    PrintToPdf(*file.view, strPdf, eOrientation);
+    QCOMPARE(PdfPageCount(strPdf), nPages);
+
+    const QRectF printable = PrintableRect(eOrientation);
+    const int nRowHeight = CPrintTable(nullptr).RowHeight();
+    for (int p = 1; p <= nPages; ++p) {
+        const QVector<CWord> words = PageWords(strPdf, p);
+        const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
+        const CWord* pNumbers = FindWord(words, QStringLiteral("%1/%2").arg(p).arg(nPages));
+        QVERIFY2(pPage && pNumbers, qPrintable(QStringLiteral("page %1 of %2").arg(p).arg(nPages)));
+        for (const CWord* pWord : {pPage, pNumbers}) {
+            QVERIFY(printable.contains(QPointF(pWord->xMin, pWord->yMin)));
+            QVERIFY2(printable.contains(QPointF(pWord->xMax, pWord->yMax)),
+                     qPrintable(QStringLiteral("page %1: %2 > %3")
+                                    .arg(p)
+                                    .arg(pWord->yMax)
+                                    .arg(printable.bottom())));
+        }
+        // The table: two header rows, the page's rows and on the last page the totals.
+        const int nOnPage =
+            p < nPages ? info.m_nRowsPerPage : rows - (nPages - 1) * info.m_nRowsPerPage;
+        const int nTableRows = 2 + nOnPage + (p == nPages ? 2 : 0);
+        const double tableBottom = printable.top() + (1300 + nTableRows * nRowHeight) / 20.0;
+        QVERIFY2(pPage->yMin > tableBottom,
+                 qPrintable(
+                     QStringLiteral("page %1: %2 <= %3").arg(p).arg(pPage->yMin).arg(tableBottom)));
+        for (const CWord& w : words) {
+            if (w.strText.startsWith(QLatin1String("Tovar")) || w.strText == QLatin1String("Spolu"))
+                QVERIFY(w.yMax < pPage->yMin);
+        }
+        if (p == nPages)
+            QVERIFY(FindWord(words, QStringLiteral("Spolu")));
+    }
+}
+
+void CTestReport::longNamesStayInColumn()
+{
+    // A 349-character name is cut at its column's right edge; with the EAN empty it runs on
+    // over that column and stops at the price column. Checked on an image of the page (10
+    // twips a pixel) and on the text of the PDF.
+    const QString strLong = QStringLiteral("Veľmi dlhý názov tovaru ").repeated(15).left(349);
+    QCOMPARE(strLong.size(), 349);
+    const QString strPath = MakeDatabase(QStringLiteral("long.mdb"), 2, QStringLiteral("Obchod"));
+    TestDb::Exec(
+        strPath,
+        {QStringLiteral("UPDATE Harok SET NazovTovaru='%1' WHERE IdTovaru=10").arg(strLong),
+         QStringLiteral("UPDATE Harok SET NazovTovaru='%1', ean=NULL WHERE "
+                        "IdTovaru=20")
+             .arg(strLong)});
+    CShownFile file(strPath);
+    QCOMPARE(file.view->m_listRows->GetItemText(0, 1), strLong);
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        const QRectF printable = PrintableRect(orientation);
+        QImage image(int(printable.width() * 2), int(printable.height() * 2), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(144 / 0.0254));
+        image.setDotsPerMeterY(qRound(144 / 0.0254));
+        image.fill(Qt::white);
+        QPrinter printer(QPrinter::HighResolution);
+        CPrintInfo info = Prepared(*file.view, printer, orientation);
+        {
+            QPainter painter(&image);
+            file.view->OnPrint(&painter, &info);
+        }
+        auto dark = [&](int xTwips, int yTwips) {
+            const int x = xTwips / 10;
+            const int y = yTwips / 10;
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+                   qGray(image.pixel(x, y)) < 128;
+        };
+        const int nRowHeight = CPrintTable(nullptr).RowHeight();
+        auto rowTop = [&](int nRow) { return 1300 + nRow * nRowHeight; };
+        // Column edges: the vertical lines just under the top of the first data row.
+        QVector<int> edges;
+        for (int x = 0, y = rowTop(2) + 10; x < image.width() * 10; x += 10) {
+            if (dark(x, y) && !dark(x - 10, y))
+                edges.append(x);
+        }
+        // On portrait A4 the eleven columns reach past the paper's right edge, as they always
+        // did: the last edge is off the image.
+        const bool bPortrait = orientation == QPageLayout::Portrait;
+        QCOMPARE(edges.size(), bPortrait ? 11 : 12);
+        auto inkBetween = [&](int nRow, int xFrom, int xTo) {
+            for (int y = rowTop(nRow) + 40; y < rowTop(nRow + 1) - 20; y += 10) {
+                for (int x = xFrom; x <= xTo; x += 10) {
+                    if (dark(x, y))
+                        return true;
+                }
+            }
+            return false;
+        };
+        // Row 1: ink in the name column, none between its edge and the EAN's text.
+        QVERIFY(inkBetween(2, edges[1] + 100, edges[2] - 100));
+        QVERIFY(!inkBetween(2, edges[2] + 20, edges[2] + 30));
+        // Row 2: run on over the empty EAN cell, cut before the price.
+        QVERIFY(inkBetween(3, edges[2] + 100, edges[3] - 100));
+        QVERIFY(!inkBetween(3, edges[3] + 20, edges[3] + 30));
+        // Nothing right of the table, no border pushed out past it.
+        if (!bPortrait) {
+            for (int nRow = 2; nRow < 6; ++nRow)
+                QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
+            QVERIFY(!dark(edges.last() + 100, rowTop(3)));
+        }
+
+        // The page's text holds the beginning that can be seen, not the whole name.
+        const QString strPdf = TestDb::TempDir() + QStringLiteral("/long.pdf");
+        PrintToPdf(*file.view, strPdf, orientation);
+        const QStringList lines = PageLines(strPdf, 1);
+        QVERIFY(lines.size() > 5);
+        QVERIFY2(lines[4].startsWith(QStringLiteral("1   Veľmi dlhý názov tovaru")) &&
+                     lines[4].contains(QLatin1String("858000001")) && lines[4].size() < 160,
+                 qPrintable(lines[4]));
+        QVERIFY2(lines[5].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
+                     lines[5].size() < 160,
+                 qPrintable(lines[5]));
+        if (!bPortrait) {
+            for (const CWord& w : PageWords(strPdf, 1))
+                QVERIFY(w.xMax <= printable.right());
+        }
+    }
 }
 
 void CTestReport::printPdfWithoutWindow()
@@ -462,6 +691,175 @@ void CTestReport::printPdfErrors()
     // Nothing left behind where no PDF could be made.
     if (!QFileInfo(out).isDir())
         QVERIFY(!QFile::exists(out));
+}
+
+namespace {
+
+// The files of a folder, but the given ones.
+QStringList OtherFiles(const QString& strDir, const QStringList& known)
+{
+    QStringList files = QDir(strDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& strName : known)
+        files.removeAll(strName);
+    return files;
+}
+
+QByteArray FileBytes(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A good report of a small file, to stand at the target of a print that must not touch it.
+QByteArray GoodPdf()
+{
+    static QByteArray bytes;
+    if (bytes.isEmpty()) {
+        const QString strPdf = TestDb::TempDir() + QStringLiteral("/good.pdf");
+        QFile::remove(strPdf);
+        CShownFile file(MakeDatabase(QStringLiteral("good.mdb"), 1, QStringLiteral("Obchod")));
+        PrintToPdf(*file.view, strPdf);
+        bytes = FileBytes(strPdf);
+    }
+    return bytes;
+}
+
+void WriteFile(const QString& strPath, const QByteArray& bytes)
+{
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+} // namespace
+
+void CTestReport::printPdfDamagedPage()
+{
+    // Rows on many pages of the file; one page in the middle overwritten, so that its check of
+    // the cipher fails when the sheet is read.
+    const QString strDb = MakeDatabase(QStringLiteral("damaged.mdb"), 600, QStringLiteral("Obchod"),
+                                       QStringLiteral(" s dlhším názvom na viac strán súboru"));
+    const qint64 nPageSize = 1024;
+    QFile db(strDb);
+    QVERIFY(db.open(QIODevice::ReadWrite));
+    const qint64 nPages = db.size() / nPageSize;
+    QVERIFY2(nPages > 40, qPrintable(QString::number(nPages)));
+    QVERIFY(db.seek(nPages / 2 * nPageSize + 200));
+    db.write(QByteArray(64, 'X'));
+    db.close();
+
+    const QString strDir = TestDb::TempDir();
+    const QString strPdf = strDir + QStringLiteral("/damaged.pdf");
+    GoodPdf();
+    for (const bool bExisting : {false, true}) {
+        QFile::remove(strPdf);
+        if (bExisting)
+            WriteFile(strPdf, GoodPdf());
+        const QStringList before = OtherFiles(strDir, {QStringLiteral("damaged.pdf")});
+        m_messages.Clear();
+        QCOMPARE(PrintReportToPdf(strPdf, strDb), 1);
+        QCOMPARE(m_messages.Count(), 1);
+        QVERIFY2(m_messages.LastText().contains(QStringLiteral("poškodený")),
+                 qPrintable(m_messages.LastText()));
+        QCOMPARE(m_messages.LastType() & MB_ICONMASK, unsigned(MB_ICONSTOP));
+        if (bExisting)
+            QCOMPARE(FileBytes(strPdf), GoodPdf());
+        else
+            QVERIFY(!QFile::exists(strPdf));
+        QCOMPARE(OtherFiles(strDir, {QStringLiteral("damaged.pdf")}), before);
+    }
+    QFile::remove(strPdf);
+}
+
+void CTestReport::printPdfFullDisk()
+{
+    // A small disk of its own (a tmpfs mounted for the test), filled but for a few kilobytes
+    // and holding a good PDF at the target. Without the right to mount, a folder no one may
+    // write into stands for it.
+    QTemporaryDir mountDir(TestDb::TempDir() + QStringLiteral("/disk-XXXXXX"));
+    QVERIFY(mountDir.isValid());
+    const QString strDir = mountDir.path();
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=512k"), QStringLiteral("tmpfs"), strDir});
+    const bool bMounted = mount.waitForFinished(30000) &&
+                          mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    auto cleanup = qScopeGuard([&] {
+        if (bMounted)
+            QProcess::execute(QStringLiteral("umount"), {strDir});
+        else
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), strDir});
+    });
+    const QString strPdf = strDir + QStringLiteral("/report.pdf");
+    WriteFile(strPdf, GoodPdf());
+    if (bMounted) {
+        // Fill the disk but for 4 KiB: far too little for a report of 200 rows.
+        QFile filler(strDir + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, '\0');
+        while (QStorageInfo(strDir).bytesAvailable() > 4096 && filler.write(block) == block.size())
+            filler.flush();
+        filler.close();
+        QVERIFY(QStorageInfo(strDir).bytesAvailable() <= 8192);
+    } else {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), strDir}) != 0)
+            QSKIP("neither a tmpfs nor an immutable folder can be made here");
+    }
+    const QStringList before = OtherFiles(strDir, {});
+
+    const QString strDb = MakeDatabase(QStringLiteral("big.mdb"), 200, QStringLiteral("Obchod"));
+    m_messages.Clear();
+    QCOMPARE(PrintReportToPdf(strPdf, strDb), 1);
+    QCOMPARE(m_messages.Count(), 1);
+    QVERIFY2(m_messages.LastText().contains(bMounted ? QStringLiteral("nie je dosť miesta")
+                                                     : QStringLiteral("zapisovať")),
+             qPrintable(m_messages.LastText()));
+    QCOMPARE(FileBytes(strPdf), GoodPdf());
+    QCOMPARE(OtherFiles(strDir, {}), before);
+
+    // The window's printing to a PDF file: the same.
+    CShownFile file(strDb);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(strPdf);
+    m_messages.Clear();
+    file.view->PrintTo(&printer);
+    QCOMPARE(m_messages.Count(), 1);
+    QCOMPARE(m_messages.LastType() & MB_ICONMASK, unsigned(MB_ICONSTOP));
+    QVERIFY(m_messages.LastText().startsWith(QStringLiteral("Tlač sa nepodarila")));
+    QCOMPARE(FileBytes(strPdf), GoodPdf());
+    QCOMPARE(OtherFiles(strDir, {}), before);
+    QCOMPARE(printer.outputFileName(), strPdf);
+    if (!bMounted)
+        qInfo("tested with an immutable folder: no tmpfs could be mounted");
+}
+
+void CTestReport::printPdfReplacesWhole()
+{
+    // A report that is written whole replaces the file at the target and keeps its
+    // permissions; a new one gets those of a new file.
+    const QString strDir = TestDb::TempDir();
+    const QString strPdf = strDir + QStringLiteral("/replace.pdf");
+    WriteFile(strPdf, GoodPdf());
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadUser | QFileDevice::WriteUser |
+                             QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(strPdf, permissions));
+    const QString strDb = MakeDatabase(QStringLiteral("replace.mdb"), 70, QStringLiteral("Obchod"));
+    const QStringList before = OtherFiles(strDir, {});
+    m_messages.Clear();
+    QCOMPARE(PrintReportToPdf(strPdf, strDb), 0);
+    QCOMPARE(m_messages.Texts(), QStringList());
+    QCOMPARE(PdfPageCount(strPdf), 3);
+    QCOMPARE(QFile::permissions(strPdf), permissions);
+    QCOMPARE(OtherFiles(strDir, {}), before); // no temporary file left
+
+    const QString strNew = strDir + QStringLiteral("/new.pdf");
+    QFile::remove(strNew);
+    QCOMPARE(PrintReportToPdf(strNew, strDb), 0);
+    QVERIFY(QFile::permissions(strNew) & QFileDevice::ReadOther);
+    QVERIFY(QFile::permissions(strNew) & QFileDevice::WriteOwner);
 }
 
 void CTestReport::preview()
