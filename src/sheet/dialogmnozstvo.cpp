@@ -108,9 +108,9 @@ void CDialogMnozstvo::OnOK()
         const std::optional<float> value =
             EntryFigure(*entry.pText, entry.pShown->strText, entry.pShown->value);
         if (!value) {
-            RefuseField(entry.nID,
-                        QStringLiteral("%1: zadajte číslo, napríklad %2.")
-                            .arg(QString::fromUtf8(entry.pLabel), QString::fromUtf8(entry.pExample)));
+            RefuseField(entry.nID, QStringLiteral("%1: zadajte číslo, napríklad %2.")
+                                       .arg(QString::fromUtf8(entry.pLabel),
+                                            QString::fromUtf8(entry.pExample)));
             return;
         }
         entry.value = *value;
