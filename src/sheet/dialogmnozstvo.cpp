@@ -51,10 +51,16 @@ bool CDialogMnozstvo::OnInitDialog()
     m_bPocitadlo = pSet->GetInt(Schema::Pocitadlo) == 1;
     if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
         pPrijem->setEnabled(!m_bPocitadlo);
-    m_strPrijem = m_bPocitadlo ? QString() : FigureEntryText(pSet->GetFloat(Schema::PrijemKs));
-    m_strKoniec = FigureEntryText(pSet->GetFloat(Schema::KoniecKs));
-    m_strCena = FigureEntryText(pSet->GetFloat(Schema::CenaJ));
-    m_strStart = FigureEntryText(pSet->GetFloat(Schema::StartKs));
+    // A counter row has no receipt: its field shows the marker, whatever is stored.
+    const auto shown = [](float value) { return CShown{FigureEntryText(value), value}; };
+    m_shownPrijem = m_bPocitadlo ? CShown{} : shown(pSet->GetFloat(Schema::PrijemKs));
+    m_shownKoniec = shown(pSet->GetFloat(Schema::KoniecKs));
+    m_shownCena = shown(pSet->GetFloat(Schema::CenaJ));
+    m_shownStart = shown(pSet->GetFloat(Schema::StartKs));
+    m_strPrijem = m_shownPrijem.strText;
+    m_strKoniec = m_shownKoniec.strText;
+    m_strCena = m_shownCena.strText;
+    m_strStart = m_shownStart.strText;
     UpdateData(false);
     return true;
 }
@@ -80,28 +86,31 @@ void CDialogMnozstvo::OnOK()
     CDaoRecordset* pSet = m_pView->m_pSet;
     pSet->Close();
 
-    // Every figure is read back from its text, a comma taken as the decimal point; a text
-    // without a number refuses the whole entry.
+    // A field left as shown keeps its stored value (its text shows it to the cent only); a
+    // changed one is read from its text, a comma taken as the decimal point. A text that is
+    // not a number refuses the whole entry.
     struct Entry
     {
         int nID;
         const QString* pText;
+        const CShown* pShown;
         const char* pLabel;
         const char* pExample;
         float value;
     };
     Entry entries[] = {
-        {IDC_CENA_MNOZSTVO, &m_strCena, "Cena za j.", "12,50", 0},
-        {IDC_START, &m_strStart, "Štart množstvo", "2,5", 0},
-        {IDC_PRIJEM, &m_strPrijem, "Príjem množstvo", "2,5", 0},
-        {IDC_KONIEC, &m_strKoniec, "Koniec množstvo", "2,5", 0},
+        {IDC_CENA_MNOZSTVO, &m_strCena, &m_shownCena, "Cena za j.", "12,50", 0},
+        {IDC_START, &m_strStart, &m_shownStart, "Štart množstvo", "2,5", 0},
+        {IDC_PRIJEM, &m_strPrijem, &m_shownPrijem, "Príjem množstvo", "2,5", 0},
+        {IDC_KONIEC, &m_strKoniec, &m_shownKoniec, "Koniec množstvo", "2,5", 0},
     };
     for (Entry& entry : entries) {
-        const std::optional<float> value = ParseFigureText(*entry.pText, true);
+        const std::optional<float> value =
+            EntryFigure(*entry.pText, entry.pShown->strText, entry.pShown->value);
         if (!value) {
-            RefuseField(entry.nID,
-                        QStringLiteral("%1: zadajte číslo, napríklad %2.")
-                            .arg(QString::fromUtf8(entry.pLabel), QString::fromUtf8(entry.pExample)));
+            RefuseField(entry.nID, QStringLiteral("%1: zadajte číslo, napríklad %2.")
+                                       .arg(QString::fromUtf8(entry.pLabel),
+                                            QString::fromUtf8(entry.pExample)));
             return;
         }
         entry.value = *value;

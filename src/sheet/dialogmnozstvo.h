@@ -1,11 +1,12 @@
 // The "Údaje o množstvách" dialog: unit price and the start, received and end quantities of
 // the marked row of the view's list, and whether it is a counter row. OK stores the four
-// figures read back from their texts and recalculates the row.
+// figures (a field left as shown keeps its stored value) and recalculates the row.
 #pragma once
 
 #include <QString>
 
 #include "cdialog.h"
+#include "figures.h"
 
 class CSkladovkaView;
 class QLabel;
@@ -32,4 +33,16 @@ public:
     bool m_bPocitadlo = false;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
+
+private:
+    // A figure field's text as shown for the stored row, and the stored value behind it.
+    struct CShown
+    {
+        QString strText;
+        float value = EMPTY_FIGURE;
+    };
+    CShown m_shownCena;
+    CShown m_shownPrijem;
+    CShown m_shownKoniec;
+    CShown m_shownStart;
 };

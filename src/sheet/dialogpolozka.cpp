@@ -7,6 +7,7 @@
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
+#include "goodsfields.h"
 #include "resource.h"
 #include "schema.h"
 #include "sclistctrl.h"
@@ -45,18 +46,25 @@ void CDialogPolozka::OnOK()
 {
     if (!UpdateData(true))
         return;
-    if (m_strNazov.toUcs4().size() < 2) {
+    // The fields are checked in the order the screen shows them: name, EAN, price.
+    const QString strNazov = TypedName(m_strNazov);
+    if (!IsNameLongEnough(strNazov)) {
         AfxMessageBox(QStringLiteral("Napíšte názov položky."), MB_OK);
         if (QWidget* pName = GetDlgItem(IDC_NAZOV))
             pName->setFocus();
         return;
     }
-    // This dialog reads the price without the comma rule: "12,50" is 12.
-    const std::optional<float> cena = ParseFigureText(m_strCena, false);
+    QString strEan = m_strEan;
+    if (!AcceptTypedEan(this, IDC_EAN, strEan))
+        return;
+    // The sheet shows prices with a decimal comma, so "2,10" is typed for 2.10.
+    const std::optional<float> cena = ParseFigureText(m_strCena, true);
     if (!cena) {
-        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50."));
+        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
         return;
     }
+    m_strNazov = strNazov;
+    m_strEan = strEan;
     StoreRow(*cena);
     CDialog::OnOK();
 }

@@ -7,6 +7,7 @@
 #include "daorecordset.h"
 #include "daotransaction.h"
 #include "figures.h"
+#include "goodsfields.h"
 #include "resource.h"
 #include "schema.h"
 #include "sclistctrl.h"
@@ -43,7 +44,11 @@ bool CDialogTovar::OnInitDialog()
     pSet->MoveFirst();
     m_strNazov = pSet->GetText(Schema::NazovTovaru);
     m_strEan = pSet->GetText(Schema::ean);
-    m_strCena = FigureEntryText(pSet->GetFloat(Schema::CenaJ));
+    m_cenaStored = pSet->GetFloat(Schema::CenaJ);
+    m_strCena = FigureEntryText(m_cenaStored);
+    m_strNazovShown = m_strNazov;
+    m_strEanShown = m_strEan;
+    m_strCenaShown = m_strCena;
     UpdateData(false);
     return true;
 }
@@ -61,7 +66,14 @@ void CDialogTovar::OnOK()
     pSet->Close();
     if (!UpdateData(true))
         return;
-    const std::optional<float> cena = ParseFigureText(m_strCena, true);
+    // What the user did not change stays as stored: a name with its blanks, a code as it is, a
+    // price to the last digit (its field shows it to the cent only). The fields are checked in
+    // the order the screen shows them.
+    if (m_strNazov != m_strNazovShown)
+        m_strNazov = TypedName(m_strNazov);
+    if (m_strEan != m_strEanShown && !AcceptTypedEan(this, IDC_EAN, m_strEan))
+        return;
+    const std::optional<float> cena = EntryFigure(m_strCena, m_strCenaShown, m_cenaStored);
     if (!cena) {
         RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
         return;

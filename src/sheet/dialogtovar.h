@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "cdialog.h"
+#include "figures.h"
 
 class CSkladovkaView;
 class QLabel;
@@ -27,4 +28,11 @@ public:
     QString m_strEan;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
+
+private:
+    // The texts the fields showed for the stored row, and the stored price.
+    QString m_strNazovShown;
+    QString m_strEanShown;
+    QString m_strCenaShown;
+    float m_cenaStored = EMPTY_FIGURE;
 };

@@ -1,35 +1,51 @@
 // The rules for figures shared by the sheet, the entry dialogs and the report: the marker of a
-// figure not filled in, the text of a figure (decimal comma, two decimals only for a positive
-// value with a fraction), the rounding to cents or by currency, and the reading of an entry text.
+// figure not filled in, the text of a figure (decimal comma, two decimals only for a value with
+// a fraction), the rounding to cents or by currency, and the reading of an entry text.
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <QString>
 
 // A figure that holds exactly this single-precision value is "not filled in": shown empty.
 inline constexpr float EMPTY_FIGURE = 0.001f;
-inline bool IsEmptyFigure(float value) { return value == EMPTY_FIGURE; }
+inline bool IsEmptyFigure(float value)
+{
+    return value == EMPTY_FIGURE;
+}
 
-// wholeFormat is "%.0f" or "%.0f,-" (the unit-price column). Digits come from the exact value,
-// the last rounded half away from zero; "." becomes ",". Works for any finite value.
+// wholeFormat is "%.0f" or "%.0f,-" (the unit-price column). A value with a fraction gets two
+// decimals, a negative one the text of its magnitude after "-"; a value that rounds to zero is a
+// whole zero. Digits come from the exact value, the last rounded half away from zero; "."
+// becomes ",". Works for any finite value.
 QString FormatFigure(double value, const char* wholeFormat = "%.0f");
 
-// Two decimals, halves away from zero; each step in single precision.
+// Two decimals, halves away from zero. Below 65536 in magnitude each step is held in single
+// precision; from there on the value's shortest decimal text is rounded and read back.
 float RoundCents(float value);
-// The same rounding in double precision, for totals of many rows.
+// The same rounding for totals of many rows: a total a float holds exactly is rounded as that
+// float; any other on its shortest decimal text in double precision.
 double RoundCents(double value);
 
 // Rounds a computed money value by the currency code: "EUR" to the cent, any other code to
-// half units (fraction <= 0.2 down, >= 0.8 up, else .5), on the magnitude.
+// half units (fraction <= 0.2 down, >= 0.8 up, else .5), on the magnitude; from 65536 up the
+// fraction is that of the shortest decimal text.
 float RoundMoney(float value, const QString& strCurrency);
 
-// Reads an entry text as a figure: empty text gives EMPTY_FIGURE; otherwise the number at the
-// start of the text as "%f" reads it (leading blanks, sign, digits, fraction, exponent), the
-// rest ignored; with commaIsPoint a "," counts as ".". Returns nothing for a text that has no
-// number at its start, or whose number is not finite or does not fit a single-precision figure.
+// Reads an entry text as a figure: empty text gives EMPTY_FIGURE; otherwise the number as "%f"
+// reads it (leading blanks, sign, digits, fraction, exponent), its digits may be grouped by
+// thousands with a blank, a no-break or a narrow no-break space ("10 598,50"); with
+// commaIsPoint a "," counts as ".". After the number only blanks and one unit word or currency
+// sign may follow ("12 ks", "3ks.", "2,50 €"). Returns nothing for any other text ("2,5,3",
+// "0x10", "12 3"), and for a number that is not finite or does not fit a single-precision
+// figure.
 std::optional<float> ParseFigureText(const QString& strText, bool commaIsPoint);
 // ParseFigureText for a text known to be valid; a refused text gives EMPTY_FIGURE.
 float ReadFigureText(const QString& strText, bool commaIsPoint);
 
 // The text of a stored figure in an entry field: empty for the marker, else FormatFigure.
 QString FigureEntryText(float value);
+
+// The figure of an entry field that showed strShown for the stored value: while its text is
+// still strShown the stored value stays exactly (a shown 0,13 does not turn 0.125 into 0.13);
+// a changed text is read with the comma as the point. Nothing for a refused text.
+std::optional<float> EntryFigure(const QString& strText, const QString& strShown, float stored);

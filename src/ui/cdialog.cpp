@@ -110,6 +110,11 @@ void CDialog::RunButton(void (CDialog::*pHandler)())
 void CDialog::RefuseField(int nID, const QString& strMessage)
 {
     AfxMessageBox(strMessage, MB_OK);
+    FocusField(nID);
+}
+
+void CDialog::FocusField(int nID)
+{
     if (auto* pEdit = Item<QLineEdit>(nID); pEdit && pEdit->isEnabled()) {
         pEdit->setFocus();
         pEdit->selectAll();

@@ -40,6 +40,8 @@ public:
     // Refuses the text of a field: shows strMessage, then puts the focus on the field with its
     // text selected, so the user corrects it.
     void RefuseField(int nID, const QString& strMessage);
+    // Puts the focus on the field with its text selected.
+    void FocusField(int nID);
 
     // A test sets a hook that gets each dialog once it is shown, instead of the event loop;
     // the hook presses its buttons. The previous hook is returned.

@@ -126,6 +126,11 @@ private slots:
     void textsStoredExactly();
     void editShowsRow_data();
     void editShowsRow();
+    void typedEan_data();
+    void typedEan();
+    void editKeepsWhatWasNotTouched();
+    void screenOrderByKeyboard_data();
+    void screenOrderByKeyboard();
     void cancelAddChangesNothing();
     void refusedOnOlderStocktaking();
     void deleteItem();
@@ -303,7 +308,11 @@ void TestItems::addNameLength_data()
     QTest::newRow("one Slovak letter") << QStringLiteral("ľ") << false;
     QTest::newRow("one emoji (two UTF-16 units)") << QStringLiteral("🍺") << false;
     QTest::newRow("two letters") << QStringLiteral("Pi") << true;
-    QTest::newRow("two blanks") << QStringLiteral("  ") << true;
+    // Blanks at the ends of a name do not count.
+    QTest::newRow("two blanks") << QStringLiteral("  ") << false;
+    QTest::newRow("one letter between blanks") << QStringLiteral("  P \t") << false;
+    QTest::newRow("one letter and a no-break space") << QStringLiteral("P\u00A0") << false;
+    QTest::newRow("two letters between blanks") << QStringLiteral("  Pi  ") << true;
 }
 
 void TestItems::addNameLength()
@@ -329,35 +338,42 @@ void TestItems::addNameLength()
     QCOMPARE(messages.Texts(),
              accepted ? QStringList() : QStringList{QStringLiteral("Napíšte názov položky.")});
     QCOMPARE(opened.Keys(2).size(), accepted ? 3 : 2);
+    if (accepted) {
+        QCOMPARE(opened.Value(QStringLiteral("select NazovTovaru from Harok where IdSkladovka=2 "
+                                             "order by Id desc")),
+                 QVariant(name.trimmed()));
+    }
 }
 
 void TestItems::price_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QVariant>("added"); // the add dialog takes no comma as a point
-    QTest::addColumn<QVariant>("edited");
+    QTest::addColumn<QVariant>("stored"); // the same in both dialogs
     const QVariant E = QVariant::fromValue(EMPTY_FIGURE);
-    QTest::newRow("empty is not filled in") << QString() << E << E;
-    QTest::newRow("12,5") << QStringLiteral("12,5") << F(12) << F(12.5);
-    QTest::newRow("2,50") << QStringLiteral("2,50") << F(2) << F(2.5);
-    QTest::newRow("12.5") << QStringLiteral("12.5") << F(12.5) << F(12.5);
-    QTest::newRow("trailing text") << QStringLiteral("12 ks") << F(12) << F(12);
-    QTest::newRow("leading blank, sign") << QStringLiteral(" -3") << F(-3) << F(-3);
-    QTest::newRow("exponent") << QStringLiteral("1e3") << F(1000) << F(1000);
-    QTest::newRow("largest single") << QStringLiteral("3.4e38") << F(3.4e38) << F(3.4e38);
+    QTest::newRow("empty is not filled in") << QString() << E;
+    QTest::newRow("12,5") << QStringLiteral("12,5") << F(12.5);
+    QTest::newRow("2,10") << QStringLiteral("2,10") << F(2.1);
+    QTest::newRow("2.10") << QStringLiteral("2.10") << F(2.1);
+    QTest::newRow("2,50") << QStringLiteral("2,50") << F(2.5);
+    QTest::newRow("12.5") << QStringLiteral("12.5") << F(12.5);
+    QTest::newRow("trailing text") << QStringLiteral("12 ks") << F(12);
+    QTest::newRow("currency sign") << QStringLiteral("2,50 €") << F(2.5);
+    QTest::newRow("thousands") << QStringLiteral("1 250,50") << F(1250.5);
+    QTest::newRow("leading blank, sign") << QStringLiteral(" -3") << F(-3);
+    QTest::newRow("exponent") << QStringLiteral("1e3") << F(1000);
+    QTest::newRow("largest single") << QStringLiteral("3.4e38") << F(3.4e38);
 }
 
 void TestItems::price()
 {
     QFETCH(QString, text);
-    QFETCH(QVariant, added);
-    QFETCH(QVariant, edited);
+    QFETCH(QVariant, stored);
     COpened opened(SheetFile({1}));
     opened.view->m_listRows->SetSelectionMark(-1);
     QCOMPARE(AddItem(opened, QStringLiteral("Pivo"), text), 1);
     const QString sql =
         QStringLiteral("select CenaJ from Harok where IdTovaru=2 and IdSkladovka=2");
-    QCOMPARE(opened.Query(sql).first().first(), added);
+    QCOMPARE(double(opened.Value(sql).toFloat()), double(stored.toFloat()));
 
     opened.view->MarkItem(1);
     CModalHook modal([&](CDialog* pDlg) {
@@ -366,7 +382,7 @@ void TestItems::price()
     });
     opened.view->OnEditItem();
     QCOMPARE(modal.Count(), 1);
-    QCOMPARE(opened.Query(sql).first().first(), edited);
+    QCOMPARE(double(opened.Value(sql).toFloat()), double(stored.toFloat()));
 }
 
 void TestItems::badPrice_data()
@@ -380,6 +396,12 @@ void TestItems::badPrice_data()
     QTest::newRow("too small for a figure") << QStringLiteral("-1e39");
     QTest::newRow("infinity") << QStringLiteral("inf");
     QTest::newRow("not a number") << QStringLiteral("nan");
+    // Anything after the number but a unit.
+    QTest::newRow("2,5,3") << QStringLiteral("2,5,3");
+    QTest::newRow("0x10") << QStringLiteral("0x10");
+    QTest::newRow("1e") << QStringLiteral("1e");
+    QTest::newRow("12 3") << QStringLiteral("12 3");
+    QTest::newRow("5/2") << QStringLiteral("5/2");
 }
 
 void TestItems::badPrice()
@@ -404,9 +426,9 @@ void TestItems::badPrice()
     }
     QVERIFY(bStayedOpen);
     QCOMPARE(messages.Texts(),
-             QStringList{QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12.50.")});
+             QStringList{QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50.")});
 
-    // Editing: the same, with the comma of this dialog.
+    // Editing: the same.
     messages.Clear();
     bStayedOpen = false;
     opened.view->MarkItem(0);
@@ -416,6 +438,7 @@ void TestItems::badPrice()
             Type(pDlg, IDC_CENA, text);
             Press(pDlg, IDC_OK);
             bStayedOpen = pDlg->isVisible();
+            QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_CENA));
         });
         opened.view->OnEditItem();
     }
@@ -429,13 +452,13 @@ void TestItems::textsStoredExactly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ean");
-    QTest::newRow("quotes") << QStringLiteral("Jack's \"Old\" No. 7") << QStringLiteral("'; --");
+    QTest::newRow("quotes") << QStringLiteral("Jack's \"Old\" No. 7") << QStringLiteral("96385074");
     QTest::newRow("Slovak letters")
-        << QStringLiteral("Čokoláda ťahaná, ĽÚŠ ôä") << QStringLiteral("8588000000001");
-    QTest::newRow("emoji") << QStringLiteral("Pivo 🍺 svetlé") << QStringLiteral("🍺");
-    QTest::newRow("blanks kept") << QStringLiteral("  Rum  ") << QStringLiteral(" 12 ");
+        << QStringLiteral("Čokoláda ťahaná, ĽÚŠ ôä") << QStringLiteral("8588000000005");
+    QTest::newRow("emoji") << QStringLiteral("Pivo 🍺 svetlé") << QStringLiteral("123");
+    QTest::newRow("blanks inside kept") << QStringLiteral("Rum  Tuzemák") << QStringLiteral("12");
     QTest::newRow("long texts") << QString(1000, QLatin1Char('x')) << QString(40, QLatin1Char('9'));
-    QTest::newRow("SQL wildcards") << QStringLiteral("100% _a_ \\") << QStringLiteral("%_");
+    QTest::newRow("SQL wildcards") << QStringLiteral("100% _a_ \\") << QString();
 }
 
 void TestItems::textsStoredExactly()
@@ -510,6 +533,187 @@ void TestItems::editShowsRow()
     QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), QString());
     QCOMPARE(opened.view->m_listRows->GetItemText(1, 3), QStringLiteral("2,50"));
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+}
+
+void TestItems::typedEan_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // to the check-digit question; 0: its default button
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QVariant>("stored"); // null: refused, the dialog stays open on the field
+    const QVariant refused;
+    const auto digits = [](const char* pText) { return QVariant(QString::fromLatin1(pText)); };
+    QTest::newRow("EAN-13") << QStringLiteral("8586000334847") << 0 << false
+                            << digits("8586000334847");
+    QTest::newRow("blanks removed")
+        << QStringLiteral(" 8 586 000 334 847 ") << 0 << false << digits("8586000334847");
+    QTest::newRow("no-break spaces removed")
+        << QStringLiteral("8\u00A0586\u202F000334847") << 0 << false << digits("8586000334847");
+    QTest::newRow("empty") << QString() << 0 << false << QVariant(QString());
+    QTest::newRow("blanks only") << QStringLiteral("   ") << 0 << false << QVariant(QString());
+    QTest::newRow("EAN-8") << QStringLiteral("96385074") << 0 << false << digits("96385074");
+    QTest::newRow("UPC-A") << QStringLiteral("123456789012") << 0 << false
+                           << digits("123456789012");
+    QTest::newRow("GTIN-14") << QStringLiteral("12345678901231") << 0 << false
+                             << digits("12345678901231");
+    QTest::newRow("7 digits carry no check digit")
+        << QStringLiteral("1234567") << 0 << false << digits("1234567");
+    QTest::newRow("letters") << QStringLiteral("858abc") << 0 << false << refused;
+    QTest::newRow("a sign") << QStringLiteral("-123") << 0 << false << refused;
+    QTest::newRow("a point") << QStringLiteral("12.5") << 0 << false << refused;
+    QTest::newRow("SQL text") << QStringLiteral("'; --") << 0 << false << refused;
+    QTest::newRow("emoji") << QStringLiteral("🍺") << 0 << false << refused;
+    QTest::newRow("other digits") << QStringLiteral("١٢٣") << 0 << false << refused;
+    QTest::newRow("wrong check digit, No")
+        << QStringLiteral("8 586 000 334 848") << int(IDNO) << true << refused;
+    QTest::newRow("wrong check digit, default No")
+        << QStringLiteral("8586000334848") << 0 << true << refused;
+    QTest::newRow("wrong check digit, Yes")
+        << QStringLiteral("8586000334848") << int(IDYES) << true << digits("8586000334848");
+    QTest::newRow("EAN-8 wrong") << QStringLiteral("96385075") << int(IDNO) << true << refused;
+    QTest::newRow("UPC-A wrong") << QStringLiteral("123456789013") << int(IDNO) << true << refused;
+    QTest::newRow("GTIN-14 wrong")
+        << QStringLiteral("12345678901232") << int(IDYES) << true << digits("12345678901232");
+}
+
+void TestItems::typedEan()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QVariant, stored);
+    const QString question =
+        QStringLiteral("Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?");
+    const QString onlyDigits = QStringLiteral("Kód EAN: zadajte iba číslice.");
+    // The same in the add and the edit dialog.
+    for (bool bAdd : {true, false}) {
+        COpened opened(SheetFile({1}));
+        const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
+        opened.view->MarkItem(0);
+        CMessageRecorder messages(answer);
+        bool bStayedOpen = false;
+        CModalHook modal([&](CDialog* pDlg) {
+            Type(pDlg, IDC_NAZOV, QStringLiteral("Pivo"));
+            Type(pDlg, IDC_EAN, typed);
+            Type(pDlg, IDC_CENA, QStringLiteral("1,5"));
+            Press(pDlg, IDC_OK);
+            bStayedOpen = pDlg->isVisible();
+            if (bStayedOpen) {
+                QCOMPARE(Text(pDlg, IDC_EAN), typed);
+                QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_EAN));
+            }
+        });
+        if (bAdd)
+            opened.view->OnAddItem();
+        else
+            opened.view->OnEditItem();
+        QCOMPARE(modal.Count(), 1);
+        if (asked) {
+            QCOMPARE(messages.Texts(), QStringList{question});
+            QCOMPARE(messages.LastType(), unsigned(MB_YESNO | MB_DEFBUTTON2));
+        } else if (!stored.isValid()) {
+            QCOMPARE(messages.Texts(), QStringList{onlyDigits});
+        } else {
+            QCOMPARE(messages.Count(), 0);
+        }
+        QCOMPARE(bStayedOpen, !stored.isValid());
+        if (stored.isValid()) {
+            QCOMPARE(opened.Value(QStringLiteral("select ean from Harok where IdSkladovka=2 and "
+                                                 "IdTovaru=%1")
+                                      .arg(bAdd ? 2 : 1)),
+                     stored);
+            QCOMPARE(opened.view->m_listRows->GetItemText(bAdd ? 1 : 0, 2), stored.toString());
+        } else {
+            QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
+        }
+    }
+}
+
+void TestItems::editKeepsWhatWasNotTouched()
+{
+    // A stored name, code and price come back as they are when the user leaves them: the
+    // name with its blanks, a code that is no EAN, the price to the last digit.
+    const QString path = SheetFile({1});
+    TestDb::Exec(path, {QStringLiteral("update Harok set NazovTovaru='  Rum  ', ean='''; --', "
+                                       "CenaJ=2.125, StartKs=10, KoniecKs=4 where IdSkladovka=2")});
+    COpened opened(path);
+    opened.view->MarkItem(0);
+    CMessageRecorder messages(IDOK);
+    CModalHook modal([](CDialog* pDlg) {
+        QCOMPARE(Text(pDlg, IDC_NAZOV), QStringLiteral("  Rum  "));
+        QCOMPARE(Text(pDlg, IDC_EAN), QStringLiteral("'; --"));
+        QCOMPARE(Text(pDlg, IDC_CENA), QStringLiteral("2,13"));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnEditItem();
+    QCOMPARE(modal.Count(), 1);
+    QCOMPARE(messages.Count(), 0);
+    const QString sql = QStringLiteral("select NazovTovaru, ean, CenaJ, StartCena, PredaneCena "
+                                       "from Harok where IdSkladovka=2");
+    QVariantList row = opened.Query(sql).first();
+    QCOMPARE(row.mid(0, 2), (QVariantList{QStringLiteral("  Rum  "), QStringLiteral("'; --")}));
+    QCOMPARE(double(row.at(2).toFloat()), 2.125);
+    QCOMPARE(double(row.at(3).toFloat()), double(21.25f)); // from 2.125, not 2.13
+    QCOMPARE(double(row.at(4).toFloat()), double(12.75f));
+
+    // A typed name loses the blanks at its ends; the untouched code is still not checked.
+    CModalHook rename([](CDialog* pDlg) {
+        Type(pDlg, IDC_NAZOV, QStringLiteral("  Rum tuzemský "));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnEditItem();
+    QCOMPARE(messages.Count(), 0);
+    row = opened.Query(sql).first();
+    QCOMPARE(row.mid(0, 2),
+             (QVariantList{QStringLiteral("Rum tuzemský"), QStringLiteral("'; --")}));
+    QCOMPARE(double(row.at(2).toFloat()), 2.125);
+}
+
+void TestItems::screenOrderByKeyboard_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::newRow("Pridať položku") << true;
+    QTest::newRow("Údaje o tovare") << false;
+}
+
+void TestItems::screenOrderByKeyboard()
+{
+    // Name, Tab, EAN, Tab, price with a comma, Enter, as the screen shows the fields.
+    QFETCH(bool, add);
+    COpened opened(SheetFile({1}));
+    opened.view->MarkItem(0);
+    CMessageRecorder messages(IDOK);
+    CModalHook modal([&](CDialog* pDlg) {
+        pDlg->activateWindow();
+        QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(IDC_NAZOV));
+        const auto typeInto = [pDlg](int nID, const QString& strText) {
+            QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(nID));
+            pDlg->Item<QLineEdit>(nID)->selectAll();
+            QTest::keyClicks(pDlg->focusWidget(), strText);
+        };
+        typeInto(IDC_NAZOV, QStringLiteral("Kofola"));
+        QTest::keyClick(pDlg->focusWidget(), Qt::Key_Tab);
+        typeInto(IDC_EAN, QStringLiteral("8 586 000 334 847"));
+        QTest::keyClick(pDlg->focusWidget(), Qt::Key_Tab);
+        typeInto(IDC_CENA, QStringLiteral("2,10"));
+        QTest::keyClick(pDlg->focusWidget(), Qt::Key_Return);
+        QVERIFY(!pDlg->isVisible());
+    });
+    if (add)
+        opened.view->OnAddItem();
+    else
+        opened.view->OnEditItem();
+    QCOMPARE(modal.Count(), 1);
+    QCOMPARE(messages.Count(), 0);
+    const QVariantList row =
+        opened
+            .Query(QStringLiteral("select NazovTovaru, ean, CenaJ from Harok where IdSkladovka=2 "
+                                  "and IdTovaru=%1")
+                       .arg(add ? 2 : 1))
+            .first();
+    QCOMPARE(row.mid(0, 2),
+             (QVariantList{QStringLiteral("Kofola"), QStringLiteral("8586000334847")}));
+    QCOMPARE(double(row.at(2).toFloat()), double(2.1f));
 }
 
 void TestItems::cancelAddChangesNothing()

@@ -86,6 +86,9 @@ private slots:
     void figureRoundTrip();
     void badFigures_data();
     void badFigures();
+    void untouchedKeepsStoredRecalculates();
+    void figureTexts_data();
+    void figureTexts();
     void refreshesOneRowKeepsMark();
     void refusedOnOlderStocktaking();
     void doubleClickNeedsDatabase();
@@ -170,9 +173,22 @@ void TestQuantities::figureRoundTrip_data()
     QTest::newRow("0 shows 0") << F(0) << QStringLiteral("0") << QString() << F(0);
     QTest::newRow("Null shows 0") << QVariant() << QStringLiteral("0") << QString() << F(0);
     QTest::newRow("marker shows empty") << E << QString() << QString() << E;
-    QTest::newRow("0.125 comes back as 0.13")
-        << F(0.125) << QStringLiteral("0,13") << QString() << F(0.13);
-    QTest::newRow("-1.5 comes back as -2") << F(-1.5) << QStringLiteral("-2") << QString() << F(-2);
+    // A field left as shown keeps its stored value exactly, whatever its text rounds.
+    QTest::newRow("untouched 0.125 stays")
+        << F(0.125) << QStringLiteral("0,13") << QString() << F(0.125);
+    QTest::newRow("untouched 2.125 stays")
+        << F(2.125) << QStringLiteral("2,13") << QString() << F(2.125);
+    QTest::newRow("untouched third stays")
+        << F(1.0 / 3) << QStringLiteral("0,33") << QString() << F(1.0 / 3);
+    QTest::newRow("shown text typed again stays")
+        << F(0.125) << QStringLiteral("0,13") << QStringLiteral("0,13") << F(0.125);
+    QTest::newRow("-1.5 shows -1,50") << F(-1.5) << QStringLiteral("-1,50") << QString() << F(-1.5);
+    QTest::newRow("-0.125 shows -0,13 and stays")
+        << F(-0.125) << QStringLiteral("-0,13") << QString() << F(-0.125);
+    QTest::newRow("retyped 0,125")
+        << F(0.125) << QStringLiteral("0,13") << QStringLiteral("0,125") << F(0.125);
+    QTest::newRow("retyped 0,13") << F(0.125) << QStringLiteral("0,13") << QStringLiteral("0,130")
+                                  << F(0.13);
     QTest::newRow("typed 2,5") << E << QString() << QStringLiteral("2,5") << F(2.5);
     QTest::newRow("typed 2.5") << E << QString() << QStringLiteral("2.5") << F(2.5);
     QTest::newRow("typed 1,5 l") << E << QString() << QStringLiteral("1,5 l") << F(1.5);
@@ -243,6 +259,105 @@ void TestQuantities::badFigures()
     QVERIFY(bStayedOpen);
     QCOMPARE(messages.Texts(), QStringList{message});
     QCOMPARE(opened.Row(1, "*"), before);
+}
+
+void TestQuantities::untouchedKeepsStoredRecalculates()
+{
+    // Opening a row and pressing OK changes no figure the user did not touch; the derived
+    // values are worked out from the stored figures, not from their two-decimal texts.
+    COpened opened(File({Goods(1, QStringLiteral("Pivo"), F(2.125), F(10.125), F(0), F(0.125))}));
+    CModalHook modal([](CDialog* pDlg) {
+        QCOMPARE(Edit(pDlg, IDC_CENA_MNOZSTVO)->text(), QStringLiteral("2,13"));
+        QCOMPARE(Edit(pDlg, IDC_START)->text(), QStringLiteral("10,13"));
+        QCOMPARE(Edit(pDlg, IDC_KONIEC)->text(), QStringLiteral("0,13"));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(modal.Count(), 1);
+    const QVariantList row = opened.Row(1, "CenaJ, StartKs, PrijemKs, KoniecKs, StartCena, "
+                                           "KoniecCena, PredaneKs, PredaneCena");
+    const float expected[] = {2.125f, 10.125f, 0.0f, 0.125f, 21.52f, 0.27f, 10.0f, 21.25f};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(double(row.at(i).toFloat()), double(expected[i]));
+
+    // A changed field is read from its text; the others still keep theirs.
+    CModalHook change([](CDialog* pDlg) {
+        UiTest::Type(pDlg, IDC_KONIEC, QStringLiteral("1 000"));
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    const QVariantList after = opened.Row(1, "CenaJ, StartKs, KoniecKs");
+    QCOMPARE(double(after.at(0).toFloat()), 2.125);
+    QCOMPARE(double(after.at(1).toFloat()), 10.125);
+    QCOMPARE(double(after.at(2).toFloat()), 1000.0);
+}
+
+void TestQuantities::figureTexts_data()
+{
+    // What a figure text stores in each field, or a null value for a refusal.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("stored");
+    const QVariant refused;
+    QTest::newRow("1 000") << QStringLiteral("1 000") << F(1000);
+    QTest::newRow("10 598,50") << QStringLiteral("10 598,50") << F(10598.5);
+    QTest::newRow("-1 250") << QStringLiteral("-1 250") << F(-1250);
+    QTest::newRow("no-break space") << QStringLiteral("2\u00A0500") << F(2500);
+    QTest::newRow("narrow no-break space") << QStringLiteral("2\u202F500,25") << F(2500.25);
+    QTest::newRow("12 ks") << QStringLiteral("12 ks") << F(12);
+    QTest::newRow("3ks.") << QStringLiteral("3ks.") << F(3);
+    QTest::newRow("2,50 €") << QStringLiteral("2,50 €") << F(2.5);
+    QTest::newRow("0,5 l") << QStringLiteral("0,5 l") << F(0.5);
+    QTest::newRow("2.10") << QStringLiteral("2.10") << F(2.1);
+    QTest::newRow("2,5,3") << QStringLiteral("2,5,3") << refused;
+    QTest::newRow("0x10") << QStringLiteral("0x10") << refused;
+    QTest::newRow("1e") << QStringLiteral("1e") << refused;
+    QTest::newRow("12 3") << QStringLiteral("12 3") << refused;
+    QTest::newRow("5/2") << QStringLiteral("5/2") << refused;
+    QTest::newRow("1 00") << QStringLiteral("1 00") << refused;
+}
+
+void TestQuantities::figureTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, stored);
+    struct Field
+    {
+        int nID;
+        const char* pColumn;
+        const char* pMessage;
+    };
+    const Field fields[] = {
+        {IDC_CENA_MNOZSTVO, "CenaJ", "Cena za j.: zadajte číslo, napríklad 12,50."},
+        {IDC_START, "StartKs", "Štart množstvo: zadajte číslo, napríklad 2,5."},
+        {IDC_PRIJEM, "PrijemKs", "Príjem množstvo: zadajte číslo, napríklad 2,5."},
+        {IDC_KONIEC, "KoniecKs", "Koniec množstvo: zadajte číslo, napríklad 2,5."},
+    };
+    for (const Field& field : fields) {
+        COpened opened(File({Goods(1, QStringLiteral("Pivo"))}));
+        const QVariantList before = opened.Row(1, "*");
+        CMessageRecorder messages(IDOK);
+        bool bStayedOpen = false;
+        CModalHook modal([&](CDialog* pDlg) {
+            UiTest::Type(pDlg, field.nID, text);
+            Press(pDlg, IDC_OK);
+            bStayedOpen = pDlg->isVisible();
+            if (bStayedOpen) {
+                QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(field.nID));
+                QCOMPARE(Edit(pDlg, field.nID)->selectedText(), text);
+            }
+        });
+        opened.view->OnQuantities();
+        if (stored.isValid()) {
+            QVERIFY2(!bStayedOpen, field.pColumn);
+            QCOMPARE(messages.Count(), 0);
+            QCOMPARE(double(opened.Row(1, field.pColumn).first().toFloat()),
+                     double(stored.toFloat()));
+        } else {
+            QVERIFY2(bStayedOpen, field.pColumn);
+            QCOMPARE(messages.Texts(), QStringList{QString::fromUtf8(field.pMessage)});
+            QCOMPARE(opened.Row(1, "*"), before);
+        }
+    }
 }
 
 void TestQuantities::refreshesOneRowKeepsMark()

@@ -75,13 +75,17 @@ private slots:
         QTest::newRow("Null reads as 0")
             << QVariantList{Null, Null, Null, Null, Null, Null, Null, Null, Null, Null}
             << QStringList{"0,-", "0", "0", "", "", "0", "0", "0"};
-        QTest::newRow("negatives never get decimals")
+        QTest::newRow("negatives keep their cents")
             << QVariantList{F(-3.5),  0,       F(-2),     F(-2.5), F(-1.5),
                             F(-7.25), F(-0.5), F(-12.75), F(0),    F(-12.5)}
-            << QStringList{"-4,-", "-2", "-3", "-2", "-7", "-1", "-13", "-13"};
+            << QStringList{"-3,50", "-2", "-2,50", "-1,50", "-7,25", "-0,50", "-12,75", "-12,50"};
         QTest::newRow("negative sold value -12.25")
             << QVariantList{F(1), 0, F(1), F(1), F(1), F(1), F(1), F(1), F(0), F(-12.25)}
-            << QStringList{"1,-", "1", "1", "1", "1", "1", "1", "-12"};
+            << QStringList{"1,-", "1", "1", "1", "1", "1", "1", "-12,25"};
+        QTest::newRow("-37,50, a whole negative price, -0,05 and a value rounding to zero")
+            << QVariantList{F(-24),    0,    F(-0.05), F(-37.5), F(1),
+                            F(-0.004), F(1), F(-0.05), F(0),     F(-24)}
+            << QStringList{"-24,-", "-0,05", "-37,50", "1", "0", "1", "-0,05", "-24"};
         QTest::newRow("money to the cent, quantities as stored")
             << QVariantList{F(1.125), 0,        F(1.125), F(2.345), F(1.125),
                             F(1.125), F(1.125), F(0.004), F(0),     F(0.006)}
@@ -139,7 +143,12 @@ private slots:
             << QStringList{"2", "0", "3", "4", "5"};
         QTest::newRow("negative totals")
             << QList<QVariantList>{{F(1), 0, F(1), F(-2.5), F(1), F(1), F(1), F(1), F(1), F(-7.5)}}
-            << QStringList{"-3", "0", "1", "1", "-8"};
+            << QStringList{"-2,50", "0", "1", "1", "-7,50"};
+        // One row: each total's text is its cell's (1.005 held as 1.00499999...).
+        QTest::newRow("one row's totals are its cells")
+            << QList<QVariantList>{{F(1), 0, F(1), F(1.005), F(1), F(2.675), F(1), F(-37.5), F(1),
+                                    F(100000.01)}}
+            << QStringList{"1,01", "0", "2,68", "-37,50", "100000,01"};
     }
 
     void totals()
@@ -158,6 +167,14 @@ private slots:
         QCOMPARE(line, (QStringList{"", "Spolu", "", "", "", totals[0], totals[1], totals[2], "",
                                     totals[3], totals[4]}));
         QCOMPARE(opened.view->m_listRows->GetItemCount(), int(rows.size()));
+        // A one-row sheet's totals say what its cells say.
+        if (rows.size() == 1 && rows.first().at(1).toInt() != 1) {
+            const QStringList cells = opened.Line(opened.view->m_listRows, 0);
+            for (int nCol : {5, 7, 9, 10}) {
+                if (!cells.at(nCol).isEmpty())
+                    QCOMPARE(line.at(nCol), cells.at(nCol));
+            }
+        }
     }
 
     // Sums of many rows: a float sum drifts by whole units; the totals must stay to the cent.

@@ -172,11 +172,12 @@ void TestCDialog::templateGeometry_data()
     row(131, "ctl2", "QPushButton", "Cancel", QRect(155, 100, 50, 14));
     row(131, "ctl1010", "QLineEdit", "", QRect(65, 20, 120, 14));
     row(131, "static0", "QLabel", "Názov tovaru:", QRect(15, 25, 46, 8));
-    row(131, "ctl1011", "QLineEdit", "", QRect(65, 68, 35, 14));
-    row(131, "static1", "QLabel", "Cena tovaru:", QRect(15, 73, 42, 8));
-    row(131, "ctl1033", "QLabel", "SKK", QRect(105, 73, 15, 8));
+    // The EAN field comes before the price, as on the screen; the places stay.
     row(131, "ctl1012", "QLineEdit", "", QRect(65, 44, 120, 14));
-    row(131, "static2", "QLabel", "Kód EAN:", QRect(15, 49, 32, 8));
+    row(131, "static1", "QLabel", "Kód EAN:", QRect(15, 49, 32, 8));
+    row(131, "ctl1011", "QLineEdit", "", QRect(65, 68, 35, 14));
+    row(131, "static2", "QLabel", "Cena tovaru:", QRect(15, 73, 42, 8));
+    row(131, "ctl1033", "QLabel", "SKK", QRect(105, 73, 15, 8));
 
     row(132, "ctl1", "QPushButton", "OK", QRect(35, 60, 50, 14));
     row(132, "ctl2", "QPushButton", "Cancel", QRect(110, 60, 50, 14));
@@ -196,11 +197,11 @@ void TestCDialog::templateGeometry_data()
     row(136, "ctl2", "QPushButton", "Cancel", QRect(158, 101, 50, 14));
     row(136, "ctl1010", "QLineEdit", "", QRect(65, 20, 120, 14));
     row(136, "static0", "QLabel", "Názov tovaru:", QRect(15, 25, 46, 8));
-    row(136, "ctl1011", "QLineEdit", "", QRect(65, 66, 35, 14));
-    row(136, "static1", "QLabel", "Cena tovaru:", QRect(15, 71, 42, 8));
-    row(136, "ctl1032", "QLabel", "SKK", QRect(105, 71, 15, 8));
     row(136, "ctl1012", "QLineEdit", "", QRect(66, 42, 120, 14));
-    row(136, "static2", "QLabel", "Kód EAN:", QRect(16, 47, 32, 8));
+    row(136, "static1", "QLabel", "Kód EAN:", QRect(16, 47, 32, 8));
+    row(136, "ctl1011", "QLineEdit", "", QRect(65, 66, 35, 14));
+    row(136, "static2", "QLabel", "Cena tovaru:", QRect(15, 71, 42, 8));
+    row(136, "ctl1032", "QLabel", "SKK", QRect(105, 71, 15, 8));
 
     row(138, "ctl1", "QPushButton", "Hľadať", QRect(183, 12, 74, 14));
     row(138, "ctl2", "QPushButton", "Ukončiť hľadanie", QRect(183, 36, 74, 14));
@@ -251,14 +252,14 @@ void TestCDialog::templateDialogs_data()
     QTest::newRow("130") << 130 << "Údaje o množstvách" << QSize(222, 156)
                          << QList<int>{1004, 1005, 1002, 1003, 1, 2, 1015};
     QTest::newRow("131") << 131 << "Údaje o tovare" << QSize(217, 121)
-                         << QList<int>{1, 2, 1010, 1011, 1012};
+                         << QList<int>{1, 2, 1010, 1012, 1011};
     QTest::newRow("132") << 132 << "Nová inventúra" << QSize(192, 90) << QList<int>{1, 2, 1012};
     QTest::newRow("133") << 133 << "Nastavenie dátumu inventúry" << QSize(186, 79)
                          << QList<int>{1, 2, 1013};
     QTest::newRow("135") << 135 << "Informácie o obchode" << QSize(303, 95)
                          << QList<int>{1, 2, 1014};
     QTest::newRow("136") << 136 << "Pridať položku" << QSize(215, 122)
-                         << QList<int>{1, 2, 1010, 1011, 1012};
+                         << QList<int>{1, 2, 1010, 1012, 1011};
     QTest::newRow("138") << 138 << "Hľadať položku" << QSize(274, 65) << QList<int>{1, 2, 1027};
     QTest::newRow("139") << 139 << "Nastavenie - peňažná mena" << QSize(190, 89)
                          << QList<int>{1, 2, 1030};

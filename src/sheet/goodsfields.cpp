@@ -1,0 +1,64 @@
+#include "goodsfields.h"
+
+#include "cdialog.h"
+#include "uiservices.h"
+
+QString TypedName(const QString& strText)
+{
+    return strText.trimmed();
+}
+
+bool IsNameLongEnough(const QString& strName)
+{
+    // Characters, not UTF-16 units: one emoji is one character.
+    return strName.toUcs4().size() >= 2;
+}
+
+std::optional<QString> EanDigits(const QString& strText)
+{
+    QString strDigits;
+    for (const QChar c : strText) {
+        if (c.isSpace())
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        strDigits += c;
+    }
+    return strDigits;
+}
+
+bool HasEanCheckDigit(const QString& strDigits)
+{
+    const auto n = strDigits.size();
+    return n == 8 || n == 12 || n == 13 || n == 14;
+}
+
+bool IsEanCheckDigitRight(const QString& strDigits)
+{
+    if (strDigits.isEmpty())
+        return false;
+    int nSum = 0;
+    const auto nLast = strDigits.size() - 1;
+    for (qsizetype i = 0; i < nLast; ++i) {
+        const int nDigit = strDigits[nLast - 1 - i].unicode() - '0';
+        nSum += i % 2 == 0 ? 3 * nDigit : nDigit;
+    }
+    return (10 - nSum % 10) % 10 == strDigits[nLast].unicode() - '0';
+}
+
+bool AcceptTypedEan(CDialog* pDlg, int nID, QString& strEan)
+{
+    const std::optional<QString> digits = EanDigits(strEan);
+    if (!digits) {
+        pDlg->RefuseField(nID, QStringLiteral("Kód EAN: zadajte iba číslice."));
+        return false;
+    }
+    if (HasEanCheckDigit(*digits) && !IsEanCheckDigitRight(*digits) &&
+        AfxMessageBox(QStringLiteral("Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?"),
+                      MB_YESNO | MB_DEFBUTTON2) != IDYES) {
+        pDlg->FocusField(nID);
+        return false;
+    }
+    strEan = *digits;
+    return true;
+}
