@@ -34,5 +34,9 @@ QVector<QVariantList> Query(CDaoDatabase& db, const QString& strSql);
 QVector<QVariantList> Query(const QString& strPath, const QString& strSql);
 // The password all test files use (the default setting).
 QString Password();
+// Another process that holds the file open exclusively, as a second instance of the program
+// does, until StopProcess; its process id, or -1.
+int HoldOpenInOtherProcess(const QString& strPath);
+void StopProcess(int nPid);
 
 } // namespace TestDb

@@ -50,36 +50,6 @@ void SetReadOnly(const QString& path, bool bReadOnly)
     }
 }
 
-// Another process that holds the file open exclusively until it is killed.
-pid_t HoldOpenInOtherProcess(const QString& path)
-{
-    int ready[2];
-    if (pipe(ready) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        CDaoDatabase db;
-        db.Open(path, true, false, QStringLiteral(";pwd=") + TestDb::Password());
-        const char ok = 1;
-        (void)!write(ready[1], &ok, 1);
-        for (;;)
-            pause();
-    }
-    char ok = 0;
-    (void)!read(ready[0], &ok, 1);
-    close(ready[0]);
-    close(ready[1]);
-    return pid;
-}
-
-void StopProcess(pid_t pid)
-{
-    if (pid > 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-}
-
 // Runs the function in a child process, which a watchdog ends should it never return (an
 // opening that waits on a FIFO): the exit status the function returned, or -1.
 int RunInChild(const std::function<int()>& function)
@@ -283,7 +253,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("inuse")) {
             CreateDatabaseFile(path, TestDb::Password());
-            holder = HoldOpenInOtherProcess(path);
+            holder = TestDb::HoldOpenInOtherProcess(path);
             QVERIFY(holder > 0);
         } else if (kind == QLatin1String("readonly")) {
             CreateDatabaseFile(path, TestDb::Password());
@@ -321,7 +291,7 @@ private slots:
             QVERIFY(!doc.m_pRecordset);
         }
         doc.OnCloseDocument();
-        StopProcess(holder);
+        TestDb::StopProcess(holder);
         QCOMPARE(Digest(path), before);
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         if (kind == QLatin1String("readonly"))
@@ -435,7 +405,7 @@ private slots:
         const QString target = TestDb::Create(QStringLiteral("theirs.mdb"));
         TestDb::Exec(target, {QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Ich bar')")});
         const QByteArray before = Digest(target);
-        const pid_t holder = HoldOpenInOtherProcess(target);
+        const pid_t holder = TestDb::HoldOpenInOtherProcess(target);
         QVERIFY(holder > 0);
         CSkladovkaDoc doc;
         QVERIFY(OpenLikeFramework(doc, path));
@@ -452,7 +422,7 @@ private slots:
         QCOMPARE(doc.m_strFilePath, path);
         QVERIFY(paths.isEmpty());
         QCOMPARE(Digest(target), before);
-        StopProcess(holder);
+        TestDb::StopProcess(holder);
         QCOMPARE(Digest(target), before);
         QCOMPARE(TestDb::Query(target, QStringLiteral("select Nazov from Bar")).size(), 1);
     }
