@@ -49,12 +49,13 @@ int HoldOpenInOtherProcess(const QString& strPath)
     return ok == 1 ? pid : -1;
 }
 
-void StopProcess(int nPid)
+void StopProcess(int& nPid)
 {
     if (nPid > 0) {
         kill(nPid, SIGKILL);
         waitpid(nPid, nullptr, 0);
     }
+    nPid = -1;
 }
 
 QString Create(const QString& strName)

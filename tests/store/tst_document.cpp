@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <QCryptographicHash>
 #include <QSettings>
 #define SQLITE_HAS_CODEC 1 // sqlite3_key()
@@ -228,7 +229,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        pid_t holder = -1;
+        std::unique_ptr<TestDb::CHolder> holder;
         if (kind == QLatin1String("empty")) {
             write(QByteArray());
         } else if (kind == QLatin1String("text")) {
@@ -253,8 +254,8 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("inuse")) {
             CreateDatabaseFile(path, TestDb::Password());
-            holder = TestDb::HoldOpenInOtherProcess(path);
-            QVERIFY(holder > 0);
+            holder = std::make_unique<TestDb::CHolder>(path);
+            QVERIFY(holder->Holds());
         } else if (kind == QLatin1String("readonly")) {
             CreateDatabaseFile(path, TestDb::Password());
             SetReadOnly(path, true);
@@ -291,7 +292,7 @@ private slots:
             QVERIFY(!doc.m_pRecordset);
         }
         doc.OnCloseDocument();
-        TestDb::StopProcess(holder);
+        holder.reset();
         QCOMPARE(Digest(path), before);
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         if (kind == QLatin1String("readonly"))
@@ -338,13 +339,12 @@ private slots:
                 QCOMPARE(file.write(bytes), qint64(n));
             }
             CSkladovkaDoc doc;
-            QVERIFY2(!OpenLikeFramework(doc, path), qPrintable(QString::number(n)));
-            QVERIFY(!doc.m_bOpen);
+            const bool bOpened = OpenLikeFramework(doc, path);
             doc.OnCloseDocument();
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY2(file.readAll() == bytes,
-                     qPrintable(QStringLiteral("%1 bytes changed").arg(n)));
+            QVERIFY2(file.readAll() == bytes, qPrintable(QStringLiteral("%1 bytes changed").arg(n)));
+            QVERIFY2(!bOpened, qPrintable(QString::number(n)));
             QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         }
     }
@@ -405,8 +405,8 @@ private slots:
         const QString target = TestDb::Create(QStringLiteral("theirs.mdb"));
         TestDb::Exec(target, {QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Ich bar')")});
         const QByteArray before = Digest(target);
-        const pid_t holder = TestDb::HoldOpenInOtherProcess(target);
-        QVERIFY(holder > 0);
+        TestDb::CHolder holder(target);
+        QVERIFY(holder.Holds());
         CSkladovkaDoc doc;
         QVERIFY(OpenLikeFramework(doc, path));
         QStringList paths;
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(doc.m_strFilePath, path);
         QVERIFY(paths.isEmpty());
         QCOMPARE(Digest(target), before);
-        TestDb::StopProcess(holder);
+        holder.Stop();
         QCOMPARE(Digest(target), before);
         QCOMPARE(TestDb::Query(target, QStringLiteral("select Nazov from Bar")).size(), 1);
     }

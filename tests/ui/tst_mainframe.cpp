@@ -1,6 +1,7 @@
 // The application shell: start without a file, opening from the command line, the menu and the
 // recent-file list, the title, Save As and Save, the bars and their check marks, the about box,
 // help, the accelerators, and the command-line modes of the program.
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -502,7 +503,7 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
     TestDb::Exec(strGood, rows);
     const QString strBad = TestDb::TempDir() + QStringLiteral("/zla.mdb");
     QFile::remove(strBad);
-    int nHolder = -1;
+    std::unique_ptr<TestDb::CHolder> holder;
     if (kind == QLatin1String("junk")) {
         QFile file(strBad);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -512,8 +513,8 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
                                  {QStringLiteral("CREATE TABLE Harok (Id INTEGER PRIMARY KEY)")});
     } else if (kind == QLatin1String("inuse")) {
         TestDb::Create(QStringLiteral("zla.mdb"));
-        nHolder = TestDb::HoldOpenInOtherProcess(strBad);
-        QVERIFY(nHolder > 0);
+        holder = std::make_unique<TestDb::CHolder>(strBad);
+        QVERIFY(holder->Holds());
     }
     const QByteArray before = FileHash(strBad);
 
@@ -569,7 +570,7 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
         QCOMPARE(window.App()->RecentFiles(), recent);
         QCOMPARE(window.Title(), strTitle);
     }
-    TestDb::StopProcess(nHolder);
+    holder.reset();
     if (kind != QLatin1String("missing"))
         QCOMPARE(FileHash(strBad), before);
 }
@@ -579,8 +580,8 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
 void TestMainFrame::secondInstanceOnFileInUse()
 {
     const QString strPath = TestDb::Create(QStringLiteral("obsadena.mdb"));
-    const int nHolder = TestDb::HoldOpenInOtherProcess(strPath);
-    QVERIFY(nHolder > 0);
+    TestDb::CHolder holder(strPath);
+    QVERIFY(holder.Holds());
     {
         UiTest::CAppWindow window({strPath});
         QVERIFY(window.Initialized());
@@ -593,7 +594,7 @@ void TestMainFrame::secondInstanceOnFileInUse()
         QCOMPARE(window.View()->m_listRows->GetItemCount(), 0);
         QVERIFY(!window.Action(ID_FILE_SAVE_AS)->isEnabled());
     }
-    TestDb::StopProcess(nHolder);
+    holder.Stop();
 }
 
 // Save As onto a database another instance has open: refused with the message of a file in
@@ -604,8 +605,8 @@ void TestMainFrame::saveAsOntoFileInUse()
     const QString strTheirs = TestDb::Create(QStringLiteral("cudzia.mdb"));
     TestDb::Exec(strTheirs, {QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Cudzí bar')")});
     const QByteArray before = FileHash(strTheirs);
-    const int nHolder = TestDb::HoldOpenInOtherProcess(strTheirs);
-    QVERIFY(nHolder > 0);
+    TestDb::CHolder holder(strTheirs);
+    QVERIFY(holder.Holds());
     UiTest::CAppWindow window({strMine});
     UiTest::SetNextFileAnswer(strTheirs);
     window.Command(ID_FILE_SAVE_AS);
@@ -617,7 +618,7 @@ void TestMainFrame::saveAsOntoFileInUse()
     QCOMPARE(window.App()->RecentFiles(), QStringList{QFileInfo(strMine).absoluteFilePath()});
     QVERIFY(window.Doc()->m_bOpen);
     QCOMPARE(FileHash(strTheirs), before);
-    TestDb::StopProcess(nHolder);
+    holder.Stop();
     QCOMPARE(FileHash(strTheirs), before);
 }
 
