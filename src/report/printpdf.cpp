@@ -71,7 +71,8 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         return 1;
     };
 
-    if (!QFileInfo::exists(strDb))
+    // A link loop is not "missing": the document says what it is, as in the window.
+    if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
         return fail(QStringLiteral("Databázový súbor „%1“ neexistuje.").arg(strDb));
 
     CSkladovkaDoc doc;

@@ -1,10 +1,14 @@
 #include "daodatabase.h"
 
+#include <cerrno>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "daoexception.h"
+#include "schema.h"
 
 namespace {
 
@@ -50,6 +54,13 @@ void PrefixFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int(ctx, FoldForSearch(strName).startsWith(*cached));
 }
 
+// The key is the password's UTF-8 bytes, taken from the connect text in this one place for
+// creating and opening alike.
+QByteArray KeyOf(const QString& strConnect)
+{
+    return CDaoDatabase::PasswordOf(strConnect).toUtf8();
+}
+
 } // namespace
 
 void CDaoDatabase::StmtDeleter::operator()(sqlite3_stmt* stmt) const noexcept
@@ -64,15 +75,73 @@ CDaoDatabase::~CDaoDatabase()
     Close();
 }
 
+QString CDaoDatabase::ConnectText(const QString& strPassword)
+{
+    return QStringLiteral(";pwd=") + strPassword;
+}
+
 QString CDaoDatabase::PasswordOf(const QString& strConnect)
 {
+    // The password is the last part of the text we build: it runs to the end, so ";", "=",
+    // quotes and blanks are part of it.
     const QLatin1String key(";pwd=");
     const int at = strConnect.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0)
+    return at < 0 ? QString() : strConnect.mid(at + key.size());
+}
+
+CDaoDatabase::PathKind CDaoDatabase::KindOfPath(const QString& strPath)
+{
+    const QByteArray path = QFile::encodeName(strPath);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ELOOP ? PathKind::LinkLoop : PathKind::Missing;
+    if (S_ISDIR(st.st_mode))
+        return PathKind::Directory;
+    return S_ISREG(st.st_mode) ? PathKind::File : PathKind::Special;
+}
+
+QString CDaoDatabase::PathRefusal(const QString& strPath, PathKind kind)
+{
+    const QString strName = QDir::toNativeSeparators(strPath);
+    switch (kind) {
+    case PathKind::LinkLoop:
+        return QStringLiteral("Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na "
+                              "seba, k žiadnemu súboru.")
+            .arg(strName);
+    case PathKind::Special:
+        return QStringLiteral("%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), "
+                              "nie je to databáza inventúry.")
+            .arg(strName);
+    default:
         return QString();
-    QString rest = strConnect.mid(at + key.size());
-    const int end = rest.indexOf(QLatin1Char(';'));
-    return end < 0 ? rest : rest.left(end);
+    }
+}
+
+bool CDaoDatabase::IsInUse(const QString& strPath)
+{
+    if (KindOfPath(strPath) != PathKind::File)
+        return false;
+    // Read-only and without a key: nothing can be written, and the shared lock that a read
+    // takes first is refused at once while another connection holds the file.
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(strPath);
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    const int rc =
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+void CDaoDatabase::Swap(CDaoDatabase& other) noexcept
+{
+    std::swap(m_db, other.m_db);
+    std::swap(m_strPath, other.m_strPath);
+    std::swap(m_nTransDepth, other.m_nTransDepth);
+    std::swap(m_cache, other.m_cache);
+    std::swap(m_nIdle, other.m_nIdle);
 }
 
 void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
@@ -80,38 +149,54 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
 {
     Close();
     const QFileInfo info(strPath);
-    if (!info.exists())
+    const PathKind kind = KindOfPath(strPath);
+    if (kind == PathKind::Missing)
         throw CDaoException(SQLITE_CANTOPEN,
                             QStringLiteral("Súbor %1 neexistuje.").arg(info.fileName()),
                             QStringLiteral("no such file: ") + strPath);
-    if (info.isDir())
-        throw CDaoException(SQLITE_CANTOPEN,
-                            QStringLiteral("%1 je priečinok, nie databázový súbor.")
-                                .arg(info.fileName()),
-                            QStringLiteral("is a directory: ") + strPath);
+    if (kind == PathKind::LinkLoop || kind == PathKind::Special)
+        throw CDaoException(SQLITE_CANTOPEN, PathRefusal(strPath, kind),
+                            QStringLiteral("not a regular file: ") + strPath);
+    if (kind == PathKind::Directory)
+        throw CDaoException(
+            SQLITE_CANTOPEN,
+            QStringLiteral("%1 je priečinok, nie databázový súbor.").arg(info.fileName()),
+            QStringLiteral("is a directory: ") + strPath);
     if (info.size() == 0)
         throw CDaoException(SQLITE_NOTADB,
                             QStringLiteral("Súbor %1 je prázdny, nie je to databáza inventúry.")
                                 .arg(info.fileName()),
                             QStringLiteral("empty file: ") + strPath);
 
+    // Without a folder it may write to, SQLite can make no journal: every change would fail
+    // with an error that says nothing of the reason, so the file is one that can't be written.
+    const bool bFolderWritable = QFileInfo(info.absolutePath()).isWritable();
     const QByteArray path = QFile::encodeName(strPath);
-    const int flags = (bReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    const int flags =
+        (bReadOnly || !bFolderWritable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
             Throw(rc);
         sqlite3_extended_result_codes(m_db, 1);
-        const QByteArray key = PasswordOf(strConnect).toUtf8();
+        const QByteArray key = KeyOf(strConnect);
         Check(sqlite3_key(m_db, key.constData(), key.size()));
         // Nothing is written until the file proved to be ours: a foreign or wrongly keyed file
-        // stays byte for byte as it was.
+        // stays byte for byte as it was. Neither pragma writes.
         if (bExclusive)
             ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
         // Every display reads the whole sheet again: keep a large sheet's pages decrypted.
         ExecRaw("PRAGMA cache_size=-65536");
-        ExecRaw("SELECT count(*) FROM sqlite_master");
-        if (bExclusive && !IsReadOnly()) {
+        // SQLite takes a file too short for a header as an empty database, and its first write
+        // lock would write a fresh header over it. A file of ours always has tables.
+        const int nObjects = QueryCount("SELECT count(*) FROM sqlite_master");
+        if (nObjects == 0)
+            throw CDaoException::FromSqlite(SQLITE_NOTADB, QStringLiteral("no schema: ") + strPath);
+        const bool bOurs =
+            QueryCount(QByteArray("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                  "name='") +
+                       Schema::Harok + "'") > 0;
+        if (bOurs && bExclusive && !IsReadOnly()) {
             // Take the write lock now and keep it: another process gets "database is locked"
             // at once instead of sharing the file.
             ExecRaw("BEGIN EXCLUSIVE");
@@ -147,8 +232,8 @@ bool CDaoDatabase::IsReadOnly() const
 
 void CDaoDatabase::Throw(int rc) const
 {
-    const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString detail =
+        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
     throw CDaoException::FromSqlite(rc, detail);
 }
 
@@ -161,6 +246,19 @@ void CDaoDatabase::ExecRaw(const char* sql)
         sqlite3_free(error);
         throw CDaoException::FromSqlite(rc, detail);
     }
+}
+
+int CDaoDatabase::QueryCount(const QByteArray& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    const int nCount = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW)
+        Throw(rc);
+    return nCount;
 }
 
 void CDaoDatabase::Execute(const QString& strSql)
@@ -274,14 +372,14 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
                               const std::vector<QString>& statements)
 {
     if (QFileInfo::exists(strPath))
-        throw CDaoException(SQLITE_CANTOPEN,
-                            QStringLiteral("Súbor %1 už existuje.")
-                                .arg(QFileInfo(strPath).fileName()),
-                            QStringLiteral("file exists: ") + strPath);
+        throw CDaoException(
+            SQLITE_CANTOPEN,
+            QStringLiteral("Súbor %1 už existuje.").arg(QFileInfo(strPath).fileName()),
+            QStringLiteral("file exists: ") + strPath);
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         sqlite3_close_v2(db);
@@ -290,7 +388,7 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
     };
     if (rc != SQLITE_OK)
         fail(rc);
-    const QByteArray key = strPassword.toUtf8();
+    const QByteArray key = KeyOf(ConnectText(strPassword));
     rc = sqlite3_key(db, key.constData(), key.size());
     if (rc != SQLITE_OK)
         fail(rc);

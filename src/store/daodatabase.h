@@ -3,10 +3,10 @@
 // written through CDaoRecordset; CDaoTransaction makes a command all-or-nothing.
 #pragma once
 
+#include <memory>
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +22,23 @@ public:
     CDaoDatabase(const CDaoDatabase&) = delete;
     CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
-    // Opens an existing file; never creates one. bExclusive keeps every other process out
-    // while the file is open. strConnect is ";pwd=" followed by the password.
+    // What a path names, found before anything opens it: only a regular file is tried.
+    enum class PathKind
+    {
+        File,
+        Missing,
+        LinkLoop,
+        Directory,
+        Special, // FIFO, socket or device: opening one could wait forever
+    };
+    static PathKind KindOfPath(const QString& strPath);
+    // The message for a link loop or a special file (the same wherever a path is refused).
+    static QString PathRefusal(const QString& strPath, PathKind kind);
+
+    // Opens an existing file; never creates one, and writes nothing to a file that has not
+    // proved to be a keyed database of this program. bExclusive keeps every other process out
+    // while the file is open. strConnect is ";pwd=" followed by the password. A file in a
+    // folder that cannot be written opens read-only: SQLite needs the folder for its journal.
     void Open(const QString& strPath, bool bExclusive, bool bReadOnly, const QString& strConnect);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
@@ -58,8 +73,15 @@ public:
         if (rc != 0 && rc != 100 && rc != 101) // SQLITE_OK, SQLITE_ROW, SQLITE_DONE
             Throw(rc);
     }
-    // Parses ";pwd=..." of a connect text.
+    // The connect text of a password, and back: everything after ";pwd=" is the password,
+    // whatever characters it holds.
+    static QString ConnectText(const QString& strPassword);
     static QString PasswordOf(const QString& strConnect);
+    // Whether another connection (of this or another process) holds the file locked. A file
+    // that is no database, or missing, is not in use.
+    static bool IsInUse(const QString& strPath);
+    // Exchanges the connections of two databases (statements and all).
+    void Swap(CDaoDatabase& other) noexcept;
 
 private:
     struct StmtDeleter
@@ -69,6 +91,8 @@ private:
     using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
     void ExecRaw(const char* sql);
+    // The one integer a query returns.
+    int QueryCount(const QByteArray& sql);
 
     sqlite3* m_db = nullptr;
     QString m_strPath;

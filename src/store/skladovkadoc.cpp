@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <sqlite3.h>
 
 #include "cmdui.h"
 #include "daoexception.h"
@@ -21,7 +22,8 @@ CSkladovkaDoc::~CSkladovkaDoc()
 
 QString CSkladovkaDoc::Password()
 {
-    return QSettings().value(QStringLiteral("database/password"), QStringLiteral("zrkadlovyprah"))
+    return QSettings()
+        .value(QStringLiteral("database/password"), QStringLiteral("zrkadlovyprah"))
         .toString();
 }
 
@@ -44,29 +46,53 @@ bool CSkladovkaDoc::OnNewDocument()
 
 bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
 {
+    m_bRefused = true;
     RegisterDaoEngine();
     if (strPath.right(3).compare(QLatin1String("mdb"), Qt::CaseInsensitive) != 0) {
         AfxMessageBox(QStringLiteral("Program nepodporuje daný typ súboru"));
         return false;
     }
-    // The framework's own check: the file must be there and readable.
+    // The framework's own check: the file must be there and readable. A FIFO, socket or
+    // device is never opened: reading one could wait forever.
     const QFileInfo info(strPath);
-    QFile file(strPath);
     QString strRefusal;
-    if (!info.exists())
-        strRefusal = QStringLiteral("Súbor %1 sa nenašiel.");
-    else if (info.isDir())
-        strRefusal = QStringLiteral("%1 je priečinok, nie súbor databázy.");
-    else if (!file.open(QIODevice::ReadOnly))
-        strRefusal = QStringLiteral("Súbor %1 sa nedá otvoriť na čítanie.");
+    switch (const CDaoDatabase::PathKind kind = CDaoDatabase::KindOfPath(strPath)) {
+    case CDaoDatabase::PathKind::Missing:
+        strRefusal = QStringLiteral("Súbor %1 sa nenašiel.").arg(QDir::toNativeSeparators(strPath));
+        break;
+    case CDaoDatabase::PathKind::Directory:
+        strRefusal = QStringLiteral("%1 je priečinok, nie súbor databázy.")
+                         .arg(QDir::toNativeSeparators(strPath));
+        break;
+    case CDaoDatabase::PathKind::LinkLoop:
+    case CDaoDatabase::PathKind::Special:
+        strRefusal = CDaoDatabase::PathRefusal(strPath, kind);
+        break;
+    case CDaoDatabase::PathKind::File: {
+        QFile file(strPath);
+        if (!file.open(QIODevice::ReadOnly))
+            strRefusal = QStringLiteral("Súbor %1 sa nedá otvoriť na čítanie.")
+                             .arg(QDir::toNativeSeparators(strPath));
+        break;
+    }
+    }
     if (!strRefusal.isEmpty()) {
-        AfxMessageBox(strRefusal.arg(QDir::toNativeSeparators(strPath)), MB_ICONEXCLAMATION);
+        AfxMessageBox(strRefusal, MB_ICONEXCLAMATION);
         return false;
     }
-    file.close();
-    m_strFilePath = info.absoluteFilePath();
-    OpenDatabase();
-    return true;
+    m_bRefused = false;
+    const QString strFull = info.absoluteFilePath();
+    // The file on show once more: it holds its own lock, so it is closed before it is opened.
+    if (m_bOpen && QFileInfo(strFull) == QFileInfo(m_strFilePath))
+        CloseDatabase();
+    const QString strPrevious = m_strFilePath;
+    m_strFilePath = strFull;
+    if (OpenDatabase()) {
+        emit recordsetChanged(); // the view never holds the record set of the file before
+        return true;
+    }
+    m_strFilePath = strPrevious;
+    return false;
 }
 
 void CSkladovkaDoc::RegisterDaoEngine()
@@ -85,22 +111,40 @@ void CSkladovkaDoc::CloseDatabase() noexcept
     m_bOpen = false;
 }
 
-void CSkladovkaDoc::OpenDatabase()
+bool CSkladovkaDoc::OpenDatabase()
 {
-    const QString strConnect = QStringLiteral(";pwd=") + Password();
+    const QString strConnect = CDaoDatabase::ConnectText(Password());
     CWaitCursor wait;
-    if (m_bOpen)
-        CloseDatabase();
+    // The new file is opened on a connection of its own; the document switches over only once
+    // it has opened, so a file that fails leaves what was open as it was.
+    CDaoDatabase fresh;
     try {
-        m_database.Open(m_strFilePath, true, false, strConnect);
+        fresh.Open(m_strFilePath, true, false, strConnect);
     } catch (const CDaoException& e) {
         AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
-    OpenRecordset();
+    // Set the open database aside: its record set goes back to it if the new one fails.
+    if (m_pRecordset)
+        m_pRecordset->Close();
+    std::unique_ptr<CDaoRecordset> pPrevious = std::move(m_pRecordset);
+    const bool bWasOpen = m_bOpen;
+    const QString strPreviousSql = m_strSql;
+    m_database.Swap(fresh);
+    m_bOpen = false;
+    if (OpenRecordset()) {
+        pPrevious.reset();
+        fresh.Close(); // the database that was open before
+        return true;
+    }
+    m_pRecordset = std::move(pPrevious);
+    m_database.Swap(fresh);
+    m_bOpen = bWasOpen;
+    m_strSql = strPreviousSql;
+    return false;
 }
 
-void CSkladovkaDoc::OpenRecordset()
+bool CSkladovkaDoc::OpenRecordset()
 {
     m_strSql = Schema::Sql(Schema::SqlHarok);
     m_pRecordset = std::make_unique<CDaoRecordset>(&m_database);
@@ -109,10 +153,9 @@ void CSkladovkaDoc::OpenRecordset()
         if (!m_pRecordset->CanUpdate())
             AfxMessageBox(QStringLiteral("neda sa zapisovat"));
     } catch (const CDaoException&) {
-        emit updateAllViews();
-        // Not a stocktaking database: let the file go as well, so it is not held locked.
-        CloseDatabase();
-        return;
+        // Not a stocktaking database: the file is let go as well, so it is not held locked.
+        m_pRecordset.reset();
+        return false;
     }
     m_bOpen = true;
     m_pRecordset->Close();
@@ -120,11 +163,12 @@ void CSkladovkaDoc::OpenRecordset()
         UpgradeSchema();
     } catch (const CDaoException& e) {
         // Nothing of a failed upgrade is kept, and no record set is lent out.
-        CloseDatabase();
-        m_strSql.clear();
-        emit updateAllViews();
+        m_pRecordset.reset();
+        m_bOpen = false;
         AfxMessageBox(e.Description(), MB_ICONSTOP);
+        return false;
     }
+    return true;
 }
 
 void CSkladovkaDoc::UpgradeSchema()
@@ -187,19 +231,38 @@ bool CSkladovkaDoc::CopyFileTo(const QString& strTarget)
     QString error;
     if (!source.open(QIODevice::ReadOnly)) {
         error = source.errorString();
-    } else if (!target.open(QIODevice::WriteOnly)) {
+    } else if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = target.errorString();
     } else {
+        // Unbuffered, so that a write that fails is seen at once, with its reason.
         char buffer[1 << 16];
         qint64 n;
-        while ((n = source.read(buffer, sizeof buffer)) > 0) {
-            if (target.write(buffer, n) != n)
-                break;
+        bool bWritten = true;
+        while (bWritten && (n = source.read(buffer, sizeof buffer)) > 0) {
+            // A short write tells no reason; the next one fails with it (a full disk).
+            for (qint64 nDone = 0; nDone < n;) {
+                const qint64 nWritten = target.write(buffer + nDone, n - nDone);
+                if (nWritten <= 0) {
+                    bWritten = false;
+                    break;
+                }
+                nDone += nWritten;
+            }
         }
-        if (n < 0)
+        if (n < 0) {
+            error = source.errorString();
+        } else if (!bWritten) {
+            // Qt reports a full disk as a lack of resources.
+            error = target.error() == QFileDevice::ResourceError
+                        ? CDaoException::FromSqlite(SQLITE_FULL, target.errorString()).Description()
+                        : target.errorString();
+        }
+        if (!error.isEmpty())
             target.cancelWriting();
-        if (!target.commit())
-            error = target.errorString().isEmpty() ? source.errorString() : target.errorString();
+        if (!target.commit() && error.isEmpty())
+            error = target.error() == QFileDevice::ResourceError
+                        ? CDaoException::FromSqlite(SQLITE_FULL, target.errorString()).Description()
+                        : target.errorString();
     }
     if (error.isEmpty())
         return true;
@@ -214,13 +277,15 @@ bool CSkladovkaDoc::CopyFileTo(const QString& strTarget)
 void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
 {
     const QString strTarget = QFileInfo(strPath).absoluteFilePath();
-    const bool bSameFile = strTarget == m_strFilePath ||
-                           (QFileInfo::exists(strTarget) &&
-                            QFileInfo(strTarget).canonicalFilePath() ==
-                                QFileInfo(m_strFilePath).canonicalFilePath());
+    const bool bSameFile =
+        strTarget == m_strFilePath ||
+        (QFileInfo::exists(strTarget) &&
+         QFileInfo(strTarget).canonicalFilePath() == QFileInfo(m_strFilePath).canonicalFilePath());
     // Right after an opening the file is already open (or already refused, with its message):
     // opening it once more would only repeat that.
     if (!bSameFile) {
+        if (!m_strFilePath.isEmpty() && !CanReplace(strTarget))
+            return;
         const bool bWasOpen = m_bOpen;
         m_strSql.clear();
         if (m_bOpen)
@@ -238,6 +303,25 @@ void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
     }
     m_strPathName = strTarget;
     emit pathNameChanged(strTarget, bAddToRecentList);
+}
+
+bool CSkladovkaDoc::CanReplace(const QString& strTarget)
+{
+    // Replacing a file that another program has open would take its data from under it.
+    QString strError;
+    const CDaoDatabase::PathKind kind = CDaoDatabase::KindOfPath(strTarget);
+    if (kind == CDaoDatabase::PathKind::LinkLoop || kind == CDaoDatabase::PathKind::Special)
+        strError = CDaoDatabase::PathRefusal(strTarget, kind);
+    else if (CDaoDatabase::IsInUse(strTarget))
+        strError = CDaoException::FromSqlite(SQLITE_BUSY, QString()).Description();
+    if (strError.isEmpty())
+        return true;
+    AfxMessageBox(QStringLiteral("Databázu sa nepodarilo uložiť ako %1.\n%2\n"
+                                 "Ďalej pracujete s pôvodným súborom %3.")
+                      .arg(QDir::toNativeSeparators(strTarget), strError,
+                           QDir::toNativeSeparators(m_strFilePath)),
+                  MB_ICONEXCLAMATION);
+    return false;
 }
 
 bool CSkladovkaDoc::OnSaveDocument(const QString&)

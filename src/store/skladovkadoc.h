@@ -5,9 +5,9 @@
 // views) listens to its signals.
 #pragma once
 
+#include <memory>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 #include "daodatabase.h"
 #include "daorecordset.h"
@@ -24,7 +24,12 @@ public:
 
     // Framework operations
     bool OnNewDocument();
+    // False when the file was refused or did not open as a database (its message was shown);
+    // the database open before then stays open, with its path.
     bool OnOpenDocument(const QString& strPath);
+    // The last OnOpenDocument refused the file before trying to open it (type, missing, not a
+    // file, unreadable), as against a file that failed to open as a database.
+    bool WasRefused() const { return m_bRefused; }
     void SetPathName(const QString& strPath, bool bAddToRecentList = true);
     bool OnSaveDocument(const QString& strPath);
     void OnCloseDocument();
@@ -38,8 +43,9 @@ public:
 
     // Own operations, in the order an opening calls them
     void RegisterDaoEngine();
-    void OpenDatabase();
-    void OpenRecordset();
+    // False when the file did not open; what was open before then stays open.
+    bool OpenDatabase();
+    bool OpenRecordset();
     void UpgradeSchema();
     bool AddColumnIfMissing(const char* table, const char* column, const char* type,
                             const char* defaultText);
@@ -63,7 +69,10 @@ signals:
 private:
     void CloseDatabase() noexcept;
     bool CopyFileTo(const QString& strTarget);
+    // Save As may not replace a file another program holds open, nor a FIFO or device.
+    bool CanReplace(const QString& strTarget);
 
     QString m_strPathName;
     bool m_bModified = false;
+    bool m_bRefused = false;
 };

@@ -310,8 +310,14 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
 
     const CommandLine line = CCommandLineRules().Parse(arguments);
     if (!line.strOpen.isEmpty()) {
-        if (!OpenDocumentFile(line.strOpen))
-            return false;
+        // A file refused by its type or path ends the program; one that failed to open as a
+        // database (in use, damaged, another password) leaves an untitled window behind its
+        // message.
+        if (!OpenDocumentFile(line.strOpen)) {
+            if (m_pDoc->WasRefused())
+                return false;
+            OnFileNew();
+        }
     } else {
         OnFileNew();
     }
@@ -352,6 +358,7 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
         QFileInfo(m_pDoc->GetPathName()) == QFileInfo(strFull))
         return true;
 
+    const CDaoRecordset* pShown = m_pDoc->m_bOpen ? m_pDoc->m_pRecordset.get() : nullptr;
     bool bOpened = false;
     try {
         if (m_pDoc->OnOpenDocument(strFull)) {
@@ -359,12 +366,18 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
             bOpened = true;
         }
     } catch (const CDaoException& e) {
-        // An error in the middle of an opening (say, an old file that is read-only): the
-        // document has closed what it could not finish.
+        // An error in the middle of an opening: the document has closed what it could not
+        // finish.
         AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
     }
-    if (CSkladovkaView* pView = GetView())
-        pView->OnInitialUpdate();
+    // A file that did not open leaves the window as it was: the same database, stocktaking,
+    // marked row and title. Only a document that lost its database shows that.
+    const bool bUnchanged =
+        !bOpened && (m_pDoc->m_bOpen ? m_pDoc->m_pRecordset.get() == pShown : !pShown);
+    if (!bUnchanged) {
+        if (CSkladovkaView* pView = GetView())
+            pView->OnInitialUpdate();
+    }
     UpdateFrameTitle();
     return bOpened;
 }

@@ -1,8 +1,11 @@
 #include "testdb.h"
 
+#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "daodatabase.h"
 #include "daorecordset.h"
@@ -19,6 +22,40 @@ QString TempDir()
 QString Password()
 {
     return QStringLiteral("zrkadlovyprah");
+}
+
+int HoldOpenInOtherProcess(const QString& strPath)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        CDaoDatabase db;
+        try {
+            db.Open(strPath, true, false, CDaoDatabase::ConnectText(Password()));
+        } catch (...) {
+            _exit(1);
+        }
+        const char ok = 1;
+        (void)!write(ready[1], &ok, 1);
+        for (;;)
+            pause();
+    }
+    char ok = 0;
+    (void)!read(ready[0], &ok, 1);
+    close(ready[0]);
+    close(ready[1]);
+    return ok == 1 ? pid : -1;
+}
+
+void StopProcess(int& nPid)
+{
+    if (nPid > 0) {
+        kill(nPid, SIGKILL);
+        waitpid(nPid, nullptr, 0);
+    }
+    nPid = -1;
 }
 
 QString Create(const QString& strName)
@@ -42,7 +79,8 @@ static QString Literal(const QVariant& value)
     if (!value.isValid() || value.isNull())
         return QStringLiteral("NULL");
     if (value.typeId() == QMetaType::QString)
-        return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+        return QLatin1Char('\'') +
+               value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
                QLatin1Char('\'');
     if (value.typeId() == QMetaType::Float || value.typeId() == QMetaType::Double)
         return QString::number(double(value.toFloat()), 'g', 17);

@@ -34,5 +34,23 @@ QVector<QVariantList> Query(CDaoDatabase& db, const QString& strSql);
 QVector<QVariantList> Query(const QString& strPath, const QString& strSql);
 // The password all test files use (the default setting).
 QString Password();
+// Another process that holds the file open exclusively, as a second instance of the program
+// does, until StopProcess or the end of the scope of the guard; its process id, or -1.
+int HoldOpenInOtherProcess(const QString& strPath);
+// Ends the process and sets nPid to -1.
+void StopProcess(int& nPid);
+class CHolder
+{
+public:
+    explicit CHolder(const QString& strPath) : m_nPid(HoldOpenInOtherProcess(strPath)) {}
+    ~CHolder() { StopProcess(m_nPid); }
+    CHolder(const CHolder&) = delete;
+    CHolder& operator=(const CHolder&) = delete;
+    bool Holds() const { return m_nPid > 0; }
+    void Stop() { StopProcess(m_nPid); }
+
+private:
+    int m_nPid;
+};
 
 } // namespace TestDb

@@ -2,10 +2,17 @@
 // as it was), the structure upgrade, Save As, closing, and the engine-registration value.
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
+#include <memory>
 #include <QCryptographicHash>
 #include <QSettings>
-#include <csignal>
-#include <sqlite3.h>
+#define SQLITE_HAS_CODEC 1 // sqlite3_key()
+#include <sqlcipher/sqlite3.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,31 +46,46 @@ void SetReadOnly(const QString& path, bool bReadOnly)
         QProcess::execute(QStringLiteral("chattr"),
                           {bReadOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path});
     } else {
-        QFile::setPermissions(path, bReadOnly ? QFile::ReadOwner
-                                              : QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(path,
+                              bReadOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
-// Another process that holds the file open exclusively until it is killed.
-pid_t HoldOpenInOtherProcess(const QString& path)
+// Runs the function in a child process, which a watchdog ends should it never return (an
+// opening that waits on a FIFO): the exit status the function returned, or -1.
+int RunInChild(const std::function<int()>& function)
 {
-    int ready[2];
-    if (pipe(ready) != 0)
-        return -1;
     const pid_t pid = fork();
     if (pid == 0) {
-        CDaoDatabase db;
-        db.Open(path, true, false, QStringLiteral(";pwd=") + TestDb::Password());
-        const char ok = 1;
-        (void)!write(ready[1], &ok, 1);
-        for (;;)
-            pause();
+        alarm(60);
+        _exit(function());
     }
-    char ok = 0;
-    (void)!read(ready[0], &ok, 1);
-    close(ready[0]);
-    close(ready[1]);
-    return pid;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A new folder under the temporary one.
+QString Folder(const QString& name)
+{
+    const QString path = TestDb::TempDir() + QLatin1Char('/') + name;
+    if (IsRoot() && QFileInfo::exists(path))
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+// A folder whose entries cannot change: a file in it can be written, but no journal made.
+void SetFolderReadOnly(const QString& path, bool bReadOnly)
+{
+    if (IsRoot())
+        QProcess::execute(QStringLiteral("chattr"),
+                          {bReadOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path});
+    else
+        QFile::setPermissions(path, bReadOnly
+                                        ? QFile::ReadOwner | QFile::ExeOwner
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString OldFile(const QString& name, bool bWithRows)
@@ -80,7 +102,8 @@ QString OldFile(const QString& name, bool bWithRows)
         QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT)"),
         QStringLiteral("INSERT INTO Skladovka (Datum) VALUES ('2020-01-01 00:00:00')")};
     if (bWithRows) {
-        sql.push_back(QStringLiteral("INSERT INTO Skladovka (Datum) VALUES ('2020-01-15 00:00:00')"));
+        sql.push_back(
+            QStringLiteral("INSERT INTO Skladovka (Datum) VALUES ('2020-01-15 00:00:00')"));
         sql.push_back(QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru) "
                                      "VALUES (2, 1, 'Pivo'), (2, 2, 'Rum')"));
     }
@@ -135,8 +158,9 @@ private slots:
         CSkladovkaDoc doc;
         QCOMPARE(OpenLikeFramework(doc, path), accepted);
         QCOMPARE(doc.m_bOpen, accepted);
-        QCOMPARE(m_messages, accepted ? QStringList()
-                                      : QStringList(QStringLiteral("Program nepodporuje daný typ súboru")));
+        QCOMPARE(m_messages,
+                 accepted ? QStringList()
+                          : QStringList(QStringLiteral("Program nepodporuje daný typ súboru")));
     }
 
     void refusedOpeningKeepsTheOpenDatabase()
@@ -157,21 +181,34 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("open");
-        const QString notOurs = QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
-        QTest::newRow("missing") << "missing" << "Súbor %1 sa nenašiel." << false;
+        const QString notOurs =
+            QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
+        QTest::newRow("missing") << "missing"
+                                 << "Súbor %1 sa nenašiel." << false;
         QTest::newRow("empty") << "empty"
-                               << "Súbor bad.mdb je prázdny, nie je to databáza inventúry." << false;
+                               << "Súbor bad.mdb je prázdny, nie je to databáza inventúry."
+                               << false;
         QTest::newRow("text") << "text" << notOurs << false;
         QTest::newRow("random") << "random" << notOurs << false;
         QTest::newRow("plain sqlite") << "plain" << notOurs << false;
         QTest::newRow("other password") << "password" << notOurs << false;
-        QTest::newRow("no Harok") << "noharok" << "" << false;
-        QTest::newRow("directory") << "directory" << "%1 je priečinok, nie súbor databázy." << false;
+        QTest::newRow("no Harok") << "noharok"
+                                  << "" << false;
+        QTest::newRow("directory") << "directory"
+                                   << "%1 je priečinok, nie súbor databázy." << false;
         QTest::newRow("in use") << "inuse"
                                 << "Databázový súbor práve používa iný program. Zatvorte ho a "
                                    "skúste to znova."
                                 << false;
-        QTest::newRow("read-only") << "readonly" << "neda sa zapisovat" << true;
+        QTest::newRow("read-only") << "readonly"
+                                   << "neda sa zapisovat" << true;
+        QTest::newRow("read-only folder") << "rofolder"
+                                          << "neda sa zapisovat" << true;
+        QTest::newRow("link loop")
+            << "loop"
+            << "Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na seba, k žiadnemu "
+               "súboru."
+            << false;
     }
 
     void badInput()
@@ -179,7 +216,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, message);
         QFETCH(bool, open);
-        const QString path = TestDb::TempDir() + QStringLiteral("/bad.mdb");
+        const QString folder = kind == QLatin1String("rofolder")
+                                   ? Folder(QStringLiteral("rofolder"))
+                                   : TestDb::TempDir();
+        const QString path = folder + QStringLiteral("/bad.mdb");
         if (QFileInfo(path).isFile())
             SetReadOnly(path, false);
         QFile::remove(path);
@@ -189,7 +229,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        pid_t holder = -1;
+        std::unique_ptr<TestDb::CHolder> holder;
         if (kind == QLatin1String("empty")) {
             write(QByteArray());
         } else if (kind == QLatin1String("text")) {
@@ -202,7 +242,8 @@ private slots:
         } else if (kind == QLatin1String("plain")) {
             sqlite3* db = nullptr;
             sqlite3_open(QFile::encodeName(path).constData(), &db);
-            sqlite3_exec(db, "CREATE TABLE Harok (Id INTEGER PRIMARY KEY)", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "CREATE TABLE Harok (Id INTEGER PRIMARY KEY)", nullptr, nullptr,
+                         nullptr);
             sqlite3_close(db);
         } else if (kind == QLatin1String("password")) {
             CreateDatabaseFile(path, QStringLiteral("ine heslo"));
@@ -213,11 +254,16 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("inuse")) {
             CreateDatabaseFile(path, TestDb::Password());
-            holder = HoldOpenInOtherProcess(path);
-            QVERIFY(holder > 0);
+            holder = std::make_unique<TestDb::CHolder>(path);
+            QVERIFY(holder->Holds());
         } else if (kind == QLatin1String("readonly")) {
             CreateDatabaseFile(path, TestDb::Password());
             SetReadOnly(path, true);
+        } else if (kind == QLatin1String("rofolder")) {
+            CreateDatabaseFile(path, TestDb::Password());
+            SetFolderReadOnly(folder, true);
+        } else if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(path, path));
         }
         const QByteArray before = Digest(path);
 
@@ -225,9 +271,9 @@ private slots:
         OpenLikeFramework(doc, path);
         QCOMPARE(doc.m_bOpen, open);
         const QStringList expected =
-            message.isEmpty() ? QStringList()
-                              : QStringList(message.contains(QLatin1String("%1")) ? message.arg(path)
-                                                                                  : message);
+            message.isEmpty()
+                ? QStringList()
+                : QStringList(message.contains(QLatin1String("%1")) ? message.arg(path) : message);
         QCOMPARE(m_messages, expected);
         if (open) {
             // Looking is allowed; every write fails with the store's own error.
@@ -239,20 +285,233 @@ private slots:
                 doc.m_pRecordset->Update();
                 QFAIL("a read-only file was written");
             } catch (const CDaoException& e) {
-                QVERIFY(e.Description().startsWith(QStringLiteral("Do databázového súboru nemožno")));
+                QVERIFY(
+                    e.Description().startsWith(QStringLiteral("Do databázového súboru nemožno")));
             }
         } else {
             QVERIFY(!doc.m_pRecordset);
         }
         doc.OnCloseDocument();
-        if (holder > 0) {
-            kill(holder, SIGKILL);
-            waitpid(holder, nullptr, 0);
-        }
+        holder.reset();
         QCOMPARE(Digest(path), before);
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         if (kind == QLatin1String("readonly"))
             SetReadOnly(path, false);
+        if (kind == QLatin1String("rofolder"))
+            SetFolderReadOnly(folder, false);
+        if (kind == QLatin1String("loop"))
+            QFile::remove(path);
+    }
+
+    // Opening proves a file to be a keyed database of ours before it writes anything: a file
+    // too short for a header, zeros, or the first bytes of a real database stay byte for byte.
+    // Every size up to past the first page for one pattern (each opening derives the key, which
+    // takes its time); the sizes where SQLite's view of a file changes for the others.
+    void openingWritesNothingToAForeignFile_data()
+    {
+        QTest::addColumn<QByteArray>("pattern");
+        QTest::addColumn<bool>("bEverySize");
+        QTest::newRow("letters") << QByteArray(5000, 'S') << true;
+        QTest::newRow("zeros") << QByteArray(5000, '\0') << false;
+        QFile real(TestDb::Create(QStringLiteral("real.mdb")));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QTest::newRow("start of a database") << real.readAll().left(5000) << false;
+    }
+
+    void openingWritesNothingToAForeignFile()
+    {
+        QFETCH(QByteArray, pattern);
+        QFETCH(bool, bEverySize);
+        QList<int> sizes;
+        for (int n = 0; n <= 1100; ++n) {
+            if (bEverySize || n < 20 || (n >= 95 && n <= 105) || (n >= 508 && n <= 516) ||
+                (n >= 1018 && n <= 1030))
+                sizes << n;
+        }
+        for (int n : {2047, 2048, 2049, 3071, 3072, 3073, 4095, 4096, 4097}) // larger pages
+            sizes << n;
+        const QString path = TestDb::TempDir() + QStringLiteral("/foreign.mdb");
+        for (int n : sizes) {
+            const QByteArray bytes = pattern.left(n);
+            {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(file.write(bytes), qint64(n));
+            }
+            CSkladovkaDoc doc;
+            const bool bOpened = OpenLikeFramework(doc, path);
+            doc.OnCloseDocument();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == bytes, qPrintable(QStringLiteral("%1 bytes changed").arg(n)));
+            QVERIFY2(!bOpened, qPrintable(QString::number(n)));
+            QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+        }
+    }
+
+    // Whatever the password holds, a file made with it opens with it: one derivation of the key
+    // for creating, opening and Save As.
+    void passwordCharacters_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("semicolon") << "ab;cd";
+        QTest::newRow("connect text inside") << "x;pwd=y;";
+        QTest::newRow("equals") << "a=b==";
+        QTest::newRow("quotes") << "it's \"so\"";
+        QTest::newRow("blanks at the ends") << "  heslo  ";
+        QTest::newRow("non-ASCII letters") << "žltý kôň ďateľ";
+        QTest::newRow("backslash and comma") << "a\\b,c";
+    }
+
+    void passwordCharacters()
+    {
+        QFETCH(QString, password);
+        QSettings().setValue(QStringLiteral("database/password"), password);
+        QCOMPARE(CSkladovkaDoc::Password(), password);
+        const QString path = TestDb::TempDir() + QStringLiteral("/heslo.mdb");
+        const QString copy = TestDb::TempDir() + QStringLiteral("/heslo-kopia.mdb");
+        QFile::remove(path);
+        QFile::remove(copy);
+        CreateDatabaseFile(path, CSkladovkaDoc::Password());
+        {
+            CSkladovkaDoc doc;
+            QVERIFY(OpenLikeFramework(doc, path));
+            QVERIFY(doc.m_bOpen);
+            doc.SetPathName(copy, true);
+            QVERIFY(doc.m_bOpen);
+            QCOMPARE(doc.m_strFilePath, copy);
+        }
+        QCOMPARE(m_messages, QStringList());
+        // The key is the whole text, byte for byte.
+        for (const QString& file : {path, copy}) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY,
+                                     nullptr),
+                     SQLITE_OK);
+            const QByteArray key = password.toUtf8();
+            sqlite3_key(db, key.constData(), key.size());
+            QCOMPARE(sqlite3_exec(db, "SELECT count(*) FROM Harok", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        QCOMPARE(CDaoDatabase::PasswordOf(CDaoDatabase::ConnectText(password)), password);
+    }
+
+    // Save As never replaces a file another program has open: the refusal names the file in
+    // use, the target stays as it was and the document works on with its own file.
+    void saveAsRefusesAFileInUse()
+    {
+        const QString path = TestDb::Create(QStringLiteral("mine.mdb"));
+        const QString target = TestDb::Create(QStringLiteral("theirs.mdb"));
+        TestDb::Exec(target, {QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Ich bar')")});
+        const QByteArray before = Digest(target);
+        TestDb::CHolder holder(target);
+        QVERIFY(holder.Holds());
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        QStringList paths;
+        connect(&doc, &CSkladovkaDoc::pathNameChanged, this,
+                [&](const QString& p, bool) { paths << p; });
+        m_messages.clear();
+        doc.SetPathName(target, true);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.at(0).contains(QStringLiteral(
+                     "Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.")),
+                 qPrintable(m_messages.at(0)));
+        QVERIFY(doc.m_bOpen);
+        QCOMPARE(doc.m_strFilePath, path);
+        QVERIFY(paths.isEmpty());
+        QCOMPARE(Digest(target), before);
+        holder.Stop();
+        QCOMPARE(Digest(target), before);
+        QCOMPARE(TestDb::Query(target, QStringLiteral("select Nazov from Bar")).size(), 1);
+    }
+
+    // A FIFO, a socket or a device is refused before anything opens it; opening one would wait
+    // forever for a writer.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("device") << "device";
+    }
+
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = Folder(QStringLiteral("special")) + QStringLiteral("/f.mdb");
+        const QByteArray name = QFile::encodeName(path);
+        int sock = -1;
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            sock = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            QVERIFY(size_t(name.size()) < sizeof addr.sun_path);
+            memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+            QCOMPARE(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            QCOMPARE(listen(sock, 1), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        const QString expected = QStringLiteral("%1 nie je obyčajný súbor (je to rúra, soket alebo "
+                                                "zariadenie), nie je to databáza inventúry.")
+                                     .arg(path);
+        QCOMPARE(CDaoDatabase::PathRefusal(path, CDaoDatabase::KindOfPath(path)), expected);
+        // In a child, so that an opening that hangs fails the test instead of stopping it.
+        const int result = RunInChild([&] {
+            CSkladovkaDoc doc;
+            const bool bOpened = doc.OnOpenDocument(path);
+            if (bOpened || doc.m_bOpen || !doc.WasRefused() || m_messages != QStringList(expected))
+                return 1;
+            CDaoDatabase db;
+            try {
+                db.Open(path, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+            } catch (const CDaoException& e) {
+                return e.Description() == expected ? 0 : 2;
+            }
+            return 3;
+        });
+        QCOMPARE(result, 0);
+        if (sock >= 0)
+            close(sock);
+        QFile::remove(path);
+    }
+
+    // A full disk during Save As says so, leaves no copy behind and keeps the file open.
+    void saveAsOntoAFullDisk()
+    {
+        if (!IsRoot())
+            QSKIP("mounting a small file system needs root");
+        const QString path = TestDb::Create(QStringLiteral("large.mdb"));
+        QStringList rows;
+        for (int i = 0; i < 3000; ++i)
+            rows << QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru) VALUES "
+                                   "(1, %1, '%2')")
+                        .arg(i + 1)
+                        .arg(QString(80, QLatin1Char('a' + i % 26)));
+        TestDb::Exec(path, rows);
+        QVERIFY(QFileInfo(path).size() > 300 * 1024);
+        const QString disk = Folder(QStringLiteral("fulldisk"));
+        if (mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=200k") != 0)
+            QSKIP("no small file system could be mounted here");
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        m_messages.clear();
+        const QString target = disk + QStringLiteral("/kopia.mdb");
+        doc.SetPathName(target, true);
+        const QStringList left = QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                      QDir::Hidden | QDir::System);
+        umount(QFile::encodeName(disk).constData());
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.at(0).contains(
+                     QStringLiteral("Na disku nie je dosť miesta. Zmeny neboli uložené.")),
+                 qPrintable(m_messages.at(0)));
+        QCOMPARE(left, QStringList());
+        QVERIFY(doc.m_bOpen);
+        QCOMPARE(doc.m_strFilePath, path);
     }
 
     void olderFileIsUpgradedOnce()
@@ -262,12 +521,13 @@ private slots:
         QVERIFY(OpenLikeFramework(doc, path));
         QCOMPARE(m_messages, QStringList());
         QVERIFY(doc.m_bOpen);
-        const auto stocktakings = TestDb::Query(doc.m_database, QStringLiteral("select mena from Skladovka"));
+        const auto stocktakings =
+            TestDb::Query(doc.m_database, QStringLiteral("select mena from Skladovka"));
         QCOMPARE(stocktakings.size(), 2);
         for (const auto& row : stocktakings)
             QCOMPARE(row.at(0).toString(), QStringLiteral("SKK"));
-        const auto rows = TestDb::Query(doc.m_database,
-                                        QStringLiteral("select ean, typeof(ean) from Harok"));
+        const auto rows =
+            TestDb::Query(doc.m_database, QStringLiteral("select ean, typeof(ean) from Harok"));
         QCOMPARE(rows.size(), 2);
         for (const auto& row : rows)
             QCOMPARE(row, QVariantList({QString(), QStringLiteral("text")}));
@@ -356,8 +616,9 @@ private slots:
         QVERIFY(m_messages.isEmpty());
 
         CDaoDatabase other;
-        QVERIFY_THROWS_EXCEPTION(CDaoException, other.Open(path, true, false,
-                                                           QStringLiteral(";pwd=") + TestDb::Password()));
+        QVERIFY_THROWS_EXCEPTION(
+            CDaoException,
+            other.Open(path, true, false, QStringLiteral(";pwd=") + TestDb::Password()));
         doc.OnCloseDocument();
         QVERIFY(!doc.m_bOpen);
         doc.OnUpdateFileSaveAs(&saveAs);
@@ -396,7 +657,7 @@ private slots:
         QFile::remove(path);
         CreateDatabaseFile(path, QStringLiteral("moje heslo"));
         CSkladovkaDoc doc;
-        QVERIFY(OpenLikeFramework(doc, path));
+        QVERIFY(!OpenLikeFramework(doc, path));
         QVERIFY(!doc.m_bOpen);
         QSettings().setValue(QStringLiteral("database/password"), QStringLiteral("moje heslo"));
         m_messages.clear();

@@ -1,6 +1,7 @@
 // The application shell: start without a file, opening from the command line, the menu and the
 // recent-file list, the title, Save As and Save, the bars and their check marks, the about box,
 // help, the accelerators, and the command-line modes of the program.
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "cdialog.h"
 #include "daodatabase.h"
@@ -120,6 +122,12 @@ private slots:
     void openFromMenu();
     void recentFileList();
     void recentEntryThatCannotOpen();
+    void failedOpeningKeepsWhatWasOpen_data();
+    void failedOpeningKeepsWhatWasOpen();
+    void secondInstanceOnFileInUse();
+    void saveAsOntoFileInUse();
+    void linkLoopSaysTheSameInBothModes();
+    void fifoIsRefused();
     void saveAsCopiesAndSwitches();
     void saveAsRefusesOtherType();
     void saveChangesNothing();
@@ -471,6 +479,208 @@ void TestMainFrame::recentEntryThatCannotOpen()
     QVERIFY(m_pMessages->Count() >= 1); // the opening says why
     QCOMPARE(window.App()->RecentFiles(), QStringList{strKeep});
     QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+}
+
+void TestMainFrame::failedOpeningKeepsWhatWasOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("bOpenBefore");
+    QTest::addColumn<QString>("message");
+    const QString strJunk = QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
+    const QString strInUse = QStringLiteral(
+        "Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.");
+    for (bool bOpenBefore : {true, false}) {
+        const char* pszBefore = bOpenBefore ? "open before" : "nothing open";
+        QTest::addRow("junk, %s", pszBefore) << "junk" << bOpenBefore << strJunk;
+        QTest::addRow("other password, %s", pszBefore) << "password" << bOpenBefore << strJunk;
+        QTest::addRow("in use, %s", pszBefore) << "inuse" << bOpenBefore << strInUse;
+        QTest::addRow("missing, %s", pszBefore)
+            << "missing" << bOpenBefore << "Súbor %1 sa nenašiel.";
+    }
+}
+
+// A file that does not open changes nothing on the window: the database shown before stays,
+// with its title, stocktaking and marked row, and the bad file never enters the recent list;
+// a recent entry that no longer opens leaves it.
+void TestMainFrame::failedOpeningKeepsWhatWasOpen()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, bOpenBefore);
+    QFETCH(QString, message);
+    const QString strGood =
+        QFileInfo(TestDb::Create(QStringLiteral("dobra.mdb"))).absoluteFilePath();
+    QStringList rows{QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
+                                    "('2026-12-15 00:00:00', 'EUR')")};
+    for (int i = 1; i <= 4; ++i) {
+        TestDb::Row row;
+        row.nazov = QStringLiteral("Tovar %1").arg(i);
+        row.idTovaru = i;
+        rows << TestDb::InsertSql(row);
+    }
+    TestDb::Exec(strGood, rows);
+    const QString strBad = TestDb::TempDir() + QStringLiteral("/zla.mdb");
+    QFile::remove(strBad);
+    std::unique_ptr<TestDb::CHolder> holder;
+    if (kind == QLatin1String("junk")) {
+        QFile file(strBad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    } else if (kind == QLatin1String("password")) {
+        CDaoDatabase::CreateFile(strBad, QStringLiteral("ine heslo"),
+                                 {QStringLiteral("CREATE TABLE Harok (Id INTEGER PRIMARY KEY)")});
+    } else if (kind == QLatin1String("inuse")) {
+        TestDb::Create(QStringLiteral("zla.mdb"));
+        holder = std::make_unique<TestDb::CHolder>(strBad);
+        QVERIFY(holder->Holds());
+    }
+    const QByteArray before = FileHash(strBad);
+
+    UiTest::CAppWindow window;
+    CSkladovkaView* pView = window.View();
+    if (bOpenBefore) {
+        UiTest::SetNextFileAnswer(strGood);
+        window.Command(ID_FILE_OPEN);
+        QVERIFY(window.Doc()->m_bOpen);
+        // The starting stocktaking on show and its third row marked.
+        pView->m_comboStocktakings->setCurrentIndex(0);
+        emit pView->m_comboStocktakings->activated(0);
+        pView->MarkItem(2);
+    }
+    const QString strTitle = window.Title();
+    const QStringList recent = window.App()->RecentFiles();
+    const int nStocktaking = pView->m_nCurrentId;
+    const int nRows = pView->m_listRows->GetItemCount();
+    QCOMPARE(nRows, bOpenBefore ? 4 : 0);
+    m_pMessages->Clear();
+
+    UiTest::SetNextFileAnswer(strBad);
+    window.Command(ID_FILE_OPEN);
+    QCOMPARE(m_pMessages->Texts(), QStringList{message.contains(QLatin1String("%1"))
+                                                   ? message.arg(QDir::toNativeSeparators(strBad))
+                                                   : message});
+    QCOMPARE(window.Title(), bOpenBefore ? QStringLiteral("dobra.mdb - Skladovka")
+                                         : QStringLiteral("Untitled - Skladovka"));
+    QCOMPARE(window.Title(), strTitle);
+    QCOMPARE(window.App()->RecentFiles(), recent);
+    QCOMPARE(window.Doc()->m_bOpen, bOpenBefore);
+    QCOMPARE(pView->m_nCurrentId, nStocktaking);
+    QCOMPARE(pView->m_listRows->GetItemCount(), nRows);
+    if (bOpenBefore) {
+        QCOMPARE(window.Doc()->m_strFilePath, strGood);
+        QCOMPARE(pView->m_pSet, window.Doc()->m_pRecordset.get());
+        QCOMPARE(pView->m_comboStocktakings->currentIndex(), 0);
+        QCOMPARE(pView->m_listRows->GetSelectionMark(), 2);
+        QVERIFY(window.Action(ID_ADD_ITEM)->isEnabled());
+        // The sheet works on as before.
+        pView->LoadSheet(-1);
+        QCOMPARE(pView->m_listRows->GetItemText(2, 1), QStringLiteral("Tovar 3"));
+    } else {
+        QVERIFY(!window.Action(ID_ADD_ITEM)->isEnabled());
+    }
+
+    // Picked from the recent list, the file that cannot open leaves it.
+    if (kind != QLatin1String("missing")) {
+        window.App()->AddToRecentFileList(strBad);
+        m_pMessages->Clear();
+        window.Command(ID_FILE_MRU_FILE1);
+        QCOMPARE(m_pMessages->Count(), 1);
+        QCOMPARE(window.App()->RecentFiles(), recent);
+        QCOMPARE(window.Title(), strTitle);
+    }
+    holder.reset();
+    if (kind != QLatin1String("missing"))
+        QCOMPARE(FileHash(strBad), before);
+}
+
+// A second instance started on a file in use says so and shows an untitled window, not an
+// empty sheet under that file's name.
+void TestMainFrame::secondInstanceOnFileInUse()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("obsadena.mdb"));
+    TestDb::CHolder holder(strPath);
+    QVERIFY(holder.Holds());
+    {
+        UiTest::CAppWindow window({strPath});
+        QVERIFY(window.Initialized());
+        QCOMPARE(m_pMessages->Texts(),
+                 QStringList{QStringLiteral("Databázový súbor práve používa iný program. Zatvorte "
+                                            "ho a skúste to znova.")});
+        QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+        QVERIFY(!window.Doc()->m_bOpen);
+        QVERIFY(window.App()->RecentFiles().isEmpty());
+        QCOMPARE(window.View()->m_listRows->GetItemCount(), 0);
+        QVERIFY(!window.Action(ID_FILE_SAVE_AS)->isEnabled());
+    }
+    holder.Stop();
+}
+
+// Save As onto a database another instance has open: refused with the message of a file in
+// use; that instance's file stays as it was and the window works on with its own.
+void TestMainFrame::saveAsOntoFileInUse()
+{
+    const QString strMine = TestDb::Create(QStringLiteral("moja.mdb"));
+    const QString strTheirs = TestDb::Create(QStringLiteral("cudzia.mdb"));
+    TestDb::Exec(strTheirs, {QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Cudzí bar')")});
+    const QByteArray before = FileHash(strTheirs);
+    TestDb::CHolder holder(strTheirs);
+    QVERIFY(holder.Holds());
+    UiTest::CAppWindow window({strMine});
+    UiTest::SetNextFileAnswer(strTheirs);
+    window.Command(ID_FILE_SAVE_AS);
+    QCOMPARE(m_pMessages->Count(), 1);
+    QVERIFY2(m_pMessages->LastText().contains(QStringLiteral(
+                 "Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.")),
+             qPrintable(m_pMessages->LastText()));
+    QCOMPARE(window.Title(), QStringLiteral("moja.mdb - Skladovka"));
+    QCOMPARE(window.App()->RecentFiles(), QStringList{QFileInfo(strMine).absoluteFilePath()});
+    QVERIFY(window.Doc()->m_bOpen);
+    QCOMPARE(FileHash(strTheirs), before);
+    holder.Stop();
+    QCOMPARE(FileHash(strTheirs), before);
+}
+
+// A link that leads to itself is named for what it is, in the window and in --print-pdf.
+void TestMainFrame::linkLoopSaysTheSameInBothModes()
+{
+    const QString strLoop = TestDb::TempDir() + QStringLiteral("/slucka.mdb");
+    QFile::remove(strLoop);
+    QVERIFY(QFile::link(strLoop, strLoop));
+    const QString strText = QStringLiteral("Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v "
+                                           "slučke sám na seba, k žiadnemu súboru.")
+                                .arg(QDir::toNativeSeparators(strLoop));
+    {
+        UiTest::CAppWindow window({strLoop});
+        QCOMPARE(m_pMessages->Texts(), QStringList{strText});
+    }
+    const QString strOut = TestDb::TempDir() + QStringLiteral("/slucka.pdf");
+    QFile::remove(strOut);
+    const RunResult result = RunProgram({QStringLiteral("--print-pdf"), strOut, strLoop});
+    QCOMPARE(result.nExit, 1);
+    QVERIFY2(result.strErr.contains(strText), qPrintable(result.strErr));
+    QVERIFY(!result.strErr.contains(QStringLiteral("neexistuje")));
+    QVERIFY(!QFileInfo::exists(strOut));
+    QFile::remove(strLoop);
+}
+
+// A FIFO is refused before anything reads it, in --print-pdf as in the window.
+void TestMainFrame::fifoIsRefused()
+{
+    const QString strFifo = TestDb::TempDir() + QStringLiteral("/rura.mdb");
+    QFile::remove(strFifo);
+    QCOMPARE(mkfifo(QFile::encodeName(strFifo).constData(), 0600), 0);
+    const QString strText = QStringLiteral("%1 nie je obyčajný súbor (je to rúra, soket alebo "
+                                           "zariadenie), nie je to databáza inventúry.")
+                                .arg(QDir::toNativeSeparators(strFifo));
+    const QString strOut = TestDb::TempDir() + QStringLiteral("/rura.pdf");
+    QFile::remove(strOut);
+    const RunResult result = RunProgram({QStringLiteral("--print-pdf"), strOut, strFifo});
+    QCOMPARE(result.nExit, 1);
+    QVERIFY2(result.strErr.contains(strText), qPrintable(result.strErr));
+    QVERIFY(!QFileInfo::exists(strOut));
+    // The window is asked only once the program is known not to wait.
+    UiTest::CAppWindow window({strFifo});
+    QCOMPARE(m_pMessages->Texts(), QStringList{strText});
+    QFile::remove(strFifo);
 }
 
 void TestMainFrame::saveAsCopiesAndSwitches()

@@ -267,27 +267,28 @@ private slots:
         QCOMPARE(messages.Count(), 0);
     }
 
-    // After a failed opening the record set of the file shown before is gone: the view shows
-    // nothing of that file and offers nothing to pick.
-    void failedOpeningClearsTheView()
+    // A failed opening leaves the file shown before: its record set is still the view's and
+    // the sheet works on it.
+    void failedOpeningKeepsTheView()
     {
         CMessageRecorder messages;
-        CView v(File("a.mdb", 3));
+        const QString strGood = File("a.mdb", 3);
+        CView v(strGood);
+        CDaoRecordset* pShown = v.view->m_pSet;
         const QString strBad = TestDb::TempDir() + QStringLiteral("/bad.mdb");
         QFile bad(strBad);
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write(QByteArray(4096, 'x'));
         bad.close();
-        v.Open(strBad);
-        QVERIFY(!v.doc.m_bOpen);
+        QVERIFY(!v.doc.OnOpenDocument(strBad));
         QVERIFY(messages.Count() >= 1);
-        QCOMPARE(v.view->m_pSet, nullptr);
-        QCOMPARE(v.view->m_comboStocktakings->count(), 0);
-        QCOMPARE(v.view->m_listRows->GetItemCount(), 0);
-        QCOMPARE(v.view->m_listTotals->GetItemCount(), 0);
-        QCOMPARE(v.view->m_staticCurrency->text(), QStringLiteral("--"));
-        emit v.view->m_comboStocktakings->activated(0);
-        QVERIFY(!v.Enabled(ID_ADD_ITEM));
+        QVERIFY(v.doc.m_bOpen);
+        QCOMPARE(v.doc.m_strFilePath, QFileInfo(strGood).absoluteFilePath());
+        QCOMPARE(v.doc.m_pRecordset.get(), pShown);
+        QCOMPARE(v.view->m_pSet, pShown);
+        v.view->LoadSheet(-1);
+        QCOMPARE(v.Names().size(), 3);
+        QVERIFY(v.Enabled(ID_ADD_ITEM));
     }
 
     // Save As hands the view the new record set; the sheet works on as before.
