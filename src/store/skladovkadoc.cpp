@@ -22,9 +22,13 @@ CSkladovkaDoc::~CSkladovkaDoc()
 
 QString CSkladovkaDoc::Password()
 {
-    return QSettings()
-        .value(QStringLiteral("database/password"), QStringLiteral("zrkadlovyprah"))
-        .toString();
+    const QVariant value =
+        QSettings().value(QStringLiteral("database/password"), QStringLiteral("zrkadlovyprah"));
+    // A password typed into the settings file by hand with a comma and no quotes reads as a
+    // list; as a plain string it would be empty, and new files would get no key at all.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
 }
 
 QString CSkladovkaDoc::GetTitle() const

@@ -343,7 +343,8 @@ private slots:
             doc.OnCloseDocument();
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY2(file.readAll() == bytes, qPrintable(QStringLiteral("%1 bytes changed").arg(n)));
+            QVERIFY2(file.readAll() == bytes,
+                     qPrintable(QStringLiteral("%1 bytes changed").arg(n)));
             QVERIFY2(!bOpened, qPrintable(QString::number(n)));
             QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         }
@@ -664,6 +665,26 @@ private slots:
         QVERIFY(OpenLikeFramework(doc, path));
         QVERIFY(doc.m_bOpen);
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A password written into the settings file by hand, with a comma and no quotes, is the
+    // text as written, never an empty key.
+    void handWrittenPasswordWithComma()
+    {
+        const QString strConf = QSettings().fileName();
+        {
+            QSettings().setValue(QStringLiteral("database/password"), QStringLiteral("x"));
+        }
+        QFile file(strConf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("password=x", "password=ab,cd");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        QCOMPARE(CSkladovkaDoc::Password(), QStringLiteral("ab,cd"));
+        QSettings().remove(QStringLiteral("database/password"));
     }
 
     void newDatabaseRefusesAnExistingFile()
