@@ -8,15 +8,15 @@
 
 #include "benchdb.h"
 #include "benchview.h"
-#include "cdialog.h"
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "resource.h"
-#include "schema.h"
-#include "sclistctrl.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
+#include "res/resource.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "ui/cdialog.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using COpened = BenchView::COpenedView;
 using CPlain = BenchDb::CPlainCopy;

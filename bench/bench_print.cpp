@@ -15,10 +15,10 @@
 
 #include "benchdb.h"
 #include "benchview.h"
-#include "printinfo.h"
-#include "sclistctrl.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
+#include "report/printinfo.h"
+#include "store/skladovkadoc.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 namespace {
 

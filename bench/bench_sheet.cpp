@@ -8,12 +8,12 @@
 
 #include "benchdb.h"
 #include "benchview.h"
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "dialognova.h"
-#include "sclistctrl.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
+#include "sheet/dialognova.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/skladovkadoc.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using CPlain = BenchDb::CPlainCopy;
 

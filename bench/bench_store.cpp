@@ -1,22 +1,22 @@
 // The record store against plain prepared SQLite on the same files: opening a database, reading
 // a whole sheet, Edit/Update and AddNew/Update cycles in one transaction.
+#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QSettings>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "benchdb.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "schema.h"
-#include "skladovkadoc.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
 
 namespace {
 
 constexpr int kCycles = 10000;
-const char* const kFigureColumns[] = {"CenaJ",      "StartKs",    "StartCena", "PrijemKs",
-                                      "PrijemCena", "KoniecKs",   "KoniecCena", "PredaneKs",
-                                      "PredaneCena"};
+const char* const kFigureColumns[] = {"CenaJ",      "StartKs",    "StartCena",
+                                      "PrijemKs",   "PrijemCena", "KoniecKs",
+                                      "KoniecCena", "PredaneKs",  "PredaneCena"};
 
 QString Connect()
 {
@@ -91,9 +91,9 @@ void ReadSheet_Bound(benchmark::State& state)
             for (int i : {0, 1, 2, 6})
                 sum += sqlite3_column_int(stmt, i);
             for (int i : {3, 4})
-                benchmark::DoNotOptimize(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                    sqlite3_column_bytes(stmt, i)));
+                benchmark::DoNotOptimize(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                      sqlite3_column_bytes(stmt, i)));
             for (int i : {5, 7, 8, 9, 10, 11, 12, 13, 14})
                 sum += double(float(sqlite3_column_double(stmt, i)));
         }

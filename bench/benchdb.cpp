@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "newdatabase.h"
-#include "skladovkadoc.h"
+#include "store/newdatabase.h"
+#include "store/skladovkadoc.h"
 
 namespace BenchDb {
 
@@ -38,8 +38,7 @@ sqlite3* OpenPlain(const QString& strPath)
 
 QString File(int nStocktakings, int nRows)
 {
-    const QString path =
-        Folder() + QStringLiteral("/s%1-r%2.mdb").arg(nStocktakings).arg(nRows);
+    const QString path = Folder() + QStringLiteral("/s%1-r%2.mdb").arg(nStocktakings).arg(nRows);
     if (QFile::exists(path))
         return path;
     const QString part = path + QStringLiteral(".part");
@@ -52,8 +51,10 @@ QString File(int nStocktakings, int nRows)
     sqlite3_prepare_v2(db, "INSERT INTO Skladovka (Datum, mena) VALUES (?, 'EUR')", -1,
                        &stocktaking, nullptr);
     for (int s = 2; s <= nStocktakings; ++s) {
-        const QByteArray datum =
-            QDate(2026, 1, 1).addDays(15 * s).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+        const QByteArray datum = QDate(2026, 1, 1)
+                                     .addDays(15 * s)
+                                     .toString(QStringLiteral("yyyy-MM-dd 00:00:00"))
+                                     .toUtf8();
         sqlite3_bind_text(stocktaking, 1, datum.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(stocktaking);
         sqlite3_reset(stocktaking);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "benchdb.h"
-#include "sclistctrl.h"
+#include "ui/sclistctrl.h"
 
 namespace BenchView {
 

@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QString>
 
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
+#include "store/skladovkadoc.h"
+#include "ui/skladovkaview.h"
 
 namespace BenchView {
 

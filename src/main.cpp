@@ -1,4 +1,4 @@
-#include "skladovkaapp.h"
+#include "ui/skladovkaapp.h"
 
 int main(int argc, char* argv[])
 {

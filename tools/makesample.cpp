@@ -1,20 +1,20 @@
 // Makes the sample database of the README's run command: a bar's goods (beers, spirits, soft
 // drinks with EAN codes, a draught beer on a meter), two stocktakings with carry-over between
 // them. Everything goes through the program's own document, view and dialogs.
+#include <cstdio>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QSettings>
-#include <cstdio>
 
-#include "daoexception.h"
-#include "dialognova.h"
-#include "newdatabase.h"
-#include "schema.h"
-#include "sclistctrl.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "sheet/dialognova.h"
+#include "store/daoexception.h"
+#include "store/newdatabase.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ struct Goods
     const char* ean12; // the check digit is added
     float price;
     bool counter;
-    float start, received, end;       // first stocktaking
-    float received2, end2;            // second stocktaking
+    float start, received, end; // first stocktaking
+    float received2, end2;      // second stocktaking
 };
 
 // Start, received and end: pieces, or meter readings in litres for the draught beer.

@@ -1,11 +1,11 @@
-#include "printpdf.h"
+#include "report/printpdf.h"
 
-#include "daoexception.h"
-#include "printinfo.h"
-#include "report.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "report/printinfo.h"
+#include "report/report.h"
+#include "store/daoexception.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/skladovkaview.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "printtable.h"
+#include "report/printtable.h"
 
 #include <cmath>
 #include <QFont>

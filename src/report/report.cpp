@@ -1,18 +1,18 @@
 // The stocktaking report: the displayed sheet as the lists show it, as many rows a page as the
 // paper holds (38 on portrait A4), with title, shop name, two header rows, the totals on the
 // last page and a footer.
-#include "report.h"
+#include "report/report.h"
 
-#include "daoexception.h"
-#include "daorecordset.h"
-#include "printinfo.h"
-#include "printtable.h"
-#include "schema.h"
-#include "sclistctrl.h"
-#include "skladovkaapp.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "report/printinfo.h"
+#include "report/printtable.h"
+#include "store/daoexception.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaapp.h"
+#include "ui/skladovkaview.h"
 
 #include <cstdio>
 #include <memory>

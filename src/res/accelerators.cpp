@@ -1,7 +1,7 @@
 // Accelerator table 128. The keys bound to commands that nothing handles stay disabled, so
 // they reach the widgets (text fields keep their own editing keys).
-#include "resource.h"
-#include "resourcetables.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
 
 namespace Res {
 

@@ -1,7 +1,7 @@
 // Dialog templates: every control with its id, text, position and size in dialog units and its
 // styles, in template order (which is the tab order).
-#include "resource.h"
-#include "resourcetables.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
 
 #ifndef SKLADOVKA_VERSION
 #define SKLADOVKA_VERSION "1.03.3"

@@ -1,6 +1,6 @@
 // Menu 128 of the main window.
-#include "resource.h"
-#include "resourcetables.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
 
 namespace Res {
 

@@ -1,7 +1,7 @@
 // String table: the prompts of the commands (status-bar text, then after "\n" the tooltip) and
 // the document string.
-#include "resource.h"
-#include "resourcetables.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Toolbar 128 and the icons of commands: a freedesktop theme name with our own image as the
 // fallback when the desktop theme lacks it.
-#include "resource.h"
-#include "resourcetables.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
 
 namespace Res {
 

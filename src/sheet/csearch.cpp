@@ -1,13 +1,13 @@
-#include "csearch.h"
+#include "sheet/csearch.h"
 
 #include <QLineEdit>
 #include <QVariantList>
 
-#include "daorecordset.h"
-#include "resource.h"
-#include "schema.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
+#include "ui/skladovkaview.h"
 
 CSearch::CSearch(CSkladovkaView* pView) : CDialog(IDD_SEARCH, pView), m_pView(pView) {}
 

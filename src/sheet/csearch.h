@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "cdialog.h"
+#include "ui/cdialog.h"
 
 class CSkladovkaView;
 

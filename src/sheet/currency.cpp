@@ -1,15 +1,15 @@
 // The sheet currency: the code stored with the displayed stocktaking, which chooses the
 // rounding of its computed values and is shown beside its prices.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
 #include <QLabel>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "dialogmena2.h"
-#include "schema.h"
-#include "uiservices.h"
+#include "sheet/dialogmena2.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
 
 void CSkladovkaView::WriteSheetCurrency(const QString& strCode)
 {

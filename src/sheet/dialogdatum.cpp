@@ -1,15 +1,15 @@
-#include "dialogdatum.h"
+#include "sheet/dialogdatum.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "daorecordset.h"
-#include "resource.h"
-#include "schema.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
+#include "ui/skladovkaview.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "cdialog.h"
+#include "ui/cdialog.h"
 
 class CSkladovkaView;
 

@@ -1,9 +1,9 @@
-#include "dialogmena2.h"
+#include "sheet/dialogmena2.h"
 
 #include <QComboBox>
 
-#include "resource.h"
-#include "skladovkaview.h"
+#include "res/resource.h"
+#include "ui/skladovkaview.h"
 
 CDialogMena2::CDialogMena2(CSkladovkaView* pView) : CDialog(IDD_MENA2, pView) {}
 

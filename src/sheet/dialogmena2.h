@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "cdialog.h"
+#include "ui/cdialog.h"
 
 class CSkladovkaView;
 class QComboBox;

@@ -1,17 +1,17 @@
-#include "dialogmnozstvo.h"
+#include "sheet/dialogmnozstvo.h"
 
 #include <optional>
 #include <QCheckBox>
 #include <QLabel>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "figures.h"
-#include "resource.h"
-#include "schema.h"
-#include "sclistctrl.h"
-#include "skladovkaview.h"
+#include "res/resource.h"
+#include "sheet/figures.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 CDialogMnozstvo::CDialogMnozstvo(CSkladovkaView* pView)
     : CDialog(IDD_MNOZSTVO, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)

@@ -1,4 +1,4 @@
-#include "dialognova.h"
+#include "sheet/dialognova.h"
 
 #include <QDate>
 #include <QString>
@@ -6,14 +6,14 @@
 #include <QVariant>
 #include <vector>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "dialogdatum.h"
-#include "resource.h"
-#include "schema.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "sheet/dialogdatum.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
+#include "ui/skladovkaview.h"
 
 CDialogNova::CDialogNova(CSkladovkaView* pView)
     : CDialog(IDD_NOVA, pView), m_pView(pView), m_date(QDate::currentDate(), QTime(0, 0))

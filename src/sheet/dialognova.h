@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-#include "cdialog.h"
+#include "ui/cdialog.h"
 
 class CSkladovkaView;
 

@@ -1,18 +1,18 @@
-#include "dialogpolozka.h"
+#include "sheet/dialogpolozka.h"
 
 #include <optional>
 #include <QLabel>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "figures.h"
-#include "goodsfields.h"
-#include "resource.h"
-#include "schema.h"
-#include "sclistctrl.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "sheet/figures.h"
+#include "sheet/goodsfields.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 CDialogPolozka::CDialogPolozka(CSkladovkaView* pView)
     : CDialog(IDD_POLOZKA, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "cdialog.h"
-#include "figures.h"
+#include "sheet/figures.h"
+#include "ui/cdialog.h"
 
 class CSkladovkaView;
 class QLabel;

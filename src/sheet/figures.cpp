@@ -1,4 +1,4 @@
-#include "figures.h"
+#include "sheet/figures.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "goodsfields.h"
+#include "sheet/goodsfields.h"
 
-#include "cdialog.h"
-#include "uiservices.h"
+#include "store/uiservices.h"
+#include "ui/cdialog.h"
 
 QString TypedName(const QString& strText)
 {

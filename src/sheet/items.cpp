@@ -1,17 +1,17 @@
 // Goods items: adding a row at the place after the marked one (the rows behind it move up by
 // one key), changing a row's name, EAN code and price, and deleting a row.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
 #include <limits>
 #include <QComboBox>
 
-#include "daorecordset.h"
-#include "dialogpolozka.h"
-#include "dialogtovar.h"
-#include "resource.h"
-#include "schema.h"
-#include "sclistctrl.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "sheet/dialogpolozka.h"
+#include "sheet/dialogtovar.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Quantities entry for the marked row: the toolbar command, a double click and the Enter key
 // of the rows list open the dialog; after OK only that row's line and the totals are rewritten.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
-#include "dialogmnozstvo.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "sheet/dialogmnozstvo.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
 
 void CSkladovkaView::OnQuantities()
 {

@@ -1,15 +1,15 @@
 // Recalculation: the derived money values and the sold quantity of a row, rounded by the
 // sheet's currency and stored in the row; for one row after an entry, or for the whole sheet.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
 #include <cmath>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "figures.h"
-#include "schema.h"
-#include "sclistctrl.h"
+#include "sheet/figures.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "ui/sclistctrl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The rows of the displayed sheet: their cell texts in the rows list, the running sums and the
 // totals row, and the currency label. Everything shown is read from the database at each load.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
 #include <cstring>
 #include <QHash>
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "daorecordset.h"
-#include "figures.h"
-#include "listmodel.h"
-#include "schema.h"
-#include "sclistctrl.h"
+#include "sheet/figures.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "ui/listmodel.h"
+#include "ui/sclistctrl.h"
 
 namespace {
 

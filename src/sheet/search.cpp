@@ -1,11 +1,11 @@
 // Search by name: finds the first row of the displayed sheet whose name begins with the typed
 // text and marks it in the rows list.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
-#include "csearch.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "sheet/csearch.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
 
 void CSkladovkaView::OnSearchItem()
 {

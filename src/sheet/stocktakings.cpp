@@ -1,20 +1,20 @@
 // The series of stocktakings: the combo that offers them, switching the displayed one, and
 // creating, deleting and re-dating the latest one.
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "dialogdatum.h"
-#include "dialognova.h"
-#include "schema.h"
-#include "skladovkadoc.h"
-#include "uiservices.h"
+#include "sheet/dialogdatum.h"
+#include "sheet/dialognova.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
 
 void CSkladovkaView::FillStocktakingCombo()
 {

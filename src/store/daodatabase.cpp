@@ -1,4 +1,4 @@
-#include "daodatabase.h"
+#include "store/daodatabase.h"
 
 #include <cerrno>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include "daoexception.h"
-#include "schema.h"
+#include "store/daoexception.h"
+#include "store/schema.h"
 
 namespace {
 

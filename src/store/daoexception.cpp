@@ -1,4 +1,4 @@
-#include "daoexception.h"
+#include "store/daoexception.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>

@@ -1,12 +1,12 @@
-#include "daorecordset.h"
+#include "store/daorecordset.h"
 
-#include <QRegularExpression>
 #include <climits>
 #include <cstring>
+#include <QRegularExpression>
 #include <sqlite3.h>
 #include <unordered_map>
 
-#include "daoexception.h"
+#include "store/daoexception.h"
 
 // Learnt once per query text and connection: its columns, the table it reads and where Id is.
 struct CDaoQueryInfo
@@ -58,8 +58,8 @@ CDaoException NoCurrentRecord()
 
 bool IsWordChar(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || uchar(c) >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || uchar(c) >= 0x80;
 }
 
 // "select * from Harok where Id=17" becomes "... where Id=?" with 17 bound: the program's
@@ -134,7 +134,8 @@ void CDaoRecordset::OpenStatement(const QString& strSql, QVariantList params)
         }
         // A query on one table can be written back through its Id.
         static const QRegularExpression single(
-            QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(where|order|$)"),
+            QStringLiteral(
+                "^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(where|order|$)"),
             QRegularExpression::CaseInsensitiveOption |
                 QRegularExpression::DotMatchesEverythingOption);
         const QRegularExpressionMatch m = single.match(strSql);

@@ -7,13 +7,13 @@
 // type (figures as single precision).
 #pragma once
 
+#include <memory>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-#include <memory>
 #include <vector>
 
-#include "daodatabase.h"
+#include "store/daodatabase.h"
 
 inline constexpr int dbOpenDynaset = 2;
 inline constexpr int AFX_DAO_USE_DEFAULT_TYPE = -1;
@@ -28,7 +28,12 @@ struct CDaoFieldInfo
 class CDaoRecordset
 {
 public:
-    enum FieldType { Integer = 1, Figure = 2, Text = 3 };
+    enum FieldType
+    {
+        Integer = 1,
+        Figure = 2,
+        Text = 3
+    };
 
     explicit CDaoRecordset(CDaoDatabase* pDatabase);
     ~CDaoRecordset();
@@ -83,7 +88,12 @@ public:
     qint64 LastInsertedId() const { return m_nLastInsertId; }
 
 private:
-    enum class EditMode { None, AddNew, Edit };
+    enum class EditMode
+    {
+        None,
+        AddNew,
+        Edit
+    };
 
     void OpenStatement(const QString& strSql, QVariantList params);
     void Execute();
@@ -100,18 +110,18 @@ private:
     void Bind(sqlite3_stmt* stmt, int index, const QVariant& value);
 
     CDaoDatabase* m_pDatabase;
-    QByteArray m_sql;          // the text prepared: integer literals made parameters
+    QByteArray m_sql; // the text prepared: integer literals made parameters
     QVariantList m_params;
     sqlite3_stmt* m_stmt = nullptr;
     std::shared_ptr<const CDaoQueryInfo> m_pInfo; // columns and table of the query
     int m_nColumns = 0;
     bool m_bOpen = false;
-    mutable int m_nHint = 0;   // column after the last one looked up
-    long m_nPos = 0;           // current record
+    mutable int m_nHint = 0; // column after the last one looked up
+    long m_nPos = 0;         // current record
     // Reading forward: the statement stands on record m_nStepped (-1 before the first step).
     long m_nStepped = -1;
-    bool m_bDone = false;      // the statement returned its last record
-    long m_nSeen = 0;          // records known to exist
+    bool m_bDone = false; // the statement returned its last record
+    long m_nSeen = 0;     // records known to exist
     // After the first write or MoveLast: every record of the query, m_nColumns values each.
     bool m_bBuffered = false;
     std::vector<QVariant> m_values;

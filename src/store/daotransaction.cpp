@@ -1,6 +1,6 @@
-#include "daotransaction.h"
+#include "store/daotransaction.h"
 
-#include "daodatabase.h"
+#include "store/daodatabase.h"
 
 CDaoTransaction::CDaoTransaction(CDaoDatabase& database) : m_database(database)
 {

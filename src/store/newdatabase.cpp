@@ -1,7 +1,7 @@
-#include "newdatabase.h"
+#include "store/newdatabase.h"
 
-#include "daodatabase.h"
-#include "schema.h"
+#include "store/daodatabase.h"
+#include "store/schema.h"
 
 void CreateDatabaseFile(const QString& strPath, const QString& strPassword, const QDateTime& start)
 {

@@ -1,4 +1,4 @@
-#include "skladovkadoc.h"
+#include "store/skladovkadoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +7,11 @@
 #include <QSettings>
 #include <sqlite3.h>
 
-#include "cmdui.h"
-#include "daoexception.h"
-#include "daotransaction.h"
-#include "schema.h"
-#include "uiservices.h"
+#include "store/cmdui.h"
+#include "store/daoexception.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/uiservices.h"
 
 CSkladovkaDoc::CSkladovkaDoc(QObject* parent) : QObject(parent) {}
 

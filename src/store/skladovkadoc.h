@@ -9,8 +9,8 @@
 #include <QObject>
 #include <QString>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
 
 class CCmdUI;
 

@@ -1,4 +1,4 @@
-#include "uiservices.h"
+#include "store/uiservices.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "cdialog.h"
+#include "ui/cdialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,11 +10,11 @@
 #include <QShowEvent>
 #include <QtGlobal>
 
-#include "daoexception.h"
-#include "dialogbuilder.h"
-#include "resource.h"
-#include "resourcetables.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
+#include "store/daoexception.h"
+#include "store/uiservices.h"
+#include "ui/dialogbuilder.h"
 
 namespace {
 

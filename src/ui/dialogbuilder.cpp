@@ -1,4 +1,4 @@
-#include "dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 
 #include <limits>
 #include <QCheckBox>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "resourcetables.h"
-#include "sclistctrl.h"
+#include "res/resourcetables.h"
+#include "ui/sclistctrl.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void InitSkladovkaResources()

@@ -1,12 +1,12 @@
-#include "dialogobchod.h"
+#include "ui/dialogobchod.h"
 
-#include "cmdui.h"
-#include "daorecordset.h"
-#include "resource.h"
-#include "schema.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "store/cmdui.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/skladovkaview.h"
 
 CDialogObchod::CDialogObchod(CSkladovkaView* pView) : CDialog(IDD_OBCHOD, pView), m_pView(pView) {}
 

@@ -1,5 +1,5 @@
-#include "dialogoprograme.h"
+#include "ui/dialogoprograme.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 CDialogOPrograme::CDialogOPrograme(QWidget* pParent) : CDialog(IDD_ABOUTBOX, pParent) {}

@@ -1,7 +1,7 @@
 // The about box (template 100): the program's name, version and maker.
 #pragma once
 
-#include "cdialog.h"
+#include "ui/cdialog.h"
 
 class CDialogOPrograme : public CDialog
 {

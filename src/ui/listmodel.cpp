@@ -1,4 +1,4 @@
-#include "listmodel.h"
+#include "ui/listmodel.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "mainframe.h"
+#include "ui/mainframe.h"
 
 #include <exception>
 #include <QAction>
@@ -17,15 +17,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "cmdui.h"
-#include "daoexception.h"
-#include "dialogbuilder.h"
-#include "resource.h"
-#include "resourcetables.h"
-#include "skladovkaapp.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
+#include "store/cmdui.h"
+#include "store/daoexception.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/dialogbuilder.h"
+#include "ui/skladovkaapp.h"
+#include "ui/skladovkaview.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "ui/messagebox.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "uiservices.h"
+#include "store/uiservices.h"
 
 int CMessageBox::Show(const QString& strText, unsigned nType)
 {

@@ -1,4 +1,4 @@
-#include "sclistctrl.h"
+#include "ui/sclistctrl.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <utility>
 
-#include "listmodel.h"
+#include "ui/listmodel.h"
 
 CListCtrl::CListCtrl(QWidget* pParent) : QTreeView(pParent), m_pModel(new CListModel(this))
 {

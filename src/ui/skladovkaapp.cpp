@@ -1,4 +1,4 @@
-#include "skladovkaapp.h"
+#include "ui/skladovkaapp.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,20 +19,20 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include "cmdui.h"
-#include "daoexception.h"
-#include "dialogbuilder.h"
-#include "dialogoprograme.h"
-#include "filedialogs.h"
-#include "mainframe.h"
-#include "messagebox.h"
-#include "newdatabase.h"
-#include "printpdf.h"
-#include "resource.h"
-#include "resourcetables.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "uiservices.h"
+#include "report/printpdf.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
+#include "store/cmdui.h"
+#include "store/daoexception.h"
+#include "store/newdatabase.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialogoprograme.h"
+#include "ui/filedialogs.h"
+#include "ui/mainframe.h"
+#include "ui/messagebox.h"
+#include "ui/skladovkaview.h"
 
 #ifndef SKLADOVKA_VERSION
 #define SKLADOVKA_VERSION "1.03.3"

@@ -1,7 +1,7 @@
 // The main view's frame of work: its form, the first fill after a file was opened, the placement
 // of the two lists, the Enter key, and the command table that hands each command to the file of
 // its concern (src/sheet, src/report, dialogobchod.cpp).
-#include "skladovkaview.h"
+#include "ui/skladovkaview.h"
 
 #include <exception>
 #include <iterator>
@@ -19,14 +19,14 @@
 #include <QSettings>
 #include <QUrl>
 
-#include "cmdui.h"
-#include "daoexception.h"
-#include "dialogbuilder.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "skladovkaapp.h"
-#include "skladovkadoc.h"
-#include "uiservices.h"
+#include "res/resource.h"
+#include "store/cmdui.h"
+#include "store/daoexception.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/dialogbuilder.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaapp.h"
 
 namespace {
 

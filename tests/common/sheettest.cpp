@@ -1,4 +1,4 @@
-#include "sheettest.h"
+#include "common/sheettest.h"
 
 #include <QTest>
 

@@ -9,10 +9,10 @@
 #include <QVariantList>
 #include <QVector>
 
-#include "figures.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
+#include "common/testdb.h"
+#include "sheet/figures.h"
+#include "store/skladovkadoc.h"
+#include "ui/skladovkaview.h"
 
 namespace SheetTest {
 

@@ -1,4 +1,4 @@
-#include "testdb.h"
+#include "common/testdb.h"
 
 #include <csignal>
 #include <QDir>
@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "daodatabase.h"
-#include "daorecordset.h"
-#include "newdatabase.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/newdatabase.h"
 
 namespace TestDb {
 

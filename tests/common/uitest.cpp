@@ -1,4 +1,4 @@
-#include "uitest.h"
+#include "common/uitest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -8,11 +8,11 @@
 #include <QSettings>
 #include <QTest>
 
-#include "cdialog.h"
-#include "filedialogs.h"
-#include "mainframe.h"
-#include "resource.h"
-#include "skladovkaapp.h"
+#include "res/resource.h"
+#include "ui/cdialog.h"
+#include "ui/filedialogs.h"
+#include "ui/mainframe.h"
+#include "ui/skladovkaapp.h"
 
 namespace UiTest {
 

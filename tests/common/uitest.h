@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "uiservices.h"
+#include "store/uiservices.h"
 
 class CDialog;
 class CMainFrame;

@@ -1,7 +1,7 @@
 // The page-drawing primitives, checked on what they put on real pages: images of a known
 // resolution (10 twips a pixel) for rules and borders, PDF files read back with pdftotext for
 // texts and their places.
-#include "printtable.h"
+#include "report/printtable.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,14 +1,14 @@
 // The stocktaking report: a real database file, the real view filled by its initial update,
 // pages printed to PDF and read back with pdftotext as a reader would see them.
-#include "printinfo.h"
-#include "printpdf.h"
-#include "printtable.h"
-#include "sclistctrl.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uiservices.h"
-#include "uitest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "report/printinfo.h"
+#include "report/printpdf.h"
+#include "report/printtable.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 #include <memory>
 #include <QApplication>

@@ -5,15 +5,15 @@
 #include <QLocale>
 #include <QTest>
 
-#include "cdialog.h"
-#include "daoexception.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "sheettest.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uitest.h"
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "store/daoexception.h"
+#include "store/skladovkadoc.h"
+#include "ui/cdialog.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using SheetTest::F;
 using UiTest::CModalHook;

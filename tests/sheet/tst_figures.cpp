@@ -1,5 +1,5 @@
 // The figure rules: texts, rounding to cents and by currency, reading of entry texts.
-#include "figures.h"
+#include "sheet/figures.h"
 
 #include <QLocale>
 #include <QTest>

@@ -8,16 +8,16 @@
 #include <QLocale>
 #include <QTest>
 
-#include "cdialog.h"
-#include "figures.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "sheettest.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uiservices.h"
-#include "uitest.h"
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "sheet/figures.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/cdialog.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using SheetTest::E;
 using SheetTest::F;

@@ -4,14 +4,14 @@
 #include <QLocale>
 #include <QTest>
 
-#include "daodatabase.h"
-#include "figures.h"
-#include "sclistctrl.h"
-#include "sheettest.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uiservices.h"
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "sheet/figures.h"
+#include "store/daodatabase.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using SheetTest::E;
 using SheetTest::F;

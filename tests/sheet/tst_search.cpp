@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "cdialog.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "sheettest.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uiservices.h"
-#include "uitest.h"
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/cdialog.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;

@@ -16,13 +16,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "cmdui.h"
-#include "daoexception.h"
-#include "newdatabase.h"
-#include "schema.h"
-#include "skladovkadoc.h"
-#include "testdb.h"
-#include "uiservices.h"
+#include "common/testdb.h"
+#include "store/cmdui.h"
+#include "store/daoexception.h"
+#include "store/newdatabase.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
 
 namespace {
 

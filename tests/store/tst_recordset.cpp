@@ -2,13 +2,13 @@
 // parameterised search.
 #include <QtTest>
 
-#include "daodatabase.h"
-#include "daoexception.h"
-#include "daorecordset.h"
-#include "daotransaction.h"
-#include "figures.h"
-#include "schema.h"
-#include "testdb.h"
+#include "common/testdb.h"
+#include "sheet/figures.h"
+#include "store/daodatabase.h"
+#include "store/daoexception.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
 
 class TestRecordset : public QObject
 {
@@ -92,8 +92,8 @@ private slots:
 
         set.Edit();
         set.SetFieldValue(Schema::KoniecKs, EMPTY_FIGURE);
-        set.SetFieldValue(Schema::StartKs, 0.1);     // a double goes in as a single figure
-        set.SetFieldValue(Schema::Pocitadlo, 1.0f);  // and a figure into an integer column
+        set.SetFieldValue(Schema::StartKs, 0.1);    // a double goes in as a single figure
+        set.SetFieldValue(Schema::Pocitadlo, 1.0f); // and a figure into an integer column
         set.SetFieldValue(Schema::ean, QStringLiteral("8584000 'x' ✓"));
         set.Update();
         set.Open(Schema::Sql(Schema::SqlSheet, 1));
@@ -171,7 +171,8 @@ private slots:
             ++visits;
         }
         QCOMPARE(visits, 3);
-        const auto keys = TestDb::Query(m_db, QStringLiteral("select IdTovaru from Harok order by Id"));
+        const auto keys =
+            TestDb::Query(m_db, QStringLiteral("select IdTovaru from Harok order by Id"));
         QList<int> got;
         for (const auto& row : keys)
             got << row.at(0).toInt();
@@ -223,18 +224,30 @@ private slots:
     {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("found");
-        QTest::newRow("prefix") << "Piv" << "Pivo";
-        QTest::newRow("case") << "PIVO" << "Pivo";
-        QTest::newRow("diacritics") << "cokolada" << "Čokoláda horká";
-        QTest::newRow("diacritics typed") << "ČOKOLÁDA" << "Čokoláda horká";
-        QTest::newRow("apostrophe") << "Jack's" << "Jack's Whiskey";
-        QTest::newRow("quote injection") << "x' or '1'='1" << "";
-        QTest::newRow("percent is literal") << "%" << "% zľava";
-        QTest::newRow("underscore is literal") << "_a" << "";
-        QTest::newRow("backslash") << "C:\\" << "C:\\cesta";
-        QTest::newRow("spaces count") << "Pivo " << "Pivo svetlé";
-        QTest::newRow("empty finds the first") << "" << "Pivo";
-        QTest::newRow("no match") << "Víno" << "";
+        QTest::newRow("prefix") << "Piv"
+                                << "Pivo";
+        QTest::newRow("case") << "PIVO"
+                              << "Pivo";
+        QTest::newRow("diacritics") << "cokolada"
+                                    << "Čokoláda horká";
+        QTest::newRow("diacritics typed") << "ČOKOLÁDA"
+                                          << "Čokoláda horká";
+        QTest::newRow("apostrophe") << "Jack's"
+                                    << "Jack's Whiskey";
+        QTest::newRow("quote injection") << "x' or '1'='1"
+                                         << "";
+        QTest::newRow("percent is literal") << "%"
+                                            << "% zľava";
+        QTest::newRow("underscore is literal") << "_a"
+                                               << "";
+        QTest::newRow("backslash") << "C:\\"
+                                   << "C:\\cesta";
+        QTest::newRow("spaces count") << "Pivo "
+                                      << "Pivo svetlé";
+        QTest::newRow("empty finds the first") << ""
+                                               << "Pivo";
+        QTest::newRow("no match") << "Víno"
+                                  << "";
     }
 
     void searchIsALiteralPrefix()

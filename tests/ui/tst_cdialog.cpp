@@ -9,13 +9,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "cdialog.h"
-#include "dialogbuilder.h"
-#include "dialogoprograme.h"
-#include "resource.h"
-#include "resourcetables.h"
-#include "sclistctrl.h"
-#include "uitest.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "res/resourcetables.h"
+#include "ui/cdialog.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialogoprograme.h"
+#include "ui/sclistctrl.h"
 
 namespace {
 

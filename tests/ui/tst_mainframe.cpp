@@ -26,19 +26,19 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "cdialog.h"
-#include "daodatabase.h"
-#include "dialogoprograme.h"
-#include "filedialogs.h"
-#include "mainframe.h"
-#include "messagebox.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "skladovkaapp.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uitest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "store/daodatabase.h"
+#include "store/skladovkadoc.h"
+#include "ui/cdialog.h"
+#include "ui/dialogoprograme.h"
+#include "ui/filedialogs.h"
+#include "ui/mainframe.h"
+#include "ui/messagebox.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaapp.h"
+#include "ui/skladovkaview.h"
 
 namespace {
 

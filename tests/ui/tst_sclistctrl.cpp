@@ -11,8 +11,8 @@
 #include <QToolTip>
 #include <vector>
 
-#include "listmodel.h"
-#include "sclistctrl.h"
+#include "ui/listmodel.h"
+#include "ui/sclistctrl.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "cdialog.h"
-#include "cmdui.h"
-#include "resource.h"
-#include "sheettest.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uitest.h"
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "store/cmdui.h"
+#include "store/skladovkadoc.h"
+#include "ui/cdialog.h"
+#include "ui/skladovkaview.h"
 
 using UiTest::CModalHook;
 

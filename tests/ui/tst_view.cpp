@@ -20,17 +20,17 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include "cdialog.h"
-#include "cmdui.h"
-#include "daodatabase.h"
-#include "figures.h"
-#include "resource.h"
-#include "sclistctrl.h"
-#include "sheettest.h"
-#include "skladovkadoc.h"
-#include "skladovkaview.h"
-#include "testdb.h"
-#include "uitest.h"
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/resource.h"
+#include "sheet/figures.h"
+#include "store/cmdui.h"
+#include "store/daodatabase.h"
+#include "store/skladovkadoc.h"
+#include "ui/cdialog.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
 
 using SheetTest::F;
 using UiTest::CMessageRecorder;
