@@ -1,7 +1,8 @@
 // The resource tables of the program, as a resource script lists them: dialog templates (in
-// dialog units), the main menu, the toolbar, the accelerator table, the command prompts and the
-// document string. The code that builds widgets from them is written once (src/ui/dialogbuilder,
-// src/ui/mainframe); texts are UTF-8.
+// dialog units), the main menu, the toolbar, the accelerator table and the document string,
+// laid out by command id. What a command does, its icon and its prompt are in the command table
+// (src/ui/commands.h). The code that builds widgets from them is written once
+// (src/ui/dialogbuilder, src/ui/mainframe); texts are UTF-8.
 #pragma once
 
 #include <QString>
@@ -79,14 +80,6 @@ const std::vector<MenuPopup>& MainMenu();
 
 // Toolbar 128: command ids in order, 0 for a separator.
 const std::vector<int>& MainToolbar();
-// Freedesktop theme icon name and our own fallback image of a toolbar command.
-struct CommandIcon
-{
-    int nId;
-    const char* themeName;
-    const char* fallback; // resource path
-};
-const std::vector<CommandIcon>& CommandIcons();
 inline constexpr const char* MainIconPath = ":/icons/skladovka.png";
 
 // Accelerator table 128: key (portable QKeySequence text) and command.
@@ -97,8 +90,6 @@ struct Accelerator
 };
 const std::vector<Accelerator>& Accelerators();
 
-// String table: the prompt of a command ("status text\ntooltip"), or nullptr.
-const char* CommandPrompt(int nId);
 // Idle text of the status bar and the lock indicators.
 inline constexpr const char* IdleMessage = "Ready";
 inline constexpr const char* IndicatorCaps = "CAP";

@@ -12,8 +12,8 @@
 
 #include "res/resource.h"
 #include "res/resourcetables.h"
-#include "store/daoexception.h"
 #include "store/uiservices.h"
+#include "ui/commands.h"
 #include "ui/dialogbuilder.h"
 
 namespace {
@@ -97,14 +97,10 @@ CDialog::ModalHook CDialog::SetModalHook(ModalHook hook)
 
 void CDialog::RunButton(void (CDialog::*pHandler)())
 {
-    // The buttons run from Qt's signals: a record-store error must not reach the event loop.
-    // It ends the command as everywhere else, and the dialog closes without storing more.
-    try {
-        (this->*pHandler)();
-    } catch (const CDaoException& e) {
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
+    // The buttons run from Qt's signals: a record-store error ends the command as everywhere
+    // else, and the dialog closes without storing more.
+    if (!RunCommand([this, pHandler] { (this->*pHandler)(); }))
         EndDialog(IDCANCEL);
-    }
 }
 
 void CDialog::RefuseField(int nID, const QString& strMessage)

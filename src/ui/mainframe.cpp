@@ -1,6 +1,5 @@
 #include "ui/mainframe.h"
 
-#include <exception>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,25 +19,14 @@
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/cmdui.h"
-#include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commands.h"
 #include "ui/dialogbuilder.h"
 #include "ui/skladovkaapp.h"
 #include "ui/skladovkaview.h"
 
 namespace {
-
-QIcon CommandIcon(int nID)
-{
-    for (const Res::CommandIcon& icon : Res::CommandIcons()) {
-        if (icon.nId != nID)
-            continue;
-        const QIcon fallback = icon.fallback ? QIcon(QString::fromLatin1(icon.fallback)) : QIcon();
-        return QIcon::fromTheme(QString::fromLatin1(icon.themeName), fallback);
-    }
-    return QIcon();
-}
 
 // A recent file as the menu shows it: "&1 ~/inventury/bar.mdb".
 QString RecentFileText(int nIndex, const QString& strPath)
@@ -92,13 +80,9 @@ QAction* CMainFrame::CreateAction(int nID, const QString& strText)
     pAction->setData(nID);
     pAction->setObjectName(QStringLiteral("cmd%1").arg(nID));
     pAction->setIcon(CommandIcon(nID));
-    if (const char* pszPrompt = Res::CommandPrompt(nID)) {
-        const QString strPrompt = QString::fromUtf8(pszPrompt);
-        const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
-        pAction->setStatusTip(nBreak < 0 ? strPrompt : strPrompt.left(nBreak));
-        if (nBreak >= 0)
-            pAction->setToolTip(strPrompt.mid(nBreak + 1));
-    }
+    pAction->setStatusTip(CommandStatusTip(nID));
+    if (const QString strTip = CommandToolTip(nID); !strTip.isEmpty())
+        pAction->setToolTip(strTip);
     // Menu texts carry their key after a tab; the shortcuts come from the accelerator table.
     pAction->setShortcutContext(Qt::WindowShortcut);
     connect(pAction, &QAction::triggered, this, [this, nID]() { Route(nID); });
@@ -233,31 +217,18 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void CMainFrame::Route(int nID)
 {
-    try {
-        if (m_pView && m_pView->OnCmdMsg(nID, nullptr)) {
-        } else if (m_pApp && m_pApp->DocCmdMsg(nID, nullptr)) {
-        } else if (OnCmdMsg(nID, nullptr)) {
-        } else if (m_pApp) {
-            m_pApp->AppCmdMsg(nID, nullptr);
-        }
-    } catch (const CDaoException& e) {
-        // A record-store error ends the command; the user sees its description.
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-    } catch (const std::exception& e) {
-        AfxMessageBox(QString::fromLocal8Bit(e.what()), MB_ICONSTOP);
-    }
+    DispatchCommand(Context(), nID, nullptr);
     UpdateAllCommandUI();
 }
 
 bool CMainFrame::RouteCmdUI(int nID, CCmdUI* pCmdUI)
 {
-    if (m_pView && m_pView->OnCmdMsg(nID, pCmdUI))
-        return true;
-    if (m_pApp && m_pApp->DocCmdMsg(nID, pCmdUI))
-        return true;
-    if (OnCmdMsg(nID, pCmdUI))
-        return true;
-    return m_pApp && m_pApp->AppCmdMsg(nID, pCmdUI);
+    return DispatchCommand(Context(), nID, pCmdUI);
+}
+
+CCommandContext CMainFrame::Context()
+{
+    return CCommandContext{m_pApp, m_pDoc, this, m_pView};
 }
 
 void CMainFrame::UpdateCommandUI(QAction* pAction)
@@ -304,27 +275,7 @@ void CMainFrame::UpdateRecentFileMenu()
 
 bool CMainFrame::OnCmdMsg(int nID, CCmdUI* pCmdUI)
 {
-    switch (nID) {
-    case ID_VIEW_TOOLBAR:
-        if (pCmdUI)
-            pCmdUI->SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
-        else
-            OnViewToolbar();
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        if (pCmdUI)
-            pCmdUI->SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
-        else
-            OnViewStatusBar();
-        return true;
-    case ID_HELP_FINDER:
-    case ID_HELP_INDEX:
-        if (!pCmdUI && m_pApp)
-            m_pApp->OnHelp();
-        return m_pApp != nullptr;
-    default:
-        return false;
-    }
+    return DispatchCommand(Context(), nID, pCmdUI, CommandTarget::Frame);
 }
 
 void CMainFrame::OnViewToolbar()

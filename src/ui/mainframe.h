@@ -1,8 +1,8 @@
 // The main window: menu 128, toolbar 128, the status bar with its prompt pane and lock
 // indicators, the accelerator table, and the view as the central widget. Every menu item,
-// toolbar button and accelerator is a QAction whose id routes to the view, then the document,
-// then the frame, then the application; their enable rules are evaluated the same way before a
-// menu opens, after every command and whenever the view reports a change.
+// toolbar button and accelerator is a QAction whose id the command table (ui/commands.h) routes
+// to the view, the document, the frame or the application; their enable rules are evaluated
+// the same way before a menu opens, after every command and whenever the view reports a change.
 #pragma once
 
 #include <QHash>
@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class CCmdUI;
+struct CCommandContext;
 class CSkladovkaApp;
 class CSkladovkaDoc;
 class CSkladovkaView;
@@ -35,16 +36,16 @@ public:
     QAction* Action(int nID) const { return m_actions.value(nID, nullptr); }
     QList<int> CommandIds() const { return m_actions.keys(); }
 
-    // Runs command nID through the routing chain, then updates every command's state.
+    // Runs command nID on the target of its entry, then updates every command's state.
     void Route(int nID);
-    // Evaluates the enable rule of nID through the chain; false when nobody handles it.
+    // Evaluates the enable rule of nID; false when nobody handles it.
     bool RouteCmdUI(int nID, CCmdUI* pCmdUI);
     void UpdateCommandUI(QAction* pAction);
     void UpdateAllCommandUI();
     // Recent files in the "Databáza" menu, or the greyed placeholder.
     void UpdateRecentFileMenu();
 
-    // The frame's own commands
+    // The frame's own commands (the entries of the table with the frame as their target)
     bool OnCmdMsg(int nID, CCmdUI* pCmdUI);
     void OnViewToolbar();
     void OnViewStatusBar();
@@ -57,6 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CCommandContext Context();
     QAction* CreateAction(int nID, const QString& strText);
     void CreateMenus();
     void CreateAccelerators();

@@ -22,7 +22,6 @@
 #include "report/printpdf.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
-#include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
@@ -557,64 +556,6 @@ void CSkladovkaApp::RemoveFromRecentFileList(int nIndex)
     m_recentFiles.removeAt(nIndex);
     SaveRecentFileList();
     emit recentFilesChanged();
-}
-
-bool CSkladovkaApp::DocCmdMsg(int nID, CCmdUI* pCmdUI)
-{
-    if (!m_pDoc)
-        return false;
-    switch (nID) {
-    case ID_FILE_SAVE:
-        if (!pCmdUI)
-            OnFileSave();
-        return true;
-    case ID_FILE_SAVE_AS:
-        if (pCmdUI)
-            m_pDoc->OnUpdateFileSaveAs(pCmdUI);
-        else
-            OnFileSaveAs();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CSkladovkaApp::AppCmdMsg(int nID, CCmdUI* pCmdUI)
-{
-    if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE4) {
-        const int nIndex = nID - ID_FILE_MRU_FILE1;
-        if (pCmdUI)
-            pCmdUI->Enable(nIndex < m_recentFiles.size());
-        else
-            OnOpenRecentFile(nIndex);
-        return true;
-    }
-    void (CSkladovkaApp::*pHandler)() = nullptr;
-    switch (nID) {
-    case ID_FILE_NEW:
-        pHandler = &CSkladovkaApp::OnFileNew;
-        break;
-    case ID_FILE_OPEN:
-        pHandler = &CSkladovkaApp::OnFileOpen;
-        break;
-    case ID_FILE_NEW_DATABASE:
-        pHandler = &CSkladovkaApp::OnFileNewDatabase;
-        break;
-    case ID_FILE_PRINT_SETUP:
-        pHandler = &CSkladovkaApp::OnFilePrintSetup;
-        break;
-    case ID_APP_ABOUT:
-        pHandler = &CSkladovkaApp::OnAppAbout;
-        break;
-    case ID_APP_EXIT:
-        pHandler = &CSkladovkaApp::OnAppExit;
-        break;
-    default:
-        return false;
-    }
-    if (!pCmdUI)
-        (this->*pHandler)();
-    return true;
 }
 
 QString CSkladovkaApp::FrameTitle() const

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class CCmdUI;
 class CMainFrame;
 class CSkladovkaDoc;
 class CSkladovkaView;
@@ -60,11 +59,6 @@ public:
     QStringList RecentFiles() const { return m_recentFiles; }
     void AddToRecentFileList(const QString& strPath);
     void RemoveFromRecentFileList(int nIndex);
-
-    // Command routing of the document and the application: runs command nID (pCmdUI null) or
-    // its enable rule; false when neither has an entry for it.
-    bool DocCmdMsg(int nID, CCmdUI* pCmdUI);
-    bool AppCmdMsg(int nID, CCmdUI* pCmdUI);
 
     // The window title: "<document title> - Skladovka".
     QString FrameTitle() const;

@@ -1,9 +1,8 @@
 // The main view's frame of work: its form, the first fill after a file was opened, the placement
-// of the two lists, the Enter key, and the command table that hands each command to the file of
-// its concern (src/sheet, src/report, dialogobchod.cpp).
+// of the two lists, the Enter key, and its part of the window's command table (ui/commands.h),
+// which hands each command to the file of its concern (src/sheet, src/report, dialogobchod.cpp).
 #include "ui/skladovkaview.h"
 
-#include <exception>
 #include <iterator>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -21,9 +20,9 @@
 
 #include "res/resource.h"
 #include "store/cmdui.h"
-#include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commands.h"
 #include "ui/dialogbuilder.h"
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaapp.h"
@@ -59,48 +58,11 @@ const ColumnTitle Columns[] = {
     {"Predané cena", "Predané cena", 80},
 };
 
-enum class Rule
-{
-    Always,
-    Database,
-    SelectionMark,
-    ShopInfo
-};
-
-struct Command
-{
-    int nID;
-    void (CSkladovkaView::*pHandler)();
-    Rule rule;
-};
-
-const Command Commands[] = {
-    {IDC_NEW_STOCKTAKING, &CSkladovkaView::OnNewStocktaking, Rule::Always},
-    {IDC_DELETE_STOCKTAKING, &CSkladovkaView::OnDeleteStocktaking, Rule::Always},
-    {IDC_EDIT_DATE, &CSkladovkaView::OnEditDate, Rule::Always},
-    {ID_ADD_ITEM, &CSkladovkaView::OnAddItem, Rule::Database},
-    {ID_EDIT_ITEM, &CSkladovkaView::OnEditItem, Rule::SelectionMark},
-    {ID_DELETE_ITEM, &CSkladovkaView::OnDeleteItem, Rule::SelectionMark},
-    {ID_QUANTITIES, &CSkladovkaView::OnQuantities, Rule::SelectionMark},
-    {ID_RECALCULATE, &CSkladovkaView::OnRecalculate, Rule::Database},
-    {ID_SEARCH_ITEM, &CSkladovkaView::OnSearchItem, Rule::Database},
-    {ID_CURRENCY, &CSkladovkaView::OnCurrency, Rule::Database},
-    {ID_SHOP_INFO, &CSkladovkaView::OnShopInfo, Rule::ShopInfo},
-    {ID_HOME_PAGE, &CSkladovkaView::OnHomePage, Rule::Always},
-    {ID_FILE_PRINT, &CSkladovkaView::OnFilePrint, Rule::Always},
-    {ID_FILE_PRINT_DIRECT, &CSkladovkaView::OnFilePrintDirect, Rule::Always},
-    {ID_FILE_PRINT_PREVIEW, &CSkladovkaView::OnFilePrintPreview, Rule::Always},
-};
-
-// Runs one command or notification handler. A record-store error ends the command and is shown
-// to the user; nothing may escape into Qt's event loop. The frame then updates its commands.
+// Runs a command or notification handler through the one guard of the window's commands, then
+// lets the frame update its commands.
 template <class Handler> void RunCommand(CSkladovkaView* pView, Handler handler)
 {
-    try {
-        handler();
-    } catch (const CDaoException& e) {
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-    }
+    ::RunCommand(handler);
     emit pView->commandStateChanged();
 }
 
@@ -294,30 +256,14 @@ bool CSkladovkaView::eventFilter(QObject* watched, QEvent* event)
 
 bool CSkladovkaView::OnCmdMsg(int nID, CCmdUI* pCmdUI)
 {
-    for (const Command& command : Commands) {
-        if (command.nID != nID)
-            continue;
-        if (pCmdUI) {
-            switch (command.rule) {
-            case Rule::Always:
-                pCmdUI->Enable(true);
-                break;
-            case Rule::Database:
-                pCmdUI->Enable(m_pDoc && m_pDoc->m_bOpen);
-                break;
-            case Rule::SelectionMark:
-                pCmdUI->Enable(m_listRows->GetSelectionMark() != -1);
-                break;
-            case Rule::ShopInfo:
-                OnUpdateShopInfo(pCmdUI);
-                break;
-            }
-        } else {
-            RunCommand(this, [this, &command] { (this->*command.pHandler)(); });
-        }
-        return true;
-    }
-    return false;
+    CCommandContext ctx;
+    ctx.pDoc = m_pDoc;
+    ctx.pView = this;
+    if (!DispatchCommand(ctx, nID, pCmdUI, CommandTarget::View))
+        return false;
+    if (!pCmdUI)
+        emit commandStateChanged();
+    return true;
 }
 
 bool CSkladovkaView::CheckDatabaseOpen()

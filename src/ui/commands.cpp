@@ -1,0 +1,250 @@
+// The prompts and icon names are kept here, in the entry of their command, rather than in a
+// string table of src/res keyed by the same id: one row then says everything about a command,
+// and there is no second list to keep in step with this one.
+#include "ui/commands.h"
+
+#include <exception>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "res/resource.h"
+#include "store/cmdui.h"
+#include "store/daoexception.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/mainframe.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaapp.h"
+#include "ui/skladovkaview.h"
+
+namespace {
+
+using Context = CCommandContext;
+
+// Handlers: a member function of the command's target.
+template <void (CSkladovkaApp::*Handler)()> void App(const Context& c, int)
+{
+    (c.pApp->*Handler)();
+}
+template <void (CSkladovkaView::*Handler)()> void View(const Context& c, int)
+{
+    (c.pView->*Handler)();
+}
+template <void (CMainFrame::*Handler)()> void Frame(const Context& c, int)
+{
+    (c.pFrame->*Handler)();
+}
+// The document's commands run through the application's single-document flow.
+template <void (CSkladovkaApp::*Handler)()> void Doc(const Context& c, int)
+{
+    if (c.pApp)
+        (c.pApp->*Handler)();
+}
+void OpenRecentFile(const Context& c, int nID)
+{
+    c.pApp->OnOpenRecentFile(nID - ID_FILE_MRU_FILE1);
+}
+void Help(const Context& c, int)
+{
+    if (c.pApp)
+        c.pApp->OnHelp();
+}
+
+// Enable rules
+void DatabaseOpen(const Context& c, CCmdUI* pCmdUI)
+{
+    const CSkladovkaDoc* pDoc = c.pView->GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->m_bOpen);
+}
+void SelectionMark(const Context& c, CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(c.pView->m_listRows->GetSelectionMark() != -1);
+}
+void ShopInfo(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pView->OnUpdateShopInfo(pCmdUI);
+}
+void SaveAs(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pDoc->OnUpdateFileSaveAs(pCmdUI);
+}
+void RecentFile(const Context& c, CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(pCmdUI->m_nID - ID_FILE_MRU_FILE1 < c.pApp->RecentFiles().size());
+}
+void ToolbarShown(const Context& c, CCmdUI* pCmdUI)
+{
+    const QToolBar* pBar = c.pFrame->m_wndToolBar;
+    pCmdUI->SetCheck(pBar && !pBar->isHidden());
+}
+void StatusBarShown(const Context& c, CCmdUI* pCmdUI)
+{
+    const QStatusBar* pBar = c.pFrame->m_wndStatusBar;
+    pCmdUI->SetCheck(pBar && !pBar->isHidden());
+}
+
+using T = CommandTarget;
+
+const std::vector<CCommandEntry> Table = {
+    // The form's buttons
+    {IDC_NEW_STOCKTAKING, IDC_NEW_STOCKTAKING, T::View, View<&CSkladovkaView::OnNewStocktaking>,
+     nullptr, nullptr, nullptr, nullptr},
+    {IDC_DELETE_STOCKTAKING, IDC_DELETE_STOCKTAKING, T::View,
+     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr, nullptr},
+    {IDC_EDIT_DATE, IDC_EDIT_DATE, T::View, View<&CSkladovkaView::OnEditDate>, nullptr, nullptr,
+     nullptr, nullptr},
+
+    // Editing the sheet
+    {ID_ADD_ITEM, ID_ADD_ITEM, T::View, View<&CSkladovkaView::OnAddItem>, DatabaseOpen, "list-add",
+     ":/icons/add.png", "Pridať novú položku na sklade\nPridať položku"},
+    {ID_EDIT_ITEM, ID_EDIT_ITEM, T::View, View<&CSkladovkaView::OnEditItem>, SelectionMark,
+     "document-properties", ":/icons/edit.png", "Upraviť názov a cenu  položky\nUpraviť položku"},
+    {ID_DELETE_ITEM, ID_DELETE_ITEM, T::View, View<&CSkladovkaView::OnDeleteItem>, SelectionMark,
+     "edit-delete", ":/icons/delete.png", "Vymazať označenú položku zo skladu\nVymazať položku"},
+    {ID_QUANTITIES, ID_QUANTITIES, T::View, View<&CSkladovkaView::OnQuantities>, SelectionMark,
+     "accessories-calculator", ":/icons/quantities.png",
+     "Zadať údaje o množstve na sklade\nÚdaj o množstve"},
+    {ID_RECALCULATE, ID_RECALCULATE, T::View, View<&CSkladovkaView::OnRecalculate>, DatabaseOpen,
+     nullptr, nullptr, "Opakovane prepočítať inventúru\nPrepočítať inventúru"},
+    {ID_SEARCH_ITEM, ID_SEARCH_ITEM, T::View, View<&CSkladovkaView::OnSearchItem>, DatabaseOpen,
+     "edit-find", ":/icons/search.png", "Hľadať položku\nHľadať položku"},
+    {ID_CURRENCY, ID_CURRENCY, T::View, View<&CSkladovkaView::OnCurrency>, DatabaseOpen, nullptr,
+     nullptr, nullptr},
+    {ID_SHOP_INFO, ID_SHOP_INFO, T::View, View<&CSkladovkaView::OnShopInfo>, ShopInfo, nullptr,
+     nullptr, "Informácie o obchode"},
+    {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
+     nullptr, "Domovská stránka autora programu"},
+
+    // Printing
+    {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,
+     "document-print", ":/icons/print.png", "Tlač zobrazenej inventúry\nTlač"},
+    {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_DIRECT, T::View, View<&CSkladovkaView::OnFilePrintDirect>,
+     nullptr, nullptr, nullptr, nullptr},
+    {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, T::View,
+     View<&CSkladovkaView::OnFilePrintPreview>, nullptr, "document-print-preview", nullptr,
+     nullptr},
+
+    // The document
+    {ID_FILE_SAVE, ID_FILE_SAVE, T::Document, Doc<&CSkladovkaApp::OnFileSave>, nullptr, nullptr,
+     nullptr, nullptr},
+    {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, T::Document, Doc<&CSkladovkaApp::OnFileSaveAs>, SaveAs,
+     "document-save-as", nullptr, "Uložiť databázu pod novým názvom"},
+
+    // The frame
+    {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, T::Frame, Frame<&CMainFrame::OnViewToolbar>, ToolbarShown,
+     nullptr, nullptr, "Show or hide the toolbar\nToggle ToolBar"},
+    {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR, T::Frame, Frame<&CMainFrame::OnViewStatusBar>,
+     StatusBarShown, nullptr, nullptr, "Show or hide the status bar\nToggle StatusBar"},
+    {ID_HELP_FINDER, ID_HELP_FINDER, T::Frame, Help, nullptr, "help-contents", nullptr, nullptr},
+    {ID_HELP_INDEX, ID_HELP_INDEX, T::Frame, Help, nullptr, nullptr, nullptr, nullptr},
+
+    // The application
+    {ID_FILE_NEW, ID_FILE_NEW, T::Application, App<&CSkladovkaApp::OnFileNew>, nullptr, nullptr,
+     nullptr, nullptr},
+    {ID_FILE_NEW_DATABASE, ID_FILE_NEW_DATABASE, T::Application,
+     App<&CSkladovkaApp::OnFileNewDatabase>, nullptr, "document-new", ":/icons/new.png",
+     "Vytvoriť nový databázový súbor inventúr\nNová databáza"},
+    {ID_FILE_OPEN, ID_FILE_OPEN, T::Application, App<&CSkladovkaApp::OnFileOpen>, nullptr,
+     "document-open", ":/icons/open.png", "Otvoriť databázu\nOtvoriť"},
+    {ID_FILE_PRINT_SETUP, ID_FILE_PRINT_SETUP, T::Application,
+     App<&CSkladovkaApp::OnFilePrintSetup>, nullptr, nullptr, nullptr, nullptr},
+    {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, T::Application, OpenRecentFile, RecentFile, nullptr,
+     nullptr, "Open this document"},
+    {ID_APP_ABOUT, ID_APP_ABOUT, T::Application, App<&CSkladovkaApp::OnAppAbout>, nullptr,
+     "help-about", ":/icons/about.png", "Informácie o programe\nO programe"},
+    {ID_APP_EXIT, ID_APP_EXIT, T::Application, App<&CSkladovkaApp::OnAppExit>, nullptr,
+     "application-exit", nullptr, nullptr},
+};
+
+bool HasTarget(const Context& ctx, CommandTarget target)
+{
+    switch (target) {
+    case CommandTarget::Application:
+        return ctx.pApp != nullptr;
+    case CommandTarget::Document:
+        return ctx.pDoc != nullptr;
+    case CommandTarget::Frame:
+        return ctx.pFrame != nullptr;
+    case CommandTarget::View:
+        return ctx.pView != nullptr;
+    }
+    return false;
+}
+
+QString PromptPart(int nID, bool bToolTip)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    if (!pEntry || !pEntry->prompt)
+        return QString();
+    const QString strPrompt = QString::fromUtf8(pEntry->prompt);
+    const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
+    if (bToolTip)
+        return nBreak < 0 ? QString() : strPrompt.mid(nBreak + 1);
+    return nBreak < 0 ? strPrompt : strPrompt.left(nBreak);
+}
+
+} // namespace
+
+const std::vector<CCommandEntry>& CommandTable()
+{
+    return Table;
+}
+
+const CCommandEntry* FindCommand(int nID)
+{
+    for (const CCommandEntry& entry : Table) {
+        if (nID >= entry.nId && nID <= entry.nLastId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
+                     std::optional<CommandTarget> only)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    if (!pEntry || (only && pEntry->target != *only) || !HasTarget(ctx, pEntry->target))
+        return false;
+    if (pCmdUI) {
+        if (pEntry->pUpdate)
+            pEntry->pUpdate(ctx, pCmdUI);
+        else
+            pCmdUI->Enable(true);
+    } else {
+        RunCommand([&] { pEntry->pHandler(ctx, nID); });
+    }
+    return true;
+}
+
+QIcon CommandIcon(int nID)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    if (!pEntry || !pEntry->themeIcon)
+        return QIcon();
+    const QIcon fallback =
+        pEntry->fallbackIcon ? QIcon(QString::fromLatin1(pEntry->fallbackIcon)) : QIcon();
+    return QIcon::fromTheme(QString::fromLatin1(pEntry->themeIcon), fallback);
+}
+
+QString CommandStatusTip(int nID)
+{
+    return PromptPart(nID, false);
+}
+
+QString CommandToolTip(int nID)
+{
+    return PromptPart(nID, true);
+}
+
+bool RunCommand(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+    } catch (const std::exception& e) {
+        AfxMessageBox(QString::fromLocal8Bit(e.what()), MB_ICONSTOP);
+    }
+    return false;
+}
