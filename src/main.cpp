@@ -1,6 +1,6 @@
-#include "ui/skladovkaapp.h"
+#include "ui/commandline.h"
 
 int main(int argc, char* argv[])
 {
-    return CSkladovkaApp::Run(argc, argv);
+    return RunProgram(argc, argv);
 }

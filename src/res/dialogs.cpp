@@ -3,10 +3,6 @@
 #include "res/resource.h"
 #include "res/resourcetables.h"
 
-#ifndef SKLADOVKA_VERSION
-#define SKLADOVKA_VERSION "1.03.3"
-#endif
-
 namespace Res {
 
 namespace {

@@ -1,10 +1,7 @@
 #include "ui/skladovkaapp.h"
 
-#include <cstdio>
 #include <exception>
 #include <QApplication>
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,23 +16,19 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include "report/printpdf.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandline.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialogoprograme.h"
 #include "ui/filedialogs.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
 #include "ui/skladovkaview.h"
-
-#ifndef SKLADOVKA_VERSION
-#define SKLADOVKA_VERSION "1.03.3"
-#endif
 
 namespace {
 
@@ -53,165 +46,6 @@ CSkladovkaApp::UrlOpener& Opener()
 
 constexpr int kMaxRecentFiles = 4;
 const char* const kRecentGroup = "Recent File List";
-
-// Profile names, the version and Qt's own texts in Slovak, for every kind of run.
-void SetUpApplication()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
-    QCoreApplication::setApplicationName(QStringLiteral("Skladovka"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(SKLADOVKA_VERSION));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-    // Dates and numbers follow the user's locale; a session without one (the plain "C" locale)
-    // gets the Slovak conventions the program's texts are written in.
-    if (QLocale::system().language() == QLocale::C)
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-
-    QCoreApplication* pCore = QCoreApplication::instance();
-    if (!pCore || pCore->property("skladovkaTranslations").toBool())
-        return;
-    pCore->setProperty("skladovkaTranslations", true);
-    auto* pTranslator = new QTranslator(pCore);
-    if (pTranslator->load(QStringLiteral("qtbase_sk"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(pTranslator);
-    else
-        delete pTranslator;
-}
-
-// The rule of opening: a database file's name ends in "mdb".
-bool HasDatabaseSuffix(const QString& strPath)
-{
-    return strPath.endsWith(QLatin1String("mdb"), Qt::CaseInsensitive);
-}
-
-void PrintError(const QString& strText)
-{
-    std::fprintf(stderr, "skladovka: %s\n", strText.toLocal8Bit().constData());
-}
-
-// The command line of every mode, parsed by one set of rules.
-struct CommandLine
-{
-    QString strOpen;   // positional file of the window
-    QString strNew;    // --new FILE.mdb
-    QString strPdfOut; // --print-pdf OUT.pdf FILE.mdb
-    QString strPdfDb;
-    bool bNew = false;
-    bool bPdf = false;
-    QString strError;
-};
-
-class CCommandLineRules
-{
-public:
-    CCommandLineRules()
-        : m_optHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                    QStringLiteral("Zobrazí túto nápovedu k príkazovému riadku.")),
-          m_optVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                       QStringLiteral("Zobrazí verziu programu.")),
-          m_optNew(QStringLiteral("new"),
-                   QStringLiteral("Vytvorí nový databázový súbor so začiatočnou inventúrou "
-                                  "(dnešný dátum, EUR) a skončí. Existujúci súbor neprepíše."),
-                   QStringLiteral("SÚBOR.mdb")),
-          m_optPdf(QStringLiteral("print-pdf"),
-                   QStringLiteral("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do "
-                                  "PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."),
-                   QStringLiteral("VÝSTUP.pdf"))
-    {
-        m_parser.setApplicationDescription(
-            QStringLiteral("Skladovka – inventúra tovaru pre bary a obchody."));
-        // Our own help and version switches, so their descriptions are Slovak too.
-        m_parser.addOption(m_optHelp);
-        m_parser.addOption(m_optVersion);
-        m_parser.addOption(m_optNew);
-        m_parser.addOption(m_optPdf);
-        m_parser.addPositionalArgument(
-            QStringLiteral("SÚBOR.mdb"),
-            QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
-            QStringLiteral("[SÚBOR.mdb]"));
-    }
-
-    QCommandLineParser& Parser() { return m_parser; }
-
-    CommandLine Parse(const QStringList& arguments)
-    {
-        CommandLine line;
-        if (!m_parser.parse(arguments)) {
-            line.strError = m_parser.errorText();
-            return line;
-        }
-        const QStringList positional = m_parser.positionalArguments();
-        line.bNew = m_parser.isSet(m_optNew);
-        line.bPdf = m_parser.isSet(m_optPdf);
-        if (line.bNew && line.bPdf) {
-            line.strError = QStringLiteral("Prepínače --new a --print-pdf sa nedajú použiť spolu.");
-        } else if (line.bNew) {
-            line.strNew = m_parser.value(m_optNew);
-            if (!positional.isEmpty())
-                line.strError = QStringLiteral("Pri --new sa nezadáva ďalší súbor: %1")
-                                    .arg(positional.join(QLatin1Char(' ')));
-        } else if (line.bPdf) {
-            line.strPdfOut = m_parser.value(m_optPdf);
-            if (positional.size() != 1)
-                line.strError = QStringLiteral("Pri --print-pdf zadajte práve jeden databázový "
-                                               "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb");
-            else
-                line.strPdfDb = positional.constFirst();
-        } else if (positional.size() > 1) {
-            line.strError = QStringLiteral("Zadajte najviac jeden databázový súbor.");
-        } else if (positional.size() == 1) {
-            line.strOpen = positional.constFirst();
-        }
-        return line;
-    }
-
-private:
-    QCommandLineParser m_parser;
-    QCommandLineOption m_optHelp;
-    QCommandLineOption m_optVersion;
-    QCommandLineOption m_optNew;
-    QCommandLineOption m_optPdf;
-};
-
-// Which kind of application object the run needs, decided before there is one.
-enum class Mode
-{
-    Window,
-    Console,
-    Pdf
-};
-
-Mode PeekMode(int argc, char** argv)
-{
-    Mode mode = Mode::Window;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--")
-            break;
-        if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
-            mode = Mode::Pdf;
-        else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
-                 arg == "-v" || arg == "--version")
-            return Mode::Console;
-    }
-    return mode;
-}
-
-int CreateDatabaseCommand(const QString& strPath)
-{
-    if (strPath.isEmpty() || !HasDatabaseSuffix(strPath)) {
-        PrintError(
-            QStringLiteral("Názov databázového súboru musí končiť na .mdb: %1").arg(strPath));
-        return 1;
-    }
-    try {
-        CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
-    } catch (const CDaoException& e) {
-        PrintError(e.Description());
-        return 1;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -237,56 +71,32 @@ CSkladovkaApp* CSkladovkaApp::Instance()
     return TheApp();
 }
 
-int CSkladovkaApp::Run(int argc, char** argv)
+void CSkladovkaApp::SetUpApplication()
 {
-    const Mode mode = PeekMode(argc, argv);
-    if (mode == Mode::Console) {
-        QCoreApplication app(argc, argv);
-        SetUpApplication();
-        CCommandLineRules rules;
-        const CommandLine line = rules.Parse(QCoreApplication::arguments());
-        if (!line.strError.isEmpty()) {
-            PrintError(line.strError);
-            return 2;
-        }
-        if (rules.Parser().isSet(QStringLiteral("help"))) {
-            // Qt's Slovak translation lacks the headings of the help text.
-            QString strHelp = rules.Parser().helpText();
-            strHelp.replace(QLatin1String("Usage:"), QStringLiteral("Použitie:"));
-            strHelp.replace(QLatin1String("[options]"), QStringLiteral("[prepínače]"));
-            strHelp.replace(QLatin1String("\nOptions:\n"), QStringLiteral("\nPrepínače:\n"));
-            strHelp.replace(QLatin1String("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
-            std::fputs(strHelp.toLocal8Bit().constData(), stdout);
-            return 0;
-        }
-        if (rules.Parser().isSet(QStringLiteral("version")))
-            rules.Parser().showVersion();
-        return CreateDatabaseCommand(line.strNew);
-    }
-    if (mode == Mode::Pdf) {
-        // No display is needed to print a file.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        SetUpApplication();
-        const CommandLine line = CCommandLineRules().Parse(QCoreApplication::arguments());
-        if (!line.strError.isEmpty()) {
-            PrintError(line.strError);
-            return 2;
-        }
-        return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
-    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
+    QCoreApplication::setApplicationName(QStringLiteral("Skladovka"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKLADOVKA_VERSION));
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    // Dates and numbers follow the user's locale; a session without one (the plain "C" locale)
+    // gets the Slovak conventions the program's texts are written in.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 
-    QApplication app(argc, argv);
-    SetUpApplication();
-    const CommandLine line = CCommandLineRules().Parse(QCoreApplication::arguments());
-    if (!line.strError.isEmpty()) {
-        PrintError(line.strError);
-        return 2;
-    }
-    CSkladovkaApp theApp;
-    if (!theApp.InitInstance(QCoreApplication::arguments()))
-        return 1;
-    return app.exec();
+    QCoreApplication* pCore = QCoreApplication::instance();
+    if (!pCore || pCore->property("skladovkaTranslations").toBool())
+        return;
+    pCore->setProperty("skladovkaTranslations", true);
+    auto* pTranslator = new QTranslator(pCore);
+    if (pTranslator->load(QStringLiteral("qtbase_sk"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(pTranslator);
+    else
+        delete pTranslator;
+}
+
+bool CSkladovkaApp::HasDatabaseSuffix(const QString& strPath)
+{
+    return strPath.endsWith(QLatin1String("mdb"), Qt::CaseInsensitive);
 }
 
 bool CSkladovkaApp::InitInstance(const QStringList& arguments)
@@ -307,19 +117,8 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
             return false;
     }
 
-    const CommandLine line = CCommandLineRules().Parse(arguments);
-    if (!line.strOpen.isEmpty()) {
-        // A file refused by its type or path ends the program; one that failed to open as a
-        // database (in use, damaged, another password) leaves an untitled window behind its
-        // message.
-        if (!OpenDocumentFile(line.strOpen)) {
-            if (m_pDoc->WasRefused())
-                return false;
-            OnFileNew();
-        }
-    } else {
-        OnFileNew();
-    }
+    if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
+        return false;
 
     m_pFrame->show();
     m_pFrame->UpdateAllCommandUI();

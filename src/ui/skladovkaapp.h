@@ -1,7 +1,7 @@
 // The application object: profile, recent-file list, the one document with its frame and view,
 // the single-document flow (open, save as, new database, exit), printer settings, about box and
-// help, and the command line. main() calls Run(); tests create the object themselves and call
-// InitInstance with a command line.
+// help. The program starts in ui/commandline.h, which makes this object for the window; tests
+// create it themselves and call InitInstance with a command line.
 #pragma once
 
 #include <functional>
@@ -24,8 +24,10 @@ public:
     explicit CSkladovkaApp(QObject* pParent = nullptr);
     ~CSkladovkaApp() override;
 
-    // The program: headless modes (--new, --print-pdf, --help, --version) or the window.
-    static int Run(int argc, char** argv);
+    // Profile names, the version and Qt's own texts in Slovak, for every kind of run.
+    static void SetUpApplication();
+    // The rule of opening: a database file's name ends in "mdb".
+    static bool HasDatabaseSuffix(const QString& strPath);
     // The one application object, or nullptr (headless runs, tests without one).
     static CSkladovkaApp* Instance();
 

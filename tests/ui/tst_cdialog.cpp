@@ -493,7 +493,7 @@ void TestCDialog::aboutBox()
     auto* pText = dialog.findChild<QLabel*>(QStringLiteral("static1"));
     QVERIFY(pText);
     QVERIFY(pText->text().contains(QStringLiteral("Skladovka")));
-    QVERIFY(pText->text().contains(QStringLiteral("1.03.3")));
+    QVERIFY(pText->text().contains(QStringLiteral(SKLADOVKA_VERSION)));
     QVERIFY(pText->text().contains(QStringLiteral("Korvant")));
     auto* pIcon = dialog.findChild<QLabel*>(QStringLiteral("static0"));
     QVERIFY(pIcon);

@@ -821,7 +821,7 @@ void TestMainFrame::aboutBox()
     QCOMPARE(hook.Count(), 1);
     QCOMPARE(hook.LastTemplate(), int(IDD_ABOUTBOX));
     QCOMPARE(strTitle, QStringLiteral("O programe"));
-    QVERIFY(strText.contains(QStringLiteral("1.03.3")));
+    QVERIFY(strText.contains(QStringLiteral(SKLADOVKA_VERSION)));
 }
 
 void TestMainFrame::help()
@@ -1185,7 +1185,7 @@ void TestMainFrame::commandLineUsage_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "1.03.3";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << SKLADOVKA_VERSION;
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf";
     QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new";
     QTest::newRow("new and a file") << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new";

@@ -1,0 +1,208 @@
+#include "ui/commandline.h"
+
+#include <cstdio>
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "report/printpdf.h"
+#include "store/daoexception.h"
+#include "store/newdatabase.h"
+#include "store/skladovkadoc.h"
+#include "ui/skladovkaapp.h"
+
+namespace {
+
+void PrintError(const QString& strText)
+{
+    std::fprintf(stderr, "skladovka: %s\n", strText.toLocal8Bit().constData());
+}
+
+class CCommandLineRules
+{
+public:
+    CCommandLineRules()
+        : m_optHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                    QStringLiteral("Zobrazí túto nápovedu k príkazovému riadku.")),
+          m_optVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                       QStringLiteral("Zobrazí verziu programu.")),
+          m_optNew(QStringLiteral("new"),
+                   QStringLiteral("Vytvorí nový databázový súbor so začiatočnou inventúrou "
+                                  "(dnešný dátum, EUR) a skončí. Existujúci súbor neprepíše."),
+                   QStringLiteral("SÚBOR.mdb")),
+          m_optPdf(QStringLiteral("print-pdf"),
+                   QStringLiteral("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do "
+                                  "PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."),
+                   QStringLiteral("VÝSTUP.pdf"))
+    {
+        m_parser.setApplicationDescription(
+            QStringLiteral("Skladovka – inventúra tovaru pre bary a obchody."));
+        // Our own help and version switches, so their descriptions are Slovak too.
+        m_parser.addOption(m_optHelp);
+        m_parser.addOption(m_optVersion);
+        m_parser.addOption(m_optNew);
+        m_parser.addOption(m_optPdf);
+        m_parser.addPositionalArgument(
+            QStringLiteral("SÚBOR.mdb"),
+            QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
+            QStringLiteral("[SÚBOR.mdb]"));
+    }
+
+    QCommandLineParser& Parser() { return m_parser; }
+
+    CCommandLineInfo Parse(const QStringList& arguments)
+    {
+        CCommandLineInfo line;
+        if (!m_parser.parse(arguments)) {
+            line.strError = m_parser.errorText();
+            return line;
+        }
+        const QStringList positional = m_parser.positionalArguments();
+        line.bNew = m_parser.isSet(m_optNew);
+        line.bPdf = m_parser.isSet(m_optPdf);
+        if (line.bNew && line.bPdf) {
+            line.strError = QStringLiteral("Prepínače --new a --print-pdf sa nedajú použiť spolu.");
+        } else if (line.bNew) {
+            line.strNew = m_parser.value(m_optNew);
+            if (!positional.isEmpty())
+                line.strError = QStringLiteral("Pri --new sa nezadáva ďalší súbor: %1")
+                                    .arg(positional.join(QLatin1Char(' ')));
+        } else if (line.bPdf) {
+            line.strPdfOut = m_parser.value(m_optPdf);
+            if (positional.size() != 1)
+                line.strError = QStringLiteral("Pri --print-pdf zadajte práve jeden databázový "
+                                               "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb");
+            else
+                line.strPdfDb = positional.constFirst();
+        } else if (positional.size() > 1) {
+            line.strError = QStringLiteral("Zadajte najviac jeden databázový súbor.");
+        } else if (positional.size() == 1) {
+            line.strOpen = positional.constFirst();
+        }
+        return line;
+    }
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_optHelp;
+    QCommandLineOption m_optVersion;
+    QCommandLineOption m_optNew;
+    QCommandLineOption m_optPdf;
+};
+
+// Which kind of application object the run needs, decided before there is one.
+enum class Mode
+{
+    Window,
+    Console,
+    Pdf
+};
+
+Mode PeekMode(int argc, char** argv)
+{
+    Mode mode = Mode::Window;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            break;
+        if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
+            mode = Mode::Pdf;
+        else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
+                 arg == "-v" || arg == "--version")
+            return Mode::Console;
+    }
+    return mode;
+}
+
+int CreateDatabaseCommand(const QString& strPath)
+{
+    if (strPath.isEmpty() || !CSkladovkaApp::HasDatabaseSuffix(strPath)) {
+        PrintError(
+            QStringLiteral("Názov databázového súboru musí končiť na .mdb: %1").arg(strPath));
+        return 1;
+    }
+    try {
+        CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
+    } catch (const CDaoException& e) {
+        PrintError(e.Description());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+CCommandLineInfo ParseCommandLine(const QStringList& arguments)
+{
+    return CCommandLineRules().Parse(arguments);
+}
+
+bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
+{
+    if (info.strOpen.isEmpty()) {
+        app.OnFileNew();
+        return true;
+    }
+    // A file refused by its type or path ends the program; one that failed to open as a
+    // database (in use, damaged, another password) leaves an untitled window behind its
+    // message.
+    if (!app.OpenDocumentFile(info.strOpen)) {
+        if (app.GetDocument()->WasRefused())
+            return false;
+        app.OnFileNew();
+    }
+    return true;
+}
+
+int RunProgram(int argc, char** argv)
+{
+    const Mode mode = PeekMode(argc, argv);
+    if (mode == Mode::Console) {
+        QCoreApplication app(argc, argv);
+        CSkladovkaApp::SetUpApplication();
+        CCommandLineRules rules;
+        const CCommandLineInfo line = rules.Parse(QCoreApplication::arguments());
+        if (!line.strError.isEmpty()) {
+            PrintError(line.strError);
+            return 2;
+        }
+        if (rules.Parser().isSet(QStringLiteral("help"))) {
+            // Qt's Slovak translation lacks the headings of the help text.
+            QString strHelp = rules.Parser().helpText();
+            strHelp.replace(QLatin1String("Usage:"), QStringLiteral("Použitie:"));
+            strHelp.replace(QLatin1String("[options]"), QStringLiteral("[prepínače]"));
+            strHelp.replace(QLatin1String("\nOptions:\n"), QStringLiteral("\nPrepínače:\n"));
+            strHelp.replace(QLatin1String("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
+            std::fputs(strHelp.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        if (rules.Parser().isSet(QStringLiteral("version")))
+            rules.Parser().showVersion();
+        return CreateDatabaseCommand(line.strNew);
+    }
+    if (mode == Mode::Pdf) {
+        // No display is needed to print a file.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        CSkladovkaApp::SetUpApplication();
+        const CCommandLineInfo line = ParseCommandLine(QCoreApplication::arguments());
+        if (!line.strError.isEmpty()) {
+            PrintError(line.strError);
+            return 2;
+        }
+        return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
+    }
+
+    QApplication app(argc, argv);
+    CSkladovkaApp::SetUpApplication();
+    const CCommandLineInfo line = ParseCommandLine(QCoreApplication::arguments());
+    if (!line.strError.isEmpty()) {
+        PrintError(line.strError);
+        return 2;
+    }
+    CSkladovkaApp theApp;
+    if (!theApp.InitInstance(QCoreApplication::arguments()))
+        return 1;
+    return app.exec();
+}
