@@ -64,6 +64,31 @@ public:
     QStringList m_calls;
 };
 
+// The widget class the builder makes for a kind of control.
+const char* ClassOf(Res::Ctl kind)
+{
+    switch (kind) {
+    case Res::Ctl::PushButton:
+        return "QPushButton";
+    case Res::Ctl::Edit:
+        return "QLineEdit";
+    case Res::Ctl::Static:
+    case Res::Ctl::Icon:
+        return "QLabel";
+    case Res::Ctl::Frame:
+        return "QFrame";
+    case Res::Ctl::CheckBox:
+        return "QCheckBox";
+    case Res::Ctl::ComboBox:
+        return "QComboBox";
+    case Res::Ctl::ListView:
+        return "CListCtrl";
+    case Res::Ctl::RowsListView:
+        return "CSCListCtrl";
+    }
+    return "";
+}
+
 QWidget* FindControl(QWidget* pDialog, const QString& strName)
 {
     return pDialog->findChild<QWidget*>(strName);
@@ -124,6 +149,7 @@ void TestCDialog::dialogUnits()
     QVERIFY(qAbs(units.width() - fm.averageCharWidth()) <= 2);
 }
 
+// Every control of every template in src/res, as the builder must make it.
 void TestCDialog::templateGeometry_data()
 {
     QTest::addColumn<int>("templateId");
@@ -132,85 +158,17 @@ void TestCDialog::templateGeometry_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("dlu");
 
-    const auto row = [](int nTemplate, const char* name, const char* cls, const char* text,
-                        QRect rect) {
-        QTest::addRow("%d/%s", nTemplate, name)
-            << nTemplate << QString::fromLatin1(name) << QString::fromLatin1(cls)
-            << QString::fromUtf8(text) << rect;
-    };
-    row(100, "static0", "QLabel", "", QRect(11, 10, 20, 20));
-    row(100, "ctl1", "QPushButton", "OK", QRect(177, 7, 50, 14));
-
-    row(101, "ctl1148", "QLabel", "Inventúra:", QRect(3, 3, 36, 8));
-    row(101, "ctl1001", "QPushButton", "Nová inventúra", QRect(146, 1, 66, 12));
-    row(101, "ctl1002", "QPushButton", "Vymazať inventúru", QRect(224, 1, 66, 12));
-    row(101, "ctl1003", "QPushButton", "Upraviť dátum", QRect(302, 1, 66, 12));
-    row(101, "ctl1035", "QLabel", "Ceny v:", QRect(381, 4, 24, 8));
-    row(101, "ctl1034", "QLabel", "--", QRect(409, 5, 28, 8));
-    row(101, "ctl1030", "CSCListCtrl", "", QRect(7, 29, 122, 24));
-    row(101, "ctl1031", "CListCtrl", "", QRect(7, 71, 54, 24));
-
-    row(130, "ctl1004", "QLineEdit", "", QRect(70, 30, 45, 14));
-    row(130, "ctl1005", "QLineEdit", "", QRect(70, 50, 45, 14));
-    row(130, "ctl1002", "QLineEdit", "", QRect(70, 85, 45, 14));
-    row(130, "ctl1003", "QLineEdit", "", QRect(70, 110, 45, 14));
-    row(130, "ctl1", "QPushButton", "OK", QRect(160, 110, 50, 14));
-    row(130, "ctl2", "QPushButton", "Cancel", QRect(160, 130, 50, 14));
-    row(130, "static0", "QLabel", "Príjem množstvo:", QRect(10, 90, 54, 8));
-    row(130, "static1", "QLabel", "Koniec množstvo:", QRect(10, 114, 57, 8));
-    row(130, "static2", "QLabel", "Cena za j.:", QRect(10, 35, 34, 8));
-    row(130, "static3", "QLabel", "Štart množstvo:", QRect(10, 55, 50, 8));
-    row(130, "static4", "QLabel", "ks./l.", QRect(120, 90, 17, 8));
-    row(130, "static5", "QLabel", "ks./l.", QRect(120, 114, 17, 8));
-    row(130, "ctl1031", "QLabel", "SKK", QRect(120, 35, 15, 8));
-    row(130, "static6", "QLabel", "ks./l.", QRect(120, 55, 17, 8));
-    row(130, "ctl1007", "QLabel", "Nazov tovaru", QRect(7, 7, 158, 8));
-    row(130, "ctl1009", "QFrame", "", QRect(7, 16, 203, 1));
-    row(130, "ctl1015", "QCheckBox", "Stav počítadla", QRect(70, 135, 62, 10));
-
-    row(131, "ctl1", "QPushButton", "OK", QRect(155, 80, 50, 14));
-    row(131, "ctl2", "QPushButton", "Cancel", QRect(155, 100, 50, 14));
-    row(131, "ctl1010", "QLineEdit", "", QRect(65, 20, 120, 14));
-    row(131, "static0", "QLabel", "Názov tovaru:", QRect(15, 25, 46, 8));
-    // The EAN field comes before the price, as on the screen; the places stay.
-    row(131, "ctl1012", "QLineEdit", "", QRect(65, 44, 120, 14));
-    row(131, "static1", "QLabel", "Kód EAN:", QRect(15, 49, 32, 8));
-    row(131, "ctl1011", "QLineEdit", "", QRect(65, 68, 35, 14));
-    row(131, "static2", "QLabel", "Cena tovaru:", QRect(15, 73, 42, 8));
-    row(131, "ctl1033", "QLabel", "SKK", QRect(105, 73, 15, 8));
-
-    row(132, "ctl1", "QPushButton", "OK", QRect(35, 60, 50, 14));
-    row(132, "ctl2", "QPushButton", "Cancel", QRect(110, 60, 50, 14));
-    row(132, "ctl1012", "QLineEdit", "", QRect(65, 20, 95, 14));
-    row(132, "static0", "QLabel", "Dátum:", QRect(35, 25, 24, 8));
-    row(133, "ctl1", "QPushButton", "OK", QRect(34, 58, 50, 14));
-    row(133, "ctl2", "QPushButton", "Cancel", QRect(101, 58, 50, 14));
-    row(133, "ctl1013", "QLineEdit", "", QRect(65, 20, 95, 14));
-    row(133, "static0", "QLabel", "Dátum:", QRect(35, 25, 24, 8));
-
-    row(135, "ctl1", "QPushButton", "OK", QRect(15, 70, 50, 14));
-    row(135, "ctl2", "QPushButton", "Cancel", QRect(80, 70, 50, 14));
-    row(135, "ctl1014", "QLineEdit", "", QRect(15, 35, 268, 14));
-    row(135, "static0", "QLabel", "Meno a adresa  obchodu:", QRect(15, 25, 82, 8));
-
-    row(136, "ctl1", "QPushButton", "OK", QRect(158, 79, 50, 14));
-    row(136, "ctl2", "QPushButton", "Cancel", QRect(158, 101, 50, 14));
-    row(136, "ctl1010", "QLineEdit", "", QRect(65, 20, 120, 14));
-    row(136, "static0", "QLabel", "Názov tovaru:", QRect(15, 25, 46, 8));
-    row(136, "ctl1012", "QLineEdit", "", QRect(66, 42, 120, 14));
-    row(136, "static1", "QLabel", "Kód EAN:", QRect(16, 47, 32, 8));
-    row(136, "ctl1011", "QLineEdit", "", QRect(65, 66, 35, 14));
-    row(136, "static2", "QLabel", "Cena tovaru:", QRect(15, 71, 42, 8));
-    row(136, "ctl1032", "QLabel", "SKK", QRect(105, 71, 15, 8));
-
-    row(138, "ctl1", "QPushButton", "Hľadať", QRect(183, 12, 74, 14));
-    row(138, "ctl2", "QPushButton", "Ukončiť hľadanie", QRect(183, 36, 74, 14));
-    row(138, "ctl1027", "QLineEdit", "", QRect(39, 12, 132, 14));
-    row(138, "static0", "QLabel", "Názov:", QRect(12, 15, 25, 8));
-
-    row(139, "ctl1", "QPushButton", "OK", QRect(30, 60, 50, 14));
-    row(139, "ctl2", "QPushButton", "Cancel", QRect(108, 60, 50, 14));
-    row(139, "static0", "QLabel", "Aktuálny hárok je v mene:", QRect(12, 24, 84, 8));
+    for (const Res::DialogTemplate& dialogTemplate : Res::DialogTemplates()) {
+        int nStatic = 0;
+        for (const Res::DialogControl& ctl : dialogTemplate.controls) {
+            const QString strName = ctl.nId == Res::IDC_STATIC
+                                        ? QStringLiteral("static%1").arg(nStatic++)
+                                        : QStringLiteral("ctl%1").arg(ctl.nId);
+            QTest::addRow("%d/%s", dialogTemplate.nId, qPrintable(strName))
+                << dialogTemplate.nId << strName << QString::fromLatin1(ClassOf(ctl.kind))
+                << QString::fromUtf8(ctl.text) << QRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
+        }
+    }
 }
 
 void TestCDialog::templateGeometry()
@@ -230,7 +188,15 @@ void TestCDialog::templateGeometry()
     QCOMPARE(QString::fromLatin1(pControl->metaObject()->className()), className);
 
     const QSize base = DialogBaseUnits(host.font());
-    QCOMPARE(pControl->geometry(), MapDialogRect(base, dlu));
+    const QRect mapped = MapDialogRect(base, dlu);
+    if (qobject_cast<QComboBox*>(pControl)) {
+        // A combo's template height is that of its dropped list; closed it is one line high.
+        QCOMPARE(pControl->geometry().topLeft(), mapped.topLeft());
+        QCOMPARE(pControl->width(), mapped.width());
+        QVERIFY(pControl->height() <= mapped.height());
+    } else {
+        QCOMPARE(pControl->geometry(), mapped);
+    }
     if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
         QCOMPARE(pLabel->text(), text);
         QCOMPARE(pLabel->textFormat(), Qt::PlainText);
@@ -248,21 +214,19 @@ void TestCDialog::templateDialogs_data()
     QTest::addColumn<QSize>("dlu");
     QTest::addColumn<QList<int>>("tabOrder");
 
-    QTest::newRow("100") << 100 << "O programe" << QSize(234, 63) << QList<int>{1};
-    QTest::newRow("130") << 130 << "Údaje o množstvách" << QSize(222, 156)
-                         << QList<int>{1004, 1005, 1002, 1003, 1, 2, 1015};
-    QTest::newRow("131") << 131 << "Údaje o tovare" << QSize(217, 121)
-                         << QList<int>{1, 2, 1010, 1012, 1011};
-    QTest::newRow("132") << 132 << "Nová inventúra" << QSize(192, 90) << QList<int>{1, 2, 1012};
-    QTest::newRow("133") << 133 << "Nastavenie dátumu inventúry" << QSize(186, 79)
-                         << QList<int>{1, 2, 1013};
-    QTest::newRow("135") << 135 << "Informácie o obchode" << QSize(303, 95)
-                         << QList<int>{1, 2, 1014};
-    QTest::newRow("136") << 136 << "Pridať položku" << QSize(215, 122)
-                         << QList<int>{1, 2, 1010, 1012, 1011};
-    QTest::newRow("138") << 138 << "Hľadať položku" << QSize(274, 65) << QList<int>{1, 2, 1027};
-    QTest::newRow("139") << 139 << "Nastavenie - peňažná mena" << QSize(190, 89)
-                         << QList<int>{1, 2, 1030};
+    for (const Res::DialogTemplate& dialogTemplate : Res::DialogTemplates()) {
+        if (dialogTemplate.nId == IDD_SKLADOVKA_FORM)
+            continue; // the main view's form is no dialog
+        // The controls with an id that the tab key reaches, in template order.
+        QList<int> tabOrder;
+        for (const Res::DialogControl& ctl : dialogTemplate.controls) {
+            if (ctl.nId != Res::IDC_STATIC && (ctl.style & Res::Style::TabStop))
+                tabOrder << ctl.nId;
+        }
+        QTest::addRow("%d", dialogTemplate.nId)
+            << dialogTemplate.nId << QString::fromUtf8(dialogTemplate.title)
+            << QSize(dialogTemplate.cx, dialogTemplate.cy) << tabOrder;
+    }
 }
 
 void TestCDialog::templateDialogs()
@@ -298,6 +262,9 @@ void TestCDialog::templateDialogs()
         }
     } while (pWidget != &dialog);
     QCOMPARE(chain, tabOrder);
+    // In the goods dialogs the EAN field comes before the price, as on the screen.
+    if (templateId == IDD_TOVAR || templateId == IDD_POLOZKA)
+        QVERIFY(chain.indexOf(IDC_EAN) < chain.indexOf(IDC_CENA));
 
     // Entry fields have no length limit of their own.
     for (QLineEdit* pEdit : dialog.findChildren<QLineEdit*>())

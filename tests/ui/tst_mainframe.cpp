@@ -29,9 +29,11 @@
 #include "common/testdb.h"
 #include "common/uitest.h"
 #include "res/resource.h"
+#include "res/resourcetables.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
+#include "ui/commands.h"
 #include "ui/dialogoprograme.h"
 #include "ui/filedialogs.h"
 #include "ui/mainframe.h"
@@ -215,6 +217,8 @@ void TestMainFrame::startWithoutFile()
     QCOMPARE(m_pMessages->Count(), 0);
 }
 
+// Menu 128 as src/res lays it out: Slovak texts with their & marks and keys, in order; of the
+// recent-file list only its greyed placeholder shows.
 void TestMainFrame::menuTable_data()
 {
     QTest::addColumn<int>("popup");
@@ -222,36 +226,17 @@ void TestMainFrame::menuTable_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<int>>("ids");
 
-    QTest::newRow("Databáza") << 0 << "&Databáza"
-                              << QStringList{"Nová databáza...",
-                                             "&Otvoriť ...\tCtrl+O",
-                                             "Uložiť ako...",
-                                             "",
-                                             "Tlačiť...\tCtrl+P",
-                                             "Zobrazenie pred tlačou",
-                                             "Nastavenie tlačiarne...",
-                                             "",
-                                             "Recent File",
-                                             "",
-                                             "Koniec"}
-                              << QList<int>{32800, 57601, 57604, 0, 57607, 57609,
-                                            57606, 0,     57616, 0, 57665};
-    QTest::newRow("Úpravy") << 1 << "Úpravy"
-                            << QStringList{"Pridať položku..\tCtrl+N",
-                                           "Upraviť položku...\tCtrl+E",
-                                           "Vymazať položku\tDelete",
-                                           "",
-                                           "Peňažná mena",
-                                           "Prepočítať inventúru",
-                                           "",
-                                           "Hľadať položku... \tCtrl+F"}
-                            << QList<int>{32772, 32773, 32774, 0, 32790, 32781, 0, 32785};
-    QTest::newRow("Zobraziť") << 2 << "Zobraziť" << QStringList{"Panel nástrojov", "Stavový riadok"}
-                              << QList<int>{59392, 59393};
-    QTest::newRow("Info") << 3 << "Info"
-                          << QStringList{"O programe...", "Nápoveda", "Inventúra na www", "",
-                                         "O obchode"}
-                          << QList<int>{57664, 57670, 32782, 0, 32780};
+    const std::vector<Res::MenuPopup>& menu = Res::MainMenu();
+    for (int i = 0; i < int(menu.size()); ++i) {
+        QStringList texts;
+        QList<int> ids;
+        for (const Res::MenuItem& item : menu[i].items) {
+            texts << (item.nId == 0 ? QString() : QString::fromUtf8(item.text));
+            ids << item.nId;
+        }
+        const QString strPopup = QString::fromUtf8(menu[i].text);
+        QTest::newRow(qPrintable(strPopup)) << i << strPopup << texts << ids;
+    }
 }
 
 void TestMainFrame::menuTable()
@@ -263,7 +248,7 @@ void TestMainFrame::menuTable()
 
     UiTest::CAppWindow window;
     const QList<QAction*> popups = window.Frame()->menuBar()->actions();
-    QCOMPARE(popups.size(), 4);
+    QCOMPARE(popups.size(), qsizetype(Res::MainMenu().size()));
     QAction* pPopup = popups.at(popup);
     QCOMPARE(pPopup->text(), popupText);
     QMenu* pMenu = pPopup->menu();
@@ -276,6 +261,11 @@ void TestMainFrame::menuTable()
             continue;
         shownTexts << (pAction->isSeparator() ? QString() : pAction->text());
         shownIds << (pAction->isSeparator() ? 0 : pAction->data().toInt());
+        // The key a menu text names after its tab is the command's shortcut.
+        const QString strKey = pAction->text().section(QLatin1Char('\t'), 1);
+        if (!strKey.isEmpty())
+            QVERIFY2(pAction->shortcuts().contains(QKeySequence(strKey)),
+                     qPrintable(pAction->text()));
     }
     QCOMPARE(shownTexts, texts);
     QCOMPARE(shownIds, ids);
@@ -291,45 +281,29 @@ void TestMainFrame::toolbarTable()
     QVERIFY(pBar->isMovable());
 
     QList<int> ids;
-    QStringList tips;
     for (QAction* pAction : pBar->actions()) {
         ids << (pAction->isSeparator() ? 0 : pAction->data().toInt());
         if (!pAction->isSeparator()) {
-            tips << pAction->toolTip();
+            const int nID = pAction->data().toInt();
+            // Each button shows an icon and the tooltip of its command's prompt.
             QVERIFY2(!pAction->icon().isNull(), qPrintable(pAction->toolTip()));
+            QVERIFY(!CommandToolTip(nID).isEmpty());
+            QCOMPARE(pAction->toolTip(), CommandToolTip(nID));
             // The button is the menu's own command: one state for both.
-            QCOMPARE(window.Action(pAction->data().toInt()), pAction);
+            QCOMPARE(window.Action(nID), pAction);
         }
     }
-    QCOMPARE(ids,
-             (QList<int>{57601, 0, 57607, 0, 57664, 0, 32772, 32773, 32774, 0, 32778, 0, 32785}));
-    QCOMPARE(tips,
-             (QStringList{"Otvoriť", "Tlač", "O programe", "Pridať položku", "Upraviť položku",
-                          "Vymazať položku", "Údaj o množstve", "Hľadať položku"}));
+    QCOMPARE(ids, QList<int>(Res::MainToolbar().begin(), Res::MainToolbar().end()));
 }
 
+// Accelerator table 128 of src/res: every key runs exactly its one command.
 void TestMainFrame::acceleratorTable_data()
 {
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<int>("id");
 
-    QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << 57601;
-    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << 57607;
-    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << 57603;
-    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << 32772;
-    QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << 32773;
-    QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << 32774;
-    QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << 32785;
-    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C) << 57634;
-    QTest::newRow("Ctrl+Insert") << QKeySequence(Qt::CTRL | Qt::Key_Insert) << 57634;
-    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << 57635;
-    QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << 57635;
-    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << 57637;
-    QTest::newRow("Shift+Insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << 57637;
-    QTest::newRow("Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << 57643;
-    QTest::newRow("Alt+Backspace") << QKeySequence(Qt::ALT | Qt::Key_Backspace) << 57643;
-    QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << 57680;
-    QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << 57681;
+    for (const Res::Accelerator& accel : Res::Accelerators())
+        QTest::newRow(accel.key) << QKeySequence(QString::fromLatin1(accel.key)) << accel.nId;
 }
 
 void TestMainFrame::acceleratorTable()
@@ -337,6 +311,7 @@ void TestMainFrame::acceleratorTable()
     QFETCH(QKeySequence, key);
     QFETCH(int, id);
 
+    QVERIFY(!key.isEmpty());
     UiTest::CAppWindow window;
     QList<int> bound;
     for (int nID : window.Frame()->CommandIds()) {
