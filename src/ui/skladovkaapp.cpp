@@ -1,11 +1,11 @@
 #include "ui/skladovkaapp.h"
 
-#include <exception>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPageLayout>
