@@ -1,6 +1,7 @@
 #include "store/daodatabase.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,9 +62,19 @@ QByteArray KeyOf(const QString& strConnect)
     return CDaoDatabase::PasswordOf(strConnect).toUtf8();
 }
 
+// The program's texts are few once their numbers are parameters; more idle statements than
+// this are not worth keeping.
+constexpr int kMaxIdleStatements = 64;
+
 } // namespace
 
-void CDaoDatabase::StmtDeleter::operator()(sqlite3_stmt* stmt) const noexcept
+void CDaoDatabase::ConnectionDeleter::operator()(sqlite3* db) const noexcept
+{
+    // Statements still held elsewhere keep it alive until they are finalized.
+    sqlite3_close_v2(db);
+}
+
+void CDaoDatabase::StatementDeleter::operator()(sqlite3_stmt* stmt) const noexcept
 {
     sqlite3_finalize(stmt);
 }
@@ -123,15 +134,14 @@ bool CDaoDatabase::IsInUse(const QString& strPath)
         return false;
     // Read-only and without a key: nothing can be written, and the shared lock that a read
     // takes first is refused at once while another connection holds the file.
-    sqlite3* db = nullptr;
+    sqlite3* raw = nullptr;
     const QByteArray path = QFile::encodeName(strPath);
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
+    const int rcOpen = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const ConnectionPtr db(raw);
+    if (rcOpen != SQLITE_OK)
         return false;
-    }
     const int rc =
-        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db);
+        sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
@@ -171,45 +181,50 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
     // Without a folder it may write to, SQLite can make no journal: every change would fail
     // with an error that says nothing of the reason, so the file is one that can't be written.
     const bool bFolderWritable = QFileInfo(info.absolutePath()).isWritable();
-    const QByteArray path = QFile::encodeName(strPath);
     const int flags =
         (bReadOnly || !bFolderWritable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-    int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
-    try {
-        if (rc != SQLITE_OK)
-            Throw(rc);
-        sqlite3_extended_result_codes(m_db, 1);
-        const QByteArray key = KeyOf(strConnect);
-        Check(sqlite3_key(m_db, key.constData(), key.size()));
-        // Nothing is written until the file proved to be ours: a foreign or wrongly keyed file
-        // stays byte for byte as it was. Neither pragma writes.
-        if (bExclusive)
-            ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
-        // Every display reads the whole sheet again: keep a large sheet's pages decrypted.
-        ExecRaw("PRAGMA cache_size=-65536");
-        // SQLite takes a file too short for a header as an empty database, and its first write
-        // lock would write a fresh header over it. A file of ours always has tables.
-        const int nObjects = QueryCount("SELECT count(*) FROM sqlite_master");
-        if (nObjects == 0)
-            throw CDaoException::FromSqlite(SQLITE_NOTADB, QStringLiteral("no schema: ") + strPath);
-        const bool bOurs =
-            QueryCount(QByteArray("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
-                                  "name='") +
-                       Schema::Harok + "'") > 0;
-        if (bOurs && bExclusive && !IsReadOnly()) {
-            // Take the write lock now and keep it: another process gets "database is locked"
-            // at once instead of sharing the file.
-            ExecRaw("BEGIN EXCLUSIVE");
-            ExecRaw("COMMIT");
-        }
-        Check(sqlite3_create_function_v2(m_db, "skladovka_prefix", 2,
-                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                         PrefixFunction, nullptr, nullptr, nullptr));
-    } catch (...) {
-        Close();
-        throw;
+    // Opened aside: a failure midway closes it with the guard and leaves this one closed.
+    CDaoDatabase opened;
+    opened.OpenFile(strPath, flags, bExclusive, strConnect);
+    opened.m_strPath = strPath;
+    Swap(opened);
+}
+
+void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
+                            const QString& strConnect)
+{
+    const QByteArray path = QFile::encodeName(strPath);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.constData(), &raw, flags, nullptr);
+    m_db.reset(raw); // closed with its handle even when the opening failed
+    Check(rc);
+    sqlite3_extended_result_codes(m_db.get(), 1);
+    const QByteArray key = KeyOf(strConnect);
+    Check(sqlite3_key(m_db.get(), key.constData(), key.size()));
+    // Nothing is written until the file proved to be ours: a foreign or wrongly keyed file
+    // stays byte for byte as it was. Neither pragma writes.
+    if (bExclusive)
+        ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
+    // Every display reads the whole sheet again: keep a large sheet's pages decrypted.
+    ExecRaw("PRAGMA cache_size=-65536");
+    // SQLite takes a file too short for a header as an empty database, and its first write
+    // lock would write a fresh header over it. A file of ours always has tables.
+    const int nObjects = QueryCount("SELECT count(*) FROM sqlite_master");
+    if (nObjects == 0)
+        throw CDaoException::FromSqlite(SQLITE_NOTADB, QStringLiteral("no schema: ") + strPath);
+    const bool bOurs =
+        QueryCount(QByteArray("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                              "name='") +
+                   Schema::Harok + "'") > 0;
+    if (bOurs && bExclusive && !IsReadOnly()) {
+        // Take the write lock now and keep it: another process gets "database is locked"
+        // at once instead of sharing the file.
+        ExecRaw("BEGIN EXCLUSIVE");
+        ExecRaw("COMMIT");
     }
-    m_strPath = strPath;
+    Check(sqlite3_create_function_v2(m_db.get(), "skladovka_prefix", 2,
+                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
+                                     nullptr, nullptr, nullptr));
 }
 
 void CDaoDatabase::Close()
@@ -219,46 +234,46 @@ void CDaoDatabase::Close()
     if (m_nTransDepth > 0)
         Rollback();
     ClearCache();
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    m_db.reset();
     m_nTransDepth = 0;
     m_strPath.clear();
 }
 
 bool CDaoDatabase::IsReadOnly() const
 {
-    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+    return m_db && sqlite3_db_readonly(m_db.get(), "main") == 1;
+}
+
+int CDaoDatabase::Check(int rc) const
+{
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Throw(rc);
+    return rc;
 }
 
 void CDaoDatabase::Throw(int rc) const
 {
-    const QString detail =
-        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db.get()))
+                                : QString::fromUtf8(sqlite3_errstr(rc));
     throw CDaoException::FromSqlite(rc, detail);
 }
 
 void CDaoDatabase::ExecRaw(const char* sql)
 {
-    char* error = nullptr;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        const QString detail = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
-        sqlite3_free(error);
-        throw CDaoException::FromSqlite(rc, detail);
-    }
+    // The connection keeps the message of the statement that failed.
+    Check(sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr));
 }
 
 int CDaoDatabase::QueryCount(const QByteArray& sql)
 {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(stmt);
-    const int nCount = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW)
-        Throw(rc);
-    return nCount;
+    // Not from the cache: these run once, at the opening.
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db.get(), sql.constData(), int(sql.size()), &raw, nullptr);
+    const StatementPtr stmt(raw);
+    Check(rc);
+    if (Check(sqlite3_step(stmt.get())) != SQLITE_ROW)
+        Throw(SQLITE_DONE); // a count always has its row
+    return sqlite3_column_int(stmt.get(), 0);
 }
 
 void CDaoDatabase::Execute(const QString& strSql)
@@ -301,53 +316,50 @@ void CDaoDatabase::Rollback() noexcept
         for (auto& stmt : entry.second.idle)
             sqlite3_reset(stmt.get());
     }
+    // Nothing here may throw: a transaction guard rolls back from its destructor. Its result
+    // is not tested: a failed commit may already have ended the transaction.
     if (m_nTransDepth == 0) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     } else {
-        const QByteArray name = "sp" + QByteArray::number(m_nTransDepth);
-        sqlite3_exec(m_db, ("ROLLBACK TO " + name + "; RELEASE " + name).constData(), nullptr,
-                     nullptr, nullptr);
+        char sql[64];
+        std::snprintf(sql, sizeof sql, "ROLLBACK TO sp%d; RELEASE sp%d", m_nTransDepth,
+                      m_nTransDepth);
+        sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr);
     }
 }
 
-sqlite3_stmt* CDaoDatabase::AcquireStatement(const QByteArray& sql)
+CDaoDatabase::StatementPtr CDaoDatabase::AcquireStatement(const QByteArray& sql)
 {
     if (!m_db)
         throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
                             QStringLiteral("query without an open database"));
     const auto it = m_cache.find(sql);
     if (it != m_cache.end() && !it->second.idle.empty()) {
-        sqlite3_stmt* stmt = it->second.idle.back().release();
+        StatementPtr stmt = std::move(it->second.idle.back());
         it->second.idle.pop_back();
         --m_nIdle;
         return stmt;
     }
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        Throw(rc);
-    }
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db.get(), sql.constData(), int(sql.size()), &raw, nullptr);
+    StatementPtr stmt(raw);
+    Check(rc);
     return stmt;
 }
 
-void CDaoDatabase::ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) noexcept
+void CDaoDatabase::ReleaseStatement(const QByteArray& sql, StatementPtr stmt) noexcept
 {
     if (!stmt)
         return;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    // The program's texts are few once their numbers are parameters; anything past that is
-    // not worth keeping.
-    if (!m_db || m_nIdle >= 64) {
-        sqlite3_finalize(stmt);
-        return;
-    }
+    sqlite3_reset(stmt.get());
+    sqlite3_clear_bindings(stmt.get());
+    if (!m_db || m_nIdle >= kMaxIdleStatements)
+        return; // finalized by its handle
     try {
-        m_cache[sql].idle.emplace_back(stmt);
+        m_cache[sql].idle.push_back(std::move(stmt));
         ++m_nIdle;
     } catch (...) {
-        sqlite3_finalize(stmt);
+        // No room to keep it: its handle finalizes it.
     }
 }
 
@@ -377,32 +389,31 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
             QStringLiteral("Súbor %1 už existuje.").arg(QFileInfo(strPath).fileName()),
             QStringLiteral("file exists: ") + strPath);
     const QByteArray path = QFile::encodeName(strPath);
-    sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int code) {
-        const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-        sqlite3_close_v2(db);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    ConnectionPtr db(raw);
+    // A file left half made is no database: it goes, once closed.
+    auto fail = [&](int code, const QString& detail) {
+        db.reset();
         QFile::remove(strPath);
         throw CDaoException::FromSqlite(code, detail);
     };
-    if (rc != SQLITE_OK)
-        fail(rc);
+    auto check = [&](int code) {
+        if (code != SQLITE_OK)
+            fail(code, QString::fromUtf8(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code)));
+    };
+    check(rc);
     const QByteArray key = KeyOf(ConnectText(strPassword));
-    rc = sqlite3_key(db, key.constData(), key.size());
-    if (rc != SQLITE_OK)
-        fail(rc);
+    check(sqlite3_key(db.get(), key.constData(), key.size()));
     QByteArray script = "BEGIN;";
     for (const QString& statement : statements)
         script += statement.toUtf8() + ';';
     script += "COMMIT;";
-    rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
+    check(sqlite3_exec(db.get(), script.constData(), nullptr, nullptr, nullptr));
+    // A plain close, to learn whether the last writes reached the file.
+    rc = sqlite3_close(db.get());
     if (rc != SQLITE_OK)
-        fail(rc);
-    rc = sqlite3_close(db);
-    if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        QFile::remove(strPath);
-        throw CDaoException::FromSqlite(rc, QStringLiteral("close failed"));
-    }
+        fail(rc, QStringLiteral("close failed"));
+    db.release(); // closed
 }

@@ -14,9 +14,23 @@ struct sqlite3;
 struct sqlite3_stmt;
 struct CDaoQueryInfo;
 
+class CDaoStatement;
+
 class CDaoDatabase
 {
 public:
+    // Owning handles of the library's objects. Their deleters never throw.
+    struct ConnectionDeleter
+    {
+        void operator()(sqlite3* db) const noexcept;
+    };
+    using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionDeleter>;
+    struct StatementDeleter
+    {
+        void operator()(sqlite3_stmt* stmt) const noexcept;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
     CDaoDatabase();
     ~CDaoDatabase();
     CDaoDatabase(const CDaoDatabase&) = delete;
@@ -39,6 +53,7 @@ public:
     // proved to be a keyed database of this program. bExclusive keeps every other process out
     // while the file is open. strConnect is ";pwd=" followed by the password. A file in a
     // folder that cannot be written opens read-only: SQLite needs the folder for its journal.
+    // A failed opening leaves the database closed.
     void Open(const QString& strPath, bool bExclusive, bool bReadOnly, const QString& strConnect);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
@@ -60,19 +75,14 @@ public:
                            const std::vector<QString>& statements);
 
     // For the record store's own use.
-    sqlite3* Handle() const { return m_db; }
-    sqlite3_stmt* AcquireStatement(const QByteArray& sql);
-    void ReleaseStatement(const QByteArray& sql, sqlite3_stmt* stmt) noexcept;
+    sqlite3* Handle() const { return m_db.get(); }
     // What the record set learnt about a query text once (columns, table), kept with the
     // prepared statements and dropped with them.
     std::shared_ptr<const CDaoQueryInfo> FindQueryInfo(const QByteArray& sql) const;
     void KeepQueryInfo(const QByteArray& sql, std::shared_ptr<const CDaoQueryInfo> info);
-    [[noreturn]] void Throw(int rc) const;
-    void Check(int rc) const
-    {
-        if (rc != 0 && rc != 100 && rc != 101) // SQLITE_OK, SQLITE_ROW, SQLITE_DONE
-            Throw(rc);
-    }
+    // The one test of a library call's result: a success (done, a row, or plain success) is
+    // returned, anything else raised as CDaoException with the connection's message.
+    int Check(int rc) const;
     // The connect text of a password, and back: everything after ";pwd=" is the password,
     // whatever characters it holds.
     static QString ConnectText(const QString& strPassword);
@@ -84,25 +94,27 @@ public:
     void Swap(CDaoDatabase& other) noexcept;
 
 private:
-    struct StmtDeleter
-    {
-        void operator()(sqlite3_stmt* stmt) const noexcept;
-    };
-    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+    friend class CDaoStatement;
 
+    // The cache's idle statement of the text, or a newly prepared one; given back (reset)
+    // when the CDaoStatement that holds it ends.
+    StatementPtr AcquireStatement(const QByteArray& sql);
+    void ReleaseStatement(const QByteArray& sql, StatementPtr stmt) noexcept;
+    void OpenFile(const QString& strPath, int flags, bool bExclusive, const QString& strConnect);
+    [[noreturn]] void Throw(int rc) const;
     void ExecRaw(const char* sql);
     // The one integer a query returns.
     int QueryCount(const QByteArray& sql);
+    void ClearCache() noexcept;
 
-    sqlite3* m_db = nullptr;
+    ConnectionPtr m_db;
     QString m_strPath;
     int m_nTransDepth = 0;
-    void ClearCache() noexcept;
 
     // Per SQL text: its idle prepared statements and what is known about the query.
     struct CacheEntry
     {
-        std::vector<StmtPtr> idle;
+        std::vector<StatementPtr> idle;
         std::shared_ptr<const CDaoQueryInfo> info;
     };
     struct Hash
@@ -111,4 +123,42 @@ private:
     };
     std::unordered_map<QByteArray, CacheEntry, Hash> m_cache;
     int m_nIdle = 0;
+};
+
+// A prepared statement in use: taken from the connection's cache and given back to it when the
+// guard ends, also when an error leaves the scope. Movable, so a record set can hold one.
+class CDaoStatement
+{
+public:
+    CDaoStatement() = default;
+    CDaoStatement(CDaoDatabase& database, const QByteArray& sql)
+        : m_pDatabase(&database), m_sql(sql), m_stmt(database.AcquireStatement(sql))
+    {
+    }
+    ~CDaoStatement() { Release(); }
+    CDaoStatement(CDaoStatement&& other) noexcept = default;
+    CDaoStatement& operator=(CDaoStatement&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            m_pDatabase = other.m_pDatabase;
+            m_sql = std::move(other.m_sql);
+            m_stmt = std::move(other.m_stmt);
+        }
+        return *this;
+    }
+
+    sqlite3_stmt* get() const { return m_stmt.get(); }
+    explicit operator bool() const { return m_stmt != nullptr; }
+    // Gives the statement back to the cache now.
+    void Release() noexcept
+    {
+        if (m_stmt)
+            m_pDatabase->ReleaseStatement(m_sql, std::move(m_stmt));
+    }
+
+private:
+    CDaoDatabase* m_pDatabase = nullptr;
+    QByteArray m_sql;
+    CDaoDatabase::StatementPtr m_stmt;
 };

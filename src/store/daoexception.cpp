@@ -3,6 +3,14 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+namespace {
+
+// An extended result code (SQLITE_IOERR_WRITE, SQLITE_BUSY_SNAPSHOT, ...) keeps its primary
+// code in the low byte.
+constexpr int kPrimaryCodeMask = 0xff;
+
+} // namespace
+
 CDaoException::CDaoException(int nCode, QString strDescription, QString strDetail)
     : m_nCode(nCode), m_strDescription(std::move(strDescription)), m_strDetail(std::move(strDetail))
 {
@@ -12,7 +20,7 @@ CDaoException::CDaoException(int nCode, QString strDescription, QString strDetai
 CDaoException CDaoException::FromSqlite(int nCode, const QString& strDetail)
 {
     QString text;
-    switch (nCode & 0xff) {
+    switch (nCode & kPrimaryCodeMask) {
     case SQLITE_NOTADB:
         text = QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
         break;

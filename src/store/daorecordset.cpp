@@ -120,15 +120,16 @@ void CDaoRecordset::OpenStatement(const QString& strSql, QVariantList params)
     Close();
     m_params = std::move(params);
     m_sql = m_params.isEmpty() ? Parameterize(strSql.toUtf8(), m_params) : strSql.toUtf8();
-    m_stmt = m_pDatabase->AcquireStatement(m_sql);
+    m_stmt = CDaoStatement(*m_pDatabase, m_sql);
     m_pInfo = m_pDatabase->FindQueryInfo(m_sql);
     if (!m_pInfo) {
+        sqlite3_stmt* const stmt = m_stmt.get();
         auto info = std::make_shared<CDaoQueryInfo>();
-        const int count = sqlite3_column_count(m_stmt);
+        const int count = sqlite3_column_count(stmt);
         info->columns.resize(size_t(count));
         for (int i = 0; i < count; ++i) {
-            info->columns[size_t(i)].name = sqlite3_column_name(m_stmt, i);
-            info->columns[size_t(i)].type = TypeOfDeclared(sqlite3_column_decltype(m_stmt, i));
+            info->columns[size_t(i)].name = sqlite3_column_name(stmt, i);
+            info->columns[size_t(i)].type = TypeOfDeclared(sqlite3_column_decltype(stmt, i));
             if (info->columns[size_t(i)].name == "Id")
                 info->nIdColumn = i;
         }
@@ -156,19 +157,20 @@ void CDaoRecordset::OpenStatement(const QString& strSql, QVariantList params)
 
 void CDaoRecordset::Execute()
 {
-    sqlite3_reset(m_stmt);
+    sqlite3_stmt* const stmt = m_stmt.get();
+    sqlite3_reset(stmt);
     for (int i = 0; i < m_params.size(); ++i) {
         const QVariant& value = m_params.at(i);
         int rc;
         if (value.isNull()) {
-            rc = sqlite3_bind_null(m_stmt, i + 1);
+            rc = sqlite3_bind_null(stmt, i + 1);
         } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(m_stmt, i + 1, value.toLongLong());
+            rc = sqlite3_bind_int64(stmt, i + 1, value.toLongLong());
         } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-            rc = sqlite3_bind_double(m_stmt, i + 1, value.toDouble());
+            rc = sqlite3_bind_double(stmt, i + 1, value.toDouble());
         } else {
             const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text(m_stmt, i + 1, text.constData(), int(text.size()),
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()),
                                    SQLITE_TRANSIENT);
         }
         m_pDatabase->Check(rc);
@@ -179,10 +181,7 @@ void CDaoRecordset::Execute()
 
 void CDaoRecordset::Close() noexcept
 {
-    if (m_stmt) {
-        m_pDatabase->ReleaseStatement(m_sql, m_stmt);
-        m_stmt = nullptr;
-    }
+    m_stmt.Release();
     m_pInfo.reset();
     m_params.clear();
     m_bOpen = false;
@@ -218,14 +217,11 @@ bool CDaoRecordset::FetchTo(long nIndex)
     if (nIndex < m_nStepped || (m_bDone && nIndex <= m_nStepped))
         Execute();
     while (m_nStepped < nIndex && !m_bDone) {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW) {
+        if (m_pDatabase->Check(sqlite3_step(m_stmt.get())) == SQLITE_ROW) {
             ++m_nStepped;
             m_nSeen = std::max(m_nSeen, m_nStepped + 1);
-        } else if (rc == SQLITE_DONE) {
-            m_bDone = true;
         } else {
-            m_pDatabase->Throw(rc);
+            m_bDone = true;
         }
     }
     return m_nStepped == nIndex && !m_bDone;
@@ -246,11 +242,8 @@ void CDaoRecordset::Buffer()
         Execute(); // nothing written yet: running the query again gives the same records
     }
     while (!m_bDone) {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_DONE)
+        if (m_pDatabase->Check(sqlite3_step(m_stmt.get())) == SQLITE_DONE)
             break;
-        if (rc != SQLITE_ROW)
-            m_pDatabase->Throw(rc);
         for (int i = 0; i < m_nColumns; ++i)
             m_values.push_back(ReadColumn(i));
         ++m_nRows;
@@ -259,33 +252,32 @@ void CDaoRecordset::Buffer()
     m_nSeen = m_nRows;
     m_bBuffered = true;
     // The statement goes back to the cache: the table may now change under it.
-    m_pDatabase->ReleaseStatement(m_sql, m_stmt);
-    m_stmt = nullptr;
+    m_stmt.Release();
 }
 
 QVariant CDaoRecordset::ReadColumn(int i) const
 {
+    sqlite3_stmt* const stmt = m_stmt.get();
     switch (ColumnType(i)) {
     case Integer:
-        return QVariant::fromValue(qint32(sqlite3_column_int64(m_stmt, i)));
+        return QVariant::fromValue(qint32(sqlite3_column_int64(stmt, i)));
     case Figure:
-        return QVariant::fromValue(float(sqlite3_column_double(m_stmt, i)));
+        return QVariant::fromValue(float(sqlite3_column_double(stmt, i)));
     case Text: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-        return QVariant(text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i))
-                             : QString());
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QVariant(text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)) : QString());
     }
     default:
-        switch (sqlite3_column_type(m_stmt, i)) {
+        switch (sqlite3_column_type(stmt, i)) {
         case SQLITE_INTEGER:
-            return QVariant::fromValue(qint32(sqlite3_column_int64(m_stmt, i)));
+            return QVariant::fromValue(qint32(sqlite3_column_int64(stmt, i)));
         case SQLITE_FLOAT:
-            return QVariant::fromValue(float(sqlite3_column_double(m_stmt, i)));
+            return QVariant::fromValue(float(sqlite3_column_double(stmt, i)));
         case SQLITE_NULL:
             return QVariant::fromValue(qint32(0));
         default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
         }
         }
     }
@@ -397,7 +389,7 @@ int CDaoRecordset::GetInt(const char* name)
     const int i = ColumnIndex(name);
     RequireCurrent();
     return ColumnType(i) == Text ? GetFieldValue(name).toInt()
-                                 : qint32(sqlite3_column_int64(m_stmt, i));
+                                 : qint32(sqlite3_column_int64(m_stmt.get(), i));
 }
 
 float CDaoRecordset::GetFloat(const char* name)
@@ -407,7 +399,7 @@ float CDaoRecordset::GetFloat(const char* name)
     const int i = ColumnIndex(name);
     RequireCurrent();
     return ColumnType(i) == Text ? GetFieldValue(name).toFloat()
-                                 : float(sqlite3_column_double(m_stmt, i));
+                                 : float(sqlite3_column_double(m_stmt.get(), i));
 }
 
 QString CDaoRecordset::GetText(const char* name)
@@ -418,8 +410,9 @@ QString CDaoRecordset::GetText(const char* name)
     RequireCurrent();
     if (ColumnType(i) != Text)
         return ReadColumn(i).toString();
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)) : QString();
+    sqlite3_stmt* const stmt = m_stmt.get();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)) : QString();
 }
 
 QDateTime CDaoRecordset::GetDateTime(const char* name)
@@ -564,23 +557,15 @@ void CDaoRecordset::Update()
     // A statement still stepping through the table would see the new record or the change.
     if (m_editMode == EditMode::AddNew && m_stmt && m_nStepped >= 0)
         Buffer();
-    const QByteArray sql = WriteSql(set);
-    sqlite3_stmt* stmt = m_pDatabase->AcquireStatement(sql);
-    try {
+    {
+        const CDaoStatement stmt(*m_pDatabase, WriteSql(set));
         int index = 1;
         for (int i : set)
-            Bind(stmt, index++, m_editValues[size_t(i)]);
+            Bind(stmt.get(), index++, m_editValues[size_t(i)]);
         if (m_editMode == EditMode::Edit)
-            m_pDatabase->Check(sqlite3_bind_int64(stmt, index, CurrentId()));
-        const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE)
-            m_pDatabase->Throw(rc);
-    } catch (...) {
-        m_pDatabase->ReleaseStatement(sql, stmt);
-        throw;
+            m_pDatabase->Check(sqlite3_bind_int64(stmt.get(), index, CurrentId()));
+        m_pDatabase->Check(sqlite3_step(stmt.get()));
     }
-    m_pDatabase->ReleaseStatement(sql, stmt);
-
     if (m_editMode == EditMode::AddNew) {
         m_nLastInsertId = sqlite3_last_insert_rowid(m_pDatabase->Handle());
     } else {
@@ -596,14 +581,11 @@ void CDaoRecordset::Delete()
     RequireWritable();
     RequireCurrent();
     Buffer();
-    const QByteArray sql = "DELETE FROM " + m_pInfo->table + " WHERE Id=?";
-    sqlite3_stmt* stmt = m_pDatabase->AcquireStatement(sql);
-    int rc = sqlite3_bind_int64(stmt, 1, CurrentId());
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(stmt);
-    m_pDatabase->ReleaseStatement(sql, stmt);
-    if (rc != SQLITE_DONE)
-        m_pDatabase->Throw(rc);
+    {
+        const CDaoStatement stmt(*m_pDatabase, "DELETE FROM " + m_pInfo->table + " WHERE Id=?");
+        m_pDatabase->Check(sqlite3_bind_int64(stmt.get(), 1, CurrentId()));
+        m_pDatabase->Check(sqlite3_step(stmt.get()));
+    }
     m_deleted[size_t(m_nPos)] = true;
     m_editMode = EditMode::None;
 }

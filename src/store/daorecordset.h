@@ -112,7 +112,7 @@ private:
     CDaoDatabase* m_pDatabase;
     QByteArray m_sql; // the text prepared: integer literals made parameters
     QVariantList m_params;
-    sqlite3_stmt* m_stmt = nullptr;
+    CDaoStatement m_stmt;                         // while the query is read forward
     std::shared_ptr<const CDaoQueryInfo> m_pInfo; // columns and table of the query
     int m_nColumns = 0;
     bool m_bOpen = false;

@@ -7,7 +7,7 @@ CDaoTransaction::CDaoTransaction(CDaoDatabase& database) : m_database(database)
     m_database.BeginTrans();
 }
 
-CDaoTransaction::~CDaoTransaction()
+CDaoTransaction::~CDaoTransaction() noexcept
 {
     if (!m_bDone)
         m_database.Rollback();
@@ -15,6 +15,9 @@ CDaoTransaction::~CDaoTransaction()
 
 void CDaoTransaction::Commit()
 {
-    m_database.CommitTrans();
+    // Committed once: a second call must not end the level of an enclosing guard.
+    if (m_bDone)
+        return;
+    m_database.CommitTrans(); // when it throws, the destructor rolls this level back
     m_bDone = true;
 }

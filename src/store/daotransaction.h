@@ -1,5 +1,6 @@
 // Scope guard for a command that stores several records: Commit() makes them final, leaving
-// the scope without it (an error midway) rolls everything back. Guards may nest.
+// the scope without it (an error midway, or a failed commit) rolls everything back. Guards may
+// nest; the destructor never throws.
 #pragma once
 
 class CDaoDatabase;
@@ -8,7 +9,7 @@ class CDaoTransaction
 {
 public:
     explicit CDaoTransaction(CDaoDatabase& database);
-    ~CDaoTransaction();
+    ~CDaoTransaction() noexcept;
     CDaoTransaction(const CDaoTransaction&) = delete;
     CDaoTransaction& operator=(const CDaoTransaction&) = delete;
 

@@ -1,6 +1,9 @@
 // The record store on real files: cursor semantics, typed values, writes, transactions and the
 // parameterised search.
 #include <QtTest>
+#include <type_traits>
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
 
 #include "common/testdb.h"
 #include "sheet/figures.h"
@@ -9,6 +12,26 @@
 #include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+
+// The store owns its connection and statements: copying would close them twice, and the
+// guards end in destructors that must not throw.
+static_assert(!std::is_copy_constructible_v<CDaoDatabase> &&
+              !std::is_copy_assignable_v<CDaoDatabase>);
+static_assert(!std::is_copy_constructible_v<CDaoRecordset>);
+static_assert(!std::is_copy_constructible_v<CDaoStatement> &&
+              std::is_nothrow_move_constructible_v<CDaoStatement> &&
+              std::is_nothrow_move_assignable_v<CDaoStatement>);
+static_assert(!std::is_copy_constructible_v<CDaoTransaction>);
+static_assert(std::is_nothrow_destructible_v<CDaoStatement> &&
+              std::is_nothrow_destructible_v<CDaoTransaction> &&
+              std::is_nothrow_destructible_v<CDaoRecordset> &&
+              std::is_nothrow_destructible_v<CDaoDatabase>);
+
+namespace {
+
+const QString kConstraint = QStringLiteral("Záznam porušuje pravidlá databázy a nebol uložený.");
+
+} // namespace
 
 class TestRecordset : public QObject
 {
@@ -39,6 +62,23 @@ class TestRecordset : public QObject
         for (const QVariantList& row : TestDb::Query(m_db, strSql))
             names << row.at(3).toString();
         return names;
+    }
+
+    // The statements the connection holds, and how many of them are still stepping.
+    struct Statements
+    {
+        int nAll = 0;
+        int nBusy = 0;
+    };
+    Statements CountStatements() const
+    {
+        Statements count;
+        for (sqlite3_stmt* stmt = sqlite3_next_stmt(m_db.Handle(), nullptr); stmt;
+             stmt = sqlite3_next_stmt(m_db.Handle(), stmt)) {
+            ++count.nAll;
+            count.nBusy += sqlite3_stmt_busy(stmt) ? 1 : 0;
+        }
+        return count;
     }
 
 private slots:
@@ -218,6 +258,158 @@ private slots:
         }
         QCOMPARE(Names(QStringLiteral("select * from Harok order by Id")),
                  QStringList({QStringLiteral("A")}));
+    }
+
+    void failedCommandGivesItsStatementBackAndRollsBack_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("AddNew with an Id in use") << QString() << 0 << kConstraint;
+        QTest::newRow("Edit to an Id in use") << QString() << 1 << kConstraint;
+        QTest::newRow("Delete refused")
+            << QStringLiteral("CREATE TRIGGER Keep BEFORE DELETE ON Harok "
+                              "BEGIN SELECT RAISE(ABORT, 'kept'); END")
+            << 2 << kConstraint;
+        QTest::newRow("query of a missing table")
+            << QString() << 3 << QStringLiteral("V databáze chýba tabuľka NoSuchTable.");
+        QTest::newRow("error while reading") << QString() << 4 << QStringLiteral("Chyba databázy.");
+    }
+
+    void failedCommandGivesItsStatementBackAndRollsBack()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, action);
+        QFETCH(QString, description);
+        OpenWithRows({QStringLiteral("A"), QStringLiteral("B")});
+        if (!setup.isEmpty())
+            m_db.Execute(setup);
+        CDaoRecordset set(&m_db);
+        QString got;
+        try {
+            CDaoTransaction transaction(m_db);
+            set.Open(Schema::Sql(Schema::SqlHarok));
+            set.AddNew();
+            set.SetFieldValue(Schema::NazovTovaru, QStringLiteral("C")); // undone with the rest
+            set.Update();
+            switch (action) {
+            case 0:
+                set.AddNew();
+                set.SetFieldValue(Schema::Id, 1);
+                set.Update();
+                break;
+            case 1:
+                set.Open(Schema::Sql(Schema::SqlRow, 2));
+                set.Edit();
+                set.SetFieldValue(Schema::Id, 1);
+                set.Update();
+                break;
+            case 2:
+                set.Open(Schema::Sql(Schema::SqlRow, 2));
+                set.Delete();
+                break;
+            case 3:
+                set.Open(QStringLiteral("select * from NoSuchTable"));
+                break;
+            case 4:
+                set.Open(
+                    QStringLiteral("select * from Harok where abs(-9223372036854775808) > Id"));
+                set.GetRecordCount();
+                break;
+            }
+            transaction.Commit();
+            QFAIL("the command should have failed");
+        } catch (const CDaoException& e) {
+            got = e.Description();
+        }
+        QCOMPARE(got, description);
+        QCOMPARE(m_db.TransactionDepth(), 0);
+        set.Close();
+        QCOMPARE(CountStatements().nBusy, 0);
+        QCOMPARE(Names(QStringLiteral("select * from Harok order by Id")),
+                 QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+
+        // The statements given back serve the next command.
+        set.Open(Schema::Sql(Schema::SqlHarok));
+        set.AddNew();
+        set.SetFieldValue(Schema::NazovTovaru, QStringLiteral("D"));
+        set.Update();
+        set.Open(Schema::Sql(Schema::SqlRow, 1));
+        set.Edit();
+        set.SetFieldValue(Schema::NazovTovaru, QStringLiteral("E"));
+        set.Update();
+        set.Close();
+        QCOMPARE(CountStatements().nBusy, 0);
+        QCOMPARE(Names(QStringLiteral("select * from Harok order by Id")),
+                 QStringList({QStringLiteral("E"), QStringLiteral("B"), QStringLiteral("D")}));
+    }
+
+    void statementCacheIsBoundedAndOneTextServesEveryNumber()
+    {
+        OpenWithRows({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        CDaoRecordset set(&m_db);
+        for (int i = 1; i <= 100; ++i) {
+            set.Open(Schema::Sql(Schema::SqlRow, 1 + i % 3));
+            QVERIFY(!set.IsEOF());
+        }
+        set.Close();
+        QCOMPARE(CountStatements().nAll, 1);
+
+        // Texts that differ in more than their numbers each need a statement of their own.
+        for (int i = 0; i < 200; ++i) {
+            set.Open(QStringLiteral("select * from Harok where NazovTovaru<>'x%1'").arg(i));
+            QVERIFY(!set.IsEOF());
+        }
+        set.Close();
+        const Statements count = CountStatements();
+        QVERIFY2(count.nAll <= 64, QByteArray::number(count.nAll).constData());
+        QCOMPARE(count.nBusy, 0);
+    }
+
+    void commitThatFailsIsRolledBackByTheGuard()
+    {
+        OpenWithRows({QStringLiteral("A")});
+        // A deferred reference is checked only at the commit, and a refused commit leaves the
+        // transaction open.
+        m_db.Execute(QStringLiteral("PRAGMA foreign_keys=ON"));
+        m_db.Execute(QStringLiteral("CREATE TABLE Dodavka (Id INTEGER PRIMARY KEY, IdHarok "
+                                    "INTEGER REFERENCES Harok(Id) DEFERRABLE INITIALLY DEFERRED)"));
+        CDaoRecordset set(&m_db);
+        QString got;
+        {
+            CDaoTransaction transaction(m_db);
+            set.Open(Schema::Sql(Schema::SqlRow, 1));
+            set.Edit();
+            set.SetFieldValue(Schema::NazovTovaru, QStringLiteral("changed"));
+            set.Update();
+            m_db.Execute(QStringLiteral("INSERT INTO Dodavka (IdHarok) VALUES (99)"));
+            try {
+                transaction.Commit();
+            } catch (const CDaoException& e) {
+                got = e.Description();
+            }
+            QCOMPARE(m_db.TransactionDepth(), 1);
+        }
+        QCOMPARE(got, kConstraint);
+        QCOMPARE(m_db.TransactionDepth(), 0);
+        QCOMPARE(Names(QStringLiteral("select * from Harok")), QStringList({QStringLiteral("A")}));
+        QCOMPARE(TestDb::Query(m_db, QStringLiteral("select count(*) from Dodavka")).at(0).at(0),
+                 QVariant(0));
+
+        // A second Commit of an inner guard leaves the enclosing transaction to its own guard.
+        {
+            CDaoTransaction outer(m_db);
+            {
+                CDaoTransaction inner(m_db);
+                set.Open(Schema::Sql(Schema::SqlRow, 1));
+                set.Delete();
+                inner.Commit();
+                inner.Commit();
+            }
+            QCOMPARE(m_db.TransactionDepth(), 1);
+        }
+        QCOMPARE(m_db.TransactionDepth(), 0);
+        QCOMPARE(Names(QStringLiteral("select * from Harok")), QStringList({QStringLiteral("A")}));
     }
 
     void searchIsALiteralPrefix_data()
