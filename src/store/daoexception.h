@@ -2,9 +2,9 @@
 // understands (shown in message boxes) and the library's own detail for the developer.
 #pragma once
 
+#include <exception>
 #include <QByteArray>
 #include <QString>
-#include <exception>
 
 class CDaoException : public std::exception
 {
