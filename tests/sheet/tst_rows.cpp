@@ -7,6 +7,7 @@
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "sheet/figures.h"
+#include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -332,7 +333,7 @@ private slots:
         COpened opened(strPath);
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 0);
         QCOMPARE(opened.view->m_listRows->GetSelectionMark(), -1);
-        QCOMPARE(opened.view->m_sumPredaneCena, 0.0);
+        QCOMPARE(opened.view->m_pSheet->Totals().sold, 0.0);
         QCOMPARE(opened.view->m_listTotals->GetItemText(0, 1), QStringLiteral("Spolu"));
     }
 };
