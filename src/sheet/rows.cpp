@@ -15,6 +15,7 @@
 void CSkladovkaView::LoadSheet(int nRefreshId)
 {
     const bool bFull = nRefreshId == -1;
+    const int nExpected = m_pSheet->RowCount(); // a sheet is read again at about its size
     if (bFull) {
         m_listRows->DeleteAllItems();
         m_pSheet->Clear();
@@ -26,7 +27,7 @@ void CSkladovkaView::LoadSheet(int nRefreshId)
 
     ReadSheetCurrency();
     m_pSheet->SetCurrency(m_strCurrency);
-    m_pSheet->SetRows(SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId));
+    m_pSheet->SetRows(SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId, nExpected));
     const int nRows = m_pSheet->RowCount();
     if (nRows == 0) {
         ShowTotals();

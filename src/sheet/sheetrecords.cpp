@@ -38,9 +38,10 @@ bool ReadRow(CDaoRecordset& set, int nRowId, CSheetRow& row)
                            [&row](CDaoRecordset& s) { row = ReadRow(s); });
 }
 
-std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet)
+std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected)
 {
     std::vector<CSheetRow> rows;
+    rows.reserve(size_t(qMax(0, nExpected)));
     VisitSheetRows(set, nSheet, [&rows](CSheetRow&& row) { rows.push_back(std::move(row)); });
     return rows;
 }

@@ -115,8 +115,8 @@ template <class Fn> long VisitSheetRows(CDaoRecordset& set, int nSheet, Fn fn)
     return VisitRecords(set, Schema::Sql(Schema::SqlSheet, nSheet),
                         [&fn](CDaoRecordset& s) { fn(ReadRow(s)); });
 }
-// Every row of sheet nSheet in key order.
-std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet);
+// Every row of sheet nSheet in key order; room is made for nExpected rows at once.
+std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected = 0);
 // Stores the derived figures in the current record.
 void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived);
 // Adds a row carried over into a new stocktaking (CarryOver): the fields it fills.
