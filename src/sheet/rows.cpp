@@ -27,7 +27,18 @@ void CSkladovkaView::LoadSheet(int nRefreshId)
 
     ReadSheetCurrency();
     m_pSheet->SetCurrency(m_strCurrency);
-    m_pSheet->SetRows(SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId, nExpected));
+    // A refresh follows an entry in that one row: the model holds every other row as stored,
+    // so only this row is read. Should it not be where the model has it, the sheet is read whole.
+    int nRefreshPos = bFull ? -1 : m_pSheet->FindRow(nRefreshId);
+    CSheetRow refreshed;
+    if (nRefreshPos >= 0 && (!SheetRecords::ReadRow(*m_pSet, nRefreshId, refreshed) ||
+                             refreshed.nIdSkladovka != m_nCurrentId ||
+                             refreshed.nIdTovaru != m_pSheet->Row(nRefreshPos).nIdTovaru))
+        nRefreshPos = -1;
+    if (nRefreshPos >= 0)
+        m_pSheet->UpdateRow(nRefreshPos, refreshed);
+    else
+        m_pSheet->SetRows(SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId, nExpected));
     const int nRows = m_pSheet->RowCount();
     if (nRows == 0) {
         ShowTotals();

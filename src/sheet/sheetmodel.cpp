@@ -73,8 +73,11 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
 {
     if (nRow < 0 || nRow >= RowCount())
         return;
-    m_totals.Remove(m_rows[size_t(nRow)]);
     m_rows[size_t(nRow)] = row;
-    m_totals.Add(row);
+    // Summed again in the rows' order: the totals are exactly those of a fresh load (taking
+    // the old row out and adding the new one could differ in the last digit).
+    m_totals = CSheetTotals();
+    for (const CSheetRow& each : m_rows)
+        m_totals.Add(each);
     emit dataChanged(index(nRow, 0), index(nRow, SheetColumnCount() - 1), {Qt::DisplayRole});
 }

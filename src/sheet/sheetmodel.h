@@ -33,7 +33,7 @@ public:
     // Replaces every row, in one reset, and sums them anew.
     void SetRows(std::vector<CSheetRow>&& rows);
     void Clear();
-    // Replaces the row at nRow; its totals follow.
+    // Replaces the row at nRow; the totals follow, summed anew.
     void UpdateRow(int nRow, const CSheetRow& row);
 
     const QString& Currency() const { return m_strCurrency; }
