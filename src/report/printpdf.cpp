@@ -2,17 +2,18 @@
 
 #include "report/printinfo.h"
 #include "report/report.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
-#include "ui/skladovkaview.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QStringList>
+#include <vector>
 
 namespace {
 
@@ -36,27 +37,22 @@ bool CheckOutputWritable(const QString& strOut)
     return true;
 }
 
-// Keeps the messages of the view's loading instead of showing them: the view shows only the
-// errors of the record store there, and each one means the sheet was not read whole.
-class CMessageCapture
+// The pages of the report of one sheet model.
+class CModelPages : public CReportPages
 {
 public:
-    CMessageCapture()
-        : m_previous(SetMessageBoxHandler([this](const QString& strText, unsigned) {
-              m_texts << strText;
-              return IDOK;
-          }))
+    CModelPages(const CSheetModel& sheet, const CReportHeader& header)
+        : m_sheet(sheet), m_header(header)
     {
     }
-    ~CMessageCapture() { SetMessageBoxHandler(m_previous); }
-    CMessageCapture(const CMessageCapture&) = delete;
-    CMessageCapture& operator=(const CMessageCapture&) = delete;
-
-    const QStringList& Texts() const { return m_texts; }
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
+    {
+        DrawReportPage(pDC, m_sheet, m_header, *pInfo);
+    }
 
 private:
-    QStringList m_texts;
-    MessageBoxHandler m_previous;
+    const CSheetModel& m_sheet;
+    const CReportHeader& m_header;
 };
 
 } // namespace
@@ -83,19 +79,16 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         if (!doc.m_bOpen)
             return fail(QStringLiteral("Databázový súbor „%1“ sa nepodarilo otvoriť.").arg(strDb));
 
-        // Never shown: the view only holds the lists the report is drawn from.
-        CSkladovkaView view(&doc);
-        view.setAttribute(Qt::WA_DontShowOnScreen);
-        QStringList errors;
-        {
-            const CMessageCapture capture;
-            view.OnInitialUpdate();
-            errors = capture.Texts();
-        }
-        // A sheet read only in part would print as a wrong report.
-        if (!errors.isEmpty())
-            return fail(QStringLiteral("Správu sa nepodarilo vytlačiť: %1")
-                            .arg(errors.join(QLatin1Char(' '))));
+        // The sheet the window would show: the latest stocktaking (none: Id 0, no rows).
+        CDaoRecordset& set = *doc.m_pRecordset;
+        const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
+            SheetRecords::ReadStocktakings(set);
+        const int nSheet = stocktakings.empty() ? 0 : stocktakings.back().nId;
+        CSheetModel sheet;
+        sheet.SetCurrency(stocktakings.empty() ? QStringLiteral("EUR")
+                                               : stocktakings.back().strMena);
+        sheet.SetRows(SheetRecords::ReadSheetRows(set, nSheet));
+        const CReportHeader header = ReadReportHeader(set, nSheet);
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -108,7 +101,9 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         CPrintInfo info;
         info.m_pPrinter = &printer;
         info.m_bDirect = true;
-        if (!view.OnPreparePrinting(&info) || !PrintReportPages(view, info))
+        PaginateReport(sheet.RowCount(), ReportRowsPerPage, &info);
+        CModelPages pages(sheet, header);
+        if (!PrintReportPages(pages, info))
             return fail(QString());
     } catch (const CDaoException& e) {
         return fail(QStringLiteral("Správu sa nepodarilo vytlačiť: %1").arg(e.Description()));

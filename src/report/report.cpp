@@ -1,141 +1,56 @@
-// The stocktaking report: the displayed sheet as the lists show it, as many rows a page as the
-// paper holds (38 on portrait A4), with title, shop name, two header rows, the totals on the
-// last page and a footer.
 #include "report/report.h"
-
-#include "report/printinfo.h"
-#include "report/printtable.h"
-#include "store/daoexception.h"
-#include "store/daorecordset.h"
-#include "store/schema.h"
-#include "store/skladovkadoc.h"
-#include "store/uiservices.h"
-#include "ui/sclistctrl.h"
-#include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
 
 #include <cstdio>
 #include <memory>
-#include <QDate>
-#include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrintPreviewDialog>
 #include <QStorageInfo>
 #include <QString>
 #include <QTemporaryFile>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#include "report/printinfo.h"
+#include "report/printtable.h"
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrecords.h"
+#include "store/uiservices.h"
 
 namespace {
-
-constexpr int kColumns = 11;
-
-struct CReportColumn
-{
-    const char* sample; // its width estimate is the column's width
-    const char* header0;
-    const char* header1;
-};
-
-// Column 6 is wide enough for the counter-row text "Stav počítadla".
-const CReportColumn kReportColumns[kColumns] = {
-    {" 10 ", "#", ""},
-    {"Svätovavrinecké č. 1l.", "Tovar", ""},
-    {"00000000000000", "Kód EAN", ""},
-    {"Cena   ", "Cena", "za j."},
-    {"Štart  ", "Štart", "ks./l."},
-    {"Štart  ", "Štart", "cena"},
-    {"Stav pocitadla", "Príjem ks./l.", ""},
-    {"Príjem ", "Príjem", "cena"},
-    {"Koniec ", "Koniec", "ks./l."},
-    {"Koniec ", "Koniec", "cena"},
-    {"Predané ", "Predané ", ""},
-};
-
-int ColumnAlign(int nCol)
-{
-    return nCol == 0 ? CPrintTable::TA_CENTER : CPrintTable::TA_LEFT;
-}
-
-// The printer of the window, or one of this process when there is no application object.
-QPrinter* AppPrinter()
-{
-    if (CSkladovkaApp* pApp = CSkladovkaApp::Instance())
-        return pApp->Printer();
-    static std::unique_ptr<QPrinter> pPrinter;
-    if (!pPrinter) {
-        pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pPrinter->setPageSize(QPageSize(QPageSize::A4));
-        pPrinter->setPageOrientation(QPageLayout::Landscape);
-    }
-    return pPrinter.get();
-}
 
 // Two header rows above the sheet rows of a page, two totals rows under them on the last page.
 constexpr int kHeaderRows = 2;
 constexpr int kTotalsRows = 2;
 
-// The rows per page and the page count for the printer's paper and orientation: every page
-// holds as many rows as leave room for the totals and the footer, at most the view's number.
-void Paginate(const CSkladovkaView& view, CPrintInfo* pInfo)
+int ColumnAlign(const CSheetColumn& column)
 {
-    const QPrinter* pPrinter = pInfo->m_pPrinter;
-    const int nHeight = int(qint64(pPrinter->height()) * 1440 / qMax(1, pPrinter->logicalDpiY()));
-    const CPrintTable table(nullptr);
-    const int nFit = table.RowsAboveFooter(nHeight) - kHeaderRows - kTotalsRows;
-    const int nPerPage = qBound(1, nFit, qMax(1, view.m_nRowsPerPage));
-    pInfo->m_nRowsPerPage = nPerPage;
-
-    const int nRows = view.m_listRows ? view.m_listRows->GetItemCount() : 0;
-    int nPages = 1;
-    if (nRows > nPerPage)
-        nPages = nRows / nPerPage + (nRows % nPerPage != 0 ? 1 : 0);
-    pInfo->SetMaxPage(nPages);
-}
-
-// The print dialog, unless the run is a preview or a direct print.
-bool DoPreparePrinting(CSkladovkaView* pView, CPrintInfo* pInfo)
-{
-    if (pInfo->m_bPreview || pInfo->m_bDirect)
-        return true;
-    QPrintDialog dialog(pInfo->m_pPrinter, pView);
-    dialog.setWindowTitle(QStringLiteral("Tlač"));
-    dialog.setMinMax(pInfo->GetMinPage(), pInfo->GetMaxPage());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // The paper or the orientation may have changed in the dialog.
-    Paginate(*pView, pInfo);
-    return true;
+    return column.reportAlign == CSheetColumn::Align::Center ? CPrintTable::TA_CENTER
+                                                             : CPrintTable::TA_LEFT;
 }
 
 // The last column a cell's text may run on to: over the empty cells that follow it.
-int RunOnColumn(const QString (&texts)[kColumns], int nCol)
+int RunOnColumn(const std::vector<QString>& texts, int nCol)
 {
     int nLast = nCol;
-    while (nLast + 1 < kColumns && texts[nLast + 1].isEmpty())
+    while (nLast + 1 < int(texts.size()) && texts[size_t(nLast) + 1].isEmpty())
         ++nLast;
     return nLast;
 }
 
 // One table row of texts, each cut at its column or at the end of the empty cells after it.
-void DrawRow(CPrintTable& table, int nRow, const QString (&texts)[kColumns])
+void DrawRow(CPrintTable& table, int nRow, const std::vector<QString>& texts)
 {
-    for (int k = 0; k < kColumns; ++k) {
+    for (int k = 0; k < int(texts.size()); ++k) {
         table.SetRunOn(RunOnColumn(texts, k));
-        table.DrawCell(nRow, k, texts[k], ColumnAlign(k), CPrintTable::FW_NORMAL);
+        table.DrawCell(nRow, k, texts[size_t(k)], ColumnAlign(SheetColumn(k)),
+                       CPrintTable::FW_NORMAL);
     }
 }
 
@@ -253,16 +168,95 @@ private:
     std::unique_ptr<QTemporaryFile> m_pTemp;
 };
 
-void RunPrintJob(CSkladovkaView& view, CPrintInfo& info)
-{
-    if (!view.OnPreparePrinting(&info))
-        return;
-    PrintReportPages(view, info);
-}
-
 } // namespace
 
-bool PrintReportPages(CSkladovkaView& view, CPrintInfo& info)
+CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking)
+{
+    CReportHeader header;
+    SheetRecords::CStocktakingRecord stocktaking;
+    header.bStocktaking = SheetRecords::ReadStocktaking(set, nStocktaking, stocktaking);
+    if (header.bStocktaking) {
+        header.date = stocktaking.date.date();
+        header.bShop = SheetRecords::ReadShopName(set, header.strShop);
+    }
+    return header;
+}
+
+void PaginateReport(int nRows, int nMaxRowsPerPage, CPrintInfo* pInfo)
+{
+    const QPrinter* pPrinter = pInfo->m_pPrinter;
+    const int nHeight = int(qint64(pPrinter->height()) * 1440 / qMax(1, pPrinter->logicalDpiY()));
+    const CPrintTable table(nullptr);
+    const int nFit = table.RowsAboveFooter(nHeight) - kHeaderRows - kTotalsRows;
+    const int nPerPage = qBound(1, nFit, qMax(1, nMaxRowsPerPage));
+    pInfo->m_nRowsPerPage = nPerPage;
+
+    int nPages = 1;
+    if (nRows > nPerPage)
+        nPages = nRows / nPerPage + (nRows % nPerPage != 0 ? 1 : 0);
+    pInfo->SetMaxPage(nPages);
+}
+
+void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader& header,
+                    const CPrintInfo& info, int nDefaultRowsPerPage)
+{
+    CPrintTable table(pDC);
+    const int nPage = info.m_nCurPage;
+    const int nPerPage = info.m_nRowsPerPage > 0 ? info.m_nRowsPerPage : nDefaultRowsPerPage;
+    const int nFirst = (nPage - 1) * nPerPage;
+    const int nLast = nPage * nPerPage;
+
+    if (header.bStocktaking) {
+        table.DrawTitle(QStringLiteral("Inventúra %1")
+                            .arg(QLocale().toString(header.date, QLocale::ShortFormat)));
+        if (header.bShop)
+            table.DrawHeader(pDC, header.strShop);
+    }
+
+    const std::vector<CSheetColumn>& columns = SheetColumns();
+    const int nColumns = int(columns.size());
+    for (const CSheetColumn& column : columns)
+        table.AddColumn(QString::fromUtf8(column.reportSample));
+    for (int nLine = 0; nLine < 2; ++nLine) {
+        for (int k = 0; k < nColumns; ++k) {
+            // The two heading lines make one box: no rule between them.
+            table.SetBorders(true, nLine == 1, true, nLine == 0);
+            table.DrawCell(nLine, k, QString::fromUtf8(columns[size_t(k)].reportHeading[nLine]),
+                           ColumnAlign(columns[size_t(k)]), CPrintTable::FW_BOLD);
+        }
+    }
+
+    int nRow = 2;
+    std::vector<QString> texts(static_cast<size_t>(nColumns));
+    for (int i = qMax(0, nFirst); i < qMin(sheet.RowCount(), nLast); ++i) {
+        for (int k = 0; k < nColumns; ++k)
+            texts[size_t(k)] = sheet.CellText(i, k);
+        DrawRow(table, nRow, texts);
+        ++nRow;
+    }
+
+    if (nPage == info.GetMaxPage()) {
+        // The counter rows' total on a row of its own, the other totals under it.
+        std::vector<QString> counter(static_cast<size_t>(nColumns));
+        std::vector<QString> totals(static_cast<size_t>(nColumns));
+        for (int k = 0; k < nColumns; ++k) {
+            const CSheetColumn::Total total = columns[size_t(k)].total;
+            if (total == CSheetColumn::Total::Label)
+                counter[size_t(k)] = CounterTotalLabel();
+            if (total == CSheetColumn::Total::Counter)
+                counter[size_t(k)] = sheet.TotalText(k);
+            else
+                totals[size_t(k)] = sheet.TotalText(k);
+        }
+        DrawRow(table, nRow, counter);
+        ++nRow;
+        DrawRow(table, nRow, totals);
+    }
+
+    table.DrawFooter(pDC, nPage, info.GetMaxPage(), QString());
+}
+
+bool PrintReportPages(CReportPages& pages, CPrintInfo& info)
 {
     QPrinter* pPrinter = info.m_pPrinter;
     int nFrom = info.GetMinPage();
@@ -294,14 +288,14 @@ bool PrintReportPages(CSkladovkaView& view, CPrintInfo& info)
                           MB_ICONSTOP);
         return false;
     }
-    view.OnBeginPrinting(&painter, &info);
+    pages.OnBeginPrinting(&painter, &info);
     bool bFirst = true;
     auto printPage = [&](int nPage) {
         if (!bFirst)
             pPrinter->newPage();
         bFirst = false;
         info.m_nCurPage = nPage;
-        view.OnPrint(&painter, &info);
+        pages.OnPrint(&painter, &info);
     };
     for (int nOuter = 0; nOuter < (bCollate ? nCopies : 1); ++nOuter) {
         for (int nPage = nFrom; nPage <= nTo; ++nPage) {
@@ -309,134 +303,11 @@ bool PrintReportPages(CSkladovkaView& view, CPrintInfo& info)
                 printPage(nPage);
         }
     }
-    view.OnEndPrinting(&painter, &info);
+    pages.OnEndPrinting(&painter, &info);
     if (!painter.end() || pPrinter->printerState() == QPrinter::Error) {
         AfxMessageBox(QStringLiteral("Tlač sa nepodarila: výstup tlače sa nedal dokončiť."),
                       MB_ICONSTOP);
         return false;
     }
     return output.Commit();
-}
-
-bool CSkladovkaView::OnPreparePrinting(CPrintInfo* pInfo)
-{
-    if (pInfo->m_pPrinter == nullptr)
-        pInfo->m_pPrinter = AppPrinter();
-    Paginate(*this, pInfo);
-    return DoPreparePrinting(this, pInfo);
-}
-
-void CSkladovkaView::OnBeginPrinting(QPainter* /*pDC*/, CPrintInfo* /*pInfo*/) {}
-
-void CSkladovkaView::OnEndPrinting(QPainter* /*pDC*/, CPrintInfo* /*pInfo*/) {}
-
-void CSkladovkaView::OnPrint(QPainter* pDC, CPrintInfo* pInfo)
-{
-    CPrintTable table(pDC);
-    CSkladovkaDoc* pDoc = GetDocument();
-    if (pDoc == nullptr || !pDoc->m_bOpen || m_pSet == nullptr)
-        return; // a blank page
-
-    const int nPage = pInfo->m_nCurPage;
-    const int nPerPage = pInfo->m_nRowsPerPage > 0 ? pInfo->m_nRowsPerPage : m_nRowsPerPage;
-    const int nFirst = (nPage - 1) * nPerPage;
-    const int nLast = nPage * nPerPage;
-
-    m_pSet->Close();
-    m_pSet->Open(Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
-    if (m_pSet->GetRecordCount() > 0) {
-        const QDate date = m_pSet->GetDateTime(Schema::Datum).date();
-        table.DrawTitle(
-            QStringLiteral("Inventúra %1").arg(QLocale().toString(date, QLocale::ShortFormat)));
-        m_pSet->Close();
-        m_pSet->Open(Schema::Sql(Schema::SqlBar));
-        if (m_pSet->GetRecordCount() > 0)
-            table.DrawHeader(pDC, m_pSet->GetText(Schema::Nazov));
-    }
-
-    for (const CReportColumn& column : kReportColumns)
-        table.AddColumn(QString::fromUtf8(column.sample));
-
-    for (int k = 0; k < kColumns; ++k) {
-        table.SetBorders(true, false, true, true);
-        table.DrawCell(0, k, QString::fromUtf8(kReportColumns[k].header0), ColumnAlign(k),
-                       CPrintTable::FW_BOLD);
-    }
-    for (int k = 0; k < kColumns; ++k) {
-        table.SetBorders(true, true, true, false);
-        table.DrawCell(1, k, QString::fromUtf8(kReportColumns[k].header1), ColumnAlign(k),
-                       CPrintTable::FW_BOLD);
-    }
-
-    int nRow = 2;
-    const int nItems = m_listRows ? m_listRows->GetItemCount() : 0;
-    for (int i = qMax(0, nFirst); i < qMin(nItems, nLast); ++i) {
-        QString texts[kColumns];
-        for (int k = 0; k < kColumns; ++k)
-            texts[k] = m_listRows->GetItemText(i, k);
-        DrawRow(table, nRow, texts);
-        ++nRow;
-    }
-
-    if (nPage == pInfo->GetMaxPage()) {
-        QString counter[kColumns];
-        counter[1] = QStringLiteral("Cena spolu stav počítadla");
-        if (m_listTotals)
-            counter[6] = m_listTotals->GetItemText(0, 6);
-        DrawRow(table, nRow, counter);
-        ++nRow;
-        QString totals[kColumns];
-        for (int k = 0; k < kColumns; ++k) {
-            if (k != 6 && m_listTotals)
-                totals[k] = m_listTotals->GetItemText(0, k);
-        }
-        DrawRow(table, nRow, totals);
-    }
-
-    table.DrawFooter(pDC, nPage, pInfo->GetMaxPage(), QString());
-}
-
-void CSkladovkaView::PrintTo(QPrinter* pPrinter)
-{
-    CPrintInfo info;
-    info.m_pPrinter = pPrinter;
-    info.m_bDirect = true;
-    RunPrintJob(*this, info);
-}
-
-void CSkladovkaView::OnFilePrint()
-{
-    CPrintInfo info;
-    info.m_pPrinter = AppPrinter();
-    RunPrintJob(*this, info);
-}
-
-void CSkladovkaView::OnFilePrintDirect()
-{
-    CPrintInfo info;
-    info.m_pPrinter = AppPrinter();
-    info.m_bDirect = true;
-    RunPrintJob(*this, info);
-}
-
-void CSkladovkaView::OnFilePrintPreview()
-{
-    QPrintPreviewDialog dialog(AppPrinter(), this);
-    dialog.setWindowTitle(QStringLiteral("Zobrazenie pred tlačou"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
-        CPrintInfo info;
-        info.m_pPrinter = pPrinter;
-        // Every page, once: the preview and a print started from it (whose dialog the
-        // preview has shown already).
-        info.m_bPreview = true;
-        // The preview draws through the same pages; an error of the record store must not
-        // leave the dialog's paint handler by an exception.
-        try {
-            if (OnPreparePrinting(&info))
-                PrintReportPages(*this, info);
-        } catch (const CDaoException& e) {
-            AfxMessageBox(e.Description(), MB_ICONSTOP);
-        }
-    });
-    dialog.exec();
 }

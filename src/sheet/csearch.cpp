@@ -4,7 +4,7 @@
 #include <QVariantList>
 
 #include "res/resource.h"
-#include "store/daorecordset.h"
+#include "sheet/sheetrecords.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
 #include "ui/skladovkaview.h"
@@ -33,16 +33,11 @@ void CSearch::OnFind()
     if (!UpdateData(true))
         return;
     CDaoRecordset* pSet = m_pView->m_pSet;
-    bool bFound = false;
-    pSet->Close();
     // The text is a value of the query, never part of its SQL text.
-    pSet->OpenWithParams(Schema::Sql(Schema::SqlSearchByName),
-                         QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)});
-    bFound = pSet->GetRecordCount() != 0;
-    if (bFound) {
-        pSet->MoveFirst();
-        m_nFoundId = pSet->GetInt(Schema::Id);
-    }
+    const bool bFound = SheetRecords::WithFirstRecord(
+        *pSet, Schema::Sql(Schema::SqlSearchByName),
+        QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)},
+        [this](CDaoRecordset& set) { m_nFoundId = set.GetInt(Schema::Id); });
     if (!bFound) {
         AfxMessageBox(QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar."), MB_OK);
         if (auto* pName = Item<QLineEdit>(IDC_HLADAT))

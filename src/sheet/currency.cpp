@@ -5,23 +5,17 @@
 #include <QLabel>
 
 #include "sheet/dialogmena2.h"
+#include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
-#include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
 
 void CSkladovkaView::WriteSheetCurrency(const QString& strCode)
 {
-    m_pSet->Close();
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
-    if (m_pSet->GetRecordCount() != 0) {
-        m_pSet->MoveFirst();
-        m_pSet->Edit();
-        m_pSet->SetFieldValue(Schema::mena, QVariant(strCode));
-        m_pSet->Update();
-    }
-    m_pSet->Close();
+    SheetRecords::EditFirstRecord(
+        *m_pSet, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId),
+        [&strCode](CDaoRecordset& set) { set.SetFieldValue(Schema::mena, QVariant(strCode)); });
     m_strCurrency = strCode;
     m_staticCurrency->setText(strCode);
 }

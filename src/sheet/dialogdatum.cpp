@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "res/resource.h"
-#include "store/daorecordset.h"
+#include "sheet/sheetrecords.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
 #include "ui/skladovkaview.h"
@@ -131,13 +131,9 @@ bool CDialogDatum::OnInitDialog()
     // Runs before the dialog shows: a record-store error ends the command right here.
     CDaoRecordset* pSet = m_pView->m_pSet;
     if (pSet) {
-        pSet->Close();
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_pView->m_nCurrentId));
-        if (pSet->GetRecordCount() != 0) {
-            pSet->MoveFirst();
-            m_date = pSet->GetDateTime(Schema::Datum);
-        }
-        pSet->Close();
+        SheetRecords::CStocktakingRecord stocktaking;
+        if (SheetRecords::ReadStocktaking(*pSet, m_pView->m_nCurrentId, stocktaking))
+            m_date = stocktaking.date;
     }
     UpdateData(false);
     return true;
@@ -152,14 +148,8 @@ void CDialogDatum::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
-    pSet->Close();
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_pView->m_nCurrentId));
-    if (pSet->GetRecordCount() != 0) {
-        pSet->MoveFirst();
-        pSet->Edit();
-        pSet->SetFieldValue(Schema::Datum, m_date);
-        pSet->Update();
-    }
-    pSet->Close();
+    SheetRecords::EditFirstRecord(
+        *pSet, Schema::Sql(Schema::SqlStocktaking, m_pView->m_nCurrentId),
+        [this](CDaoRecordset& set) { set.SetFieldValue(Schema::Datum, m_date); });
     EndDialog(IDOK);
 }

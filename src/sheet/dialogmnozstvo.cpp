@@ -6,8 +6,8 @@
 
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
-#include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "ui/sclistctrl.h"
@@ -30,8 +30,6 @@ void CDialogMnozstvo::DoDataExchange(CDataExchange* pDX)
 bool CDialogMnozstvo::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
     m_staticNazov = Item<QLabel>(IDC_NAZOV_STATIC);
     m_staticMena = Item<QLabel>(IDC_MENA_MNOZSTVO);
     if (m_staticMena)
@@ -42,21 +40,20 @@ bool CDialogMnozstvo::OnInitDialog()
 
     const int nMark = m_pView->m_listRows->GetSelectionMark();
     const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-    if (pSet->GetRecordCount() == 0)
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(*m_pView->m_pSet, nRowId, row))
         return false;
-    pSet->MoveFirst();
     if (m_staticNazov)
-        m_staticNazov->setText(pSet->GetText(Schema::NazovTovaru));
-    m_bPocitadlo = pSet->GetInt(Schema::Pocitadlo) == 1;
+        m_staticNazov->setText(row.strNazov);
+    m_bPocitadlo = row.bCounter;
     if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
         pPrijem->setEnabled(!m_bPocitadlo);
     // A counter row has no receipt: its field shows the marker, whatever is stored.
     const auto shown = [](float value) { return CShown{FigureEntryText(value), value}; };
-    m_shownPrijem = m_bPocitadlo ? CShown{} : shown(pSet->GetFloat(Schema::PrijemKs));
-    m_shownKoniec = shown(pSet->GetFloat(Schema::KoniecKs));
-    m_shownCena = shown(pSet->GetFloat(Schema::CenaJ));
-    m_shownStart = shown(pSet->GetFloat(Schema::StartKs));
+    m_shownPrijem = m_bPocitadlo ? CShown{} : shown(row.prijemKs);
+    m_shownKoniec = shown(row.koniecKs);
+    m_shownCena = shown(row.cenaJ);
+    m_shownStart = shown(row.startKs);
     m_strPrijem = m_shownPrijem.strText;
     m_strKoniec = m_shownKoniec.strText;
     m_strCena = m_shownCena.strText;
@@ -84,7 +81,6 @@ void CDialogMnozstvo::OnOK()
     if (!UpdateData(true))
         return;
     CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
 
     // A field left as shown keeps its stored value (its text shows it to the cent only); a
     // changed one is read from its text, a comma taken as the decimal point. A text that is
@@ -120,19 +116,16 @@ void CDialogMnozstvo::OnOK()
     const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
     // The entry and the values derived from it are stored together.
     CDaoTransaction transaction(*pSet->Database());
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-    if (pSet->GetRecordCount() == 0)
+    const bool bStored = SheetRecords::EditRow(*pSet, nRowId, [this, &entries](CDaoRecordset& set) {
+        set.SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
+        set.SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
+        set.SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
+        set.SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
+        set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
+    });
+    if (!bStored)
         return; // the row is gone: nothing to store, only Cancel closes
-    pSet->MoveFirst();
-    pSet->Edit();
-    pSet->SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
-    pSet->SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
-    pSet->SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
-    pSet->SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
-    pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
-    pSet->Update();
     m_pView->RecalcRow(nRowId);
-    pSet->Close();
     transaction.Commit();
     CDialog::OnOK();
 }

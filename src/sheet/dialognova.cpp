@@ -8,8 +8,9 @@
 
 #include "res/resource.h"
 #include "sheet/dialogdatum.h"
+#include "sheet/sheetrecords.h"
+#include "sheet/sheetrules.h"
 #include "store/daodatabase.h"
-#include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
@@ -47,71 +48,27 @@ bool CDialogNova::CreateStocktaking()
     // A stocktaking with only part of its rows would be worse than none.
     CDaoTransaction transaction(*pSet->Database());
 
-    pSet->Close();
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktakingsById));
-    if (pSet->GetRecordCount() == 0) {
-        pSet->Close();
+    const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
+        SheetRecords::ReadStocktakings(*pSet);
+    if (stocktakings.empty()) {
         AfxMessageBox(QStringLiteral("Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala "
                                      "vytvoriť nová. Nová inventúra sa nevytvorila."),
                       MB_OK);
         return false;
     }
-    pSet->MoveLast();
-    const int nPreviousId = pSet->GetInt(Schema::Id);
-    const QString strCurrency = pSet->GetText(Schema::mena);
-    pSet->Close();
-
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktakings));
-    pSet->AddNew();
-    pSet->SetFieldValue(Schema::Datum, m_date);
-    pSet->SetFieldValue(Schema::mena, QVariant(strCurrency));
-    pSet->Update();
-    pSet->Close();
-
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktakingsById));
-    pSet->MoveLast();
-    const int nNewId = pSet->GetInt(Schema::Id);
-    pSet->Close();
+    const SheetRecords::CStocktakingRecord& previous = stocktakings.back();
+    SheetRecords::AddRecord(*pSet, Schema::Sql(Schema::SqlStocktakings),
+                            [this, &previous](CDaoRecordset& set) {
+                                set.SetFieldValue(Schema::Datum, m_date);
+                                set.SetFieldValue(Schema::mena, QVariant(previous.strMena));
+                            });
+    // The new one is the last by Id.
+    const int nNewId = SheetRecords::ReadStocktakings(*pSet).back().nId;
 
     // Every row is read before any is written: the one record set serves both.
-    struct RowCopy
-    {
-        QString strNazov;
-        QString strEan;
-        float cenaJ;
-        float koniecCena;
-        float koniecKs;
-        int nIdTovaru;
-        int nPocitadlo;
-    };
-    std::vector<RowCopy> copies;
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheet, nPreviousId));
-    if (pSet->GetRecordCount() != 0) {
-        pSet->MoveFirst();
-        while (!pSet->IsEOF()) {
-            copies.push_back({pSet->GetText(Schema::NazovTovaru), pSet->GetText(Schema::ean),
-                              pSet->GetFloat(Schema::CenaJ), pSet->GetFloat(Schema::KoniecCena),
-                              pSet->GetFloat(Schema::KoniecKs), pSet->GetInt(Schema::IdTovaru),
-                              pSet->GetInt(Schema::Pocitadlo)});
-            pSet->MoveNext();
-        }
-    }
-    pSet->Close();
-
-    for (const RowCopy& copy : copies) {
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlHarok));
-        pSet->AddNew();
-        pSet->SetFieldValue(Schema::NazovTovaru, QVariant(copy.strNazov));
-        pSet->SetFieldValue(Schema::ean, QVariant(copy.strEan));
-        pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(copy.cenaJ));
-        pSet->SetFieldValue(Schema::StartCena, QVariant::fromValue(copy.koniecCena));
-        pSet->SetFieldValue(Schema::StartKs, QVariant::fromValue(copy.koniecKs));
-        pSet->SetFieldValue(Schema::IdSkladovka, QVariant(nNewId));
-        pSet->SetFieldValue(Schema::IdTovaru, QVariant(copy.nIdTovaru));
-        pSet->SetFieldValue(Schema::Pocitadlo, QVariant(copy.nPocitadlo));
-        pSet->Update();
-        pSet->Close();
-    }
+    const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(*pSet, previous.nId);
+    for (const CSheetRow& row : rows)
+        SheetRecords::AddCarriedRow(*pSet, CarryOver(row, nNewId));
     transaction.Commit();
     return true;
 }

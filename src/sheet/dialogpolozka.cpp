@@ -6,8 +6,9 @@
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/goodsfields.h"
+#include "sheet/sheetrecords.h"
+#include "sheet/sheetrules.h"
 #include "store/daodatabase.h"
-#include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
@@ -80,47 +81,31 @@ void CDialogPolozka::StoreRow(float cena)
     m_pView->RenumberKeysIfFull(nSheet);
     int nAfter = 0; // an empty sheet: the first row gets key 1
     int nMarkedId = 0;
-    pSet->Close();
+    const auto readKey = [&nAfter](CDaoRecordset& set) { nAfter = set.GetInt(Schema::IdTovaru); };
     if (nMark == -1) {
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetDesc, nSheet));
-        if (pSet->GetRecordCount() != 0) {
-            pSet->MoveFirst();
-            nAfter = pSet->GetInt(Schema::IdTovaru);
-        }
+        SheetRecords::WithFirstRecord(*pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet), readKey);
     } else {
         nMarkedId = int(m_pView->m_listRows->GetItemData(nMark));
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nMarkedId));
-        if (pSet->GetRecordCount() != 0) {
-            pSet->MoveFirst();
-            nAfter = pSet->GetInt(Schema::IdTovaru);
-        }
+        SheetRecords::WithFirstRecord(*pSet, Schema::Sql(Schema::SqlRow, nMarkedId), readKey);
         // From the highest key down, so no two rows of the sheet ever share a key.
-        pSet->Close();
-        pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetBehindDesc, nSheet, nAfter));
-        if (pSet->GetRecordCount() != 0) {
-            pSet->MoveFirst();
-            while (!pSet->IsEOF()) {
-                const int nKey = pSet->GetInt(Schema::IdTovaru);
-                pSet->Edit();
-                pSet->SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nKey + 1)));
-                pSet->Update();
-                pSet->MoveNext();
-            }
-        }
+        SheetRecords::VisitRecords(
+            *pSet, Schema::Sql(Schema::SqlSheetBehindDesc, nSheet, nAfter), [](CDaoRecordset& set) {
+                const int nKey = set.GetInt(Schema::IdTovaru);
+                SheetRecords::EditCurrent(set, [nKey](CDaoRecordset& s) {
+                    s.SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(MovedKey(nKey))));
+                });
+            });
     }
 
-    pSet->Close();
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlHarok));
-    pSet->AddNew();
-    pSet->SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
-    pSet->SetFieldValue(Schema::ean, QVariant(m_strEan));
-    pSet->SetFieldValue(Schema::IdSkladovka, QVariant::fromValue(qint32(nSheet)));
-    pSet->SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nAfter + 1)));
-    pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(cena));
-    pSet->Update();
+    SheetRecords::AddRecord(*pSet, Schema::Sql(Schema::SqlHarok), [&](CDaoRecordset& set) {
+        set.SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
+        set.SetFieldValue(Schema::ean, QVariant(m_strEan));
+        set.SetFieldValue(Schema::IdSkladovka, QVariant::fromValue(qint32(nSheet)));
+        set.SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(NewRowKey(nAfter))));
+        set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(cena));
+    });
 
     if (nMark != -1)
         m_pView->RecalcRow(nMarkedId);
-    pSet->Close();
     transaction.Commit();
 }

@@ -6,8 +6,8 @@
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/goodsfields.h"
+#include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
-#include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "ui/sclistctrl.h"
@@ -28,7 +28,6 @@ void CDialogTovar::DoDataExchange(CDataExchange* pDX)
 bool CDialogTovar::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pView->m_pSet->Close();
     m_staticMena = Item<QLabel>(IDC_MENA_TOVAR);
     if (m_staticMena)
         m_staticMena->setText(m_strMenaKod);
@@ -36,15 +35,12 @@ bool CDialogTovar::OnInitDialog()
     const int nMark = m_pView->m_listRows->GetSelectionMark();
     if (nMark == -1)
         return true;
-    CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Open(dbOpenDynaset,
-               Schema::Sql(Schema::SqlRow, int(m_pView->m_listRows->GetItemData(nMark))));
-    if (pSet->GetRecordCount() == 0)
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(*m_pView->m_pSet, int(m_pView->m_listRows->GetItemData(nMark)), row))
         return false;
-    pSet->MoveFirst();
-    m_strNazov = pSet->GetText(Schema::NazovTovaru);
-    m_strEan = pSet->GetText(Schema::ean);
-    m_cenaStored = pSet->GetFloat(Schema::CenaJ);
+    m_strNazov = row.strNazov;
+    m_strEan = row.strEan;
+    m_cenaStored = row.cenaJ;
     m_strCena = FigureEntryText(m_cenaStored);
     m_strNazovShown = m_strNazov;
     m_strEanShown = m_strEan;
@@ -63,7 +59,6 @@ void CDialogTovar::OnShowWindow(bool bShow)
 void CDialogTovar::OnOK()
 {
     CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
     if (!UpdateData(true))
         return;
     // What the user did not change stays as stored: a name with its blanks, a code as it is, a
@@ -83,17 +78,14 @@ void CDialogTovar::OnOK()
     const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
     // The row and its recalculated values are stored together.
     CDaoTransaction transaction(*pSet->Database());
-    pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-    if (pSet->GetRecordCount() == 0)
+    const bool bStored = SheetRecords::EditRow(*pSet, nRowId, [this, &cena](CDaoRecordset& set) {
+        set.SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
+        set.SetFieldValue(Schema::ean, QVariant(m_strEan));
+        set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(*cena));
+    });
+    if (!bStored)
         return; // the row is gone: nothing to store, only Cancel closes
-    pSet->MoveFirst();
-    pSet->Edit();
-    pSet->SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
-    pSet->SetFieldValue(Schema::ean, QVariant(m_strEan));
-    pSet->SetFieldValue(Schema::CenaJ, QVariant::fromValue(*cena));
-    pSet->Update();
     m_pView->RecalcRow(nRowId);
-    pSet->Close();
     transaction.Commit();
     CDialog::OnOK();
 }

@@ -2,13 +2,13 @@
 // one key), changing a row's name, EAN code and price, and deleting a row.
 #include "ui/skladovkaview.h"
 
-#include <limits>
 #include <QComboBox>
 
 #include "res/resource.h"
 #include "sheet/dialogpolozka.h"
 #include "sheet/dialogtovar.h"
-#include "store/daorecordset.h"
+#include "sheet/sheetrecords.h"
+#include "sheet/sheetrules.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
@@ -32,44 +32,35 @@ void CSkladovkaView::MarkItem(int nItem)
 
 void CSkladovkaView::RenumberKeysIfFull(int nSheet)
 {
-    m_pSet->Close();
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetDesc, nSheet));
-    bool bFull = false;
-    if (m_pSet->GetRecordCount() != 0) {
-        m_pSet->MoveFirst();
-        bFull = m_pSet->GetInt(Schema::IdTovaru) == std::numeric_limits<qint32>::max();
-    }
-    m_pSet->Close();
-    if (!bFull)
+    int nLargest = 0;
+    const bool bAny = SheetRecords::WithFirstRecord(
+        *m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
+        [&nLargest](CDaoRecordset& set) { nLargest = set.GetInt(Schema::IdTovaru); });
+    if (!bAny || !KeysFull(nLargest))
         return;
 
-    // Row k of the sheet gets key k. The rows whose key goes down are moved first, from the
-    // lowest, then those whose key goes up, from the highest: no two rows ever share a key,
-    // also where older keys went negative.
-    const auto setKey = [this](int nKey) {
-        m_pSet->Edit();
-        m_pSet->SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nKey)));
-        m_pSet->Update();
+    // Down in ascending order, then up in descending order: see RenumberDown and RenumberUp.
+    const auto setKey = [](CDaoRecordset& set, int nKey) {
+        SheetRecords::EditCurrent(set, [nKey](CDaoRecordset& s) {
+            s.SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nKey)));
+        });
     };
     int nRows = 0;
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheet, nSheet));
-    if (m_pSet->GetRecordCount() != 0) {
-        for (m_pSet->MoveFirst(); !m_pSet->IsEOF(); m_pSet->MoveNext()) {
-            ++nRows;
-            if (m_pSet->GetInt(Schema::IdTovaru) > nRows)
-                setKey(nRows);
-        }
-    }
-    m_pSet->Close();
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetDesc, nSheet));
-    if (m_pSet->GetRecordCount() != 0) {
-        int nKey = nRows;
-        for (m_pSet->MoveFirst(); !m_pSet->IsEOF(); m_pSet->MoveNext(), --nKey) {
-            if (m_pSet->GetInt(Schema::IdTovaru) < nKey)
-                setKey(nKey);
-        }
-    }
-    m_pSet->Close();
+    SheetRecords::VisitRecords(*m_pSet, Schema::Sql(Schema::SqlSheet, nSheet),
+                               [&](CDaoRecordset& set) {
+                                   const int nKey = set.GetInt(Schema::IdTovaru);
+                                   const int nNew = RenumberDown(nKey, ++nRows);
+                                   if (nNew != nKey)
+                                       setKey(set, nNew);
+                               });
+    int nPosition = nRows;
+    SheetRecords::VisitRecords(*m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
+                               [&](CDaoRecordset& set) {
+                                   const int nKey = set.GetInt(Schema::IdTovaru);
+                                   const int nNew = RenumberUp(nKey, nPosition--);
+                                   if (nNew != nKey)
+                                       setKey(set, nNew);
+                               });
 }
 
 void CSkladovkaView::OnAddItem()
@@ -130,12 +121,7 @@ void CSkladovkaView::OnDeleteItem()
     const int nRowId = int(m_listRows->GetItemData(nMark));
     if (nRowId == 0)
         return;
-    m_pSet->Close();
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-    if (m_pSet->GetRecordCount() != 0) {
-        m_pSet->MoveFirst();
-        m_pSet->Delete();
-    }
-    m_pSet->Close();
+    SheetRecords::WithFirstRecord(*m_pSet, Schema::Sql(Schema::SqlRow, nRowId),
+                                  [](CDaoRecordset& set) { set.Delete(); });
     LoadSheet(-1);
 }

@@ -6,11 +6,12 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <vector>
 
 #include "sheet/dialogdatum.h"
 #include "sheet/dialognova.h"
+#include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
-#include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/skladovkadoc.h"
@@ -20,30 +21,26 @@ void CSkladovkaView::FillStocktakingCombo()
 {
     if (!m_pSet)
         return;
-    m_pSet->Close();
-    m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktakingsById));
-    if (m_pSet->GetRecordCount() == 0) {
-        m_pSet->Close();
+    const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
+        SheetRecords::ReadStocktakings(*m_pSet);
+    m_comboStocktakings->clear();
+    if (stocktakings.empty()) {
         // A file without stocktakings: the entries of a file shown before must not stay
         // selectable, and no sheet is displayed (no row belongs to Id 0).
-        m_comboStocktakings->clear();
         m_nCurrentId = 0;
         m_staticCurrency->setText(QStringLiteral("--"));
         return;
     }
     const QLocale locale;
-    m_comboStocktakings->clear();
-    m_pSet->MoveFirst();
-    while (!m_pSet->IsEOF()) {
-        const int nId = m_pSet->GetInt(Schema::Id);
-        const QDateTime date = m_pSet->GetDateTime(Schema::Datum);
+    for (const SheetRecords::CStocktakingRecord& stocktaking : stocktakings) {
         m_comboStocktakings->addItem(
-            date.isValid() ? locale.toString(date.date(), QLocale::ShortFormat) : QString(), nId);
-        m_nCurrentId = nId;
-        m_pSet->MoveNext();
+            stocktaking.date.isValid()
+                ? locale.toString(stocktaking.date.date(), QLocale::ShortFormat)
+                : QString(),
+            stocktaking.nId);
+        m_nCurrentId = stocktaking.nId;
     }
     m_comboStocktakings->setCurrentIndex(m_comboStocktakings->count() - 1);
-    m_pSet->Close();
 }
 
 void CSkladovkaView::OnSelectStocktaking()
@@ -87,22 +84,8 @@ void CSkladovkaView::OnDeleteStocktaking()
     {
         // The rows and the stocktaking go together or not at all.
         CDaoTransaction transaction(*m_pSet->Database());
-        m_pSet->Close();
-        m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheetUnordered, m_nCurrentId));
-        if (m_pSet->GetRecordCount() != 0) {
-            m_pSet->MoveFirst();
-            while (!m_pSet->IsEOF()) {
-                m_pSet->Delete();
-                m_pSet->MoveNext();
-            }
-        }
-        m_pSet->Close();
-        m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
-        if (m_pSet->GetRecordCount() != 0) {
-            m_pSet->MoveFirst();
-            m_pSet->Delete();
-        }
-        m_pSet->Close();
+        SheetRecords::DeleteRecords(*m_pSet, Schema::Sql(Schema::SqlSheetUnordered, m_nCurrentId));
+        SheetRecords::DeleteRecords(*m_pSet, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
         transaction.Commit();
     }
     FillStocktakingCombo();

@@ -8,25 +8,14 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "sheet/sheetrules.h"
 #include "store/daoexception.h"
 #include "store/schema.h"
 
 namespace {
 
-// Literal prefix match that ignores case and Slovak diacritics: no character of the prefix is
-// a wildcard, so quotes, %, _ and \ match only themselves.
-QString FoldForSearch(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    }
-    return folded.toCaseFolded();
-}
-
+// Literal prefix match (FoldForSearch): no character of the prefix is a wildcard, so quotes,
+// %, _ and \ match only themselves.
 void PrefixFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <sqlite3.h>
 
+#include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
@@ -210,19 +211,10 @@ bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, co
     m_database.Execute(m_strSql);
 
     m_strSql = Schema::Sql(Schema::SqlSelectTable, table);
-    m_pRecordset->Open(m_strSql);
-    if (m_pRecordset->GetRecordCount() != 0) {
-        m_pRecordset->MoveLast();
-        const long count = m_pRecordset->GetAbsolutePosition() + 1;
-        m_pRecordset->MoveFirst();
-        for (long i = 0; i < count; ++i) {
-            m_pRecordset->Edit();
-            m_pRecordset->SetFieldValue(column, defaultText);
-            m_pRecordset->Update();
-            m_pRecordset->MoveNext();
-        }
-    }
-    m_pRecordset->Close();
+    SheetRecords::VisitRecords(*m_pRecordset, m_strSql, [column, defaultText](CDaoRecordset& set) {
+        SheetRecords::EditCurrent(
+            set, [column, defaultText](CDaoRecordset& s) { s.SetFieldValue(column, defaultText); });
+    });
     return false;
 }
 

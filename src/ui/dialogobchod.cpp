@@ -1,8 +1,8 @@
 #include "ui/dialogobchod.h"
 
 #include "res/resource.h"
+#include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
-#include "store/daorecordset.h"
 #include "store/schema.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -19,17 +19,12 @@ bool CDialogObchod::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
-    pSet->Open(Schema::Sql(Schema::SqlBar));
-    if (pSet->GetRecordCount() != 0) {
-        pSet->MoveFirst();
-        m_strNazov = pSet->GetText(Schema::Nazov);
-    } else {
+    if (!SheetRecords::ReadShopName(*pSet, m_strNazov)) {
         // An empty table gets its one record, with a placeholder the report prints.
-        pSet->AddNew();
-        pSet->SetFieldValue(Schema::Nazov, QVariant(QStringLiteral("Názov")));
+        SheetRecords::AddRecord(*pSet, Schema::Sql(Schema::SqlBar), [](CDaoRecordset& set) {
+            set.SetFieldValue(Schema::Nazov, QVariant(QStringLiteral("Názov")));
+        });
         m_strNazov.clear();
-        pSet->Update();
     }
     UpdateData(false);
     return true;
@@ -39,15 +34,9 @@ void CDialogObchod::OnOK()
 {
     if (!UpdateData(true))
         return;
-    CDaoRecordset* pSet = m_pView->m_pSet;
-    pSet->Close();
-    pSet->Open(Schema::Sql(Schema::SqlBar));
-    if (pSet->GetRecordCount() != 0) {
-        pSet->MoveFirst();
-        pSet->Edit();
-        pSet->SetFieldValue(Schema::Nazov, QVariant(m_strNazov));
-        pSet->Update();
-    }
+    SheetRecords::EditFirstRecord(
+        *m_pView->m_pSet, Schema::Sql(Schema::SqlBar),
+        [this](CDaoRecordset& set) { set.SetFieldValue(Schema::Nazov, QVariant(m_strNazov)); });
     CDialog::OnOK();
 }
 

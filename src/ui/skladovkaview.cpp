@@ -1,9 +1,8 @@
 // The main view's frame of work: its form, the first fill after a file was opened, the placement
 // of the two lists, the Enter key, and its part of the window's command table (ui/commands.h),
-// which hands each command to the file of its concern (src/sheet, src/report, dialogobchod.cpp).
+// which hands each command to the file of its concern (src/sheet, viewprint.cpp, dialogobchod.cpp).
 #include "ui/skladovkaview.h"
 
-#include <iterator>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -19,6 +18,8 @@
 #include <QUrl>
 
 #include "res/resource.h"
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
 #include "store/cmdui.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -37,27 +38,6 @@ constexpr int MinColumnWidth = 1;
 constexpr int MaxColumnWidth = 10000;
 const char DefaultHomePage[] = "https://www.skladovka.sk/";
 
-struct ColumnTitle
-{
-    const char* rows;
-    const char* totals;
-    int nWidth;
-};
-
-const ColumnTitle Columns[] = {
-    {"#", "", 20},
-    {"Tovar", "Tovar", 120},
-    {"Kód EAN", "...", 100},
-    {"Cena za j.", "...", 70},
-    {"Štart ks./l.", "...", 70},
-    {"Štart cena", "Štart cena", 70},
-    {"Príjem ks./l.", "Stav p. cena", 80},
-    {"Príjem cena", "Príjem cena", 75},
-    {"Koniec ks./l.", "...", 75},
-    {"Koniec cena", "Koniec cena", 75},
-    {"Predané cena", "Predané cena", 80},
-};
-
 // Runs a command or notification handler through the one guard of the window's commands, then
 // lets the frame update its commands.
 template <class Handler> void RunCommand(CSkladovkaView* pView, Handler handler)
@@ -70,6 +50,7 @@ template <class Handler> void RunCommand(CSkladovkaView* pView, Handler handler)
 void ShowNoDatabase(CSkladovkaView* pView)
 {
     pView->m_pSet = nullptr;
+    pView->m_pSheet->Clear();
     pView->m_listRows->DeleteAllItems();
     pView->m_listTotals->DeleteAllItems();
     pView->m_comboStocktakings->clear();
@@ -80,7 +61,7 @@ void ShowNoDatabase(CSkladovkaView* pView)
 } // namespace
 
 CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
-    : QWidget(pParent), m_pDoc(pDoc)
+    : QWidget(pParent), m_pSheet(new CSheetModel(this)), m_pDoc(pDoc)
 {
     CreateControls();
 
@@ -168,11 +149,12 @@ void CSkladovkaView::OnInitialUpdate()
 
     if (m_bFirstInit) {
         m_bFirstInit = false;
-        for (int nCol = 0; nCol < int(std::size(Columns)); ++nCol) {
-            m_listRows->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].rows), LVCFMT_LEFT,
-                                     Columns[nCol].nWidth);
-            m_listTotals->InsertColumn(nCol, QString::fromUtf8(Columns[nCol].totals), LVCFMT_LEFT,
-                                       Columns[nCol].nWidth);
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+            const CSheetColumn& column = SheetColumn(nCol);
+            m_listRows->InsertColumn(nCol, QString::fromUtf8(column.title), LVCFMT_LEFT,
+                                     column.nWidth);
+            m_listTotals->InsertColumn(nCol, QString::fromUtf8(column.totalsTitle), LVCFMT_LEFT,
+                                       column.nWidth);
         }
         RestoreColumnWidths(); // the totals follow the rows list's columns
     }

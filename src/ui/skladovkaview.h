@@ -1,18 +1,22 @@
 // The main view: the form with the stocktakings combo, its three buttons, the currency label,
 // the rows list and the one-row totals list. It holds the state every sheet operation works on
-// (displayed stocktaking, its currency, the running sums, the record set borrowed from the
-// document) and receives every editing command of the window through its command table. The
-// sheet operations live in src/sheet (one file per concern), the printing ones in src/report.
+// (displayed stocktaking, its currency, the sheet model the lists and the report are filled
+// from, the record set borrowed from the document) and receives every editing command of the
+// window through its command table. The sheet operations live in src/sheet (one file per
+// concern), the printing ones in src/ui/viewprint.cpp over the report library.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+
+#include "report/report.h"
 
 class CCmdUI;
 class CDaoRecordset;
 class CPrintInfo;
 class CListCtrl;
 class CSCListCtrl;
+class CSheetModel;
 class CSkladovkaDoc;
 class QComboBox;
 class QLabel;
@@ -87,7 +91,7 @@ public:
     void OnShopInfo();
     void OnUpdateShopInfo(CCmdUI* pCmdUI);
 
-    // Printing (src/report/report.cpp)
+    // Printing (src/ui/viewprint.cpp)
     bool OnPreparePrinting(CPrintInfo* pInfo);
     void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
@@ -100,12 +104,9 @@ public:
 
     // State
     bool m_bFirstInit = true;
-    double m_sumPredaneCena = 0; // sums in double precision: totals of many rows stay exact
-    double m_sumKoniecCena = 0;
-    double m_sumPrijemCena = 0;
-    double m_sumStartCena = 0;
-    double m_sumPocitadloCena = 0;
-    int m_nRowsPerPage = 38;
+    // The displayed sheet's rows and totals, as last read (owned by the view).
+    CSheetModel* m_pSheet = nullptr;
+    int m_nRowsPerPage = ReportRowsPerPage;
     QString m_strCurrency;
     int m_nCurrentId = 1;
     CListCtrl* m_listTotals = nullptr;

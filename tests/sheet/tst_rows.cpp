@@ -7,6 +7,7 @@
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "sheet/figures.h"
+#include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -303,6 +304,39 @@ private slots:
         QCOMPARE(pTotals->GetItemText(0, 10), QStringLiteral("22,50")); // all rows
     }
 
+    // A refresh of a row that is no longer where the sheet had it (its key changed, or it is
+    // gone) reads the whole sheet: the totals cover every row as stored.
+    void refreshOfMovedRowReadsSheet_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("sold");
+        QTest::newRow("key changed") << "UPDATE Harok SET IdTovaru=99, PredaneCena=5 WHERE Id=%1"
+                                     << "6";
+        QTest::newRow("row gone") << "DELETE FROM Harok WHERE Id=%1"
+                                  << "1";
+    }
+    void refreshOfMovedRowReadsSheet()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, sold);
+        const QString strPath = TestDb::Create();
+        QStringList inserts;
+        for (int i = 0; i < 3; ++i)
+            inserts << TestDb::InsertSql(
+                MakeRow(i + 1, {F(2), 0, F(1), F(1), F(1), F(1), F(1), F(1), F(1), F(1)}));
+        TestDb::Exec(strPath, inserts);
+        COpened opened(strPath);
+        CSCListCtrl* pRows = opened.view->m_listRows;
+        const int nFirstId = int(pRows->GetItemData(0));
+        const int nMiddleId = int(pRows->GetItemData(1));
+        opened.doc.m_database.Execute(change.arg(nMiddleId));
+        // Another row changed too: only a read of the whole sheet sees it.
+        opened.doc.m_database.Execute(
+            QStringLiteral("UPDATE Harok SET PredaneCena=0 WHERE Id=%1").arg(nFirstId));
+        opened.view->LoadSheet(nMiddleId);
+        QCOMPARE(opened.view->m_listTotals->GetItemText(0, 10), sold);
+    }
+
     // A full reload marks the first row, whatever was marked before.
     void fullReloadMarksFirstRow()
     {
@@ -332,7 +366,7 @@ private slots:
         COpened opened(strPath);
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 0);
         QCOMPARE(opened.view->m_listRows->GetSelectionMark(), -1);
-        QCOMPARE(opened.view->m_sumPredaneCena, 0.0);
+        QCOMPARE(opened.view->m_pSheet->Totals().sold, 0.0);
         QCOMPARE(opened.view->m_listTotals->GetItemText(0, 1), QStringLiteral("Spolu"));
     }
 };

@@ -1,0 +1,168 @@
+#include "sheet/sheetcolumns.h"
+
+#include <QtGlobal>
+
+namespace {
+
+using Text = CSheetColumn::Text;
+using Total = CSheetColumn::Total;
+using Align = CSheetColumn::Align;
+
+// The report's receipt column is as wide as the counter-row text it shows.
+const std::vector<CSheetColumn> kColumns = {
+    {"#",
+     20,
+     "",
+     Text::Position,
+     nullptr,
+     nullptr,
+     nullptr,
+     false,
+     Total::None,
+     {"#", ""},
+     " 10 ",
+     Align::Center},
+    {"Tovar",
+     120,
+     "Tovar",
+     Text::Plain,
+     &CSheetRow::strNazov,
+     nullptr,
+     nullptr,
+     false,
+     Total::Label,
+     {"Tovar", ""},
+     "Svätovavrinecké č. 1l.",
+     Align::Left},
+    {"Kód EAN",
+     100,
+     "...",
+     Text::Plain,
+     &CSheetRow::strEan,
+     nullptr,
+     nullptr,
+     false,
+     Total::None,
+     {"Kód EAN", ""},
+     "00000000000000",
+     Align::Left},
+    {"Cena za j.",
+     70,
+     "...",
+     Text::Price,
+     nullptr,
+     &CSheetRow::cenaJ,
+     nullptr,
+     false,
+     Total::None,
+     {"Cena", "za j."},
+     "Cena   ",
+     Align::Left},
+    {"Štart ks./l.",
+     70,
+     "...",
+     Text::Quantity,
+     nullptr,
+     &CSheetRow::startKs,
+     nullptr,
+     false,
+     Total::None,
+     {"Štart", "ks./l."},
+     "Štart  ",
+     Align::Left},
+    {"Štart cena",
+     70,
+     "Štart cena",
+     Text::Money,
+     nullptr,
+     &CSheetRow::startCena,
+     nullptr,
+     false,
+     Total::Start,
+     {"Štart", "cena"},
+     "Štart  ",
+     Align::Left},
+    {"Príjem ks./l.",
+     80,
+     "Stav p. cena",
+     Text::Quantity,
+     nullptr,
+     &CSheetRow::prijemKs,
+     "Stav počítadla",
+     true,
+     Total::Counter,
+     {"Príjem ks./l.", ""},
+     "Stav pocitadla",
+     Align::Left},
+    {"Príjem cena",
+     75,
+     "Príjem cena",
+     Text::Money,
+     nullptr,
+     &CSheetRow::prijemCena,
+     "",
+     true,
+     Total::Receipt,
+     {"Príjem", "cena"},
+     "Príjem ",
+     Align::Left},
+    {"Koniec ks./l.",
+     75,
+     "...",
+     Text::Quantity,
+     nullptr,
+     &CSheetRow::koniecKs,
+     nullptr,
+     false,
+     Total::None,
+     {"Koniec", "ks./l."},
+     "Koniec ",
+     Align::Left},
+    {"Koniec cena",
+     75,
+     "Koniec cena",
+     Text::Money,
+     nullptr,
+     &CSheetRow::koniecCena,
+     "",
+     false,
+     Total::End,
+     {"Koniec", "cena"},
+     "Koniec ",
+     Align::Left},
+    {"Predané cena",
+     80,
+     "Predané cena",
+     Text::Money,
+     nullptr,
+     &CSheetRow::predaneCena,
+     nullptr,
+     false,
+     Total::Sold,
+     {"Predané ", ""},
+     "Predané ",
+     Align::Left},
+};
+
+} // namespace
+
+const std::vector<CSheetColumn>& SheetColumns()
+{
+    return kColumns;
+}
+
+const CSheetColumn& SheetColumn(int nCol)
+{
+    Q_ASSERT(nCol >= 0 && nCol < SheetColumnCount());
+    return kColumns[size_t(nCol)];
+}
+
+QString TotalsLabel()
+{
+    return QStringLiteral("Spolu");
+}
+
+QString CounterTotalLabel()
+{
+    return QStringLiteral("Cena spolu stav počítadla");
+}

@@ -1,0 +1,63 @@
+// The columns of the sheet in one table: the rows list, the totals list and the report read
+// their titles, widths, figures, text rules, totals and report headings from here, so a new
+// column is one more line of the table.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "sheet/sheetrules.h"
+
+struct CSheetColumn
+{
+    enum class Text
+    {
+        Position, // the row's place in the sheet, from 1
+        Plain,    // a text of the row
+        Quantity, // a figure as stored
+        Price,    // the unit price ("2,-" for a whole one)
+        Money     // a money value, to the cent
+    };
+    enum class Total
+    {
+        None,
+        Label, // the title of the totals ("Spolu")
+        Start,
+        Receipt,
+        End,
+        Sold,
+        Counter // printed on the report's row of the counter total
+    };
+    enum class Align
+    {
+        Left,
+        Center
+    };
+
+    const char* title;       // in the rows list
+    int nWidth;              // in the rows list and the totals list
+    const char* totalsTitle; // in the totals list
+    Text text;
+    QString CSheetRow::*pText; // for Text::Plain
+    float CSheetRow::*pFigure; // for the figure rules
+    // A counter row shows this text instead (nullptr: its figure as any row).
+    const char* counterText;
+    bool bZeroEmpty; // a 0 shows as empty (nothing was received)
+    Total total;
+    const char* reportHeading[2];
+    const char* reportSample; // its width estimate is the report column's width
+    Align reportAlign;
+};
+
+// The columns of the sheet, in their order on the screen and on paper.
+const std::vector<CSheetColumn>& SheetColumns();
+inline int SheetColumnCount()
+{
+    return int(SheetColumns().size());
+}
+const CSheetColumn& SheetColumn(int nCol);
+
+// The texts of the totals: the label in the totals list and on the report's totals row, and
+// the label of the report's counter row.
+QString TotalsLabel();
+QString CounterTotalLabel();

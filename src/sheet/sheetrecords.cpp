@@ -1,0 +1,103 @@
+#include "sheet/sheetrecords.h"
+
+#include <QVariant>
+
+namespace SheetRecords {
+
+long DeleteRecords(CDaoRecordset& set, const QString& strSql)
+{
+    return VisitRecords(set, strSql, [](CDaoRecordset& s) { s.Delete(); });
+}
+
+CSheetRow ReadRow(CDaoRecordset& set)
+{
+    // In the order of the table's columns: each lookup starts after the last one.
+    CSheetRow row;
+    row.nId = set.GetInt(Schema::Id);
+    row.nIdSkladovka = set.GetInt(Schema::IdSkladovka);
+    row.nIdTovaru = set.GetInt(Schema::IdTovaru);
+    row.strNazov = set.GetText(Schema::NazovTovaru);
+    row.strEan = set.GetText(Schema::ean);
+    row.cenaJ = set.GetFloat(Schema::CenaJ);
+    row.nPocitadlo = set.GetInt(Schema::Pocitadlo);
+    row.bCounter = row.nPocitadlo == 1;
+    row.startKs = set.GetFloat(Schema::StartKs);
+    row.startCena = set.GetFloat(Schema::StartCena);
+    row.prijemKs = set.GetFloat(Schema::PrijemKs);
+    row.prijemCena = set.GetFloat(Schema::PrijemCena);
+    row.koniecKs = set.GetFloat(Schema::KoniecKs);
+    row.koniecCena = set.GetFloat(Schema::KoniecCena);
+    row.predaneKs = set.GetFloat(Schema::PredaneKs);
+    row.predaneCena = set.GetFloat(Schema::PredaneCena);
+    return row;
+}
+
+bool ReadRow(CDaoRecordset& set, int nRowId, CSheetRow& row)
+{
+    return WithFirstRecord(set, Schema::Sql(Schema::SqlRow, nRowId),
+                           [&row](CDaoRecordset& s) { row = ReadRow(s); });
+}
+
+std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected)
+{
+    std::vector<CSheetRow> rows;
+    rows.reserve(size_t(qMax(0, nExpected)));
+    VisitSheetRows(set, nSheet, [&rows](CSheetRow&& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived)
+{
+    EditCurrent(set, [&derived](CDaoRecordset& s) {
+        s.SetFieldValue(Schema::StartCena, QVariant::fromValue(derived.startCena));
+        s.SetFieldValue(Schema::PrijemCena, QVariant::fromValue(derived.prijemCena));
+        s.SetFieldValue(Schema::KoniecCena, QVariant::fromValue(derived.koniecCena));
+        s.SetFieldValue(Schema::PredaneCena, QVariant::fromValue(derived.predaneCena));
+        s.SetFieldValue(Schema::PredaneKs, QVariant::fromValue(derived.predaneKs));
+    });
+}
+
+void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row)
+{
+    AddRecord(set, Schema::Sql(Schema::SqlHarok), [&row](CDaoRecordset& s) {
+        s.SetFieldValue(Schema::NazovTovaru, QVariant(row.strNazov));
+        s.SetFieldValue(Schema::ean, QVariant(row.strEan));
+        s.SetFieldValue(Schema::CenaJ, QVariant::fromValue(row.cenaJ));
+        s.SetFieldValue(Schema::StartCena, QVariant::fromValue(row.startCena));
+        s.SetFieldValue(Schema::StartKs, QVariant::fromValue(row.startKs));
+        s.SetFieldValue(Schema::IdSkladovka, QVariant(row.nIdSkladovka));
+        s.SetFieldValue(Schema::IdTovaru, QVariant(row.nIdTovaru));
+        s.SetFieldValue(Schema::Pocitadlo, QVariant(row.nPocitadlo));
+    });
+}
+
+CStocktakingRecord ReadStocktaking(CDaoRecordset& set)
+{
+    CStocktakingRecord record;
+    record.nId = set.GetInt(Schema::Id);
+    record.date = set.GetDateTime(Schema::Datum);
+    record.strMena = set.GetText(Schema::mena);
+    return record;
+}
+
+bool ReadStocktaking(CDaoRecordset& set, int nId, CStocktakingRecord& record)
+{
+    return WithFirstRecord(set, Schema::Sql(Schema::SqlStocktaking, nId),
+                           [&record](CDaoRecordset& s) { record = ReadStocktaking(s); });
+}
+
+std::vector<CStocktakingRecord> ReadStocktakings(CDaoRecordset& set)
+{
+    std::vector<CStocktakingRecord> records;
+    VisitRecords(set, Schema::Sql(Schema::SqlStocktakingsById),
+                 [&records](CDaoRecordset& s) { records.push_back(ReadStocktaking(s)); });
+    return records;
+}
+
+bool ReadShopName(CDaoRecordset& set, QString& strName)
+{
+    return WithFirstRecord(set, Schema::Sql(Schema::SqlBar),
+                           [&strName](CDaoRecordset& s) { strName = s.GetText(Schema::Nazov); });
+}
+
+} // namespace SheetRecords

@@ -1,0 +1,226 @@
+#include "sheet/sheetrules.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
+
+namespace {
+
+// A result beyond the range of a single-precision figure cannot be computed: it is stored as
+// the marker rather than as infinity.
+bool Fits(double value)
+{
+    return std::isfinite(float(value));
+}
+
+QString FormatKind(float value, bool bPrice, bool bMoney)
+{
+    if (bMoney)
+        return FormatFigure(double(RoundCents(value)), "%.0f");
+    return FormatFigure(double(value), bPrice ? "%.0f,-" : "%.0f");
+}
+
+} // namespace
+
+CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency)
+{
+    bool bStartKnown = true;
+    bool bAllKnown = true;
+    const bool bCounter = row.bCounter;
+    float receipt = row.prijemKs;
+    if (IsEmptyFigure(receipt) || receipt == 0.0f)
+        receipt = 0.0f;
+    const float end = row.koniecKs;
+    if (IsEmptyFigure(end))
+        bAllKnown = false;
+    const float price = row.cenaJ;
+    if (IsEmptyFigure(price))
+        bStartKnown = bAllKnown = false;
+    const float start = row.startKs;
+    if (IsEmptyFigure(start))
+        bStartKnown = bAllKnown = false;
+
+    // Products, sums and differences in double, rounded to single once where stored or passed
+    // to RoundMoney.
+    const double dPrice = price;
+    const auto money = [&strCurrency](double product) {
+        return Fits(product) ? RoundMoney(float(product), strCurrency) : EMPTY_FIGURE;
+    };
+    CDerivedFigures derived{EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE};
+    if (bStartKnown && !bCounter)
+        derived.startCena = money(dPrice * start);
+    if (bAllKnown) {
+        const double sold = double(start) + double(receipt) - double(end);
+        derived.predaneKs = Fits(sold) ? float(sold) : EMPTY_FIGURE;
+        if (bCounter) {
+            derived.predaneCena = money((double(end) - double(start)) * dPrice);
+        } else {
+            derived.prijemCena = money(dPrice * receipt);
+            derived.koniecCena = money(dPrice * end);
+            derived.predaneCena =
+                Fits(sold) ? money(double(derived.predaneKs) * dPrice) : EMPTY_FIGURE;
+        }
+    }
+    return derived;
+}
+
+const QString& CFigureTexts::Figure(float value, bool bPrice)
+{
+    return Text(value, bPrice ? Kind::Price : Kind::Quantity);
+}
+
+const QString& CFigureTexts::Money(float value)
+{
+    return Text(value, Kind::Money);
+}
+
+const QString& CFigureTexts::Text(float value, Kind kind)
+{
+    if (IsEmptyFigure(value))
+        return m_strEmpty;
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const quint64 key = (quint64(kind) << 32) | bits;
+    const auto found = m_texts.constFind(key);
+    if (found != m_texts.constEnd())
+        return *found;
+    m_strScratch = FormatKind(value, kind == Kind::Price, kind == Kind::Money);
+    if (m_texts.size() >= MaxEntries)
+        return m_strScratch;
+    return *m_texts.insert(key, m_strScratch);
+}
+
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures)
+{
+    if (row.bCounter && column.counterText)
+        return QString::fromUtf8(column.counterText);
+    switch (column.text) {
+    case CSheetColumn::Text::Position:
+        return QString::number(nPos + 1);
+    case CSheetColumn::Text::Plain:
+        return row.*column.pText;
+    case CSheetColumn::Text::Quantity:
+    case CSheetColumn::Text::Price:
+    case CSheetColumn::Text::Money:
+        break;
+    }
+    const float value = row.*column.pFigure;
+    if (column.bZeroEmpty && value == 0)
+        return QString();
+    if (column.text == CSheetColumn::Text::Money)
+        return figures.Money(value);
+    return figures.Figure(value, column.text == CSheetColumn::Text::Price);
+}
+
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column)
+{
+    CFigureTexts figures;
+    return CellText(row, nPos, column, figures);
+}
+
+void CSheetTotals::Add(const CSheetRow& row)
+{
+    if (!row.bCounter) {
+        if (!IsEmptyFigure(row.startCena))
+            start += double(row.startCena);
+        if (!IsEmptyFigure(row.prijemCena))
+            receipt += double(row.prijemCena);
+        if (!IsEmptyFigure(row.koniecCena))
+            end += double(row.koniecCena);
+    }
+    if (!IsEmptyFigure(row.predaneCena)) {
+        sold += double(row.predaneCena);
+        if (row.bCounter)
+            counter += double(row.predaneCena);
+    }
+}
+
+void CSheetTotals::Remove(const CSheetRow& row)
+{
+    if (!row.bCounter) {
+        if (!IsEmptyFigure(row.startCena))
+            start -= double(row.startCena);
+        if (!IsEmptyFigure(row.prijemCena))
+            receipt -= double(row.prijemCena);
+        if (!IsEmptyFigure(row.koniecCena))
+            end -= double(row.koniecCena);
+    }
+    if (!IsEmptyFigure(row.predaneCena)) {
+        sold -= double(row.predaneCena);
+        if (row.bCounter)
+            counter -= double(row.predaneCena);
+    }
+}
+
+QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
+{
+    double sum = 0;
+    switch (column.total) {
+    case CSheetColumn::Total::None:
+        return QString();
+    case CSheetColumn::Total::Label:
+        return TotalsLabel();
+    case CSheetColumn::Total::Start:
+        sum = totals.start;
+        break;
+    case CSheetColumn::Total::Receipt:
+        sum = totals.receipt;
+        break;
+    case CSheetColumn::Total::End:
+        sum = totals.end;
+        break;
+    case CSheetColumn::Total::Sold:
+        sum = totals.sold;
+        break;
+    case CSheetColumn::Total::Counter:
+        sum = totals.counter;
+        break;
+    }
+    // Rounded in double precision: a float could not hold a total of many rows to the cent.
+    return FormatFigure(RoundCents(sum), "%.0f");
+}
+
+CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet)
+{
+    CSheetRow row;
+    row.nIdSkladovka = nNewSheet;
+    row.nIdTovaru = previous.nIdTovaru;
+    row.nPocitadlo = previous.nPocitadlo;
+    row.bCounter = previous.bCounter;
+    row.strNazov = previous.strNazov;
+    row.strEan = previous.strEan;
+    row.cenaJ = previous.cenaJ;
+    row.startKs = previous.koniecKs;
+    row.startCena = previous.koniecCena;
+    return row;
+}
+
+bool KeysFull(int nLargest)
+{
+    return nLargest == std::numeric_limits<qint32>::max();
+}
+
+int RenumberDown(int nKey, int nPosition)
+{
+    return nKey > nPosition ? nPosition : nKey;
+}
+
+int RenumberUp(int nKey, int nPosition)
+{
+    return nKey < nPosition ? nPosition : nKey;
+}
+
+QString FoldForSearch(const QString& strText)
+{
+    const QString decomposed = strText.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    return folded.toCaseFolded();
+}

@@ -1,0 +1,127 @@
+// The sheet's rules as plain functions over plain values: a sheet row, the figures derived from
+// it by the currency, the texts of its cells, the totals of a sheet, the carry-over of a row
+// into a new stocktaking, the place of a new row's key and the folding of names for the search.
+// Nothing here reads or writes the database: sheetrecords.h moves rows between the two.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+struct CSheetColumn;
+
+// One Harok record as the sheet uses it.
+struct CSheetRow
+{
+    int nId = 0;
+    int nIdSkladovka = 0;
+    int nIdTovaru = 0;
+    // The stored Pocitadlo; only 1 makes a counter row (bCounter).
+    int nPocitadlo = 0;
+    bool bCounter = false;
+    QString strNazov;
+    QString strEan;
+    float cenaJ = 0;
+    float startKs = 0;
+    float startCena = 0;
+    float prijemKs = 0;
+    float prijemCena = 0;
+    float koniecKs = 0;
+    float koniecCena = 0;
+    float predaneKs = 0;
+    float predaneCena = 0;
+};
+
+// The figures a recalculation stores in a row.
+struct CDerivedFigures
+{
+    float startCena;
+    float prijemCena;
+    float koniecCena;
+    float predaneCena;
+    float predaneKs;
+};
+
+// The money values and the sold quantity of a row from its price and quantities, rounded by
+// the currency (RoundMoney); a figure that cannot be computed is the marker EMPTY_FIGURE.
+CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency);
+
+// The texts of the figures of one sheet. A sheet repeats its prices and quantities row after
+// row, so each distinct figure is formatted once and its text shared by every cell showing it
+// (less work, and one copy of the text in memory).
+class CFigureTexts
+{
+public:
+    // A quantity, or with bPrice the unit price ("2,-"); empty for the marker.
+    const QString& Figure(float value, bool bPrice = false);
+    // A money value, shown to the cent; empty for the marker.
+    const QString& Money(float value);
+
+private:
+    enum class Kind : quint64
+    {
+        Quantity,
+        Price,
+        Money
+    };
+    static constexpr int MaxEntries = 8192; // an unusual sheet of all-different figures
+
+    const QString& Text(float value, Kind kind);
+
+    QHash<quint64, QString> m_texts;
+    QString m_strScratch;
+    const QString m_strEmpty;
+};
+
+// The text of one cell of a row at position nPos (0-based) by its column's rule.
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures);
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column);
+
+// The sums of a sheet, in double precision: totals of many rows stay exact. Stored values, not
+// the rounded texts, are summed; counter rows count only as sold (and in their own sum).
+struct CSheetTotals
+{
+    double start = 0;
+    double receipt = 0;
+    double end = 0;
+    double sold = 0;
+    double counter = 0;
+
+    void Add(const CSheetRow& row);
+    void Remove(const CSheetRow& row);
+};
+
+// The text of a column's total: its label, its sum to the cent, or empty.
+QString TotalText(const CSheetTotals& totals, const CSheetColumn& column);
+
+// The row a previous stocktaking's row becomes in new stocktaking nNewSheet: the same goods,
+// key and counter mark, its end as the new start, nothing else filled in.
+CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet);
+
+// Keys of the rows of a sheet (IdTovaru) are 32-bit and ordered. A new row goes after the key
+// nAfter (0: first of an empty sheet): it gets nAfter + 1 and every key above nAfter moves up
+// by one.
+inline int NewRowKey(int nAfter)
+{
+    return nAfter + 1;
+}
+// The key a row above nAfter moves to, moved from the highest key down.
+inline int MovedKey(int nKey)
+{
+    return nKey + 1;
+}
+// Whether a sheet whose largest key is nLargest must be renumbered before a row is added: the
+// largest key has no successor.
+bool KeysFull(int nLargest);
+// The renumbering of a full sheet: row k (in key order, 1-based) gets key k. RenumberDown is
+// applied to the rows in ascending key order and moves down the keys above their position;
+// RenumberUp then to the rows in descending order and moves up the ones below it. Both give the
+// new key of the row at nPosition whose key is nKey, or nKey when it stays. In this order no two
+// rows ever share a key, also where older keys went negative.
+int RenumberDown(int nKey, int nPosition);
+int RenumberUp(int nKey, int nPosition);
+
+// A name for a prefix match that ignores case and Slovak diacritics: its letters without
+// their marks, case-folded.
+QString FoldForSearch(const QString& strText);

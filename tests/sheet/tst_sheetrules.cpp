@@ -1,0 +1,378 @@
+// The sheet's rules as pure functions, with no database and no view: derived figures, cell and
+// total texts by the column table, carry-over, key placement and renumbering, the folding of
+// names for the search, and the sheet model over plain rows.
+#include <algorithm>
+#include <limits>
+#include <QSignalSpy>
+#include <QTest>
+#include <vector>
+
+#include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrules.h"
+
+Q_DECLARE_METATYPE(CSheetRow)
+
+namespace {
+
+constexpr float E = EMPTY_FIGURE;
+
+// A row with its price and quantities; the money figures are the marker until derived.
+CSheetRow Row(float cenaJ, float startKs, float prijemKs, float koniecKs, bool bCounter = false)
+{
+    CSheetRow row;
+    row.nId = 7;
+    row.nIdSkladovka = 2;
+    row.nIdTovaru = 30;
+    row.nPocitadlo = bCounter ? 1 : 0;
+    row.bCounter = bCounter;
+    row.strNazov = QStringLiteral("Pivo");
+    row.strEan = QStringLiteral("8582");
+    row.cenaJ = cenaJ;
+    row.startKs = startKs;
+    row.prijemKs = prijemKs;
+    row.koniecKs = koniecKs;
+    row.startCena = row.prijemCena = row.koniecCena = row.predaneKs = row.predaneCena = E;
+    return row;
+}
+
+// The row with its money figures as stored after a recalculation.
+CSheetRow Derived(CSheetRow row, const QString& strCurrency = QStringLiteral("EUR"))
+{
+    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
+    row.startCena = derived.startCena;
+    row.prijemCena = derived.prijemCena;
+    row.koniecCena = derived.koniecCena;
+    row.predaneCena = derived.predaneCena;
+    row.predaneKs = derived.predaneKs;
+    return row;
+}
+
+int Column(const char* title)
+{
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+        if (QString::fromUtf8(SheetColumn(nCol).title) == QString::fromUtf8(title))
+            return nCol;
+    }
+    qFatal("no column %s", title);
+    return -1;
+}
+
+QStringList Texts(const CSheetRow& row, int nPos)
+{
+    QStringList texts;
+    CFigureTexts figures;
+    for (const CSheetColumn& column : SheetColumns())
+        texts << CellText(row, nPos, column, figures);
+    return texts;
+}
+
+QStringList TotalTexts(const CSheetTotals& totals)
+{
+    QStringList texts;
+    for (const CSheetColumn& column : SheetColumns())
+        texts << TotalText(totals, column);
+    return texts;
+}
+
+} // namespace
+
+class TestSheetRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void derivedFigures_data()
+    {
+        QTest::addColumn<CSheetRow>("row");
+        QTest::addColumn<QString>("currency");
+        // startCena, prijemCena, koniecCena, predaneCena, predaneKs
+        QTest::addColumn<QVector<float>>("expected");
+        QTest::newRow("ordinary row")
+            << Row(1.5f, 10, 2, 4) << "EUR" << QVector<float>{15, 3, 6, 12, 8};
+        QTest::newRow("cents rounded half up")
+            << Row(0.125f, 1, 0, 0) << "EUR" << QVector<float>{0.13f, 0, 0, 0.13f, 1};
+        QTest::newRow("half units for another currency")
+            << Row(1.3f, 1, 0, 0) << "SKK" << QVector<float>{1.5f, 0, 0, 1.5f, 1};
+        QTest::newRow("half units: a small fraction goes down")
+            << Row(1.1f, 1, 0, 0) << "SKK" << QVector<float>{1, 0, 0, 1, 1};
+        QTest::newRow("half units: from .8 up")
+            << Row(0.95f, 2, 0, 0) << "SKK" << QVector<float>{2, 0, 0, 2, 2};
+        QTest::newRow("receipt not filled in counts as none")
+            << Row(2, 5, E, 1) << "EUR" << QVector<float>{10, 0, 2, 8, 4};
+        QTest::newRow("end not filled in: only the start")
+            << Row(2, 5, 1, E) << "EUR" << QVector<float>{10, E, E, E, E};
+        QTest::newRow("price not filled in: nothing")
+            << Row(E, 5, 1, 2) << "EUR" << QVector<float>{E, E, E, E, E};
+        QTest::newRow("start not filled in: nothing")
+            << Row(2, E, 1, 2) << "EUR" << QVector<float>{E, E, E, E, E};
+        QTest::newRow("counter: sold is the reading's rise")
+            << Row(3.2f, 10412, 0, 10598.5f, true) << "EUR"
+            << QVector<float>{E, E, E, 596.8f, -186.5f};
+        QTest::newRow("a product beyond single precision is not computed")
+            << Row(3e38f, 10, 0, 10) << "EUR" << QVector<float>{E, 0, E, 0, 0};
+        QTest::newRow("negative sold")
+            << Row(1, 1, 0, 3) << "EUR" << QVector<float>{1, 0, 3, -2, -2};
+    }
+    void derivedFigures()
+    {
+        QFETCH(CSheetRow, row);
+        QFETCH(QString, currency);
+        QFETCH(QVector<float>, expected);
+        const CDerivedFigures derived = DerivedFigures(row, currency);
+        QCOMPARE((QVector<float>{derived.startCena, derived.prijemCena, derived.koniecCena,
+                                 derived.predaneCena, derived.predaneKs}),
+                 expected);
+    }
+
+    void cellTexts_data()
+    {
+        QTest::addColumn<CSheetRow>("row");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("ordinary row")
+            << Derived(Row(1.5f, 10, 2, 4)) << 0
+            << QStringList{"1", "Pivo", "8582", "1,50", "10", "15", "2", "3", "4", "6", "12"};
+        QTest::newRow("whole price with its dash, position from 1")
+            << Derived(Row(2, 1, 0, 0)) << 41
+            << QStringList{"42", "Pivo", "8582", "2,-", "1", "2", "", "", "0", "0", "2"};
+        QTest::newRow("counter row")
+            << Derived(Row(3.2f, 10412, 0, 10598.5f, true)) << 3
+            << QStringList{"4", "Pivo",     "8582", "3,20",  "10412", "", "Stav počítadla",
+                           "",  "10598,50", "",     "596,80"};
+        QTest::newRow("nothing filled in")
+            << Row(E, E, E, E) << 0
+            << QStringList{"1", "Pivo", "8582", "", "", "", "", "", "", "", ""};
+        CSheetRow unrounded = Row(1, 1, 1, 1);
+        unrounded.startCena = 0.125f;
+        unrounded.prijemCena = 0.004f;
+        unrounded.koniecCena = -0.004f;
+        unrounded.predaneCena = 1234.5f;
+        QTest::newRow("money to the cent, never -0")
+            << unrounded << 0
+            << QStringList{"1", "Pivo", "8582", "1,-", "1", "0,13", "1", "0", "1", "0", "1234,50"};
+    }
+    void cellTexts()
+    {
+        QFETCH(CSheetRow, row);
+        QFETCH(int, pos);
+        QFETCH(QStringList, texts);
+        QCOMPARE(Texts(row, pos), texts);
+        // The same texts without a shared cache.
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+            QCOMPARE(CellText(row, pos, SheetColumn(nCol)), texts.at(nCol));
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<QVector<CSheetRow>>("rows");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("no rows") << QVector<CSheetRow>{}
+                                 << QStringList{"",  "Spolu", "", "",  "", "0",
+                                                "0", "0",     "", "0", "0"};
+        QTest::newRow("ordinary and counter rows")
+            << QVector<CSheetRow>{Derived(Row(1.5f, 10, 2, 4)),
+                                  Derived(Row(3.2f, 10412, 0, 10598.5f, true)),
+                                  Derived(Row(0.5f, 3, 0, 1))}
+            << QStringList{"", "Spolu", "", "", "", "16,50", "596,80", "3", "", "6,50", "609,80"};
+        QTest::newRow("markers are not summed")
+            << QVector<CSheetRow>{Row(E, E, E, E), Derived(Row(2, 5, 1, E))}
+            << QStringList{"", "Spolu", "", "", "", "10", "0", "0", "", "0", "0"};
+        // 100000 rows of 0,01 sum to 1000 exactly in double precision; a float would not.
+        QTest::newRow("many cents stay exact")
+            << QVector<CSheetRow>(100000, Derived(Row(0.01f, 1, 0, 0)))
+            << QStringList{"", "Spolu", "", "", "", "1000", "0", "0", "", "0", "1000"};
+    }
+    void totals()
+    {
+        QFETCH(QVector<CSheetRow>, rows);
+        QFETCH(QStringList, texts);
+        CSheetTotals totals;
+        for (const CSheetRow& row : rows)
+            totals.Add(row);
+        QCOMPARE(TotalTexts(totals), texts);
+        // Removing every row again leaves nothing.
+        for (const CSheetRow& row : rows)
+            totals.Remove(row);
+        QCOMPARE(totals.start, 0.0);
+        QCOMPARE(totals.sold, 0.0);
+        QCOMPARE(totals.counter, 0.0);
+        QCOMPARE(qAbs(totals.receipt) + qAbs(totals.end), 0.0);
+    }
+
+    void carryOver_data()
+    {
+        QTest::addColumn<CSheetRow>("previous");
+        QTest::newRow("ordinary row") << Derived(Row(1.5f, 10, 2, 4));
+        QTest::newRow("counter row") << Derived(Row(3.2f, 10412, 0, 10598.5f, true));
+        CSheetRow other = Derived(Row(1, 2, 3, 4));
+        other.nPocitadlo = 2; // an ordinary row: kept as stored
+        QTest::newRow("Pocitadlo 2") << other;
+        QTest::newRow("nothing filled in") << Row(E, E, E, E);
+    }
+    void carryOver()
+    {
+        QFETCH(CSheetRow, previous);
+        const CSheetRow row = CarryOver(previous, 9);
+        QCOMPARE(row.nIdSkladovka, 9);
+        QCOMPARE(row.nIdTovaru, previous.nIdTovaru);
+        QCOMPARE(row.nPocitadlo, previous.nPocitadlo);
+        QCOMPARE(row.bCounter, previous.bCounter);
+        QCOMPARE(row.strNazov, previous.strNazov);
+        QCOMPARE(row.strEan, previous.strEan);
+        QCOMPARE(row.cenaJ, previous.cenaJ);
+        QCOMPARE(row.startKs, previous.koniecKs);
+        QCOMPARE(row.startCena, previous.koniecCena);
+        QCOMPARE(row.nId, 0); // a new record
+    }
+
+    void keyPlacement()
+    {
+        QCOMPARE(NewRowKey(0), 1); // the first row of an empty sheet
+        QCOMPARE(NewRowKey(30), 31);
+        QCOMPARE(MovedKey(31), 32);
+        QVERIFY(KeysFull(std::numeric_limits<qint32>::max()));
+        QVERIFY(!KeysFull(std::numeric_limits<qint32>::max() - 1));
+        QVERIFY(!KeysFull(0));
+    }
+
+    void renumbering_data()
+    {
+        QTest::addColumn<QVector<int>>("keys"); // ascending
+        const int nMax = std::numeric_limits<qint32>::max();
+        QTest::newRow("spread keys") << QVector<int>{10, 2000, nMax};
+        QTest::newRow("one row") << QVector<int>{nMax};
+        QTest::newRow("negative keys") << QVector<int>{-7, -3, 1, nMax};
+        QTest::newRow("keys below their positions")
+            << QVector<int>{-100, -99, -98, 50, nMax - 1, nMax};
+        QTest::newRow("already in place but the last") << QVector<int>{1, 2, 3, nMax};
+    }
+    void renumbering()
+    {
+        QFETCH(QVector<int>, keys);
+        // The two passes as the view applies them; no key may ever be held twice.
+        auto unique = [](const QVector<int>& k) {
+            QVector<int> sorted = k;
+            std::sort(sorted.begin(), sorted.end());
+            return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+        };
+        QVector<int> current = keys;
+        for (int i = 0; i < current.size(); ++i) {
+            current[i] = RenumberDown(current[i], i + 1);
+            QVERIFY(unique(current));
+        }
+        for (int i = int(current.size()) - 1; i >= 0; --i) {
+            current[i] = RenumberUp(current[i], i + 1);
+            QVERIFY(unique(current));
+        }
+        QVector<int> expected;
+        for (int i = 1; i <= keys.size(); ++i)
+            expected << i;
+        QCOMPARE(current, expected);
+    }
+
+    void foldForSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("plain") << "pivo"
+                               << "pivo";
+        QTest::newRow("case") << "PiVo"
+                              << "pivo";
+        QTest::newRow("Slovak diacritics") << "Čučoriedky ľadové ŠŤÁVA"
+                                           << "cucoriedky ladove stava";
+        QTest::newRow("precomposed and combining alike") << QString::fromUtf8("a\u030C") << "a";
+        QTest::newRow("wildcards stay literal") << "50%_\\'"
+                                                << "50%_\\'";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void foldForSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(FoldForSearch(text), folded);
+    }
+
+    // The one table: every column has its titles, width and report heading; one label and one
+    // counter total; the text rules name their figure or text.
+    void columnTable()
+    {
+        QCOMPARE(SheetColumnCount(), 11);
+        int nLabels = 0;
+        int nCounters = 0;
+        for (const CSheetColumn& column : SheetColumns()) {
+            QVERIFY(column.title && column.totalsTitle && column.reportSample);
+            QVERIFY(column.reportHeading[0] && column.reportHeading[1]);
+            QVERIFY(column.nWidth > 0);
+            if (column.text == CSheetColumn::Text::Plain)
+                QVERIFY(column.pText);
+            else if (column.text != CSheetColumn::Text::Position)
+                QVERIFY(column.pFigure);
+            nLabels += column.total == CSheetColumn::Total::Label ? 1 : 0;
+            nCounters += column.total == CSheetColumn::Total::Counter ? 1 : 0;
+        }
+        QCOMPARE(nLabels, 1);
+        QCOMPARE(nCounters, 1);
+        // The counter total stands under the column that shows the counter's text.
+        for (const CSheetColumn& column : SheetColumns()) {
+            if (column.total == CSheetColumn::Total::Counter)
+                QCOMPARE(QString::fromUtf8(column.counterText), QStringLiteral("Stav počítadla"));
+        }
+        QCOMPARE(SheetColumn(Column("Tovar")).total, CSheetColumn::Total::Label);
+    }
+
+    void model()
+    {
+        CSheetModel sheet;
+        QSignalSpy resets(&sheet, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&sheet, &QAbstractItemModel::dataChanged);
+        sheet.SetCurrency(QStringLiteral("CZK"));
+        QCOMPARE(sheet.Currency(), QStringLiteral("CZK"));
+
+        CSheetRow first = Derived(Row(1.5f, 10, 2, 4));
+        first.nId = 11;
+        CSheetRow counter = Derived(Row(3.2f, 10412, 0, 10598.5f, true));
+        counter.nId = 12;
+        sheet.SetRows({first, counter});
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(sheet.RowCount(), 2);
+        QCOMPARE(sheet.rowCount(), 2);
+        QCOMPARE(sheet.columnCount(), SheetColumnCount());
+        QCOMPARE(sheet.FindRow(12), 1);
+        QCOMPARE(sheet.FindRow(99), -1);
+        QCOMPARE(sheet.CellText(1, Column("Príjem ks./l.")), QStringLiteral("Stav počítadla"));
+        QCOMPARE(sheet.CellText(1, Column("#")), QStringLiteral("2"));
+        QCOMPARE(sheet.data(sheet.index(0, Column("Štart cena"))).toString(), QStringLiteral("15"));
+        QCOMPARE(sheet.headerData(Column("Kód EAN"), Qt::Horizontal).toString(),
+                 QStringLiteral("Kód EAN"));
+        QCOMPARE(sheet.CellText(2, 0), QString()); // outside: empty
+        QCOMPARE(sheet.CellText(0, SheetColumnCount()), QString());
+        QCOMPARE(sheet.TotalText(Column("Predané cena")), QStringLiteral("608,80"));
+        QCOMPARE(sheet.TotalText(Column("Príjem ks./l.")), QStringLiteral("596,80"));
+        QCOMPARE(sheet.TotalText(Column("Tovar")), QStringLiteral("Spolu"));
+
+        // An updated row: its texts and the totals follow, as a fresh sum would give them.
+        CSheetRow changed = Derived(Row(1.5f, 10, 2, 6));
+        changed.nId = 11;
+        sheet.UpdateRow(0, changed);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(sheet.CellText(0, Column("Predané cena")), QStringLiteral("9"));
+        QCOMPARE(sheet.TotalText(Column("Predané cena")), QStringLiteral("605,80"));
+        QCOMPARE(sheet.TotalText(Column("Koniec cena")), QStringLiteral("9"));
+        CSheetTotals fresh;
+        fresh.Add(changed);
+        fresh.Add(counter);
+        QCOMPARE(sheet.Totals().sold, fresh.sold);
+        sheet.UpdateRow(5, changed); // no such row: nothing
+        QCOMPARE(changes.count(), 1);
+
+        sheet.Clear();
+        QCOMPARE(sheet.RowCount(), 0);
+        QCOMPARE(sheet.TotalText(Column("Predané cena")), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSheetRules)
+#include "tst_sheetrules.moc"
