@@ -1,5 +1,6 @@
 #include "report/printtable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFont>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -28,6 +30,9 @@ constexpr int kFooterRuleFromBottom = kPortraitA4PrintableHeight - 15200;
 constexpr int kFooterTextBelowRule = 15400 - 15200;
 // Room left between the table's last line and the top of the footer.
 constexpr int kFooterGapBelowTable = 50;
+// A pixel of a screen, in twips: the background box of a cell's text is filled where it comes
+// this near to what was drawn before it.
+constexpr int kScreenPixel = 15;
 
 enum class VAlign
 {
@@ -68,11 +73,8 @@ QRectF TextBox(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign
 
 // The beginning of a text that reaches a width: the letters that fit and the one the edge cuts
 // through, so that the page's text holds what can be seen.
-QString CutText(QPainter* p, const QString& strText, qreal width)
+QString CutText(const QFontMetricsF& fm, const QString& strText, qreal width)
 {
-    const QFontMetricsF fm(p->font(), p->device());
-    if (fm.horizontalAdvance(strText) <= width)
-        return strText;
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, strText);
     qsizetype nEnd = 0;
     while (nEnd < strText.size() && fm.horizontalAdvance(strText.left(nEnd)) < width) {
@@ -96,9 +98,26 @@ void TextOut(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign, 
 
 } // namespace
 
-CPrintTable::CPrintTable(QPainter* pDC) : m_pDC(pDC)
+CPrintTable::CPrintTable(QPainter* pDC) : m_pDC(pDC), m_pen(BlackPen())
 {
     RegisterFontSubstitutes();
+}
+
+CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, QPainter* pDC)
+    : m_nHeight(nHeight), m_nWeight(nWeight), m_font(CreateFont(nHeight, nWeight, kCellFace)),
+      m_metrics(m_font, pDC != nullptr ? pDC->device() : nullptr),
+      m_nAverage(AverageCharWidth(m_font)),
+      m_overhang(qMax<qreal>(0, -qMin(m_metrics.minLeftBearing(), m_metrics.minRightBearing())) + 1)
+{
+}
+
+const CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
+{
+    for (const CCellFont& font : m_cellFonts) {
+        if (font.m_nWeight == nWeight && font.m_nHeight == m_nCellFontHeight)
+            return font;
+    }
+    return m_cellFonts.emplace_back(m_nCellFontHeight, nWeight, m_pDC);
 }
 
 CPrintTable::~CPrintTable() = default;
@@ -193,9 +212,13 @@ int CPrintTable::FooterTop(int nRuleY)
 
 int CPrintTable::RowHeight() const
 {
-    const QFontMetrics fm(CreateFont(m_nCellFontHeight, FW_BOLD, kCellFace));
-    const int nHeight = fm.ascent() + fm.descent();
-    return nHeight + nHeight / 10;
+    if (m_nRowHeightOf == 0 || m_nRowHeightFor != m_nCellFontHeight) {
+        const QFontMetrics fm(CreateFont(m_nCellFontHeight, FW_BOLD, kCellFace));
+        const int nHeight = fm.ascent() + fm.descent();
+        m_nRowHeightFor = m_nCellFontHeight;
+        m_nRowHeightOf = nHeight + nHeight / 10;
+    }
+    return m_nRowHeightOf;
 }
 
 int CPrintTable::RowsAboveFooter(int nPrintableHeight) const
@@ -206,9 +229,9 @@ int CPrintTable::RowsAboveFooter(int nPrintableHeight) const
 
 void CPrintTable::AddColumn(const QString& strSample)
 {
-    const QFont font = CreateFont(m_nCellFontHeight, FW_BOLD, kCellFace);
+    const CCellFont& font = CellFont(FW_BOLD);
     m_nRowHeight = RowHeight();
-    const int nWidth = TextWidthEstimate(font, strSample);
+    const int nWidth = (font.m_nAverage + font.m_nAverage / 3) * int(strSample.size());
     m_arrWidths.append(quint16(nWidth));
     int nSum = 0;
     for (quint16 w : m_arrWidths)
@@ -229,7 +252,70 @@ void CPrintTable::SetRunOn(int nLastCol)
     m_nRunOnTo = nLastCol;
 }
 
-void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight)
+// The rules of one table row: the horizontal ones as spans joined where they meet, each
+// vertical one once in each direction it is drawn (a line's ends are rasterised by its
+// direction: a left edge runs down, a right edge up).
+struct CPrintTable::CRowRules
+{
+    int nTop = 0;
+    int nBottom = 0;
+    CSpans tops;
+    CSpans bottoms;
+    std::vector<std::pair<int, bool>> verticals; // x, upward
+    // The top rules the row above has drawn, which need not be drawn again.
+    const CSpans* pDrawnTops = nullptr;
+
+    static void AddSpan(CSpans& spans, int x1, int x2)
+    {
+        if (!spans.empty() && spans.back().second >= x1 && spans.back().first <= x1)
+            spans.back().second = qMax(spans.back().second, x2);
+        else
+            spans.emplace_back(x1, x2);
+    }
+    void AddVertical(int x, bool bUp)
+    {
+        const std::pair<int, bool> vertical(x, bUp);
+        if (std::find(verticals.begin(), verticals.end(), vertical) == verticals.end())
+            verticals.push_back(vertical);
+    }
+    bool IsEmpty() const { return tops.empty() && bottoms.empty() && verticals.empty(); }
+};
+
+void CPrintTable::DrawRules(CRowRules& rules)
+{
+    if (rules.IsEmpty())
+        return;
+    QPainterPath path;
+    auto drawn = [&rules](const std::pair<int, int>& span) {
+        if (rules.pDrawnTops == nullptr)
+            return false;
+        return std::any_of(rules.pDrawnTops->begin(), rules.pDrawnTops->end(),
+                           [&span](const std::pair<int, int>& other) {
+                               return other.first <= span.first && span.second <= other.second;
+                           });
+    };
+    for (const auto& span : rules.tops) {
+        if (drawn(span))
+            continue;
+        path.moveTo(span.second, rules.nTop);
+        path.lineTo(span.first, rules.nTop);
+    }
+    for (const auto& span : rules.bottoms) {
+        path.moveTo(span.first, rules.nBottom);
+        path.lineTo(span.second, rules.nBottom);
+    }
+    for (const auto& [x, bUp] : rules.verticals) {
+        path.moveTo(x, bUp ? rules.nBottom : rules.nTop);
+        path.lineTo(x, bUp ? rules.nTop : rules.nBottom);
+    }
+    m_pDC->drawPath(path);
+    rules.tops.clear();
+    rules.bottoms.clear();
+    rules.verticals.clear();
+}
+
+void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int nAlign,
+                               const CCellFont& font, CRowRules& rules)
 {
     Q_ASSERT(nCol >= 0 && nCol < m_arrRights.size());
     const int nRightOffset = m_arrRights[nCol];
@@ -245,13 +331,8 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
         nX = m_nLeft + nPrevOffset + (nRightOffset - nPrevOffset) / 2;
 
     QPainter* p = m_pDC;
-    p->save();
-    SetTwips(p);
     const int nTop = m_nTop + nRow * m_nRowHeight;
     const int nBottom = nTop + m_nRowHeight;
-    const QFont font = CreateFont(m_nCellFontHeight, nWeight, kCellFace);
-    p->setFont(font);
-    p->setPen(BlackPen());
 
     // The text stays in its column, or in the empty ones it may run on over, and never
     // leaves the table.
@@ -261,38 +342,118 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
 
     // A text wider than the offset of the column's right edge moves that edge out, but no
     // further than the text may be seen.
-    const int nEstimate = TextWidthEstimate(font, strText);
+    const int nEstimate = (font.m_nAverage + font.m_nAverage / 3) * int(strText.size());
     if (nRightOffset < nEstimate)
         nRightEdge = qMax(nRightEdge, qMin(m_nLeft + nEstimate, nClipRight));
-    p->save();
-    p->setClipRect(QRectF(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge, 3 * m_nRowHeight),
-                   Qt::IntersectClip);
-    QString strShown = strText;
-    if (nAlign == TA_LEFT)
-        strShown = CutText(p, strText, nClipRight - nX);
-    TextOut(p, nX, nBottom - 1, strShown, nAlign, VAlign::Bottom);
-    p->restore();
 
-    // The edges as one path, left, bottom, right, top; a border left out only moves the pen.
-    const QPoint corners[5] = {{nLeftEdge, nTop},
-                               {nLeftEdge, nBottom},
-                               {nRightEdge, nBottom},
-                               {nRightEdge, nTop},
-                               {nLeftEdge, nTop}};
-    const bool flags[4] = {m_bBorderLeft, m_bBorderBottom, m_bBorderRight, m_bBorderTop};
-    for (int i = 0; i < 4; ++i) {
-        if (flags[i])
-            p->drawLine(corners[i], corners[i + 1]);
+    if (!strText.isEmpty()) {
+        const QFontMetricsF& fm = font.m_metrics;
+        QString strShown = strText;
+        qreal width = fm.horizontalAdvance(strText);
+        if (nAlign == TA_LEFT && width > nClipRight - nX) {
+            strShown = CutText(fm, strText, nClipRight - nX);
+            width = fm.horizontalAdvance(strShown);
+        }
+        const qreal height = fm.ascent() + fm.descent();
+        qreal left = nX;
+        if (nAlign == TA_RIGHT)
+            left = nX - width;
+        else if (nAlign != TA_LEFT)
+            left = nX - width / 2;
+        const QRectF box(left, nBottom - 1 - height, width, height);
+        // Only a text whose ink may leave the cell's columns is clipped.
+        const bool bClip =
+            box.left() - font.m_overhang < nLeftEdge || box.right() + font.m_overhang > nClipRight;
+        // Cells are drawn left to right and top down: the text's background box hides what
+        // it covers of the row above or of the column to its left, and nothing else.
+        const qreal fillLeft = bClip ? qMax<qreal>(box.left(), nLeftEdge) : box.left();
+        const bool bFill =
+            box.top() < nTop + kScreenPixel || (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
+        if (bFill) {
+            // It covers the rules drawn before it, and the ones after it are all drawn.
+            DrawRules(rules);
+            rules.pDrawnTops = nullptr;
+        }
+        if (bClip) {
+            p->save();
+            p->setClipRect(
+                QRectF(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge, 3 * m_nRowHeight),
+                Qt::IntersectClip);
+        }
+        if (bFill)
+            p->fillRect(box, Qt::white);
+        p->drawText(QPointF(box.left(), box.top() + fm.ascent()), strShown);
+        if (bClip)
+            p->restore();
     }
-    p->restore();
+
+    // The edges: left, bottom, right, top; a border left out is not drawn.
+    if (m_bBorderLeft)
+        rules.AddVertical(nLeftEdge, false);
+    if (m_bBorderBottom)
+        CRowRules::AddSpan(rules.bottoms, nLeftEdge, nRightEdge);
+    if (m_bBorderRight)
+        rules.AddVertical(nRightEdge, true);
+    if (m_bBorderTop)
+        CRowRules::AddSpan(rules.tops, nLeftEdge, nRightEdge);
 
     m_nTableBottom = qMax(m_nTableBottom, nBottom);
-    SetBorders(true, true, true, true);
     m_nRunOnTo = -1;
+}
+
+void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight)
+{
+    QPainter* p = m_pDC;
+    p->save();
+    SetTwips(p);
+    const CCellFont& font = CellFont(nWeight);
+    p->setFont(font.m_font);
+    p->setPen(m_pen);
+    CRowRules rules;
+    rules.nTop = m_nTop + nRow * m_nRowHeight;
+    rules.nBottom = rules.nTop + m_nRowHeight;
+    DrawCellText(nRow, nCol, strText, nAlign, font, rules);
+    DrawRules(rules);
+    p->restore();
+    m_nRulesRow = -1;
+    SetBorders(true, true, true, true);
+}
+
+void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
+                          const std::vector<int>& aligns, int nWeight, bool bRunOn)
+{
+    Q_ASSERT(aligns.size() >= texts.size());
+    QPainter* p = m_pDC;
+    p->save();
+    SetTwips(p);
+    const CCellFont& font = CellFont(nWeight);
+    p->setFont(font.m_font);
+    p->setPen(m_pen);
+    CRowRules rules;
+    rules.nTop = m_nTop + nRow * m_nRowHeight;
+    rules.nBottom = rules.nTop + m_nRowHeight;
+    if (m_nRulesRow >= 0 && m_nRulesRow + 1 == nRow && m_nRulesBottom == rules.nTop)
+        rules.pDrawnTops = &m_lastBottoms;
+    for (int k = 0; k < int(texts.size()); ++k) {
+        // Over the empty cells that follow it.
+        int nRunOn = k;
+        while (bRunOn && nRunOn + 1 < int(texts.size()) && texts[size_t(nRunOn) + 1].isEmpty())
+            ++nRunOn;
+        m_nRunOnTo = nRunOn;
+        DrawCellText(nRow, k, texts[size_t(k)], aligns[size_t(k)], font, rules);
+    }
+    CSpans bottoms = rules.bottoms;
+    DrawRules(rules);
+    p->restore();
+    m_lastBottoms = std::move(bottoms);
+    m_nRulesRow = nRow;
+    m_nRulesBottom = rules.nBottom;
+    SetBorders(true, true, true, true);
 }
 
 void CPrintTable::DrawTitle(const QString& strText)
 {
+    m_nRulesRow = -1;
     QPainter* p = m_pDC;
     p->save();
     SetTwips(p);
@@ -304,6 +465,7 @@ void CPrintTable::DrawTitle(const QString& strText)
 
 void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 {
+    m_nRulesRow = -1;
     pDC->save();
     SetTwips(pDC);
     pDC->setPen(BlackPen());
@@ -315,6 +477,7 @@ void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 
 void CPrintTable::DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft)
 {
+    m_nRulesRow = -1;
     // A table reaching into the footer's place pushes the footer down: its credit box must
     // not cover the last row's bottom line.
     int nRuleY = FooterRuleY(PrintableHeight(pDC));

@@ -4,11 +4,16 @@
 // area, y downward. The report makes one object per page and feeds it texts.
 #pragma once
 
+#include <deque>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
 #include <QString>
 #include <QVector>
+#include <vector>
 
-class QFont;
 class QPainter;
+class QPainterPath;
 
 class CPrintTable
 {
@@ -40,6 +45,12 @@ public:
     // neighbours the caller leaves empty; otherwise a text is cut at its own column's edge.
     void SetRunOn(int nLastCol);
     void DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight);
+    // A whole table row: cell k gets texts[k] aligned by aligns[k], every cell with the edges
+    // SetBorders gave (then all again). With bRunOn a text runs on over the empty cells that
+    // follow it and is cut at the next full one, else at its own column's edge. The row's rules
+    // are drawn as one path.
+    void DrawRow(int nRow, const std::vector<QString>& texts, const std::vector<int>& aligns,
+                 int nWeight, bool bRunOn = true);
     void DrawTitle(const QString& strText);
     void DrawHeader(QPainter* pDC, const QString& strText);
     void DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft);
@@ -88,4 +99,38 @@ public:
     int m_nTableBottom = 0;
     // Last column the next cell's text may run on to; -1: its own.
     int m_nRunOnTo = -1;
+
+private:
+    // A cell font of this page, made once with what drawing it needs.
+    struct CCellFont
+    {
+        CCellFont(int nHeight, int nWeight, QPainter* pDC);
+        int m_nHeight;
+        int m_nWeight;
+        QFont m_font;
+        QFontMetricsF m_metrics;
+        int m_nAverage;   // AverageCharWidth
+        qreal m_overhang; // how far ink may reach past a text's advance box, either side
+    };
+    // Horizontal rules of a row at one height, as spans [x1, x2].
+    using CSpans = std::vector<std::pair<int, int>>;
+    struct CRowRules;
+
+    const CCellFont& CellFont(int nWeight);
+    // The text of one cell, with the painter in twips; its edges go to rules. Rules gathered
+    // so far are drawn first where the text's background must cover them.
+    void DrawCellText(int nRow, int nCol, const QString& strText, int nAlign, const CCellFont& font,
+                      CRowRules& rules);
+    void DrawRules(CRowRules& rules);
+
+    std::deque<CCellFont> m_cellFonts;
+    QPen m_pen;
+    // RowHeight() of the cell font height it was worked out for.
+    mutable int m_nRowHeightFor = 0;
+    mutable int m_nRowHeightOf = 0;
+    // The bottom rules of the row DrawRow drew last, which the next row's top rules need not
+    // draw again.
+    int m_nRulesRow = -1;
+    int m_nRulesBottom = 0;
+    CSpans m_lastBottoms;
 };

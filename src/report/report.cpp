@@ -35,25 +35,6 @@ int ColumnAlign(const CSheetColumn& column)
                                                              : CPrintTable::TA_LEFT;
 }
 
-// The last column a cell's text may run on to: over the empty cells that follow it.
-int RunOnColumn(const std::vector<QString>& texts, int nCol)
-{
-    int nLast = nCol;
-    while (nLast + 1 < int(texts.size()) && texts[size_t(nLast) + 1].isEmpty())
-        ++nLast;
-    return nLast;
-}
-
-// One table row of texts, each cut at its column or at the end of the empty cells after it.
-void DrawRow(CPrintTable& table, int nRow, const std::vector<QString>& texts)
-{
-    for (int k = 0; k < int(texts.size()); ++k) {
-        table.SetRunOn(RunOnColumn(texts, k));
-        table.DrawCell(nRow, k, texts[size_t(k)], ColumnAlign(SheetColumn(k)),
-                       CPrintTable::FW_NORMAL);
-    }
-}
-
 // A PDF file is written whole or not at all: the printer writes a temporary file beside the
 // target, which takes the target's place only when it is complete. Until then an existing
 // file at the target stays as it was, and after a failure nothing new is left behind.
@@ -215,23 +196,26 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
 
     const std::vector<CSheetColumn>& columns = SheetColumns();
     const int nColumns = int(columns.size());
-    for (const CSheetColumn& column : columns)
+    std::vector<int> aligns;
+    for (const CSheetColumn& column : columns) {
         table.AddColumn(QString::fromUtf8(column.reportSample));
+        aligns.push_back(ColumnAlign(column));
+    }
+    std::vector<QString> texts(static_cast<size_t>(nColumns));
     for (int nLine = 0; nLine < 2; ++nLine) {
-        for (int k = 0; k < nColumns; ++k) {
-            // The two heading lines make one box: no rule between them.
-            table.SetBorders(true, nLine == 1, true, nLine == 0);
-            table.DrawCell(nLine, k, QString::fromUtf8(columns[size_t(k)].reportHeading[nLine]),
-                           ColumnAlign(columns[size_t(k)]), CPrintTable::FW_BOLD);
-        }
+        for (int k = 0; k < nColumns; ++k)
+            texts[size_t(k)] = QString::fromUtf8(columns[size_t(k)].reportHeading[nLine]);
+        // The two heading lines make one box: no rule between them. Each heading stays in
+        // its own column.
+        table.SetBorders(true, nLine == 1, true, nLine == 0);
+        table.DrawRow(nLine, texts, aligns, CPrintTable::FW_BOLD, false);
     }
 
     int nRow = 2;
-    std::vector<QString> texts(static_cast<size_t>(nColumns));
     for (int i = qMax(0, nFirst); i < qMin(sheet.RowCount(), nLast); ++i) {
         for (int k = 0; k < nColumns; ++k)
             texts[size_t(k)] = sheet.CellText(i, k);
-        DrawRow(table, nRow, texts);
+        table.DrawRow(nRow, texts, aligns, CPrintTable::FW_NORMAL);
         ++nRow;
     }
 
@@ -248,9 +232,9 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
             else
                 totals[size_t(k)] = sheet.TotalText(k);
         }
-        DrawRow(table, nRow, counter);
+        table.DrawRow(nRow, counter, aligns, CPrintTable::FW_NORMAL);
         ++nRow;
-        DrawRow(table, nRow, totals);
+        table.DrawRow(nRow, totals, aligns, CPrintTable::FW_NORMAL);
     }
 
     table.DrawFooter(pDC, nPage, info.GetMaxPage(), QString());
