@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,6 +15,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 namespace {
 
@@ -86,6 +88,37 @@ QString CutText(const QFontMetricsF& fm, const QString& strText, qreal width)
     return strText.left(nEnd);
 }
 
+} // namespace
+
+// A text shaped once, for its width and for drawing it.
+class CPrintTable::CShapedText
+{
+public:
+    CShapedText(const QString& strText, const QFont& font, QPaintDevice* pDevice)
+        : m_layout(strText, font, pDevice)
+    {
+        m_layout.setCacheEnabled(true); // the shaped glyphs stay for drawing
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        m_layout.endLayout();
+    }
+    qreal Width() const { return m_line.horizontalAdvance(); }
+    // With its baseline's left end at the point.
+    void Draw(QPainter* p, const QPointF& baseline) const
+    {
+        m_line.draw(p, QPointF(baseline.x(), baseline.y() - m_line.ascent()));
+    }
+
+private:
+    QTextLayout m_layout;
+    QTextLine m_line;
+};
+
+namespace {
+
 void TextOut(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign, VAlign vAlign)
 {
     if (strText.isEmpty())
@@ -107,13 +140,25 @@ CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, QPainter* pDC)
     : m_nHeight(nHeight), m_nWeight(nWeight), m_font(CreateFont(nHeight, nWeight, kCellFace)),
       m_metrics(m_font, pDC != nullptr ? pDC->device() : nullptr),
       m_nAverage(AverageCharWidth(m_font)),
-      m_overhang(qMax<qreal>(0, -qMin(m_metrics.minLeftBearing(), m_metrics.minRightBearing())) + 1)
+      m_overhang(qMax<qreal>(0, -qMin(m_metrics.minLeftBearing(), m_metrics.minRightBearing())) +
+                 1),
+      m_pDevice(pDC != nullptr ? pDC->device() : nullptr)
 {
 }
 
-const CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
+CPrintTable::CCellFont::~CCellFont() = default;
+
+const CPrintTable::CShapedText& CPrintTable::CCellFont::Shaped(const QString& strText)
 {
-    for (const CCellFont& font : m_cellFonts) {
+    std::unique_ptr<CShapedText>& pShaped = m_shaped[strText];
+    if (!pShaped)
+        pShaped = std::make_unique<CShapedText>(strText, m_font, m_pDevice);
+    return *pShaped;
+}
+
+CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
+{
+    for (CCellFont& font : m_cellFonts) {
         if (font.m_nWeight == nWeight && font.m_nHeight == m_nCellFontHeight)
             return font;
     }
@@ -274,9 +319,9 @@ struct CPrintTable::CRowRules
     }
     void AddVertical(int x, bool bUp)
     {
-        const std::pair<int, bool> vertical(x, bUp);
-        if (std::find(verticals.begin(), verticals.end(), vertical) == verticals.end())
-            verticals.push_back(vertical);
+        if (std::none_of(verticals.begin(), verticals.end(),
+                         [x](const std::pair<int, bool>& other) { return other.first == x; }))
+            verticals.emplace_back(x, bUp);
     }
     bool IsEmpty() const { return tops.empty() && bottoms.empty() && verticals.empty(); }
 };
@@ -315,7 +360,7 @@ void CPrintTable::DrawRules(CRowRules& rules)
 }
 
 void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int nAlign,
-                               const CCellFont& font, CRowRules& rules)
+                               CCellFont& font, CRowRules& rules)
 {
     Q_ASSERT(nCol >= 0 && nCol < m_arrRights.size());
     const int nRightOffset = m_arrRights[nCol];
@@ -348,11 +393,11 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
 
     if (!strText.isEmpty()) {
         const QFontMetricsF& fm = font.m_metrics;
-        QString strShown = strText;
-        qreal width = fm.horizontalAdvance(strText);
+        const CShapedText* pShaped = &font.Shaped(strText);
+        qreal width = pShaped->Width();
         if (nAlign == TA_LEFT && width > nClipRight - nX) {
-            strShown = CutText(fm, strText, nClipRight - nX);
-            width = fm.horizontalAdvance(strShown);
+            pShaped = &font.Shaped(CutText(fm, strText, nClipRight - nX));
+            width = pShaped->Width();
         }
         const qreal height = fm.ascent() + fm.descent();
         qreal left = nX;
@@ -382,7 +427,7 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
         }
         if (bFill)
             p->fillRect(box, Qt::white);
-        p->drawText(QPointF(box.left(), box.top() + fm.ascent()), strShown);
+        pShaped->Draw(p, QPointF(box.left(), box.top() + fm.ascent()));
         if (bClip)
             p->restore();
     }
@@ -406,7 +451,7 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
     QPainter* p = m_pDC;
     p->save();
     SetTwips(p);
-    const CCellFont& font = CellFont(nWeight);
+    CCellFont& font = CellFont(nWeight);
     p->setFont(font.m_font);
     p->setPen(m_pen);
     CRowRules rules;
@@ -426,7 +471,7 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
     QPainter* p = m_pDC;
     p->save();
     SetTwips(p);
-    const CCellFont& font = CellFont(nWeight);
+    CCellFont& font = CellFont(nWeight);
     p->setFont(font.m_font);
     p->setPen(m_pen);
     CRowRules rules;

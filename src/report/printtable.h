@@ -5,13 +5,16 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPen>
 #include <QString>
 #include <QVector>
+#include <unordered_map>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QPainterPath;
 
@@ -101,25 +104,33 @@ public:
     int m_nRunOnTo = -1;
 
 private:
-    // A cell font of this page, made once with what drawing it needs.
+    class CShapedText;
+    // A cell font of this page, made once with what drawing it needs, and the texts of the
+    // page shaped in it, each once.
     struct CCellFont
     {
         CCellFont(int nHeight, int nWeight, QPainter* pDC);
+        ~CCellFont();
+        CCellFont(const CCellFont&) = delete;
+        CCellFont& operator=(const CCellFont&) = delete;
+        const CShapedText& Shaped(const QString& strText);
         int m_nHeight;
         int m_nWeight;
         QFont m_font;
         QFontMetricsF m_metrics;
         int m_nAverage;   // AverageCharWidth
         qreal m_overhang; // how far ink may reach past a text's advance box, either side
+        QPaintDevice* m_pDevice;
+        std::unordered_map<QString, std::unique_ptr<CShapedText>> m_shaped;
     };
     // Horizontal rules of a row at one height, as spans [x1, x2].
     using CSpans = std::vector<std::pair<int, int>>;
     struct CRowRules;
 
-    const CCellFont& CellFont(int nWeight);
+    CCellFont& CellFont(int nWeight);
     // The text of one cell, with the painter in twips; its edges go to rules. Rules gathered
     // so far are drawn first where the text's background must cover them.
-    void DrawCellText(int nRow, int nCol, const QString& strText, int nAlign, const CCellFont& font,
+    void DrawCellText(int nRow, int nCol, const QString& strText, int nAlign, CCellFont& font,
                       CRowRules& rules);
     void DrawRules(CRowRules& rules);
 

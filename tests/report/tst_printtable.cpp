@@ -153,6 +153,8 @@ private slots:
     void rowsAboveFooter();
     void creditStandsInGapOfRule();
     void paintersStateRestored();
+    void rowDrawsWhatItsCellsDraw_data();
+    void rowDrawsWhatItsCellsDraw();
 
 private:
     QTemporaryDir m_dir;
@@ -568,6 +570,98 @@ void CTestPrintTable::paintersStateRestored()
     QCOMPARE(painter.pen(), QPen(Qt::red, 3));
     QVERIFY(painter.worldTransform().isIdentity());
     QVERIFY(!painter.hasClipping());
+}
+
+// Rows as the report draws them: a bar-separated list of texts for each row, the borders of
+// every row as four flags (left, bottom, right, top), and whether texts run on over empty cells.
+void CTestPrintTable::rowDrawsWhatItsCellsDraw_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("borders");
+    QTest::addColumn<bool>("runOn");
+    const QString strLong = QStringLiteral("Svätovavrinecké víno červené suché, výber z hrozna");
+    QTest::newRow("plain rows") << QStringList{QStringLiteral("1|Pivo|12,50|3"),
+                                               QStringLiteral("2|Víno|1,5|"),
+                                               QStringLiteral("3|Kofola|0|7")}
+                                << QStringLiteral("1111") << true;
+    QTest::newRow("long texts cut and run on")
+        << QStringList{QStringLiteral("1|%1|8580000000001|3").arg(strLong),
+                       QStringLiteral("2|%1||").arg(strLong), QStringLiteral("|%1||").arg(strLong)}
+        << QStringLiteral("1111") << true;
+    QTest::newRow("long texts in their own column")
+        << QStringList{QStringLiteral("1|%1||3").arg(strLong)} << QStringLiteral("1111") << false;
+    QTest::newRow("wide centred numbers")
+        << QStringList{QStringLiteral("10000|a|b|c"), QStringLiteral("123456789|||")}
+        << QStringLiteral("1111") << true;
+    QTest::newRow("heading without bottom")
+        << QStringList{QStringLiteral("#|Tovar|Cena|Štart")} << QStringLiteral("1011") << false;
+    QTest::newRow("heading without top")
+        << QStringList{QStringLiteral("||za j.|ks./l.")} << QStringLiteral("1110") << false;
+    QTest::newRow("no edges") << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")}
+                              << QStringLiteral("0000") << true;
+    QTest::newRow("sides only") << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d||")}
+                                << QStringLiteral("1010") << true;
+    QTest::newRow("empty rows") << QStringList{QStringLiteral("|||"), QStringLiteral("|||")}
+                                << QStringLiteral("1111") << true;
+}
+
+void CTestPrintTable::rowDrawsWhatItsCellsDraw()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, borders);
+    QFETCH(bool, runOn);
+    const bool b[4] = {borders[0] == u'1', borders[1] == u'1', borders[2] == u'1',
+                       borders[3] == u'1'};
+    const std::vector<int> aligns = {CPrintTable::TA_CENTER, CPrintTable::TA_LEFT,
+                                     CPrintTable::TA_LEFT, CPrintTable::TA_LEFT};
+    for (const QString& strRow : rows)
+        QCOMPARE(strRow.count(u'|'), 3); // a text for each of the four columns
+    // Drawn on a PDF page, as a printer gets it, and seen as pdftoppm renders it.
+    auto draw = [&](bool bByRow) {
+        const QString strPdf =
+            m_dir.filePath(bByRow ? QStringLiteral("rows.pdf") : QStringLiteral("cells.pdf"));
+        {
+            auto pWriter = PdfPage(strPdf, QPageLayout::Landscape, 0);
+            QPainter painter(pWriter.get());
+            CPrintTable table(&painter);
+            for (const char* sample : {" 10 ", "Svätovavrinecké", "00000000000000", "Cena   "})
+                table.AddColumn(QString::fromUtf8(sample));
+            for (int r = 0; r < rows.size(); ++r) {
+                const QStringList parts = rows[r].split(u'|');
+                std::vector<QString> texts(parts.begin(), parts.end());
+                if (bByRow) {
+                    table.SetBorders(b[0], b[1], b[2], b[3]);
+                    table.DrawRow(r, texts, aligns, CPrintTable::FW_NORMAL, runOn);
+                    continue;
+                }
+                for (int k = 0; k < int(texts.size()); ++k) {
+                    int nLast = k;
+                    while (runOn && nLast + 1 < int(texts.size()) &&
+                           texts[size_t(nLast) + 1].isEmpty())
+                        ++nLast;
+                    table.SetBorders(b[0], b[1], b[2], b[3]);
+                    table.SetRunOn(nLast);
+                    table.DrawCell(r, k, texts[size_t(k)], aligns[size_t(k)],
+                                   CPrintTable::FW_NORMAL);
+                }
+            }
+        }
+        const QString strImage = strPdf + QStringLiteral(".pgm");
+        QProcess process;
+        process.start(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                       QStringLiteral("-singlefile"), strPdf, strPdf});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            return QImage();
+        return QImage(strImage);
+    };
+    const QImage byCells = draw(false);
+    const QImage byRows = draw(true);
+    QVERIFY(!byCells.isNull());
+    QImage blank(byCells.size(), byCells.format());
+    blank.fill(Qt::white);
+    QVERIFY(byCells != blank);
+    QCOMPARE(byRows, byCells);
 }
 
 QTEST_MAIN(CTestPrintTable)
