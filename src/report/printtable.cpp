@@ -73,19 +73,24 @@ QRectF TextBox(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign
     return QRectF(left, top, width, height);
 }
 
-// The beginning of a text that reaches a width: the letters that fit and the one the edge cuts
-// through, so that the page's text holds what can be seen.
-QString CutText(const QFontMetricsF& fm, const QString& strText, qreal width)
+// Where the beginning of a text that reaches a width ends: after the letters that fit and the
+// one the edge cuts through, so that the page's text holds what can be seen. prefixWidth(n) is
+// the width of the first n characters. Also the letter boundary before that end.
+template <typename PrefixWidth>
+std::pair<qsizetype, qsizetype> CutEnd(const QString& strText, qreal width,
+                                       const PrefixWidth& prefixWidth)
 {
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, strText);
+    qsizetype nPrev = 0;
     qsizetype nEnd = 0;
-    while (nEnd < strText.size() && fm.horizontalAdvance(strText.left(nEnd)) < width) {
+    while (nEnd < strText.size() && prefixWidth(nEnd) < width) {
         const qsizetype nNext = letters.toNextBoundary();
         if (nNext < 0)
             break;
+        nPrev = nEnd;
         nEnd = nNext;
     }
-    return strText.left(nEnd);
+    return {nPrev, nEnd};
 }
 
 } // namespace
@@ -105,7 +110,10 @@ public:
         m_line = m_layout.createLine();
         m_layout.endLayout();
     }
+    bool IsEmpty() const { return m_layout.text().isEmpty(); }
     qreal Width() const { return m_line.horizontalAdvance(); }
+    // The width of the first nChars characters, as they lie in the whole text.
+    qreal PrefixWidth(qsizetype nChars) const { return m_line.cursorToX(int(nChars)); }
     // With its baseline's left end at the point.
     void Draw(QPainter* p, const QPointF& baseline) const
     {
@@ -395,41 +403,60 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
         const QFontMetricsF& fm = font.m_metrics;
         const CShapedText* pShaped = &font.Shaped(strText);
         qreal width = pShaped->Width();
-        if (nAlign == TA_LEFT && width > nClipRight - nX) {
-            pShaped = &font.Shaped(CutText(fm, strText, nClipRight - nX));
+        const qreal room = nClipRight - nX;
+        if (nAlign == TA_LEFT && width > room) {
+            // The cut is found on the whole text's glyphs and confirmed on the two beginnings
+            // around it, shaped alone as the text is printed (a ligature or a pair across the
+            // cut could make them differ); otherwise it is sought letter by letter.
+            const QString& strWhole = strText;
+            const CShapedText& whole = *pShaped;
+            auto [nPrev, nEnd] =
+                CutEnd(strWhole, room, [&whole](qsizetype n) { return whole.PrefixWidth(n); });
+            pShaped = &font.Shaped(strWhole.left(nEnd));
+            const bool bSure = (nEnd == strWhole.size() || pShaped->Width() >= room) &&
+                               (nPrev == 0 || fm.horizontalAdvance(strWhole.left(nPrev)) < room);
+            if (!bSure) {
+                nEnd = CutEnd(strWhole, room, [&fm, &strWhole](qsizetype n) {
+                           return fm.horizontalAdvance(strWhole.left(n));
+                       }).second;
+                pShaped = &font.Shaped(strWhole.left(nEnd));
+            }
             width = pShaped->Width();
         }
-        const qreal height = fm.ascent() + fm.descent();
-        qreal left = nX;
-        if (nAlign == TA_RIGHT)
-            left = nX - width;
-        else if (nAlign != TA_LEFT)
-            left = nX - width / 2;
-        const QRectF box(left, nBottom - 1 - height, width, height);
-        // Only a text whose ink may leave the cell's columns is clipped.
-        const bool bClip =
-            box.left() - font.m_overhang < nLeftEdge || box.right() + font.m_overhang > nClipRight;
-        // Cells are drawn left to right and top down: the text's background box hides what
-        // it covers of the row above or of the column to its left, and nothing else.
-        const qreal fillLeft = bClip ? qMax<qreal>(box.left(), nLeftEdge) : box.left();
-        const bool bFill =
-            box.top() < nTop + kScreenPixel || (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
-        if (bFill) {
-            // It covers the rules drawn before it, and the ones after it are all drawn.
-            DrawRules(rules);
-            rules.pDrawnTops = nullptr;
+        // A text cut down to nothing leaves the cell as it is.
+        if (!pShaped->IsEmpty()) {
+            const qreal height = fm.ascent() + fm.descent();
+            qreal left = nX;
+            if (nAlign == TA_RIGHT)
+                left = nX - width;
+            else if (nAlign != TA_LEFT)
+                left = nX - width / 2;
+            const QRectF box(left, nBottom - 1 - height, width, height);
+            // Only a text whose ink may leave the cell's columns is clipped.
+            const bool bClip = box.left() - font.m_overhang < nLeftEdge ||
+                               box.right() + font.m_overhang > nClipRight;
+            // Cells are drawn left to right and top down: the text's background box hides what
+            // it covers of the row above or of the column to its left, and nothing else.
+            const qreal fillLeft = bClip ? qMax<qreal>(box.left(), nLeftEdge) : box.left();
+            const bool bFill = box.top() < nTop + kScreenPixel ||
+                               (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
+            if (bFill) {
+                // It covers the rules drawn before it, and the ones after it are all drawn.
+                DrawRules(rules);
+                rules.pDrawnTops = nullptr;
+            }
+            if (bClip) {
+                p->save();
+                p->setClipRect(QRectF(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge,
+                                      3 * m_nRowHeight),
+                               Qt::IntersectClip);
+            }
+            if (bFill)
+                p->fillRect(box, Qt::white);
+            pShaped->Draw(p, QPointF(box.left(), box.top() + fm.ascent()));
+            if (bClip)
+                p->restore();
         }
-        if (bClip) {
-            p->save();
-            p->setClipRect(
-                QRectF(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge, 3 * m_nRowHeight),
-                Qt::IntersectClip);
-        }
-        if (bFill)
-            p->fillRect(box, Qt::white);
-        pShaped->Draw(p, QPointF(box.left(), box.top() + fm.ascent()));
-        if (bClip)
-            p->restore();
     }
 
     // The edges: left, bottom, right, top; a border left out is not drawn.
