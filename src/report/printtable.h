@@ -16,7 +16,6 @@
 
 class QPaintDevice;
 class QPainter;
-class QPainterPath;
 
 class CPrintTable
 {
