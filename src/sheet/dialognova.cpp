@@ -10,6 +10,7 @@
 #include "sheet/dialogdatum.h"
 #include "sheet/sheetrecords.h"
 #include "sheet/sheetrules.h"
+#include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
@@ -65,10 +66,12 @@ bool CDialogNova::CreateStocktaking()
     // The new one is the last by Id.
     const int nNewId = SheetRecords::ReadStocktakings(*pSet).back().nId;
 
-    // Every row is read before any is written: the one record set serves both.
+    // Every row is read before any is written, then each is stored through one prepared
+    // statement, in key order.
     const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(*pSet, previous.nId);
+    CDaoCommand insert(*pSet->Database(), Schema::SqlInsertCarried);
     for (const CSheetRow& row : rows)
-        SheetRecords::AddCarriedRow(*pSet, CarryOver(row, nNewId));
+        SheetRecords::AddCarriedRow(insert, CarryOver(row, nNewId));
     transaction.Commit();
     return true;
 }

@@ -12,7 +12,7 @@
 #include "ui/listmodel.h"
 #include "ui/sclistctrl.h"
 
-void CSkladovkaView::LoadSheet(int nRefreshId)
+void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead)
 {
     const bool bFull = nRefreshId == -1;
     const int nExpected = m_pSheet->RowCount(); // a sheet is read again at about its size
@@ -37,6 +37,8 @@ void CSkladovkaView::LoadSheet(int nRefreshId)
         nRefreshPos = -1;
     if (nRefreshPos >= 0)
         m_pSheet->UpdateRow(nRefreshPos, refreshed);
+    else if (bFull && pRowsRead)
+        m_pSheet->SetRows(std::move(*pRowsRead));
     else
         m_pSheet->SetRows(SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId, nExpected));
     const int nRows = m_pSheet->RowCount();

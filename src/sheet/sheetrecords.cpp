@@ -1,6 +1,9 @@
 #include "sheet/sheetrecords.h"
 
+#include <cmath>
 #include <QVariant>
+
+#include "store/daocommand.h"
 
 namespace SheetRecords {
 
@@ -69,6 +72,40 @@ void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row)
         s.SetFieldValue(Schema::IdTovaru, QVariant(row.nIdTovaru));
         s.SetFieldValue(Schema::Pocitadlo, QVariant(row.nPocitadlo));
     });
+}
+
+void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived)
+{
+    update.BindFigure(1, derived.startCena);
+    update.BindFigure(2, derived.prijemCena);
+    update.BindFigure(3, derived.koniecCena);
+    update.BindFigure(4, derived.predaneCena);
+    update.BindFigure(5, derived.predaneKs);
+    update.BindInt(6, nRowId);
+    update.Run();
+}
+
+void AddCarriedRow(CDaoCommand& insert, const CSheetRow& row)
+{
+    insert.BindInt(1, row.nIdSkladovka);
+    insert.BindInt(2, row.nIdTovaru);
+    insert.BindText(3, row.strNazov);
+    insert.BindText(4, row.strEan);
+    insert.BindFigure(5, row.cenaJ);
+    insert.BindInt(6, row.nPocitadlo);
+    insert.BindFigure(7, row.startKs);
+    insert.BindFigure(8, row.startCena);
+    insert.Run();
+}
+
+void SetDerived(CSheetRow& row, const CDerivedFigures& derived)
+{
+    const auto stored = [](float value) { return std::isnan(value) ? 0.0f : value; };
+    row.startCena = stored(derived.startCena);
+    row.prijemCena = stored(derived.prijemCena);
+    row.koniecCena = stored(derived.koniecCena);
+    row.predaneCena = stored(derived.predaneCena);
+    row.predaneKs = stored(derived.predaneKs);
 }
 
 CStocktakingRecord ReadStocktaking(CDaoRecordset& set)

@@ -12,6 +12,8 @@
 #include "store/daorecordset.h"
 #include "store/schema.h"
 
+class CDaoCommand;
+
 namespace SheetRecords {
 
 // Closes the set when the helper ends, also by an error of the record store.
@@ -121,6 +123,14 @@ std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpect
 void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived);
 // Adds a row carried over into a new stocktaking (CarryOver): the fields it fills.
 void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row);
+
+// The same two writes through one prepared statement for a whole sheet: update runs
+// Schema::SqlUpdateDerived, insert Schema::SqlInsertCarried.
+void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived);
+void AddCarriedRow(CDaoCommand& insert, const CSheetRow& row);
+// The row as it reads back after StoreDerived: its figures replaced by the derived ones as the
+// record store returns them (a NaN is stored as Null and reads as 0).
+void SetDerived(CSheetRow& row, const CDerivedFigures& derived);
 
 // A Skladovka record: one stocktaking of the series.
 struct CStocktakingRecord

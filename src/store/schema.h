@@ -66,6 +66,19 @@ inline constexpr char SqlBar[] = "select * from Bar";
 inline constexpr char SqlSearchByName[] =
     "select Id from Harok where IdSkladovka=:id and skladovka_prefix(NazovTovaru, :prefix) "
     "order by IdTovaru";
+// The row the sheet model found for the text, confirmed by its Id as the query above would.
+inline constexpr char SqlSearchRow[] =
+    "select Id from Harok where Id=:row and IdSkladovka=:id and "
+    "skladovka_prefix(NazovTovaru, :prefix)";
+
+// A sheet stored with one prepared statement per command: the derived figures of a row by its
+// Id, and a row carried over into a new stocktaking (the fields it fills).
+inline constexpr char SqlUpdateDerived[] =
+    "UPDATE Harok SET StartCena=?1, PrijemCena=?2, KoniecCena=?3, PredaneCena=?4, PredaneKs=?5 "
+    "WHERE Id=?6";
+inline constexpr char SqlInsertCarried[] =
+    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+    "StartCena) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
 
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
