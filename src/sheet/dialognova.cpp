@@ -66,12 +66,11 @@ bool CDialogNova::CreateStocktaking()
     // The new one is the last by Id.
     const int nNewId = SheetRecords::ReadStocktakings(*pSet).back().nId;
 
-    // Every row is read before any is written, then each is stored through one prepared
-    // statement, in key order.
-    const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(*pSet, previous.nId);
-    CDaoCommand insert(*pSet->Database(), Schema::SqlInsertCarried);
-    for (const CSheetRow& row : rows)
-        SheetRecords::AddCarriedRow(insert, CarryOver(row, nNewId));
+    // The rows are copied inside the file, by the rule of CarryOver, in key order.
+    CDaoCommand carry(*pSet->Database(), Schema::SqlCarryOverSheet);
+    carry.BindInt(1, nNewId);
+    carry.BindInt(2, previous.nId);
+    carry.Run();
     transaction.Commit();
     return true;
 }

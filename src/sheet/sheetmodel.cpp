@@ -58,6 +58,7 @@ void CSheetModel::SetRows(std::vector<CSheetRow>&& rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_names.Clear();
     m_totals = CSheetTotals();
     for (const CSheetRow& row : m_rows)
         m_totals.Add(row);
@@ -73,6 +74,8 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
 {
     if (nRow < 0 || nRow >= RowCount())
         return;
+    if (row.strNazov != m_rows[size_t(nRow)].strNazov)
+        m_names.Clear();
     m_rows[size_t(nRow)] = row;
     // Summed again in the rows' order: the totals are exactly those of a fresh load (taking
     // the old row out and adding the new one could differ in the last digit).
@@ -80,4 +83,11 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
     for (const CSheetRow& each : m_rows)
         m_totals.Add(each);
     emit dataChanged(index(nRow, 0), index(nRow, SheetColumnCount() - 1), {Qt::DisplayRole});
+}
+
+int CSheetModel::FindName(const QString& strText) const
+{
+    if (!m_names.IsBuilt())
+        m_names.Build(m_rows);
+    return m_names.FindFirst(strText);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "sheet/nameindex.h"
 #include "sheet/sheetrules.h"
 
 class CSheetModel : public QAbstractTableModel
@@ -36,6 +37,11 @@ public:
     // Replaces the row at nRow; the totals follow, summed anew.
     void UpdateRow(int nRow, const CSheetRow& row);
 
+    // The position of the first row whose name begins with strText, case and Slovak
+    // diacritics aside (FoldForSearch), or -1. The names are folded and sorted once after the
+    // rows change, at the first search.
+    int FindName(const QString& strText) const;
+
     const QString& Currency() const { return m_strCurrency; }
     void SetCurrency(const QString& strCurrency) { m_strCurrency = strCurrency; }
 
@@ -44,4 +50,5 @@ private:
     CSheetTotals m_totals;
     QString m_strCurrency;
     mutable CFigureTexts m_figures;
+    mutable CNameIndex m_names; // dropped by every change of a name
 };

@@ -60,20 +60,6 @@ void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived)
     });
 }
 
-void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row)
-{
-    AddRecord(set, Schema::Sql(Schema::SqlHarok), [&row](CDaoRecordset& s) {
-        s.SetFieldValue(Schema::NazovTovaru, QVariant(row.strNazov));
-        s.SetFieldValue(Schema::ean, QVariant(row.strEan));
-        s.SetFieldValue(Schema::CenaJ, QVariant::fromValue(row.cenaJ));
-        s.SetFieldValue(Schema::StartCena, QVariant::fromValue(row.startCena));
-        s.SetFieldValue(Schema::StartKs, QVariant::fromValue(row.startKs));
-        s.SetFieldValue(Schema::IdSkladovka, QVariant(row.nIdSkladovka));
-        s.SetFieldValue(Schema::IdTovaru, QVariant(row.nIdTovaru));
-        s.SetFieldValue(Schema::Pocitadlo, QVariant(row.nPocitadlo));
-    });
-}
-
 void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived)
 {
     update.BindFigure(1, derived.startCena);
@@ -85,22 +71,10 @@ void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derive
     update.Run();
 }
 
-void AddCarriedRow(CDaoCommand& insert, const CSheetRow& row)
-{
-    insert.BindInt(1, row.nIdSkladovka);
-    insert.BindInt(2, row.nIdTovaru);
-    insert.BindText(3, row.strNazov);
-    insert.BindText(4, row.strEan);
-    insert.BindFigure(5, row.cenaJ);
-    insert.BindInt(6, row.nPocitadlo);
-    insert.BindFigure(7, row.startKs);
-    insert.BindFigure(8, row.startCena);
-    insert.Run();
-}
-
 void SetDerived(CSheetRow& row, const CDerivedFigures& derived)
 {
-    const auto stored = [](float value) { return std::isnan(value) ? 0.0f : value; };
+    // A NaN is stored as Null, and -0 as the integer 0: both read back as 0.
+    const auto stored = [](float value) { return std::isnan(value) || value == 0 ? 0.0f : value; };
     row.startCena = stored(derived.startCena);
     row.prijemCena = stored(derived.prijemCena);
     row.koniecCena = stored(derived.koniecCena);

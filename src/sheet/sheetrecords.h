@@ -121,15 +121,11 @@ template <class Fn> long VisitSheetRows(CDaoRecordset& set, int nSheet, Fn fn)
 std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected = 0);
 // Stores the derived figures in the current record.
 void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived);
-// Adds a row carried over into a new stocktaking (CarryOver): the fields it fills.
-void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row);
-
-// The same two writes through one prepared statement for a whole sheet: update runs
-// Schema::SqlUpdateDerived, insert Schema::SqlInsertCarried.
+// The same for the row with this Id through one prepared statement of Schema::SqlUpdateDerived
+// that serves a whole sheet.
 void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived);
-void AddCarriedRow(CDaoCommand& insert, const CSheetRow& row);
 // The row as it reads back after StoreDerived: its figures replaced by the derived ones as the
-// record store returns them (a NaN is stored as Null and reads as 0).
+// record store returns them (a NaN and -0 read back as 0).
 void SetDerived(CSheetRow& row, const CDerivedFigures& derived);
 
 // A Skladovka record: one stocktaking of the series.

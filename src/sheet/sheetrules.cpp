@@ -213,7 +213,9 @@ int RenumberUp(int nKey, int nPosition)
     return nKey < nPosition ? nPosition : nKey;
 }
 
-QString FoldForSearch(const QString& strText)
+namespace {
+
+QString FoldByNormalizing(const QString& strText)
 {
     const QString decomposed = strText.normalized(QString::NormalizationForm_D);
     QString folded;
@@ -223,4 +225,79 @@ QString FoldForSearch(const QString& strText)
             folded.append(c);
     }
     return folded.toCaseFolded();
+}
+
+// The folds of the letters of Latin names and of common punctuation, each worked out once by
+// the normalizing fold. A letter is folded on its own only where its decomposition starts with
+// a letter that combines with nothing before it: then normalizing the whole name cannot move
+// marks across letters, and the name's fold is the folds of its letters in turn.
+class CLetterFolds
+{
+public:
+    CLetterFolds()
+    {
+        for (char16_t c = 0; c < LatinEnd; ++c)
+            Fill(c);
+        for (char16_t c = PunctuationBegin; c < PunctuationEnd; ++c)
+            Fill(c);
+    }
+
+    // The fold of c, or null when the whole name must be normalized.
+    const QString* Find(char16_t c) const
+    {
+        const CEntry* entry = nullptr;
+        if (c < LatinEnd)
+            entry = &m_latin[c];
+        else if (c >= PunctuationBegin && c < PunctuationEnd)
+            entry = &m_punctuation[c - PunctuationBegin];
+        return entry && entry->bAlone ? &entry->strFold : nullptr;
+    }
+
+private:
+    static constexpr char16_t LatinEnd = 0x0250; // Latin-1, Latin Extended-A and -B
+    static constexpr char16_t PunctuationBegin = 0x2000, PunctuationEnd = 0x2070;
+    struct CEntry
+    {
+        bool bAlone = false;
+        QString strFold;
+    };
+
+    CEntry& EntryOf(char16_t c)
+    {
+        return c < LatinEnd ? m_latin[c] : m_punctuation[c - PunctuationBegin];
+    }
+    void Fill(char16_t c)
+    {
+        const QString letter(QChar{c});
+        const QString decomposed = letter.normalized(QString::NormalizationForm_D);
+        CEntry& entry = EntryOf(c);
+        entry.bAlone = !decomposed.isEmpty() && decomposed.at(0).combiningClass() == 0;
+        entry.strFold = FoldByNormalizing(letter);
+    }
+
+    CEntry m_latin[LatinEnd];
+    CEntry m_punctuation[PunctuationEnd - PunctuationBegin];
+};
+
+} // namespace
+
+QString FoldForSearch(const QString& strText)
+{
+    // Names are folded by the hundred thousand when a sheet is searched: letter by letter from
+    // a table where that gives the same, by normalizing the whole name where not.
+    static const CLetterFolds folds;
+    QString folded;
+    folded.reserve(strText.size());
+    for (const QChar c : strText) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            folded.append(u >= 'A' && u <= 'Z' ? QChar(u + ('a' - 'A')) : c);
+            continue;
+        }
+        const QString* fold = folds.Find(u);
+        if (!fold)
+            return FoldByNormalizing(strText);
+        folded.append(*fold);
+    }
+    return folded;
 }
