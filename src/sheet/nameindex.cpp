@@ -43,10 +43,9 @@ int CNameIndex::FindFirst(const QString& strText) const
     // into the field is the replacement character there, so here too.
     const QByteArray folded = FoldForSearch(QString::fromUtf8(strText.toUtf8())).toUtf8();
     const std::string_view prefix(folded.constData(), size_t(folded.size()));
-    auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), prefix,
-                               [this](quint32 row, std::string_view text) {
-                                   return Name(int(row)) < text;
-                               });
+    auto it = std::lower_bound(
+        m_sorted.begin(), m_sorted.end(), prefix,
+        [this](quint32 row, std::string_view text) { return Name(int(row)) < text; });
     // Every name with the prefix follows in one run; the first of the sheet is the lowest row.
     int nFirst = -1;
     for (; it != m_sorted.end(); ++it) {

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <utility>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <utility>
 
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
@@ -241,9 +241,10 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
                                      nullptr, nullptr, nullptr));
     using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
-    for (const auto& [name, fn] : {std::pair<const char*, Function>{"skladovka_single", SingleFunction},
-                                   {"skladovka_int32", Int32Function},
-                                   {"skladovka_text", TextFunction}})
+    for (const auto& [name, fn] :
+         {std::pair<const char*, Function>{"skladovka_single", SingleFunction},
+          {"skladovka_int32", Int32Function},
+          {"skladovka_text", TextFunction}})
         Check(sqlite3_create_function_v2(m_db.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                          nullptr, fn, nullptr, nullptr, nullptr));
 }

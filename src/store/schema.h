@@ -67,9 +67,8 @@ inline constexpr char SqlSearchByName[] =
     "select Id from Harok where IdSkladovka=:id and skladovka_prefix(NazovTovaru, :prefix) "
     "order by IdTovaru";
 // The row the sheet model found for the text, confirmed by its Id as the query above would.
-inline constexpr char SqlSearchRow[] =
-    "select Id from Harok where Id=:row and IdSkladovka=:id and "
-    "skladovka_prefix(NazovTovaru, :prefix)";
+inline constexpr char SqlSearchRow[] = "select Id from Harok where Id=:row and IdSkladovka=:id and "
+                                       "skladovka_prefix(NazovTovaru, :prefix)";
 
 // A sheet recalculated with one prepared statement: the derived figures of a row by its Id.
 inline constexpr char SqlUpdateDerived[] =

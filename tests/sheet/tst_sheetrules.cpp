@@ -295,6 +295,73 @@ private slots:
         QCOMPARE(FoldForSearch(text), folded);
     }
 
+    // Names are folded letter by letter from a table where that gives what normalizing the
+    // whole name gives: every UTF-16 unit alone, after a letter and before a combining mark, and
+    // mixed names, compared with the normalizing fold itself.
+    void foldForSearchLetterByLetter()
+    {
+        const auto normalizing = [](const QString& strText) {
+            const QString decomposed = strText.normalized(QString::NormalizationForm_D);
+            QString folded;
+            for (const QChar c : decomposed) {
+                if (c.category() != QChar::Mark_NonSpacing)
+                    folded.append(c);
+            }
+            return folded.toCaseFolded();
+        };
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar code{char16_t(u)};
+            for (const QString& text :
+                 {QString(code), QStringLiteral("Ab") + code + QStringLiteral("Čz"),
+                  QString(code) + QChar(0x0301) + QStringLiteral("e"),
+                  QString(code) + QChar(0x0323) + QChar(0x0302) + code}) {
+                if (FoldForSearch(text) != normalizing(text))
+                    QFAIL(qPrintable(QStringLiteral("U+%1").arg(u, 4, 16, QLatin1Char('0'))));
+            }
+        }
+        const QStringList mixed{QStringLiteral("Tovar č. 100000 – fľaša 0,5 l"),
+                                QStringLiteral("ŽUVAČKA ßtraße ǅemal ŉ Ǻ µ"),
+                                QStringLiteral("Pivo 🍺 Ωhm ﬁ Å Å"), QStringLiteral("e\u0301\u0327"),
+                                QStringLiteral("한국어 ﬀ ǰ")};
+        for (const QString& text : mixed)
+            QCOMPARE(FoldForSearch(text), normalizing(text));
+    }
+
+    // The first row of the sheet whose folded name begins with the text; a changed name is
+    // found by its new name at once.
+    void modelFindsNames()
+    {
+        CSheetModel sheet;
+        std::vector<CSheetRow> rows;
+        for (const char* name : {"Pivo svetlé", "Borovička", "pivo", "PIVO tmavé", "", "Pívo"}) {
+            CSheetRow row;
+            row.nId = int(rows.size()) + 100;
+            row.strNazov = QString::fromUtf8(name);
+            rows.push_back(row);
+        }
+        sheet.SetRows(std::move(rows));
+        QCOMPARE(sheet.FindName(QStringLiteral("piv")), 0);
+        QCOMPARE(sheet.FindName(QStringLiteral("pivo ")), 0);
+        QCOMPARE(sheet.FindName(QStringLiteral("PIVO T")), 3);
+        QCOMPARE(sheet.FindName(QStringLiteral("bor")), 1);
+        QCOMPARE(sheet.FindName(QString()), 0);
+        QCOMPARE(sheet.FindName(QStringLiteral("pivo svetlé!")), -1);
+        QCOMPARE(sheet.FindName(QStringLiteral("z")), -1);
+
+        CSheetRow renamed = sheet.Row(0);
+        renamed.strNazov = QStringLiteral("Rum");
+        sheet.UpdateRow(0, renamed);
+        QCOMPARE(sheet.FindName(QStringLiteral("piv")), 2);
+        QCOMPARE(sheet.FindName(QStringLiteral("ru")), 0);
+        CSheetRow figuresOnly = sheet.Row(1);
+        figuresOnly.koniecKs = 3;
+        sheet.UpdateRow(1, figuresOnly);
+        QCOMPARE(sheet.FindName(QStringLiteral("bor")), 1);
+
+        sheet.SetRows({});
+        QCOMPARE(sheet.FindName(QString()), -1);
+    }
+
     // The one table: every column has its titles, width and report heading; one label and one
     // counter total; the text rules name their figure or text.
     void columnTable()

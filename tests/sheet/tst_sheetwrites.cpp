@@ -137,9 +137,9 @@ QStringList Shown(CSkladovkaView& view)
     for (int nRow = 0; nRow < view.m_pSheet->RowCount(); ++nRow) {
         const CSheetRow& row = view.m_pSheet->Row(nRow);
         QByteArray figures;
-        for (const float value : {row.cenaJ, row.startKs, row.startCena, row.prijemKs,
-                                  row.prijemCena, row.koniecKs, row.koniecCena, row.predaneKs,
-                                  row.predaneCena}) {
+        for (const float value :
+             {row.cenaJ, row.startKs, row.startCena, row.prijemKs, row.prijemCena, row.koniecKs,
+              row.koniecCena, row.predaneKs, row.predaneCena}) {
             char bits[sizeof value];
             std::memcpy(bits, &value, sizeof value);
             figures += QByteArray(bits, sizeof bits).toHex() + ' ';
