@@ -3,6 +3,7 @@
 #include <optional>
 #include <QLabel>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/goodsfields.h"
@@ -50,7 +51,7 @@ void CDialogPolozka::OnOK()
     // The fields are checked in the order the screen shows them: name, EAN, price.
     const QString strNazov = TypedName(m_strNazov);
     if (!IsNameLongEnough(strNazov)) {
-        AfxMessageBox(QStringLiteral("Napíšte názov položky."), MB_OK);
+        AfxMessageBox(Msg::EnterGoodsName, MB_OK);
         if (QWidget* pName = GetDlgItem(IDC_NAZOV))
             pName->setFocus();
         return;
@@ -61,7 +62,7 @@ void CDialogPolozka::OnOK()
     // The sheet shows prices with a decimal comma, so "2,10" is typed for 2.10.
     const std::optional<float> cena = ParseFigureText(m_strCena, true);
     if (!cena) {
-        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
+        RefuseField(IDC_CENA, Msg::EnterPrice);
         return;
     }
     m_strNazov = strNazov;

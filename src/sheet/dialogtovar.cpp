@@ -3,6 +3,7 @@
 #include <optional>
 #include <QLabel>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/goodsfields.h"
@@ -70,7 +71,7 @@ void CDialogTovar::OnOK()
         return;
     const std::optional<float> cena = EntryFigure(m_strCena, m_strCenaShown, m_cenaStored);
     if (!cena) {
-        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
+        RefuseField(IDC_CENA, Msg::EnterPrice);
         return;
     }
 

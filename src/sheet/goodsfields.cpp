@@ -1,5 +1,6 @@
 #include "sheet/goodsfields.h"
 
+#include "res/messages.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
 
@@ -50,12 +51,11 @@ bool AcceptTypedEan(CDialog* pDlg, int nID, QString& strEan)
 {
     const std::optional<QString> digits = EanDigits(strEan);
     if (!digits) {
-        pDlg->RefuseField(nID, QStringLiteral("Kód EAN: zadajte iba číslice."));
+        pDlg->RefuseField(nID, Msg::EanDigitsOnly);
         return false;
     }
     if (HasEanCheckDigit(*digits) && !IsEanCheckDigitRight(*digits) &&
-        AfxMessageBox(QStringLiteral("Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?"),
-                      MB_YESNO | MB_DEFBUTTON2) != IDYES) {
+        AfxMessageBox(Msg::AskKeepWrongEan, MB_YESNO | MB_DEFBUTTON2) != IDYES) {
         pDlg->FocusField(nID);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "report/printpdf.h"
+#include "res/messages.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
@@ -62,21 +63,19 @@ public:
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
         if (line.bNew && line.bPdf) {
-            line.strError = QStringLiteral("Prepínače --new a --print-pdf sa nedajú použiť spolu.");
+            line.strError = Msg::NewAndPdfTogether;
         } else if (line.bNew) {
             line.strNew = m_parser.value(m_optNew);
             if (!positional.isEmpty())
-                line.strError = QStringLiteral("Pri --new sa nezadáva ďalší súbor: %1")
-                                    .arg(positional.join(QLatin1Char(' ')));
+                line.strError = Msg::NewExtraFile.arg(positional.join(QLatin1Char(' ')));
         } else if (line.bPdf) {
             line.strPdfOut = m_parser.value(m_optPdf);
             if (positional.size() != 1)
-                line.strError = QStringLiteral("Pri --print-pdf zadajte práve jeden databázový "
-                                               "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb");
+                line.strError = Msg::PdfOneDatabase;
             else
                 line.strPdfDb = positional.constFirst();
         } else if (positional.size() > 1) {
-            line.strError = QStringLiteral("Zadajte najviac jeden databázový súbor.");
+            line.strError = Msg::AtMostOneDatabase;
         } else if (positional.size() == 1) {
             line.strOpen = positional.constFirst();
         }
@@ -118,8 +117,7 @@ Mode PeekMode(int argc, char** argv)
 int CreateDatabaseCommand(const QString& strPath)
 {
     if (strPath.isEmpty() || !CSkladovkaApp::HasDatabaseSuffix(strPath)) {
-        PrintError(
-            QStringLiteral("Názov databázového súboru musí končiť na .mdb: %1").arg(strPath));
+        PrintError(Msg::NewNeedsMdb.arg(strPath));
         return 1;
     }
     try {

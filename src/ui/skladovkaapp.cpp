@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/daoexception.h"
@@ -207,7 +208,7 @@ void CSkladovkaApp::OnFileNewDatabase()
     if (strPath.isEmpty())
         return;
     if (!HasDatabaseSuffix(strPath)) {
-        AfxMessageBox(QStringLiteral("Program nepodporuje daný typ súboru"));
+        AfxMessageBox(Msg::UnsupportedFileType);
         return;
     }
     try {
@@ -238,7 +239,7 @@ void CSkladovkaApp::OnFileSaveAs()
         return;
     // A copy under another type could never be opened again.
     if (!HasDatabaseSuffix(strPath)) {
-        AfxMessageBox(QStringLiteral("Program nepodporuje daný typ súboru"));
+        AfxMessageBox(Msg::UnsupportedFileType);
         return;
     }
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
@@ -287,15 +288,13 @@ void CSkladovkaApp::OnHelp()
     const QString strHelp =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
     if (!QFileInfo::exists(strHelp)) {
-        AfxMessageBox(QStringLiteral("Súbor nápovedy sa nenašiel:\n%1")
-                          .arg(QDir::toNativeSeparators(strHelp)));
+        AfxMessageBox(Msg::HelpNotFound.arg(QDir::toNativeSeparators(strHelp)));
         return;
     }
     const QUrl url = QUrl::fromLocalFile(strHelp);
     const bool bOpened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
     if (!bOpened)
-        AfxMessageBox(QStringLiteral("Nápovedu sa nepodarilo otvoriť v prehliadači:\n%1")
-                          .arg(QDir::toNativeSeparators(strHelp)));
+        AfxMessageBox(Msg::HelpNotOpened.arg(QDir::toNativeSeparators(strHelp)));
 }
 
 CSkladovkaApp::UrlOpener CSkladovkaApp::SetUrlOpener(UrlOpener opener)
