@@ -15,6 +15,19 @@
 #include "store/schema.h"
 #include "store/uiservices.h"
 
+namespace {
+
+// Says why a Save As to strTarget did not happen: the window goes on with strKept.
+bool RefuseSaveAs(const QString& strTarget, const QString& strWhy, const QString& strKept)
+{
+    AfxMessageBox(Msg::SaveAsFailed.arg(QDir::toNativeSeparators(strTarget), strWhy,
+                                        QDir::toNativeSeparators(strKept)),
+                  MB_ICONEXCLAMATION);
+    return false;
+}
+
+} // namespace
+
 CSkladovkaDoc::CSkladovkaDoc(QObject* parent) : QObject(parent) {}
 
 CSkladovkaDoc::~CSkladovkaDoc()
@@ -261,10 +274,7 @@ bool CSkladovkaDoc::CopyFileTo(const QString& strTarget)
     }
     if (error.isEmpty())
         return true;
-    AfxMessageBox(Msg::SaveAsFailed.arg(QDir::toNativeSeparators(strTarget), error,
-                                        QDir::toNativeSeparators(m_strFilePath)),
-                  MB_ICONEXCLAMATION);
-    return false;
+    return RefuseSaveAs(strTarget, error, m_strFilePath);
 }
 
 void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
@@ -309,10 +319,7 @@ bool CSkladovkaDoc::CanReplace(const QString& strTarget)
         strError = CDaoException::FromSqlite(SQLITE_BUSY, QString()).Description();
     if (strError.isEmpty())
         return true;
-    AfxMessageBox(Msg::SaveAsFailed.arg(QDir::toNativeSeparators(strTarget), strError,
-                                        QDir::toNativeSeparators(m_strFilePath)),
-                  MB_ICONEXCLAMATION);
-    return false;
+    return RefuseSaveAs(strTarget, strError, m_strFilePath);
 }
 
 bool CSkladovkaDoc::OnSaveDocument(const QString&)

@@ -1,6 +1,7 @@
 #include "ui/commandline.h"
 
 #include <cstdio>
+#include <memory>
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -156,15 +157,22 @@ bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
 int RunProgram(int argc, char** argv)
 {
     const Mode mode = PeekMode(argc, argv);
-    if (mode == Mode::Console) {
-        QCoreApplication app(argc, argv);
-        CSkladovkaApp::SetUpApplication();
-        CCommandLineRules rules;
-        const CCommandLineInfo line = rules.Parse(QCoreApplication::arguments());
-        if (!line.strError.isEmpty()) {
-            PrintError(line.strError);
-            return 2;
-        }
+    // No display is needed to print a file, and none at all for the console commands.
+    if (mode == Mode::Pdf)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> pApp =
+        mode == Mode::Console ? std::make_unique<QCoreApplication>(argc, argv)
+                              : std::make_unique<QApplication>(argc, argv);
+    CSkladovkaApp::SetUpApplication();
+    CCommandLineRules rules;
+    const CCommandLineInfo line = rules.Parse(QCoreApplication::arguments());
+    if (!line.strError.isEmpty()) {
+        PrintError(line.strError);
+        return 2;
+    }
+
+    switch (mode) {
+    case Mode::Console:
         if (rules.Parser().isSet(QStringLiteral("help"))) {
             // Qt's Slovak translation lacks the headings of the help text.
             QString strHelp = rules.Parser().helpText();
@@ -178,29 +186,13 @@ int RunProgram(int argc, char** argv)
         if (rules.Parser().isSet(QStringLiteral("version")))
             rules.Parser().showVersion();
         return CreateDatabaseCommand(line.strNew);
-    }
-    if (mode == Mode::Pdf) {
-        // No display is needed to print a file.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        CSkladovkaApp::SetUpApplication();
-        const CCommandLineInfo line = ParseCommandLine(QCoreApplication::arguments());
-        if (!line.strError.isEmpty()) {
-            PrintError(line.strError);
-            return 2;
-        }
+    case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
-    }
-
-    QApplication app(argc, argv);
-    CSkladovkaApp::SetUpApplication();
-    const CCommandLineInfo line = ParseCommandLine(QCoreApplication::arguments());
-    if (!line.strError.isEmpty()) {
-        PrintError(line.strError);
-        return 2;
+    case Mode::Window:
+        break;
     }
     CSkladovkaApp theApp;
     if (!theApp.InitInstance(QCoreApplication::arguments()))
         return 1;
-    return app.exec();
+    return QCoreApplication::exec();
 }
