@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QVariantList>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
@@ -63,7 +64,7 @@ void CSearch::OnFind()
     if (!UpdateData(true))
         return;
     if (!FindInSheet()) {
-        AfxMessageBox(QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar."), MB_OK);
+        AfxMessageBox(Msg::GoodsNotFound, MB_OK);
         if (auto* pName = Item<QLineEdit>(IDC_HLADAT))
             pName->setFocus();
         return;
