@@ -26,6 +26,7 @@
 #include "ui/dialogbuilder.h"
 #include "ui/dialogoprograme.h"
 #include "ui/filedialogs.h"
+#include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
 #include "ui/skladovkaview.h"
@@ -120,6 +121,7 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
         return false;
 
+    ReportFirstPaint(m_pFrame);
     m_pFrame->show();
     m_pFrame->UpdateAllCommandUI();
     return true;
