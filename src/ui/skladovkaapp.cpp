@@ -136,16 +136,19 @@ QPrinter* CSkladovkaApp::Printer()
 {
     if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetPrinterOrientation(1);
+        SetPrinterOrientation(m_nPrinterLandscape);
     }
     return m_pPrinter.get();
 }
 
 void CSkladovkaApp::SetPrinterOrientation(int nLandscape)
 {
-    QPrinter* pPrinter = Printer();
-    pPrinter->setPageSize(QPageSize(QPageSize::A4));
-    pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_nPrinterLandscape = nLandscape;
+    if (!m_pPrinter)
+        return;
+    m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+    m_pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
 }
 
 bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
