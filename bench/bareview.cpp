@@ -1,9 +1,12 @@
 // The floor of the program's start: a bare Qt window that opens the same benchmark file with the
 // same key, reads the latest stocktaking's rows once into a table model and shows them in a tree
 // view of the program's size. bench/startup.sh times it from the start of the process to its
-// first paint (SKLADOVKA_REPORT_FIRST_PAINT) beside the program on the same file.
-//   bareview ROWS          shows the one-sheet benchmark file of ROWS rows
+// first paint (SKLADOVKA_REPORT_FIRST_PAINT) beside the program on the same file, and takes
+// the key derivation from the line "key-derivation <microseconds>" it prints first: the time of
+// opening the file and its first statement.
+//   bareview ROWS [FILE]   shows FILE, by default the one-sheet benchmark file of ROWS rows
 //   bareview --path ROWS   prints that file's path (made when missing) and ends
+#include <chrono>
 #include <cstdio>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -78,6 +81,8 @@ QString Text(sqlite3_stmt* pStmt, int nColumn)
 
 std::vector<CBareRow> ReadLatestSheet(const QString& strPath)
 {
+    // Opening sets the cache size, which reads the schema: the key is derived there.
+    const auto keyStart = std::chrono::steady_clock::now();
     sqlite3* db = BenchDb::OpenPlain(strPath);
     sqlite3_stmt* pLatest = nullptr;
     sqlite3_stmt* pSheet = nullptr;
@@ -87,6 +92,10 @@ std::vector<CBareRow> ReadLatestSheet(const QString& strPath)
                            &pSheet, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
     const int nLatest = sqlite3_step(pLatest) == SQLITE_ROW ? sqlite3_column_int(pLatest, 0) : 0;
+    const auto keyTime = std::chrono::steady_clock::now() - keyStart;
+    std::printf("key-derivation %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::microseconds>(keyTime).count()));
     sqlite3_bind_int(pSheet, 1, nLatest);
     std::vector<CBareRow> rows;
     while (sqlite3_step(pSheet) == SQLITE_ROW) {
@@ -107,15 +116,16 @@ std::vector<CBareRow> ReadLatestSheet(const QString& strPath)
 int main(int argc, char** argv)
 {
     const bool bPath = argc == 3 && qstrcmp(argv[1], "--path") == 0;
-    const int nRows = argc >= 2 ? QByteArray(argv[argc - 1]).toInt() : 0;
-    if (nRows <= 0 || (argc == 3 && !bPath) || argc > 3) {
-        std::fputs("usage: bareview [--path] ROWS\n", stderr);
+    const int nRows = argc >= 2 ? QByteArray(argv[bPath ? 2 : 1]).toInt() : 0;
+    if (nRows <= 0 || argc > 3) {
+        std::fputs("usage: bareview ROWS [FILE] | bareview --path ROWS\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvant")); // the benchmarks' key
     QCoreApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
-    const QString strPath = BenchDb::File(1, nRows);
+    const QString strPath =
+        argc == 3 && !bPath ? QString::fromLocal8Bit(argv[2]) : BenchDb::File(1, nRows);
     if (bPath) {
         std::printf("%s\n", qPrintable(strPath));
         return 0;
