@@ -3,6 +3,7 @@
 # beside bench/bareview (a bare Qt window that opens the same file with the same key and shows
 # the same rows), and prints the medians of RUNS runs of each.
 #   bench/startup.sh [BUILD_DIR] [ROWS...]      defaults: build, 1000 10000 100000; RUNS=11
+# BAREVIEW=path/to/bareview times an older build of the program beside this bare window.
 # Both programs report their first paint when SKLADOVKA_REPORT_FIRST_PAINT is set and end there.
 # The key derivation of the file (bareview's first read) is taken off both starts before their
 # ratio: the file format asks for it, the rest of the start is the program's own. Runs on Qt's
@@ -17,7 +18,7 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 100000)
 runs=${RUNS:-11}
 program=$build/src/skladovka
-bare=$build/bench/bareview
+bare=${BAREVIEW:-$build/bench/bareview}
 for tool in "$program" "$bare"; do
   [ -x "$tool" ] || { echo "startup.sh: $tool is missing (build the benchmarks first)" >&2; exit 1; }
 done
