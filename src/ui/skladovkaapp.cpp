@@ -27,6 +27,7 @@
 #include "ui/dialogbuilder.h"
 #include "ui/dialogoprograme.h"
 #include "ui/filedialogs.h"
+#include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
 #include "ui/skladovkaview.h"
@@ -135,6 +136,7 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
         return false;
 
+    ReportFirstPaint(m_pFrame);
     m_pFrame->show();
     m_pFrame->UpdateAllCommandUI();
     return true;
@@ -149,16 +151,19 @@ QPrinter* CSkladovkaApp::Printer()
 {
     if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetPrinterOrientation(1);
+        SetPrinterOrientation(m_nPrinterLandscape);
     }
     return m_pPrinter.get();
 }
 
 void CSkladovkaApp::SetPrinterOrientation(int nLandscape)
 {
-    QPrinter* pPrinter = Printer();
-    pPrinter->setPageSize(QPageSize(QPageSize::A4));
-    pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_nPrinterLandscape = nLandscape;
+    if (!m_pPrinter)
+        return;
+    m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+    m_pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
 }
 
 bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)

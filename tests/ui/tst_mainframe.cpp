@@ -150,6 +150,7 @@ private slots:
     void windowPlacementKept();
     void badPlacementInProfile();
     void printerDefaults();
+    void printerWaitsForPrinting();
     void messageBoxes_data();
     void messageBoxes();
     void messageBoxKeepsTestHandler();
@@ -997,6 +998,25 @@ void TestMainFrame::badPlacementInProfile()
     // Closing writes what the window shows.
     QCOMPARE(QSettings().value(QStringLiteral("view/columnWidths")).toStringList().size(),
              DefaultWidths.size());
+}
+
+// Opening a file sets the printer to landscape A4 without making one: it is made, with that
+// set-up, when printing first needs it.
+void TestMainFrame::printerWaitsForPrinting()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("bar.mdb"));
+    UiTest::CAppWindow window({strPath});
+    QVERIFY(window.Initialized());
+    QVERIFY(window.Doc()->m_bOpen);
+    QVERIFY(!window.App()->HasPrinter());
+    window.App()->SetPrinterOrientation(0);
+    QVERIFY(!window.App()->HasPrinter());
+    QCOMPARE(window.App()->Printer()->pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(window.App()->Printer()->pageLayout().pageSize().id(), QPageSize::A4);
+    // Opening a file again sets landscape on the printer that is there now.
+    window.App()->OpenDocumentFile(TestDb::Create(QStringLiteral("druhy.mdb")));
+    QCOMPARE(window.App()->Printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(m_pMessages->Count(), 0);
 }
 
 void TestMainFrame::printerDefaults()
