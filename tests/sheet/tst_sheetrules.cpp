@@ -195,10 +195,10 @@ private slots:
         // Removing every row again leaves nothing.
         for (const CSheetRow& row : rows)
             totals.Remove(row);
-        QCOMPARE(totals.start, 0.0);
-        QCOMPARE(totals.sold, 0.0);
-        QCOMPARE(totals.counter, 0.0);
-        QCOMPARE(qAbs(totals.receipt) + qAbs(totals.end), 0.0);
+        QCOMPARE(totals.Start(), 0.0);
+        QCOMPARE(totals.Sold(), 0.0);
+        QCOMPARE(totals.Counter(), 0.0);
+        QCOMPARE(qAbs(totals.Receipt()) + qAbs(totals.End()), 0.0);
     }
 
     void carryOver_data()
@@ -364,7 +364,7 @@ private slots:
         CSheetTotals fresh;
         fresh.Add(changed);
         fresh.Add(counter);
-        QCOMPARE(sheet.Totals().sold, fresh.sold);
+        QCOMPARE(sheet.Totals().Sold(), fresh.Sold());
         sheet.UpdateRow(5, changed); // no such row: nothing
         QCOMPARE(changes.count(), 1);
 
