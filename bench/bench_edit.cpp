@@ -76,6 +76,7 @@ void QuantitiesEntry(benchmark::State& state)
     COpened opened(nRows);
     CSkladovkaView& view = opened.view;
     const int nRowId = nRows / 2;
+    view.MarkItem(view.m_listRows->FindItem(LVFI_PARAM, nRowId)); // the entry is for the marked row
     int i = 0;
     for (auto _ : state) {
         {
