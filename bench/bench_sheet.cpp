@@ -49,9 +49,17 @@ double ResidentBytes()
     return double(nResident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// The heap in use in bytes, large blocks included.
+double HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
 // The file open and the window shown empty, then the sheet loaded and painted: the growth of the
 // process's resident size per row, and of it the heap in use and SQLite's own memory (its page
-// cache holds what was read). Freed memory of earlier runs is handed back to the system first.
+// cache holds what was read, and is part of the heap). Freed memory of earlier runs is handed back
+// to the system first.
 void WindowMemory(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
@@ -67,14 +75,14 @@ void WindowMemory(benchmark::State& state)
         QApplication::processEvents();
         malloc_trim(0);
         const double rss = ResidentBytes();
-        const double heap = double(mallinfo2().uordblks);
+        const double heap = HeapBytes();
         const double sqlite = double(sqlite3_memory_used());
         view.OnInitialUpdate();
         view.grab(); // painted as the window shows it
         if (view.m_listRows->GetItemCount() != nRows)
             state.SkipWithError("not loaded");
         state.counters["RSS_B_per_row"] = (ResidentBytes() - rss) / nRows;
-        state.counters["heap_B_per_row"] = (double(mallinfo2().uordblks) - heap) / nRows;
+        state.counters["heap_B_per_row"] = (HeapBytes() - heap) / nRows;
         state.counters["SQLite_B_per_row"] = (double(sqlite3_memory_used()) - sqlite) / nRows;
         doc.OnCloseDocument();
     }
