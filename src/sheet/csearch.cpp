@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QVariantList>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/sheetrecords.h"
 #include "store/schema.h"
@@ -39,7 +40,7 @@ void CSearch::OnFind()
         QVariantList{QVariant(m_pView->m_nCurrentId), QVariant(m_strNazov)},
         [this](CDaoRecordset& set) { m_nFoundId = set.GetInt(Schema::Id); });
     if (!bFound) {
-        AfxMessageBox(QStringLiteral("Inventúrny hárok neosahuje hľadaný tovar."), MB_OK);
+        AfxMessageBox(Msg::GoodsNotFound, MB_OK);
         if (auto* pName = Item<QLineEdit>(IDC_HLADAT))
             pName->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <vector>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/dialogdatum.h"
 #include "sheet/sheetrecords.h"
@@ -51,9 +52,7 @@ bool CDialogNova::CreateStocktaking()
     const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
         SheetRecords::ReadStocktakings(*pSet);
     if (stocktakings.empty()) {
-        AfxMessageBox(QStringLiteral("Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala "
-                                     "vytvoriť nová. Nová inventúra sa nevytvorila."),
-                      MB_OK);
+        AfxMessageBox(Msg::NoStocktakingToCarry, MB_OK);
         return false;
     }
     const SheetRecords::CStocktakingRecord& previous = stocktakings.back();

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/dialogpolozka.h"
 #include "sheet/dialogtovar.h"
@@ -13,12 +14,6 @@
 #include "store/schema.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
-
-namespace {
-
-const QString LatestOnly = QStringLiteral("Upravovať môžete iba poslednú inventúru.");
-
-} // namespace
 
 void CSkladovkaView::MarkItem(int nItem)
 {
@@ -70,12 +65,11 @@ void CSkladovkaView::OnAddItem()
     CDialogPolozka dlg(this);
     if (m_comboStocktakings->count() == 0) {
         // A row must belong to a stocktaking; a file without any has none to take it.
-        AfxMessageBox(QStringLiteral("Databáza neobsahuje žiadnu inventúru. "
-                                     "Položku nie je kam pridať."));
+        AfxMessageBox(Msg::NoStocktakingToAddTo);
         return;
     }
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(LatestOnly, MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
         return;
     }
     if (dlg.DoModal() == IDOK) {
@@ -91,7 +85,7 @@ void CSkladovkaView::OnEditItem()
     const int nMark = m_listRows->GetSelectionMark();
     CDialogTovar dlg(this);
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(LatestOnly, MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
     } else {
         if (nMark != -1) {
             // The row stays highlighted behind the dialog.
@@ -114,11 +108,10 @@ void CSkladovkaView::OnDeleteItem()
     if (nMark == -1)
         return;
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(LatestOnly, MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
         return;
     }
-    if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať tento druh tovaru?"),
-                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
+    if (AfxMessageBox(Msg::AskDeleteGoods, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     const int nRowId = int(m_listRows->GetItemData(nMark));
     if (nRowId == 0)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 #include <vector>
 
 #include "sheet/sheetrules.h"
@@ -44,20 +45,8 @@ template <class Fn> long VisitRecords(CDaoRecordset& set, const QString& strSql,
     return nCount;
 }
 
-// Calls fn(set) on the first record of strSql; false when the query returns none.
-template <class Fn> bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, Fn fn)
-{
-    set.Close();
-    const CClosing closing(set);
-    set.Open(dbOpenDynaset, strSql);
-    if (set.GetRecordCount() == 0)
-        return false;
-    set.MoveFirst();
-    fn(set);
-    return true;
-}
-
-// The same for a query whose values are bound as parameters, in order.
+// Calls fn(set) on the first record of strSql, whose values are bound as parameters in order;
+// false when the query returns none.
 template <class Fn>
 bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, const QVariantList& params, Fn fn)
 {
@@ -69,6 +58,12 @@ bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, const QVariantLi
     set.MoveFirst();
     fn(set);
     return true;
+}
+
+// The same for a query without parameters (no parameters opens it as Open does).
+template <class Fn> bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, Fn fn)
+{
+    return WithFirstRecord(set, strSql, QVariantList(), std::move(fn));
 }
 
 // Edits the current record: fn(set) sets its fields, then it is stored.

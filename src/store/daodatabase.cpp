@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "res/messages.h"
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
 #include "store/schema.h"
@@ -105,13 +106,9 @@ QString CDaoDatabase::PathRefusal(const QString& strPath, PathKind kind)
     const QString strName = QDir::toNativeSeparators(strPath);
     switch (kind) {
     case PathKind::LinkLoop:
-        return QStringLiteral("Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na "
-                              "seba, k žiadnemu súboru.")
-            .arg(strName);
+        return Msg::LinkLoop.arg(strName);
     case PathKind::Special:
-        return QStringLiteral("%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), "
-                              "nie je to databáza inventúry.")
-            .arg(strName);
+        return Msg::SpecialFile.arg(strName);
     default:
         return QString();
     }
@@ -150,21 +147,16 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
     const QFileInfo info(strPath);
     const PathKind kind = KindOfPath(strPath);
     if (kind == PathKind::Missing)
-        throw CDaoException(SQLITE_CANTOPEN,
-                            QStringLiteral("Súbor %1 neexistuje.").arg(info.fileName()),
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileMissing.arg(info.fileName()),
                             QStringLiteral("no such file: ") + strPath);
     if (kind == PathKind::LinkLoop || kind == PathKind::Special)
         throw CDaoException(SQLITE_CANTOPEN, PathRefusal(strPath, kind),
                             QStringLiteral("not a regular file: ") + strPath);
     if (kind == PathKind::Directory)
-        throw CDaoException(
-            SQLITE_CANTOPEN,
-            QStringLiteral("%1 je priečinok, nie databázový súbor.").arg(info.fileName()),
-            QStringLiteral("is a directory: ") + strPath);
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FolderNotDatabaseFile.arg(info.fileName()),
+                            QStringLiteral("is a directory: ") + strPath);
     if (info.size() == 0)
-        throw CDaoException(SQLITE_NOTADB,
-                            QStringLiteral("Súbor %1 je prázdny, nie je to databáza inventúry.")
-                                .arg(info.fileName()),
+        throw CDaoException(SQLITE_NOTADB, Msg::FileEmpty.arg(info.fileName()),
                             QStringLiteral("empty file: ") + strPath);
 
     // Without a folder it may write to, SQLite can make no journal: every change would fail
@@ -268,7 +260,7 @@ int CDaoDatabase::QueryCount(const QByteArray& sql)
 void CDaoDatabase::Execute(const QString& strSql)
 {
     if (!m_db)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("Execute without an open database"));
     // The statement may change the structure: cached statements would keep the old columns.
     ClearCache();
@@ -320,7 +312,7 @@ void CDaoDatabase::Rollback() noexcept
 CDaoDatabase::StatementPtr CDaoDatabase::AcquireStatement(const QByteArray& sql)
 {
     if (!m_db)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("query without an open database"));
     const auto it = m_cache.find(sql);
     if (it != m_cache.end() && !it->second.idle.empty()) {
@@ -373,10 +365,8 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
                               const std::vector<QString>& statements)
 {
     if (QFileInfo::exists(strPath))
-        throw CDaoException(
-            SQLITE_CANTOPEN,
-            QStringLiteral("Súbor %1 už existuje.").arg(QFileInfo(strPath).fileName()),
-            QStringLiteral("file exists: ") + strPath);
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
+                            QStringLiteral("file exists: ") + strPath);
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

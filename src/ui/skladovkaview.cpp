@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
@@ -260,9 +261,7 @@ bool CSkladovkaView::CheckDatabaseOpen()
 {
     if (m_pDoc && m_pDoc->m_bOpen)
         return true;
-    AfxMessageBox(QStringLiteral("Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte "
-                                 "súbor inventúry v menu Databáza/Otvoriť... !"),
-                  MB_OK);
+    AfxMessageBox(Msg::NoDatabaseOpen, MB_OK);
     return false;
 }
 
