@@ -97,8 +97,8 @@ void LoadSheetFull(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The refresh of one row after a quantities entry: every row is read for the sums, one line
-// is rewritten.
+// The refresh of one row after a quantities entry: that row is read, its line shows it and the
+// totals follow it (the row is not the marked one, so it is looked up by its Id).
 void LoadSheetOneRow(benchmark::State& state)
 {
     COpened opened(int(state.range(0)));
