@@ -1,7 +1,7 @@
 // Editing the sheet through the real view, each beside the plain SQLite work it cannot avoid on
 // the same file: recalculating a sheet (one transaction of prepared UPDATEs by Id), one
-// quantities entry with its single-row refresh (reading the sheet once plus one UPDATE), and
-// the search by name (one prefix query over an index of the folded names).
+// quantities entry with its single-row refresh (one UPDATE in a transaction and reading that
+// row back), and the search by name (one prefix query over an index of the folded names).
 #include <benchmark/benchmark.h>
 #include <QLineEdit>
 #include <sqlite3.h>
@@ -78,6 +78,7 @@ void QuantitiesEntry(benchmark::State& state)
     COpened opened(nRows);
     CSkladovkaView& view = opened.view;
     const int nRowId = nRows / 2;
+    view.MarkItem(view.m_listRows->FindItem(LVFI_PARAM, nRowId)); // the entry is for the marked row
     int i = 0;
     for (auto _ : state) {
         {
@@ -99,27 +100,38 @@ void QuantitiesEntry_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     CPlain plain(nRows);
+    sqlite3_stmt* begin = plain.Prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt* commit = plain.Prepare("COMMIT");
     sqlite3_stmt* update = plain.Prepare("UPDATE Harok SET KoniecKs=?, StartCena=?, PrijemCena=?, "
                                          "KoniecCena=?, PredaneCena=?, PredaneKs=? WHERE Id=?");
-    sqlite3_stmt* sheet =
-        plain.Prepare("select * from Harok where IdSkladovka=1 order by IdTovaru");
+    sqlite3_stmt* row = plain.Prepare("select * from Harok where Id=?");
+    const int nColumns = sqlite3_column_count(row);
     int i = 0;
     for (auto _ : state) {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
         for (int column = 1; column <= 6; ++column)
             sqlite3_bind_double(update, column, double(float(++i % 13)));
         sqlite3_bind_int(update, 7, nRows / 2);
         sqlite3_step(update);
         sqlite3_reset(update);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+        sqlite3_bind_int(row, 1, nRows / 2);
         double sum = 0;
-        while (sqlite3_step(sheet) == SQLITE_ROW) {
-            for (int column : {7, 9, 10, 11, 14})
-                sum += double(float(sqlite3_column_double(sheet, column)));
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            for (int column = 0; column < nColumns; ++column) {
+                if (sqlite3_column_type(row, column) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(row, column));
+                else
+                    sum += sqlite3_column_double(row, column);
+            }
         }
-        sqlite3_reset(sheet);
+        sqlite3_reset(row);
         benchmark::DoNotOptimize(sum);
     }
-    sqlite3_finalize(update);
-    sqlite3_finalize(sheet);
+    for (sqlite3_stmt* statement : {begin, commit, update, row})
+        sqlite3_finalize(statement);
 }
 
 // The name of the last row: the search walks the whole sheet before it finds it.

@@ -1,5 +1,6 @@
 // Goods items: adding a row at the place after the marked one (the rows behind it move up by
-// one key), changing a row's name, EAN code and price, and deleting a row.
+// one key), changing a row's name, EAN code and price (only that row is read back), and
+// deleting a row.
 #include "ui/skladovkaview.h"
 
 #include <QComboBox>
@@ -92,8 +93,9 @@ void CSkladovkaView::OnEditItem()
                                      LVIS_SELECTED | LVIS_FOCUSED);
             m_listRows->EnsureVisible(nMark, false);
         }
+        // The edit changed the marked row only: that row is read back.
         if (dlg.DoModal() == IDOK)
-            LoadSheet(-1);
+            LoadSheet(nMark == -1 ? -1 : int(m_listRows->GetItemData(nMark)));
     }
     if (nMark != -1)
         MarkItem(nMark);

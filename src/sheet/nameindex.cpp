@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
 
-void CNameIndex::Build(const std::vector<CSheetRow>& rows)
+void CNameIndex::Build(const CSheetRows& rows)
 {
     Clear();
-    m_starts.reserve(rows.size() + 1);
-    for (const CSheetRow& row : rows) {
+    const auto nRows = size_t(rows.Count());
+    m_starts.reserve(nRows + 1);
+    for (int i = 0; i < rows.Count(); ++i) {
         m_starts.push_back(quint32(m_names.size()));
-        m_names += FoldForSearch(row.strNazov).toUtf8();
+        m_names += FoldForSearch(rows.Row(i).strNazov).toUtf8();
     }
     m_starts.push_back(quint32(m_names.size()));
-    m_sorted.resize(rows.size());
+    m_sorted.resize(nRows);
     for (size_t i = 0; i < m_sorted.size(); ++i)
         m_sorted[i] = quint32(i);
     std::sort(m_sorted.begin(), m_sorted.end(), [this](quint32 a, quint32 b) {

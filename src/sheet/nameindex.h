@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-struct CSheetRow;
+class CSheetRows;
 
 class CNameIndex
 {
 public:
     bool IsBuilt() const { return m_bBuilt; }
-    void Build(const std::vector<CSheetRow>& rows);
+    void Build(const CSheetRows& rows);
     void Clear();
 
     // The position of the first row whose folded name begins with the folded strText, or -1.

@@ -121,38 +121,69 @@ QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column)
     return CellText(row, nPos, column, figures);
 }
 
-void CSheetTotals::Add(const CSheetRow& row)
+void CExactSum::Change(float value, int nSign)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int nExponent = int((bits >> 23) & 0xff);
+    if (nExponent == 0xff) {
+        if (bits & 0x7fffff)
+            m_nNaN += nSign;
+        else if (bits >> 31)
+            m_nMinusInfinite += nSign;
+        else
+            m_nPlusInfinite += nSign;
+        return;
+    }
+    // A normal figure has the hidden leading bit; a subnormal one the smallest exponent.
+    const qint64 significand =
+        nExponent ? qint64((bits & 0x7fffff) | 0x800000) : qint64(bits & 0x7fffff);
+    m_significands[size_t(qMax(nExponent, 1) - 1)] +=
+        (bits >> 31) ? -nSign * significand : nSign * significand;
+}
+
+double CExactSum::Value() const
+{
+    if (m_nNaN > 0 || (m_nPlusInfinite > 0 && m_nMinusInfinite > 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (m_nPlusInfinite > 0)
+        return std::numeric_limits<double>::infinity();
+    if (m_nMinusInfinite > 0)
+        return -std::numeric_limits<double>::infinity();
+    // Each term is exact in double; the smallest are added first.
+    double sum = 0;
+    for (size_t i = 0; i < m_significands.size(); ++i) {
+        if (m_significands[i])
+            sum += std::ldexp(double(m_significands[i]), int(i) + 1 - 150);
+    }
+    return sum;
+}
+
+template <class Fn> static void EachSum(CSheetTotals& totals, const CSheetRow& row, Fn fn)
 {
     if (!row.bCounter) {
         if (!IsEmptyFigure(row.startCena))
-            start += double(row.startCena);
+            fn(totals.start, row.startCena);
         if (!IsEmptyFigure(row.prijemCena))
-            receipt += double(row.prijemCena);
+            fn(totals.receipt, row.prijemCena);
         if (!IsEmptyFigure(row.koniecCena))
-            end += double(row.koniecCena);
+            fn(totals.end, row.koniecCena);
     }
     if (!IsEmptyFigure(row.predaneCena)) {
-        sold += double(row.predaneCena);
+        fn(totals.sold, row.predaneCena);
         if (row.bCounter)
-            counter += double(row.predaneCena);
+            fn(totals.counter, row.predaneCena);
     }
+}
+
+void CSheetTotals::Add(const CSheetRow& row)
+{
+    EachSum(*this, row, [](CExactSum& sum, float value) { sum.Add(value); });
 }
 
 void CSheetTotals::Remove(const CSheetRow& row)
 {
-    if (!row.bCounter) {
-        if (!IsEmptyFigure(row.startCena))
-            start -= double(row.startCena);
-        if (!IsEmptyFigure(row.prijemCena))
-            receipt -= double(row.prijemCena);
-        if (!IsEmptyFigure(row.koniecCena))
-            end -= double(row.koniecCena);
-    }
-    if (!IsEmptyFigure(row.predaneCena)) {
-        sold -= double(row.predaneCena);
-        if (row.bCounter)
-            counter -= double(row.predaneCena);
-    }
+    EachSum(*this, row, [](CExactSum& sum, float value) { sum.Remove(value); });
 }
 
 QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
@@ -164,19 +195,19 @@ QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
     case CSheetColumn::Total::Label:
         return TotalsLabel();
     case CSheetColumn::Total::Start:
-        sum = totals.start;
+        sum = totals.Start();
         break;
     case CSheetColumn::Total::Receipt:
-        sum = totals.receipt;
+        sum = totals.Receipt();
         break;
     case CSheetColumn::Total::End:
-        sum = totals.end;
+        sum = totals.End();
         break;
     case CSheetColumn::Total::Sold:
-        sum = totals.sold;
+        sum = totals.Sold();
         break;
     case CSheetColumn::Total::Counter:
-        sum = totals.counter;
+        sum = totals.Counter();
         break;
     }
     // Rounded in double precision: a float could not hold a total of many rows to the cent.
