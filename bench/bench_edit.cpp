@@ -1,7 +1,7 @@
 // Editing the sheet through the real view, each beside the plain SQLite work it cannot avoid on
 // the same file: recalculating a sheet (one transaction of prepared UPDATEs by Id), one
-// quantities entry with its single-row refresh (reading the sheet once plus one UPDATE), and
-// the search by name (one prefix query over the sheet's index).
+// quantities entry with its single-row refresh (one UPDATE in a transaction and reading that
+// row back), and the search by name (one prefix query over an index of the folded names).
 #include <benchmark/benchmark.h>
 #include <QLineEdit>
 #include <sqlite3.h>
@@ -9,6 +9,8 @@
 #include "benchdb.h"
 #include "benchview.h"
 #include "res/resource.h"
+#include "sheet/csearch.h"
+#include "sheet/sheetrules.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 #include "store/daotransaction.h"
@@ -76,6 +78,7 @@ void QuantitiesEntry(benchmark::State& state)
     COpened opened(nRows);
     CSkladovkaView& view = opened.view;
     const int nRowId = nRows / 2;
+    view.MarkItem(view.m_listRows->FindItem(LVFI_PARAM, nRowId)); // the entry is for the marked row
     int i = 0;
     for (auto _ : state) {
         {
@@ -97,27 +100,38 @@ void QuantitiesEntry_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     CPlain plain(nRows);
+    sqlite3_stmt* begin = plain.Prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt* commit = plain.Prepare("COMMIT");
     sqlite3_stmt* update = plain.Prepare("UPDATE Harok SET KoniecKs=?, StartCena=?, PrijemCena=?, "
                                          "KoniecCena=?, PredaneCena=?, PredaneKs=? WHERE Id=?");
-    sqlite3_stmt* sheet =
-        plain.Prepare("select * from Harok where IdSkladovka=1 order by IdTovaru");
+    sqlite3_stmt* row = plain.Prepare("select * from Harok where Id=?");
+    const int nColumns = sqlite3_column_count(row);
     int i = 0;
     for (auto _ : state) {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
         for (int column = 1; column <= 6; ++column)
             sqlite3_bind_double(update, column, double(float(++i % 13)));
         sqlite3_bind_int(update, 7, nRows / 2);
         sqlite3_step(update);
         sqlite3_reset(update);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+        sqlite3_bind_int(row, 1, nRows / 2);
         double sum = 0;
-        while (sqlite3_step(sheet) == SQLITE_ROW) {
-            for (int column : {7, 9, 10, 11, 14})
-                sum += double(float(sqlite3_column_double(sheet, column)));
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            for (int column = 0; column < nColumns; ++column) {
+                if (sqlite3_column_type(row, column) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(row, column));
+                else
+                    sum += sqlite3_column_double(row, column);
+            }
         }
-        sqlite3_reset(sheet);
+        sqlite3_reset(row);
         benchmark::DoNotOptimize(sum);
     }
-    sqlite3_finalize(update);
-    sqlite3_finalize(sheet);
+    for (sqlite3_stmt* statement : {begin, commit, update, row})
+        sqlite3_finalize(statement);
 }
 
 // The name of the last row: the search walks the whole sheet before it finds it.
@@ -126,7 +140,48 @@ QString LastName(int nRows)
     return QStringLiteral("Tovar č. %1 –").arg(nRows);
 }
 
+// The search as "Hľadať" runs it once the text is typed: the row looked up, confirmed by its
+// Id and marked in the rows list.
 void Search(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    COpened opened(nRows);
+    CSearch dlg(&opened.view);
+    dlg.m_strNazov = LastName(nRows);
+    int nFound = -1;
+    for (auto _ : state) {
+        opened.view.m_listRows->SetSelectionMark(0);
+        if (dlg.FindInSheet())
+            opened.view.MarkItem(dlg.m_nFoundRow);
+        nFound = opened.view.m_listRows->GetSelectionMark();
+    }
+    if (nFound != nRows - 1)
+        state.SkipWithError("the search did not find the last row");
+}
+
+// The first search after the sheet is loaded: its names are folded and sorted then.
+void SearchAfterLoad(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    COpened opened(nRows);
+    CSearch dlg(&opened.view);
+    dlg.m_strNazov = LastName(nRows);
+    int nFound = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        opened.view.LoadSheet(-1);
+        opened.view.m_listRows->SetSelectionMark(0);
+        state.ResumeTiming();
+        if (dlg.FindInSheet())
+            opened.view.MarkItem(dlg.m_nFoundRow);
+        nFound = opened.view.m_listRows->GetSelectionMark();
+    }
+    if (nFound != nRows - 1)
+        state.SkipWithError("the search did not find the last row");
+}
+
+// The whole command: the dialog made and shown for each search, the text typed, Enter.
+void SearchCommand(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     COpened opened(nRows);
@@ -146,22 +201,41 @@ void Search(benchmark::State& state)
         state.SkipWithError("the search did not find the last row");
 }
 
+void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray folded = FoldForSearch(QString::fromUtf8(text)).toUtf8();
+    sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+// An indexed prefix query: the bound's own copy holds the folded names in a column with an
+// index on the sheet and that column, and the typed text is folded as the search folds it.
 void Search_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     CPlain plain(nRows);
+    sqlite3_create_function_v2(plain.db, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               FoldFunction, nullptr, nullptr, nullptr);
+    plain.Exec("ALTER TABLE Harok ADD COLUMN NazovFold TEXT; UPDATE Harok SET "
+               "NazovFold=fold(NazovTovaru); CREATE INDEX HarokFold ON Harok (IdSkladovka, "
+               "NazovFold)");
+    // Bytes from the prefix up to the prefix followed by 0xFF, which no UTF-8 text holds.
     sqlite3_stmt* query = plain.Prepare(
-        "select Id from Harok where IdSkladovka=?1 and substr(NazovTovaru, 1, length(?2))=?2 "
-        "order by IdTovaru");
-    const QByteArray name = LastName(nRows).toUtf8();
+        "select Id from Harok where IdSkladovka=?1 and NazovFold>=?2 and NazovFold<?2||x'FF' "
+        "order by IdTovaru limit 1");
+    const QString strName = LastName(nRows);
+    int nFound = 0;
     for (auto _ : state) {
+        const QByteArray prefix = FoldForSearch(strName).toUtf8();
         sqlite3_bind_int(query, 1, 1);
-        sqlite3_bind_text(query, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(query, 2, prefix.constData(), int(prefix.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(query) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_int(query, 0));
+            nFound = sqlite3_column_int(query, 0);
         sqlite3_reset(query);
     }
     sqlite3_finalize(query);
+    if (nFound != nRows)
+        state.SkipWithError("the bound did not find the last row");
 }
 
 } // namespace
@@ -173,6 +247,8 @@ BENCHMARK(RecalcSheet_Bound) SHEET_SIZES;
 BENCHMARK(QuantitiesEntry) SHEET_SIZES;
 BENCHMARK(QuantitiesEntry_Bound) SHEET_SIZES;
 BENCHMARK(Search) SHEET_SIZES;
+BENCHMARK(SearchAfterLoad) SHEET_SIZES;
+BENCHMARK(SearchCommand) SHEET_SIZES;
 BENCHMARK(Search_Bound) SHEET_SIZES;
 
 int main(int argc, char** argv)

@@ -71,6 +71,7 @@ void PrintReport_Bound(benchmark::State& state)
     const int nRows = int(state.range(0));
     const int nPages = Pages(nRows);
     sqlite3* db = BenchDb::OpenPlain(BenchDb::File(1, nRows));
+    BenchDb::WarmSheet(db); // as the view's opening warmed the program's connection
     sqlite3_stmt* stocktaking = nullptr;
     sqlite3_stmt* bar = nullptr;
     if (sqlite3_prepare_v2(db, "select * from Skladovka where Id=?", -1, &stocktaking, nullptr) !=

@@ -1,10 +1,16 @@
 // Loading a sheet and creating a stocktaking through the real view, each beside the plain
 // SQLite work it cannot avoid on the same file: reading the sheet's rows once with a prepared
 // statement (both loads read every row, for the sums), and one INSERT ... SELECT of the rows
-// into a new stocktaking in one transaction.
+// into a new stocktaking in one transaction. WindowMemory reports what a loaded sheet costs
+// the window in memory, per row.
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <malloc.h>
+#include <QApplication>
+#include <QFile>
 #include <QSize>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "benchdb.h"
 #include "benchview.h"
@@ -31,6 +37,58 @@ struct COpened : BenchView::COpenedView
     }
 };
 
+// The process's resident size in bytes.
+double ResidentBytes()
+{
+    long nPages = 0, nResident = 0;
+    if (FILE* pFile = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(pFile, "%ld %ld", &nPages, &nResident) != 2)
+            nResident = 0;
+        std::fclose(pFile);
+    }
+    return double(nResident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// The heap in use in bytes, large blocks included.
+double HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// The file open and the window shown empty, then the sheet loaded and painted: the growth of the
+// process's resident size per row, and of it the heap in use and SQLite's own memory (its page
+// cache holds what was read, and is part of the heap). Freed memory of earlier runs is handed back
+// to the system first.
+void WindowMemory(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    // A private copy: the cached file may be open in another benchmark, and opening is exclusive.
+    const QString strPath = BenchDb::Copy(1, nRows);
+    for (auto _ : state) {
+        CSkladovkaDoc doc;
+        if (!doc.OnOpenDocument(strPath))
+            state.SkipWithError("not opened");
+        CSkladovkaView view(&doc);
+        view.resize(1000, 600);
+        view.show();
+        QApplication::processEvents();
+        malloc_trim(0);
+        const double rss = ResidentBytes();
+        const double heap = HeapBytes();
+        const double sqlite = double(sqlite3_memory_used());
+        view.OnInitialUpdate();
+        view.grab(); // painted as the window shows it
+        if (view.m_listRows->GetItemCount() != nRows)
+            state.SkipWithError("not loaded");
+        state.counters["RSS_B_per_row"] = (ResidentBytes() - rss) / nRows;
+        state.counters["heap_B_per_row"] = (HeapBytes() - heap) / nRows;
+        state.counters["SQLite_B_per_row"] = (double(sqlite3_memory_used()) - sqlite) / nRows;
+        doc.OnCloseDocument();
+    }
+    QFile::remove(strPath);
+}
+
 void LoadSheetFull(benchmark::State& state)
 {
     COpened opened(int(state.range(0)));
@@ -39,8 +97,8 @@ void LoadSheetFull(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The refresh of one row after a quantities entry: every row is read for the sums, one line
-// is rewritten.
+// The refresh of one row after a quantities entry: that row is read, its line shows it and the
+// totals follow it (the row is not the marked one, so it is looked up by its Id).
 void LoadSheetOneRow(benchmark::State& state)
 {
     COpened opened(int(state.range(0)));
@@ -123,6 +181,8 @@ void CreateStocktaking_Bound(benchmark::State& state)
 } // namespace
 
 #define SHEET_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+// First, so that no earlier benchmark's freed memory is reused.
+BENCHMARK(WindowMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSheetFull) SHEET_SIZES;
 BENCHMARK(LoadSheetOneRow) SHEET_SIZES;
 BENCHMARK(LoadSheet_Bound) SHEET_SIZES;

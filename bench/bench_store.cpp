@@ -23,6 +23,17 @@ QString Connect()
     return QStringLiteral(";pwd=") + CSkladovkaDoc::Password();
 }
 
+// Reads the sheet once through the record store: its connection starts warm, as a bound's does
+// after BenchDb::WarmSheet.
+void WarmSheet(CDaoDatabase& db)
+{
+    CDaoRecordset set(&db);
+    set.Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheet, 1));
+    for (; !set.IsEOF(); set.MoveNext()) {
+    }
+    set.Close();
+}
+
 void OpenDocument(benchmark::State& state)
 {
     const QString path = BenchDb::File(50, 500);
@@ -61,6 +72,7 @@ void ReadSheet(benchmark::State& state)
 {
     CDaoDatabase db;
     db.Open(BenchDb::File(1, int(state.range(0))), true, false, Connect());
+    WarmSheet(db);
     CDaoRecordset set(&db);
     for (auto _ : state) {
         set.Open(dbOpenDynaset, Schema::Sql(Schema::SqlSheet, 1));
@@ -82,6 +94,7 @@ void ReadSheet(benchmark::State& state)
 void ReadSheet_Bound(benchmark::State& state)
 {
     sqlite3* db = BenchDb::OpenPlain(BenchDb::File(1, int(state.range(0))));
+    BenchDb::WarmSheet(db);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=1 order by IdTovaru", -1, &stmt,
                        nullptr);
@@ -111,6 +124,7 @@ void EditUpdate(benchmark::State& state)
     const int rows = int(state.range(0));
     CDaoDatabase db;
     db.Open(BenchDb::File(1, rows), true, false, Connect());
+    WarmSheet(db);
     CDaoRecordset set(&db);
     for (auto _ : state) {
         CDaoTransaction transaction(db); // rolled back: every iteration sees the same file
@@ -129,6 +143,7 @@ void EditUpdate_Bound(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     sqlite3* db = BenchDb::OpenPlain(BenchDb::File(1, rows));
+    BenchDb::WarmSheet(db);
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* update = nullptr;
     sqlite3_prepare_v2(db, "select * from Harok where Id=?", -1, &select, nullptr);
@@ -158,6 +173,7 @@ void AddNewUpdate(benchmark::State& state)
 {
     CDaoDatabase db;
     db.Open(BenchDb::File(1, int(state.range(0))), true, false, Connect());
+    WarmSheet(db);
     CDaoRecordset set(&db);
     for (auto _ : state) {
         CDaoTransaction transaction(db);
@@ -179,6 +195,7 @@ void AddNewUpdate(benchmark::State& state)
 void AddNewUpdate_Bound(benchmark::State& state)
 {
     sqlite3* db = BenchDb::OpenPlain(BenchDb::File(1, int(state.range(0))));
+    BenchDb::WarmSheet(db);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO Harok (NazovTovaru, ean, IdSkladovka, IdTovaru, CenaJ) "

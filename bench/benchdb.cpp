@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
@@ -34,6 +35,24 @@ sqlite3* OpenPlain(const QString& strPath)
     sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-65536", nullptr, nullptr,
                  nullptr);
     return db;
+}
+
+void WarmSheet(sqlite3* db, int nStocktaking)
+{
+    for (const char* sql : {"select * from Skladovka order by Id",
+                            "select * from Harok where IdSkladovka=? order by IdTovaru"}) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        if (sqlite3_bind_parameter_count(stmt) > 0)
+            sqlite3_bind_int(stmt, 1, nStocktaking);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
 }
 
 QString File(int nStocktakings, int nRows)
@@ -107,7 +126,10 @@ QString Copy(int nStocktakings, int nRows)
     return copy;
 }
 
-CPlainCopy::CPlainCopy(int nRows) : path(Copy(1, nRows)), db(OpenPlain(path)) {}
+CPlainCopy::CPlainCopy(int nRows) : path(Copy(1, nRows)), db(OpenPlain(path))
+{
+    WarmSheet(db);
+}
 
 CPlainCopy::~CPlainCopy()
 {
@@ -133,7 +155,13 @@ int RunBenchmarks(int argc, char** argv)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
     QCoreApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
-    benchmark::Initialize(&argc, argv);
+    // The default goes first: a --benchmark_min_time of the command line comes later and wins.
+    std::vector<char*> args(argv, argv + argc);
+    char minTime[] = "--benchmark_min_time=2";
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), minTime);
+    int nArgs = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&nArgs, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

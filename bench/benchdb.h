@@ -17,8 +17,13 @@ QString File(int nStocktakings, int nRows);
 QString Copy(int nStocktakings, int nRows);
 // Plain SQLite with the key, for the lower bound; close with sqlite3_close.
 sqlite3* OpenPlain(const QString& strPath);
+// Reads the stocktakings and every row of sheet nStocktaking once, as opening the file in the
+// window does: the key is derived and the sheet's pages are in the connection's cache. A bound
+// calls it before timing, so it starts from the state its operation starts from.
+void WarmSheet(sqlite3* db, int nStocktaking = 1);
 
-// Plain SQLite on a fresh copy of the one-sheet file of nRows rows, removed at the end.
+// Plain SQLite on a fresh copy of the one-sheet file of nRows rows, warmed (WarmSheet), removed
+// at the end.
 struct CPlainCopy
 {
     explicit CPlainCopy(int nRows);
@@ -34,7 +39,9 @@ struct CPlainCopy
 };
 
 // Names the application as the program does (its settings, the key) and runs the benchmarks of
-// the command line; call with the application object made.
+// the command line; call with the application object made. Each benchmark runs for at least
+// 2 s unless the command line gives its own --benchmark_min_time: the first, slower iterations
+// of a run weigh little.
 int RunBenchmarks(int argc, char** argv);
 // main() of a benchmark without a window.
 int Main(int argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include "report/printinfo.h"
 #include "report/report.h"
+#include "res/messages.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
@@ -23,15 +24,12 @@ bool CheckOutputWritable(const QString& strOut)
 {
     const QFileInfo info(strOut);
     if (strOut.isEmpty() || info.isDir()) {
-        AfxMessageBox(QStringLiteral("Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá "
-                                     "zapisovať.")
-                          .arg(strOut),
-                      MB_ICONSTOP);
+        AfxMessageBox(Msg::PdfOutputNotPdf.arg(strOut), MB_ICONSTOP);
         return false;
     }
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir() || !folder.isWritable() || (info.exists() && !info.isWritable())) {
-        AfxMessageBox(QStringLiteral("Do súboru „%1“ sa nedá zapisovať.").arg(strOut), MB_ICONSTOP);
+        AfxMessageBox(Msg::PdfOutputNotWritable.arg(strOut), MB_ICONSTOP);
         return false;
     }
     return true;
@@ -69,15 +67,15 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
 
     // A link loop is not "missing": the document says what it is, as in the window.
     if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
-        return fail(QStringLiteral("Databázový súbor „%1“ neexistuje.").arg(strDb));
+        return fail(Msg::PdfDatabaseMissing.arg(strDb));
 
     CSkladovkaDoc doc;
     try {
         if (!doc.OnOpenDocument(strDb))
-            return fail(QStringLiteral("Databázový súbor „%1“ sa nepodarilo otvoriť.").arg(strDb));
+            return fail(Msg::PdfDatabaseNotOpened.arg(strDb));
         doc.SetPathName(strDb, false);
         if (!doc.m_bOpen)
-            return fail(QStringLiteral("Databázový súbor „%1“ sa nepodarilo otvoriť.").arg(strDb));
+            return fail(Msg::PdfDatabaseNotOpened.arg(strDb));
 
         // The sheet the window would show: the latest stocktaking (none: Id 0, no rows).
         CDaoRecordset& set = *doc.m_pRecordset;
@@ -106,7 +104,7 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         if (!PrintReportPages(pages, info))
             return fail(QString());
     } catch (const CDaoException& e) {
-        return fail(QStringLiteral("Správu sa nepodarilo vytlačiť: %1").arg(e.Description()));
+        return fail(Msg::PdfNotPrinted.arg(e.Description()));
     }
     return 0;
 }

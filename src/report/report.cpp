@@ -18,6 +18,7 @@
 
 #include "report/printinfo.h"
 #include "report/printtable.h"
+#include "res/messages.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
@@ -66,12 +67,11 @@ public:
             m_strFinal = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
         const QFileInfo target(m_strFinal);
         if (target.isDir() || (target.exists() && !target.isWritable()))
-            return Fail(QStringLiteral("Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.")
-                            .arg(QDir::toNativeSeparators(m_strTarget)));
+            return Fail(Msg::PrintFileNotWritable.arg(QDir::toNativeSeparators(m_strTarget)));
         m_pTemp = std::make_unique<QTemporaryFile>(m_strFinal + QStringLiteral(".XXXXXX"));
         if (!m_pTemp->open())
-            return Fail(QStringLiteral("Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať.")
-                            .arg(QDir::toNativeSeparators(target.absolutePath())));
+            return Fail(
+                Msg::PrintFolderNotWritable.arg(QDir::toNativeSeparators(target.absolutePath())));
         // The permissions of the file it replaces, or those of a new file.
         struct stat info = {};
         mode_t mode = 0;
@@ -99,16 +99,12 @@ public:
         if (!IsComplete(m_pTemp->fileName())) {
             const QStorageInfo storage(QFileInfo(m_strFinal).absolutePath());
             if (storage.isValid() && storage.bytesAvailable() < 64 * 1024)
-                return Fail(QStringLiteral("Tlač sa nepodarila: na disku nie je dosť miesta pre "
-                                           "súbor %1.")
-                                .arg(strName));
-            return Fail(
-                QStringLiteral("Tlač sa nepodarila: súbor %1 sa nedal celý zapísať.").arg(strName));
+                return Fail(Msg::PrintDiskFull.arg(strName));
+            return Fail(Msg::PrintFileIncomplete.arg(strName));
         }
         if (std::rename(QFile::encodeName(m_pTemp->fileName()).constData(),
                         QFile::encodeName(m_strFinal).constData()) != 0)
-            return Fail(
-                QStringLiteral("Tlač sa nepodarila: súbor %1 sa nedal uložiť.").arg(strName));
+            return Fail(Msg::PrintFileNotStored.arg(strName));
         m_pTemp->setAutoRemove(false);
         return true;
     }
@@ -263,13 +259,10 @@ bool PrintReportPages(CReportPages& pages, CPrintInfo& info)
     QPainter painter;
     if (!painter.begin(pPrinter)) {
         if (pPrinter->outputFormat() == QPrinter::PdfFormat)
-            AfxMessageBox(QStringLiteral("Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.")
-                              .arg(QDir::toNativeSeparators(output.Target())),
+            AfxMessageBox(Msg::PrintFileNotWritable.arg(QDir::toNativeSeparators(output.Target())),
                           MB_ICONSTOP);
         else
-            AfxMessageBox(QStringLiteral("Tlač sa nepodarila: tlačiareň %1 sa nedá použiť.")
-                              .arg(pPrinter->printerName()),
-                          MB_ICONSTOP);
+            AfxMessageBox(Msg::PrinterUnusable.arg(pPrinter->printerName()), MB_ICONSTOP);
         return false;
     }
     pages.OnBeginPrinting(&painter, &info);
@@ -289,8 +282,7 @@ bool PrintReportPages(CReportPages& pages, CPrintInfo& info)
     }
     pages.OnEndPrinting(&painter, &info);
     if (!painter.end() || pPrinter->printerState() == QPrinter::Error) {
-        AfxMessageBox(QStringLiteral("Tlač sa nepodarila: výstup tlače sa nedal dokončiť."),
-                      MB_ICONSTOP);
+        AfxMessageBox(Msg::PrintNotFinished, MB_ICONSTOP);
         return false;
     }
     return output.Commit();

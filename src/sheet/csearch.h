@@ -24,4 +24,10 @@ public:
     CSkladovkaView* m_pView;
     int m_nFoundId = 0;
     QString m_strNazov;
+    // Where the sheet model holds the row found, or -1: the rows list has it there too.
+    int m_nFoundRow = -1;
+
+    // Looks for the row of m_strNazov and sets m_nFoundId and m_nFoundRow; false when the
+    // sheet has none with that beginning.
+    bool FindInSheet();
 };

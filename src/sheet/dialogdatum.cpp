@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/sheetrecords.h"
 #include "store/schema.h"
@@ -109,7 +110,7 @@ void DDX_DateText(CDataExchange* pDX, CDialog* pDlg, int nID, QDateTime& value)
     }
     const std::optional<QDateTime> typed = ParseDateEditText(pEdit->text());
     if (!typed) {
-        AfxMessageBox(QStringLiteral("Please enter a date and/or time."), MB_OK);
+        AfxMessageBox(Msg::EnterDate, MB_OK);
         pEdit->setFocus();
         pEdit->selectAll();
         pDX->m_bFailed = true;

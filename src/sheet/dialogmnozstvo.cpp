@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/sheetrecords.h"
@@ -104,9 +105,8 @@ void CDialogMnozstvo::OnOK()
         const std::optional<float> value =
             EntryFigure(*entry.pText, entry.pShown->strText, entry.pShown->value);
         if (!value) {
-            RefuseField(entry.nID, QStringLiteral("%1: zadajte číslo, napríklad %2.")
-                                       .arg(QString::fromUtf8(entry.pLabel),
-                                            QString::fromUtf8(entry.pExample)));
+            RefuseField(entry.nID, Msg::EnterNumber.arg(QString::fromUtf8(entry.pLabel),
+                                                        QString::fromUtf8(entry.pExample)));
             return;
         }
         entry.value = *value;

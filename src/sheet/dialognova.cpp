@@ -6,10 +6,12 @@
 #include <QVariant>
 #include <vector>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/dialogdatum.h"
 #include "sheet/sheetrecords.h"
 #include "sheet/sheetrules.h"
+#include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
@@ -51,9 +53,7 @@ bool CDialogNova::CreateStocktaking()
     const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
         SheetRecords::ReadStocktakings(*pSet);
     if (stocktakings.empty()) {
-        AfxMessageBox(QStringLiteral("Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala "
-                                     "vytvoriť nová. Nová inventúra sa nevytvorila."),
-                      MB_OK);
+        AfxMessageBox(Msg::NoStocktakingToCarry, MB_OK);
         return false;
     }
     const SheetRecords::CStocktakingRecord& previous = stocktakings.back();
@@ -65,10 +65,11 @@ bool CDialogNova::CreateStocktaking()
     // The new one is the last by Id.
     const int nNewId = SheetRecords::ReadStocktakings(*pSet).back().nId;
 
-    // Every row is read before any is written: the one record set serves both.
-    const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(*pSet, previous.nId);
-    for (const CSheetRow& row : rows)
-        SheetRecords::AddCarriedRow(*pSet, CarryOver(row, nNewId));
+    // The rows are copied inside the file, by the rule of CarryOver, in key order.
+    CDaoCommand carry(*pSet->Database(), Schema::SqlCarryOverSheet);
+    carry.BindInt(1, nNewId);
+    carry.BindInt(2, previous.nId);
+    carry.Run();
     transaction.Commit();
     return true;
 }

@@ -1,11 +1,10 @@
 #include "sheet/dialogpolozka.h"
 
 #include <optional>
-#include <QLabel>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
-#include "sheet/goodsfields.h"
 #include "sheet/sheetrecords.h"
 #include "sheet/sheetrules.h"
 #include "store/daodatabase.h"
@@ -16,31 +15,8 @@
 #include "ui/skladovkaview.h"
 
 CDialogPolozka::CDialogPolozka(CSkladovkaView* pView)
-    : CDialog(IDD_POLOZKA, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
+    : CDialogGoods(IDD_POLOZKA, IDC_MENA_POLOZKA, pView)
 {
-}
-
-void CDialogPolozka::DoDataExchange(CDataExchange* pDX)
-{
-    DDX_Text(pDX, this, IDC_CENA, m_strCena);
-    DDX_Text(pDX, this, IDC_NAZOV, m_strNazov);
-    DDX_Text(pDX, this, IDC_EAN, m_strEan);
-}
-
-bool CDialogPolozka::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    m_staticMena = Item<QLabel>(IDC_MENA_POLOZKA);
-    if (m_staticMena)
-        m_staticMena->setText(m_strMenaKod);
-    return true;
-}
-
-void CDialogPolozka::OnShowWindow(bool bShow)
-{
-    CDialog::OnShowWindow(bShow);
-    if (QWidget* pName = GetDlgItem(IDC_NAZOV); bShow && pName)
-        pName->setFocus();
 }
 
 void CDialogPolozka::OnOK()
@@ -50,18 +26,18 @@ void CDialogPolozka::OnOK()
     // The fields are checked in the order the screen shows them: name, EAN, price.
     const QString strNazov = TypedName(m_strNazov);
     if (!IsNameLongEnough(strNazov)) {
-        AfxMessageBox(QStringLiteral("Napíšte názov položky."), MB_OK);
+        AfxMessageBox(Msg::EnterGoodsName, MB_OK);
         if (QWidget* pName = GetDlgItem(IDC_NAZOV))
             pName->setFocus();
         return;
     }
     QString strEan = m_strEan;
-    if (!AcceptTypedEan(this, IDC_EAN, strEan))
+    if (!AcceptTypedEan(strEan))
         return;
     // The sheet shows prices with a decimal comma, so "2,10" is typed for 2.10.
     const std::optional<float> cena = ParseFigureText(m_strCena, true);
     if (!cena) {
-        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
+        RefusePrice();
         return;
     }
     m_strNazov = strNazov;

@@ -3,31 +3,18 @@
 // stores the row, all in one transaction.
 #pragma once
 
-#include <QString>
-
-#include "ui/cdialog.h"
+#include "sheet/dialoggoods.h"
 
 class CSkladovkaView;
-class QLabel;
 
-class CDialogPolozka : public CDialog
+class CDialogPolozka : public CDialogGoods
 {
     Q_OBJECT
 
 public:
     explicit CDialogPolozka(CSkladovkaView* pView);
 
-    bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnShowWindow(bool bShow) override;
-
-    CSkladovkaView* m_pView;
-    QString m_strCena;
-    QString m_strNazov;
-    QString m_strEan;
-    QLabel* m_staticMena = nullptr;
-    QString m_strMenaKod;
 
 private:
     void StoreRow(float cena);

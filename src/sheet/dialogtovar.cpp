@@ -1,11 +1,9 @@
 #include "sheet/dialogtovar.h"
 
 #include <optional>
-#include <QLabel>
 
 #include "res/resource.h"
 #include "sheet/figures.h"
-#include "sheet/goodsfields.h"
 #include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
@@ -13,24 +11,13 @@
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaview.h"
 
-CDialogTovar::CDialogTovar(CSkladovkaView* pView)
-    : CDialog(IDD_TOVAR, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
+CDialogTovar::CDialogTovar(CSkladovkaView* pView) : CDialogGoods(IDD_TOVAR, IDC_MENA_TOVAR, pView)
 {
-}
-
-void CDialogTovar::DoDataExchange(CDataExchange* pDX)
-{
-    DDX_Text(pDX, this, IDC_CENA, m_strCena);
-    DDX_Text(pDX, this, IDC_NAZOV, m_strNazov);
-    DDX_Text(pDX, this, IDC_EAN, m_strEan);
 }
 
 bool CDialogTovar::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    m_staticMena = Item<QLabel>(IDC_MENA_TOVAR);
-    if (m_staticMena)
-        m_staticMena->setText(m_strMenaKod);
+    CDialogGoods::OnInitDialog();
 
     const int nMark = m_pView->m_listRows->GetSelectionMark();
     if (nMark == -1)
@@ -49,13 +36,6 @@ bool CDialogTovar::OnInitDialog()
     return true;
 }
 
-void CDialogTovar::OnShowWindow(bool bShow)
-{
-    CDialog::OnShowWindow(bShow);
-    if (QWidget* pName = GetDlgItem(IDC_NAZOV); bShow && pName)
-        pName->setFocus();
-}
-
 void CDialogTovar::OnOK()
 {
     CDaoRecordset* pSet = m_pView->m_pSet;
@@ -66,11 +46,11 @@ void CDialogTovar::OnOK()
     // the order the screen shows them.
     if (m_strNazov != m_strNazovShown)
         m_strNazov = TypedName(m_strNazov);
-    if (m_strEan != m_strEanShown && !AcceptTypedEan(this, IDC_EAN, m_strEan))
+    if (m_strEan != m_strEanShown && !AcceptTypedEan(m_strEan))
         return;
     const std::optional<float> cena = EntryFigure(m_strCena, m_strCenaShown, m_cenaStored);
     if (!cena) {
-        RefuseField(IDC_CENA, QStringLiteral("Cena tovaru: zadajte číslo, napríklad 12,50."));
+        RefusePrice();
         return;
     }
 

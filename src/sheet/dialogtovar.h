@@ -4,13 +4,12 @@
 
 #include <QString>
 
+#include "sheet/dialoggoods.h"
 #include "sheet/figures.h"
-#include "ui/cdialog.h"
 
 class CSkladovkaView;
-class QLabel;
 
-class CDialogTovar : public CDialog
+class CDialogTovar : public CDialogGoods
 {
     Q_OBJECT
 
@@ -18,16 +17,7 @@ public:
     explicit CDialogTovar(CSkladovkaView* pView);
 
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnShowWindow(bool bShow) override;
-
-    CSkladovkaView* m_pView;
-    QString m_strCena;
-    QString m_strNazov;
-    QString m_strEan;
-    QLabel* m_staticMena = nullptr;
-    QString m_strMenaKod;
 
 private:
     // The texts the fields showed for the stored row, and the stored price.

@@ -1,9 +1,11 @@
 // Goods items: adding a row at the place after the marked one (the rows behind it move up by
-// one key), changing a row's name, EAN code and price, and deleting a row.
+// one key), changing a row's name, EAN code and price (only that row is read back), and
+// deleting a row.
 #include "ui/skladovkaview.h"
 
 #include <QComboBox>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/dialogpolozka.h"
 #include "sheet/dialogtovar.h"
@@ -12,12 +14,6 @@
 #include "store/schema.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
-
-namespace {
-
-const QString LatestOnly = QStringLiteral("Upravovať môžete iba poslednú inventúru.");
-
-} // namespace
 
 void CSkladovkaView::MarkItem(int nItem)
 {
@@ -69,12 +65,11 @@ void CSkladovkaView::OnAddItem()
     CDialogPolozka dlg(this);
     if (m_comboStocktakings->count() == 0) {
         // A row must belong to a stocktaking; a file without any has none to take it.
-        AfxMessageBox(QStringLiteral("Databáza neobsahuje žiadnu inventúru. "
-                                     "Položku nie je kam pridať."));
+        AfxMessageBox(Msg::NoStocktakingToAddTo);
         return;
     }
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(LatestOnly, MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
         return;
     }
     if (dlg.DoModal() == IDOK) {
@@ -90,7 +85,7 @@ void CSkladovkaView::OnEditItem()
     const int nMark = m_listRows->GetSelectionMark();
     CDialogTovar dlg(this);
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(LatestOnly, MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
     } else {
         if (nMark != -1) {
             // The row stays highlighted behind the dialog.
@@ -98,8 +93,9 @@ void CSkladovkaView::OnEditItem()
                                      LVIS_SELECTED | LVIS_FOCUSED);
             m_listRows->EnsureVisible(nMark, false);
         }
+        // The edit changed the marked row only: that row is read back.
         if (dlg.DoModal() == IDOK)
-            LoadSheet(-1);
+            LoadSheet(nMark == -1 ? -1 : int(m_listRows->GetItemData(nMark)));
     }
     if (nMark != -1)
         MarkItem(nMark);
@@ -112,11 +108,10 @@ void CSkladovkaView::OnDeleteItem()
     if (nMark == -1)
         return;
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(LatestOnly, MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
         return;
     }
-    if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať tento druh tovaru?"),
-                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
+    if (AfxMessageBox(Msg::AskDeleteGoods, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     const int nRowId = int(m_listRows->GetItemData(nMark));
     if (nRowId == 0)

@@ -2,6 +2,7 @@
 // of the rows list open the dialog; after OK only that row's line and the totals are rewritten.
 #include "ui/skladovkaview.h"
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/dialogmnozstvo.h"
 #include "store/uiservices.h"
@@ -11,7 +12,7 @@ void CSkladovkaView::OnQuantities()
 {
     CDialogMnozstvo dlg(this);
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(QStringLiteral("Upravovať môžete iba poslednú inventúru."), MB_OK);
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
         return;
     }
     const int nMark = m_listRows->GetSelectionMark();

@@ -2,9 +2,13 @@
 // sheet's currency and stored in the row; for one row after an entry, or for the whole sheet.
 #include "ui/skladovkaview.h"
 
+#include <vector>
+
 #include "sheet/figures.h"
+#include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
 #include "sheet/sheetrules.h"
+#include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 
@@ -32,16 +36,23 @@ void CSkladovkaView::RecalcRow(int nRowId)
 
 void CSkladovkaView::RecalcSheet()
 {
+    std::vector<CSheetRow> rows;
     {
         // One transaction: the sheet is recalculated whole or not at all, with one disk sync.
         // The rows list holds exactly the rows of this query, in its order: reading them once
-        // and editing each in turn stores what RecalcRow would for every item of the list.
+        // and storing each in turn stores what RecalcRow would for every item of the list.
         CDaoTransaction transaction(*m_pSet->Database());
-        SheetRecords::VisitRecords(*m_pSet, Schema::Sql(Schema::SqlSheet, m_nCurrentId),
-                                   [this](CDaoRecordset& set) { StoreDerived(*this, set); });
+        rows = SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId, m_pSheet->RowCount());
+        CDaoCommand update(*m_pSet->Database(), Schema::SqlUpdateDerived);
+        for (CSheetRow& row : rows) {
+            const CDerivedFigures derived = DerivedFigures(row, m_strCurrency);
+            SheetRecords::StoreDerived(update, row.nId, derived);
+            SheetRecords::SetDerived(row, derived);
+        }
         transaction.Commit();
     }
-    LoadSheet(-1);
+    // The rows as stored now: the lists are filled from them without reading the sheet again.
+    LoadSheet(-1, &rows);
 }
 
 void CSkladovkaView::OnRecalculate()

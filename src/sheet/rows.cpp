@@ -1,25 +1,23 @@
-// The rows of the displayed sheet: read into the sheet model at each load, their cell texts in
-// the rows list, the totals row, and the currency label.
+// The rows of the displayed sheet: read into the sheet model at each load (the rows list shows
+// the model), the totals row, and the currency label.
 #include "ui/skladovkaview.h"
 
 #include <QLabel>
 #include <utility>
-#include <vector>
 
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
-#include "ui/listmodel.h"
+#include "sheet/sheetrows.h"
 #include "ui/sclistctrl.h"
 
-void CSkladovkaView::LoadSheet(int nRefreshId)
+void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead)
 {
     const bool bFull = nRefreshId == -1;
     const int nExpected = m_pSheet->RowCount(); // a sheet is read again at about its size
-    if (bFull) {
-        m_listRows->DeleteAllItems();
-        m_pSheet->Clear();
-    }
+    const int nMark = m_listRows->GetSelectionMark();
+    if (bFull)
+        m_listRows->DeleteAllItems(); // the list shows the sheet: this empties both
     if (!m_pSet) {
         m_pSheet->Clear();
         return; // no database: nothing to read
@@ -28,43 +26,32 @@ void CSkladovkaView::LoadSheet(int nRefreshId)
     ReadSheetCurrency();
     m_pSheet->SetCurrency(m_strCurrency);
     // A refresh follows an entry in that one row: the model holds every other row as stored,
-    // so only this row is read. Should it not be where the model has it, the sheet is read whole.
-    int nRefreshPos = bFull ? -1 : m_pSheet->FindRow(nRefreshId);
+    // so only this row is read, its line shows it and the totals follow it. Should it not be
+    // where the model has it, the sheet is read whole.
+    int nRefreshPos = bFull ? -1 : m_pSheet->FindRow(nRefreshId, nMark);
     CSheetRow refreshed;
     if (nRefreshPos >= 0 && (!SheetRecords::ReadRow(*m_pSet, nRefreshId, refreshed) ||
                              refreshed.nIdSkladovka != m_nCurrentId ||
                              refreshed.nIdTovaru != m_pSheet->Row(nRefreshPos).nIdTovaru))
         nRefreshPos = -1;
-    if (nRefreshPos >= 0)
+    if (nRefreshPos >= 0) {
         m_pSheet->UpdateRow(nRefreshPos, refreshed);
-    else
-        m_pSheet->SetRows(SheetRecords::ReadSheetRows(*m_pSet, m_nCurrentId, nExpected));
-    const int nRows = m_pSheet->RowCount();
-    if (nRows == 0) {
-        ShowTotals();
-        return;
-    }
-
-    // A full reload builds every line first and hands them to the list in one go; a refresh
-    // of one row writes that row's cells only (not its position).
-    const int nColumns = SheetColumnCount();
-    if (bFull) {
-        std::vector<CListRow> lines(static_cast<size_t>(nRows));
-        for (int i = 0; i < nRows; ++i) {
-            CListRow& line = lines[size_t(i)];
-            line.texts.resize(size_t(nColumns));
-            for (int nCol = 0; nCol < nColumns; ++nCol)
-                line.texts[size_t(nCol)] = m_pSheet->CellText(i, nCol);
-            line.nData = m_pSheet->Row(i).nId;
+    } else if (bFull && pRowsRead) {
+        // Rows just read by a whole-sheet command: the list shows them without a second read.
+        m_pSheet->SetRows(*pRowsRead);
+    } else {
+        CSheetRows rows;
+        rows.Reserve(nExpected);
+        SheetRecords::VisitSheetRows(*m_pSet, m_nCurrentId,
+                                     [&rows](CSheetRow&& row) { rows.Append(row); });
+        rows.Squeeze();
+        m_pSheet->SetRows(std::move(rows));
+        // A refresh keeps the marked line where it was.
+        if (!bFull && nMark >= 0 && nMark < m_pSheet->RowCount()) {
+            m_listRows->SetItemState(nMark, LVIS_SELECTED | LVIS_FOCUSED,
+                                     LVIS_SELECTED | LVIS_FOCUSED);
+            m_listRows->SetSelectionMark(nMark);
         }
-        m_listRows->SetItems(std::move(lines));
-    } else if (const int nPos = m_pSheet->FindRow(nRefreshId); nPos >= 0) {
-        // The list holds the rows in the model's order, so the row's line is at its position.
-        for (int nCol = 0; nCol < nColumns; ++nCol) {
-            if (SheetColumn(nCol).text != CSheetColumn::Text::Position)
-                m_listRows->SetItemText(nPos, nCol, m_pSheet->CellText(nPos, nCol));
-        }
-        m_listRows->SetItemData(nPos, nRefreshId);
     }
 
     if (m_listRows->GetSelectionMark() == -1 && m_listRows->GetItemCount() > 0) {

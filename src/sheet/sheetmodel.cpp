@@ -18,9 +18,12 @@ int CSheetModel::columnCount(const QModelIndex& parent) const
 
 QVariant CSheetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= RowCount() ||
+        index.column() >= SheetColumnCount())
         return QVariant();
-    return CellText(index.row(), index.column());
+    if (!m_shownTexts.isEmpty())
+        return ShownText(index.row(), index.column());
+    return CachedText(index.row(), index.column());
 }
 
 QVariant CSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -31,53 +34,112 @@ QVariant CSheetModel::headerData(int section, Qt::Orientation orientation, int r
     return QString::fromUtf8(SheetColumn(section).title);
 }
 
-int CSheetModel::FindRow(int nRowId) const
+Qt::ItemFlags CSheetModel::flags(const QModelIndex& index) const
 {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].nId == nRowId)
-            return int(i);
-    }
-    return -1;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+int CSheetModel::FindRow(int nRowId, int nHint) const
+{
+    if (nHint >= 0 && nHint < RowCount() && m_rows.Id(nHint) == nRowId)
+        return nHint;
+    return m_rows.Find(nRowId);
 }
 
 QString CSheetModel::CellText(int nRow, int nCol) const
 {
     if (nRow < 0 || nRow >= RowCount() || nCol < 0 || nCol >= SheetColumnCount())
         return QString();
-    return ::CellText(m_rows[size_t(nRow)], nRow, SheetColumn(nCol), m_figures);
+    return CachedText(nRow, nCol);
+}
+
+QString CSheetModel::ShownText(int nRow, int nCol) const
+{
+    const auto shown = m_shownTexts.constFind(CellKey(nRow, nCol));
+    return shown != m_shownTexts.constEnd() ? *shown : CellText(nRow, nCol);
+}
+
+bool CSheetModel::SetShownText(int nRow, int nCol, const QString& strText)
+{
+    if (nRow < 0 || nRow >= RowCount() || nCol < 0 || nCol >= SheetColumnCount())
+        return false;
+    m_shownTexts.insert(CellKey(nRow, nCol), strText);
+    const QModelIndex cell = index(nRow, nCol);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+    return true;
+}
+
+const QString& CSheetModel::CachedText(int nRow, int nCol) const
+{
+    if (m_cache.empty())
+        m_cache.resize(CachedRows);
+    CCachedRow& cached = m_cache[size_t(nRow % CachedRows)];
+    if (cached.nRow != nRow) {
+        const CSheetRow row = m_rows.Row(nRow);
+        cached.texts.resize(size_t(SheetColumnCount()));
+        for (int i = 0; i < SheetColumnCount(); ++i)
+            cached.texts[size_t(i)] = ::CellText(row, nRow, SheetColumn(i), m_figures);
+        cached.nRow = nRow;
+    }
+    return cached.texts[size_t(nCol)];
+}
+
+void CSheetModel::ForgetTexts()
+{
+    for (CCachedRow& cached : m_cache)
+        cached.nRow = -1;
 }
 
 QString CSheetModel::TotalText(int nCol) const
 {
     if (nCol < 0 || nCol >= SheetColumnCount())
         return QString();
-    return ::TotalText(m_totals, SheetColumn(nCol));
+    return ::TotalText(Totals(), SheetColumn(nCol));
 }
 
-void CSheetModel::SetRows(std::vector<CSheetRow>&& rows)
+void CSheetModel::SetRows(CSheetRows&& rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_totals = CSheetTotals();
-    for (const CSheetRow& row : m_rows)
-        m_totals.Add(row);
+    m_names.Clear();
+    ForgetTexts();
+    m_shownTexts.clear();
     endResetModel();
+}
+
+void CSheetModel::SetRows(const std::vector<CSheetRow>& rows)
+{
+    CSheetRows sheet;
+    sheet.Reserve(int(rows.size()));
+    for (const CSheetRow& row : rows)
+        sheet.Append(row);
+    SetRows(std::move(sheet));
 }
 
 void CSheetModel::Clear()
 {
-    SetRows({});
+    SetRows(CSheetRows());
 }
 
 void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
 {
     if (nRow < 0 || nRow >= RowCount())
         return;
-    m_rows[size_t(nRow)] = row;
-    // Summed again in the rows' order: the totals are exactly those of a fresh load (taking
-    // the old row out and adding the new one could differ in the last digit).
-    m_totals = CSheetTotals();
-    for (const CSheetRow& each : m_rows)
-        m_totals.Add(each);
+    if (row.strNazov != m_rows.Row(nRow).strNazov)
+        m_names.Clear();
+    m_rows.Replace(nRow, row);
+    if (!m_cache.empty())
+        m_cache[size_t(nRow % CachedRows)].nRow = -1;
+    for (int nCol = 0; !m_shownTexts.isEmpty() && nCol < SheetColumnCount(); ++nCol)
+        m_shownTexts.remove(CellKey(nRow, nCol));
     emit dataChanged(index(nRow, 0), index(nRow, SheetColumnCount() - 1), {Qt::DisplayRole});
+}
+
+int CSheetModel::FindName(const QString& strText) const
+{
+    if (!m_names.IsBuilt())
+        m_names.Build(m_rows);
+    return m_names.FindFirst(strText);
 }

@@ -1,12 +1,16 @@
 // The displayed sheet as values: its rows in key order, their totals and the sheet's currency.
-// The view fills it from the record set (sheetrecords.h) at each load and fills its lists from
-// it; the report prints from it. Cell and total texts follow the column table (sheetcolumns.h).
+// The view fills it from the record set (sheetrecords.h) at each load; the rows list shows it
+// directly and the report prints from it. A cell's text is made from the row's figures when it
+// is asked for (column table in sheetcolumns.h); the texts of the rows in sight are kept.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <vector>
 
+#include "sheet/nameindex.h"
+#include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
 
 class CSheetModel : public QAbstractTableModel
@@ -21,27 +25,59 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    int RowCount() const { return int(m_rows.size()); }
-    const CSheetRow& Row(int nRow) const { return m_rows[size_t(nRow)]; }
-    // The position of the row with this Id, or -1.
-    int FindRow(int nRowId) const;
+    int RowCount() const { return m_rows.Count(); }
+    CSheetRow Row(int nRow) const { return m_rows.Row(nRow); }
+    // The Id of the row at nRow (in range).
+    int RowId(int nRow) const { return m_rows.Id(nRow); }
+    // The position of the row with this Id, or -1; nHint is where it is likely to be.
+    int FindRow(int nRowId, int nHint = -1) const;
+    // The position of the row with this Id after nStart, or -1.
+    int FindRowAfter(int nRowId, int nStart) const { return m_rows.Find(nRowId, nStart + 1); }
     QString CellText(int nRow, int nCol) const;
-    const CSheetTotals& Totals() const { return m_totals; }
+    // What the rows list shows in a cell: its text, or one the list set in its place
+    // (SetShownText), which stays until the row changes or the rows are replaced.
+    QString ShownText(int nRow, int nCol) const;
+    bool SetShownText(int nRow, int nCol, const QString& strText);
+    const CSheetTotals& Totals() const { return m_rows.Totals(); }
     QString TotalText(int nCol) const;
 
-    // Replaces every row, in one reset, and sums them anew.
-    void SetRows(std::vector<CSheetRow>&& rows);
+    // Replaces every row, in one reset; the totals are theirs.
+    void SetRows(CSheetRows&& rows);
+    void SetRows(const std::vector<CSheetRow>& rows);
     void Clear();
-    // Replaces the row at nRow; the totals follow, summed anew.
+    // Replaces the row at nRow; the totals take out its old figures and add the new ones.
     void UpdateRow(int nRow, const CSheetRow& row);
+
+    // The position of the first row whose name begins with strText, case and Slovak
+    // diacritics aside (FoldForSearch), or -1. The names are folded and sorted once after the
+    // rows change, at the first search.
+    int FindName(const QString& strText) const;
 
     const QString& Currency() const { return m_strCurrency; }
     void SetCurrency(const QString& strCurrency) { m_strCurrency = strCurrency; }
 
 private:
-    std::vector<CSheetRow> m_rows;
-    CSheetTotals m_totals;
+    // The texts of one row, for the rows in sight: a row goes to slot nRow % CachedRows, so
+    // the lines of a screen never push each other out.
+    struct CCachedRow
+    {
+        int nRow = -1;
+        std::vector<QString> texts;
+    };
+    static constexpr int CachedRows = 256;
+    const QString& CachedText(int nRow, int nCol) const;
+    void ForgetTexts();
+    static quint64 CellKey(int nRow, int nCol)
+    {
+        return (quint64(quint32(nRow)) << 32) | quint32(nCol);
+    }
+
+    CSheetRows m_rows;
     QString m_strCurrency;
     mutable CFigureTexts m_figures;
+    mutable std::vector<CCachedRow> m_cache;
+    QHash<quint64, QString> m_shownTexts;
+    mutable CNameIndex m_names; // dropped by every change of a name
 };

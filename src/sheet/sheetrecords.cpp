@@ -1,6 +1,9 @@
 #include "sheet/sheetrecords.h"
 
+#include <cmath>
 #include <QVariant>
+
+#include "store/daocommand.h"
 
 namespace SheetRecords {
 
@@ -57,18 +60,26 @@ void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived)
     });
 }
 
-void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row)
+void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived)
 {
-    AddRecord(set, Schema::Sql(Schema::SqlHarok), [&row](CDaoRecordset& s) {
-        s.SetFieldValue(Schema::NazovTovaru, QVariant(row.strNazov));
-        s.SetFieldValue(Schema::ean, QVariant(row.strEan));
-        s.SetFieldValue(Schema::CenaJ, QVariant::fromValue(row.cenaJ));
-        s.SetFieldValue(Schema::StartCena, QVariant::fromValue(row.startCena));
-        s.SetFieldValue(Schema::StartKs, QVariant::fromValue(row.startKs));
-        s.SetFieldValue(Schema::IdSkladovka, QVariant(row.nIdSkladovka));
-        s.SetFieldValue(Schema::IdTovaru, QVariant(row.nIdTovaru));
-        s.SetFieldValue(Schema::Pocitadlo, QVariant(row.nPocitadlo));
-    });
+    update.BindFigure(1, derived.startCena);
+    update.BindFigure(2, derived.prijemCena);
+    update.BindFigure(3, derived.koniecCena);
+    update.BindFigure(4, derived.predaneCena);
+    update.BindFigure(5, derived.predaneKs);
+    update.BindInt(6, nRowId);
+    update.Run();
+}
+
+void SetDerived(CSheetRow& row, const CDerivedFigures& derived)
+{
+    // A NaN is stored as Null, and -0 as the integer 0: both read back as 0.
+    const auto stored = [](float value) { return std::isnan(value) || value == 0 ? 0.0f : value; };
+    row.startCena = stored(derived.startCena);
+    row.prijemCena = stored(derived.prijemCena);
+    row.koniecCena = stored(derived.koniecCena);
+    row.predaneCena = stored(derived.predaneCena);
+    row.predaneKs = stored(derived.predaneKs);
 }
 
 CStocktakingRecord ReadStocktaking(CDaoRecordset& set)

@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 #include <vector>
 
 #include "sheet/sheetrules.h"
 #include "store/daorecordset.h"
 #include "store/schema.h"
+
+class CDaoCommand;
 
 namespace SheetRecords {
 
@@ -44,20 +47,8 @@ template <class Fn> long VisitRecords(CDaoRecordset& set, const QString& strSql,
     return nCount;
 }
 
-// Calls fn(set) on the first record of strSql; false when the query returns none.
-template <class Fn> bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, Fn fn)
-{
-    set.Close();
-    const CClosing closing(set);
-    set.Open(dbOpenDynaset, strSql);
-    if (set.GetRecordCount() == 0)
-        return false;
-    set.MoveFirst();
-    fn(set);
-    return true;
-}
-
-// The same for a query whose values are bound as parameters, in order.
+// Calls fn(set) on the first record of strSql, whose values are bound as parameters in order;
+// false when the query returns none.
 template <class Fn>
 bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, const QVariantList& params, Fn fn)
 {
@@ -69,6 +60,12 @@ bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, const QVariantLi
     set.MoveFirst();
     fn(set);
     return true;
+}
+
+// The same for a query without parameters (no parameters opens it as Open does).
+template <class Fn> bool WithFirstRecord(CDaoRecordset& set, const QString& strSql, Fn fn)
+{
+    return WithFirstRecord(set, strSql, QVariantList(), std::move(fn));
 }
 
 // Edits the current record: fn(set) sets its fields, then it is stored.
@@ -119,8 +116,12 @@ template <class Fn> long VisitSheetRows(CDaoRecordset& set, int nSheet, Fn fn)
 std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected = 0);
 // Stores the derived figures in the current record.
 void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived);
-// Adds a row carried over into a new stocktaking (CarryOver): the fields it fills.
-void AddCarriedRow(CDaoRecordset& set, const CSheetRow& row);
+// The same for the row with this Id through one prepared statement of Schema::SqlUpdateDerived
+// that serves a whole sheet.
+void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived);
+// The row as it reads back after StoreDerived: its figures replaced by the derived ones as the
+// record store returns them (a NaN and -0 read back as 0).
+void SetDerived(CSheetRow& row, const CDerivedFigures& derived);
 
 // A Skladovka record: one stocktaking of the series.
 struct CStocktakingRecord

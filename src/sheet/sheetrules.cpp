@@ -121,38 +121,69 @@ QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column)
     return CellText(row, nPos, column, figures);
 }
 
-void CSheetTotals::Add(const CSheetRow& row)
+void CExactSum::Change(float value, int nSign)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int nExponent = int((bits >> 23) & 0xff);
+    if (nExponent == 0xff) {
+        if (bits & 0x7fffff)
+            m_nNaN += nSign;
+        else if (bits >> 31)
+            m_nMinusInfinite += nSign;
+        else
+            m_nPlusInfinite += nSign;
+        return;
+    }
+    // A normal figure has the hidden leading bit; a subnormal one the smallest exponent.
+    const qint64 significand =
+        nExponent ? qint64((bits & 0x7fffff) | 0x800000) : qint64(bits & 0x7fffff);
+    m_significands[size_t(qMax(nExponent, 1) - 1)] +=
+        (bits >> 31) ? -nSign * significand : nSign * significand;
+}
+
+double CExactSum::Value() const
+{
+    if (m_nNaN > 0 || (m_nPlusInfinite > 0 && m_nMinusInfinite > 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (m_nPlusInfinite > 0)
+        return std::numeric_limits<double>::infinity();
+    if (m_nMinusInfinite > 0)
+        return -std::numeric_limits<double>::infinity();
+    // Each term is exact in double; the smallest are added first.
+    double sum = 0;
+    for (size_t i = 0; i < m_significands.size(); ++i) {
+        if (m_significands[i])
+            sum += std::ldexp(double(m_significands[i]), int(i) + 1 - 150);
+    }
+    return sum;
+}
+
+template <class Fn> static void EachSum(CSheetTotals& totals, const CSheetRow& row, Fn fn)
 {
     if (!row.bCounter) {
         if (!IsEmptyFigure(row.startCena))
-            start += double(row.startCena);
+            fn(totals.start, row.startCena);
         if (!IsEmptyFigure(row.prijemCena))
-            receipt += double(row.prijemCena);
+            fn(totals.receipt, row.prijemCena);
         if (!IsEmptyFigure(row.koniecCena))
-            end += double(row.koniecCena);
+            fn(totals.end, row.koniecCena);
     }
     if (!IsEmptyFigure(row.predaneCena)) {
-        sold += double(row.predaneCena);
+        fn(totals.sold, row.predaneCena);
         if (row.bCounter)
-            counter += double(row.predaneCena);
+            fn(totals.counter, row.predaneCena);
     }
+}
+
+void CSheetTotals::Add(const CSheetRow& row)
+{
+    EachSum(*this, row, [](CExactSum& sum, float value) { sum.Add(value); });
 }
 
 void CSheetTotals::Remove(const CSheetRow& row)
 {
-    if (!row.bCounter) {
-        if (!IsEmptyFigure(row.startCena))
-            start -= double(row.startCena);
-        if (!IsEmptyFigure(row.prijemCena))
-            receipt -= double(row.prijemCena);
-        if (!IsEmptyFigure(row.koniecCena))
-            end -= double(row.koniecCena);
-    }
-    if (!IsEmptyFigure(row.predaneCena)) {
-        sold -= double(row.predaneCena);
-        if (row.bCounter)
-            counter -= double(row.predaneCena);
-    }
+    EachSum(*this, row, [](CExactSum& sum, float value) { sum.Remove(value); });
 }
 
 QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
@@ -164,19 +195,19 @@ QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
     case CSheetColumn::Total::Label:
         return TotalsLabel();
     case CSheetColumn::Total::Start:
-        sum = totals.start;
+        sum = totals.Start();
         break;
     case CSheetColumn::Total::Receipt:
-        sum = totals.receipt;
+        sum = totals.Receipt();
         break;
     case CSheetColumn::Total::End:
-        sum = totals.end;
+        sum = totals.End();
         break;
     case CSheetColumn::Total::Sold:
-        sum = totals.sold;
+        sum = totals.Sold();
         break;
     case CSheetColumn::Total::Counter:
-        sum = totals.counter;
+        sum = totals.Counter();
         break;
     }
     // Rounded in double precision: a float could not hold a total of many rows to the cent.
@@ -213,7 +244,9 @@ int RenumberUp(int nKey, int nPosition)
     return nKey < nPosition ? nPosition : nKey;
 }
 
-QString FoldForSearch(const QString& strText)
+namespace {
+
+QString FoldByNormalizing(const QString& strText)
 {
     const QString decomposed = strText.normalized(QString::NormalizationForm_D);
     QString folded;
@@ -223,4 +256,79 @@ QString FoldForSearch(const QString& strText)
             folded.append(c);
     }
     return folded.toCaseFolded();
+}
+
+// The folds of the letters of Latin names and of common punctuation, each worked out once by
+// the normalizing fold. A letter is folded on its own only where its decomposition starts with
+// a letter that combines with nothing before it: then normalizing the whole name cannot move
+// marks across letters, and the name's fold is the folds of its letters in turn.
+class CLetterFolds
+{
+public:
+    CLetterFolds()
+    {
+        for (char16_t c = 0; c < LatinEnd; ++c)
+            Fill(c);
+        for (char16_t c = PunctuationBegin; c < PunctuationEnd; ++c)
+            Fill(c);
+    }
+
+    // The fold of c, or null when the whole name must be normalized.
+    const QString* Find(char16_t c) const
+    {
+        const CEntry* entry = nullptr;
+        if (c < LatinEnd)
+            entry = &m_latin[c];
+        else if (c >= PunctuationBegin && c < PunctuationEnd)
+            entry = &m_punctuation[c - PunctuationBegin];
+        return entry && entry->bAlone ? &entry->strFold : nullptr;
+    }
+
+private:
+    static constexpr char16_t LatinEnd = 0x0250; // Latin-1, Latin Extended-A and -B
+    static constexpr char16_t PunctuationBegin = 0x2000, PunctuationEnd = 0x2070;
+    struct CEntry
+    {
+        bool bAlone = false;
+        QString strFold;
+    };
+
+    CEntry& EntryOf(char16_t c)
+    {
+        return c < LatinEnd ? m_latin[c] : m_punctuation[c - PunctuationBegin];
+    }
+    void Fill(char16_t c)
+    {
+        const QString letter(QChar{c});
+        const QString decomposed = letter.normalized(QString::NormalizationForm_D);
+        CEntry& entry = EntryOf(c);
+        entry.bAlone = !decomposed.isEmpty() && decomposed.at(0).combiningClass() == 0;
+        entry.strFold = FoldByNormalizing(letter);
+    }
+
+    CEntry m_latin[LatinEnd];
+    CEntry m_punctuation[PunctuationEnd - PunctuationBegin];
+};
+
+} // namespace
+
+QString FoldForSearch(const QString& strText)
+{
+    // Names are folded by the hundred thousand when a sheet is searched: letter by letter from
+    // a table where that gives the same, by normalizing the whole name where not.
+    static const CLetterFolds folds;
+    QString folded;
+    folded.reserve(strText.size());
+    for (const QChar c : strText) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            folded.append(u >= 'A' && u <= 'Z' ? QChar(u + ('a' - 'A')) : c);
+            continue;
+        }
+        const QString* fold = folds.Find(u);
+        if (!fold)
+            return FoldByNormalizing(strText);
+        folded.append(*fold);
+    }
+    return folded;
 }

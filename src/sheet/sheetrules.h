@@ -4,6 +4,7 @@
 // Nothing here reads or writes the database: sheetrecords.h moves rows between the two.
 #pragma once
 
+#include <array>
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -78,18 +79,45 @@ private:
 QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures);
 QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column);
 
-// The sums of a sheet, in double precision: totals of many rows stay exact. Stored values, not
-// the rounded texts, are summed; counter rows count only as sold (and in their own sum).
+// A sum of single-precision figures held exactly: each figure is its 24-bit significand times a
+// power of two, and the significands are added as integers, one sum per exponent. Taking a
+// figure out undoes adding it exactly, so a sum kept up to date row by row as rows change is
+// the very sum a fresh pass over the rows gives, in any order. Value() rounds it to double.
+class CExactSum
+{
+public:
+    void Add(float value) { Change(value, 1); }
+    void Remove(float value) { Change(value, -1); }
+    double Value() const;
+
+private:
+    void Change(float value, int nSign);
+
+    // By the figure's biased exponent (subnormals share the smallest one); 2^29 rows fit.
+    std::array<qint64, 255> m_significands{};
+    // Infinities and NaNs, as sums in floating point treat them.
+    int m_nPlusInfinite = 0;
+    int m_nMinusInfinite = 0;
+    int m_nNaN = 0;
+};
+
+// The sums of a sheet. Stored values, not the rounded texts, are summed; counter rows count only
+// as sold (and in their own sum).
 struct CSheetTotals
 {
-    double start = 0;
-    double receipt = 0;
-    double end = 0;
-    double sold = 0;
-    double counter = 0;
+    CExactSum start;
+    CExactSum receipt;
+    CExactSum end;
+    CExactSum sold;
+    CExactSum counter;
 
     void Add(const CSheetRow& row);
     void Remove(const CSheetRow& row);
+    double Start() const { return start.Value(); }
+    double Receipt() const { return receipt.Value(); }
+    double End() const { return end.Value(); }
+    double Sold() const { return sold.Value(); }
+    double Counter() const { return counter.Value(); }
 };
 
 // The text of a column's total: its label, its sum to the cent, or empty.

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <vector>
 
+#include "res/messages.h"
 #include "sheet/dialogdatum.h"
 #include "sheet/dialognova.h"
 #include "sheet/sheetrecords.h"
@@ -69,16 +70,15 @@ void CSkladovkaView::OnDeleteStocktaking()
     if (nCount == 0 || !m_pSet)
         return;
     if (nCount == 1) {
-        AfxMessageBox(QStringLiteral("Nemožno vymazať štartovaciu inventúru."), MB_OK);
+        AfxMessageBox(Msg::DeleteStartStocktaking, MB_OK);
         return;
     }
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(QStringLiteral("Vymazať môžete iba poslednú inventúru."), MB_OK);
+        AfxMessageBox(Msg::DeleteLatestOnly, MB_OK);
         return;
     }
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
-    if (AfxMessageBox(QStringLiteral("Skutočne chcete vymazať zobrazenú inventúru?"),
-                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
+    if (AfxMessageBox(Msg::AskDeleteStocktaking, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
 
     {
@@ -97,7 +97,7 @@ void CSkladovkaView::OnEditDate()
     if (m_comboStocktakings->count() == 0 || !m_pSet)
         return;
     if (!IsLatestStocktaking()) {
-        AfxMessageBox(QStringLiteral("Upravovať dátum môžete iba v poslednej inventúre."), MB_OK);
+        AfxMessageBox(Msg::DateLatestOnly, MB_OK);
         return;
     }
     CDialogDatum dlg(this);

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <utility>
 
+#include "res/messages.h"
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
 #include "store/schema.h"
@@ -42,6 +44,31 @@ void PrefixFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     const QString strName = QString::fromUtf8(name);
     sqlite3_result_int(ctx, FoldForSearch(strName).startsWith(*cached));
+}
+
+// A row copied by one statement inside the file reads and writes its values as the record
+// set would through a CSheetRow: a figure in single precision, an integer in 32 bits, a text
+// as Qt reads it from UTF-8, Null as empty.
+void SingleFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_double(ctx, double(float(sqlite3_value_double(argv[0]))));
+}
+
+void Int32Function(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_int64(ctx, qint32(sqlite3_value_int64(argv[0])));
+}
+
+void TextFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    if (!text) {
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+        return;
+    }
+    // Through QString as the record set reads it: that also drops a leading byte-order mark.
+    const QByteArray read = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toUtf8();
+    sqlite3_result_text(ctx, read.constData(), int(read.size()), SQLITE_TRANSIENT);
 }
 
 // The key is the password's UTF-8 bytes, taken from the connect text in this one place for
@@ -105,13 +132,9 @@ QString CDaoDatabase::PathRefusal(const QString& strPath, PathKind kind)
     const QString strName = QDir::toNativeSeparators(strPath);
     switch (kind) {
     case PathKind::LinkLoop:
-        return QStringLiteral("Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na "
-                              "seba, k žiadnemu súboru.")
-            .arg(strName);
+        return Msg::LinkLoop.arg(strName);
     case PathKind::Special:
-        return QStringLiteral("%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), "
-                              "nie je to databáza inventúry.")
-            .arg(strName);
+        return Msg::SpecialFile.arg(strName);
     default:
         return QString();
     }
@@ -150,21 +173,16 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
     const QFileInfo info(strPath);
     const PathKind kind = KindOfPath(strPath);
     if (kind == PathKind::Missing)
-        throw CDaoException(SQLITE_CANTOPEN,
-                            QStringLiteral("Súbor %1 neexistuje.").arg(info.fileName()),
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileMissing.arg(info.fileName()),
                             QStringLiteral("no such file: ") + strPath);
     if (kind == PathKind::LinkLoop || kind == PathKind::Special)
         throw CDaoException(SQLITE_CANTOPEN, PathRefusal(strPath, kind),
                             QStringLiteral("not a regular file: ") + strPath);
     if (kind == PathKind::Directory)
-        throw CDaoException(
-            SQLITE_CANTOPEN,
-            QStringLiteral("%1 je priečinok, nie databázový súbor.").arg(info.fileName()),
-            QStringLiteral("is a directory: ") + strPath);
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FolderNotDatabaseFile.arg(info.fileName()),
+                            QStringLiteral("is a directory: ") + strPath);
     if (info.size() == 0)
-        throw CDaoException(SQLITE_NOTADB,
-                            QStringLiteral("Súbor %1 je prázdny, nie je to databáza inventúry.")
-                                .arg(info.fileName()),
+        throw CDaoException(SQLITE_NOTADB, Msg::FileEmpty.arg(info.fileName()),
                             QStringLiteral("empty file: ") + strPath);
 
     // Without a folder it may write to, SQLite can make no journal: every change would fail
@@ -214,6 +232,13 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
     Check(sqlite3_create_function_v2(m_db.get(), "skladovka_prefix", 2,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
                                      nullptr, nullptr, nullptr));
+    using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+    for (const auto& [name, fn] :
+         {std::pair<const char*, Function>{"skladovka_single", SingleFunction},
+          {"skladovka_int32", Int32Function},
+          {"skladovka_text", TextFunction}})
+        Check(sqlite3_create_function_v2(m_db.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                         nullptr, fn, nullptr, nullptr, nullptr));
 }
 
 void CDaoDatabase::Close()
@@ -268,7 +293,7 @@ int CDaoDatabase::QueryCount(const QByteArray& sql)
 void CDaoDatabase::Execute(const QString& strSql)
 {
     if (!m_db)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("Execute without an open database"));
     // The statement may change the structure: cached statements would keep the old columns.
     ClearCache();
@@ -320,7 +345,7 @@ void CDaoDatabase::Rollback() noexcept
 CDaoDatabase::StatementPtr CDaoDatabase::AcquireStatement(const QByteArray& sql)
 {
     if (!m_db)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Nie je otvorená žiadna databáza."),
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("query without an open database"));
     const auto it = m_cache.find(sql);
     if (it != m_cache.end() && !it->second.idle.empty()) {
@@ -373,10 +398,8 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
                               const std::vector<QString>& statements)
 {
     if (QFileInfo::exists(strPath))
-        throw CDaoException(
-            SQLITE_CANTOPEN,
-            QStringLiteral("Súbor %1 už existuje.").arg(QFileInfo(strPath).fileName()),
-            QStringLiteral("file exists: ") + strPath);
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
+                            QStringLiteral("file exists: ") + strPath);
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include "res/messages.h"
+
 namespace {
 
 // An extended result code (SQLITE_IOERR_WRITE, SQLITE_BUSY_SNAPSHOT, ...) keeps its primary
@@ -22,47 +24,44 @@ CDaoException CDaoException::FromSqlite(int nCode, const QString& strDetail)
     QString text;
     switch (nCode & kPrimaryCodeMask) {
     case SQLITE_NOTADB:
-        text = QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
+        text = Msg::NotADatabase;
         break;
     case SQLITE_CORRUPT:
-        text = QStringLiteral("Databázový súbor je poškodený.");
+        text = Msg::DatabaseCorrupt;
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        text = QStringLiteral("Databázový súbor práve používa iný program. "
-                              "Zatvorte ho a skúste to znova.");
+        text = Msg::DatabaseBusy;
         break;
     case SQLITE_READONLY:
-        text = QStringLiteral("Do databázového súboru nemožno zapisovať: súbor je len na čítanie "
-                              "alebo nemáte právo doň zapisovať.");
+        text = Msg::DatabaseReadOnly;
         break;
     case SQLITE_FULL:
-        text = QStringLiteral("Na disku nie je dosť miesta. Zmeny neboli uložené.");
+        text = Msg::DiskFull;
         break;
     case SQLITE_CANTOPEN:
-        text = QStringLiteral("Databázový súbor sa nedá otvoriť.");
+        text = Msg::DatabaseCantOpen;
         break;
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        text = QStringLiteral("Prístup k databázovému súboru bol odmietnutý.");
+        text = Msg::DatabaseAccessDenied;
         break;
     case SQLITE_IOERR:
-        text = QStringLiteral("Pri čítaní alebo zápise databázového súboru nastala chyba disku.");
+        text = Msg::DatabaseIoError;
         break;
     case SQLITE_CONSTRAINT:
-        text = QStringLiteral("Záznam porušuje pravidlá databázy a nebol uložený.");
+        text = Msg::ConstraintViolated;
         break;
     default: {
         static const QRegularExpression missing(
             QStringLiteral("no such (table|column): ([^\\s]+)"));
         const QRegularExpressionMatch m = missing.match(strDetail);
         if (m.hasMatch()) {
-            text = (m.captured(1) == QLatin1String("table")
-                        ? QStringLiteral("V databáze chýba tabuľka %1.")
-                        : QStringLiteral("V databáze chýba stĺpec %1."))
-                       .arg(m.captured(2));
+            text =
+                (m.captured(1) == QLatin1String("table") ? Msg::MissingTable : Msg::MissingColumn)
+                    .arg(m.captured(2));
         } else {
-            text = QStringLiteral("Chyba databázy.");
+            text = Msg::DatabaseError;
         }
     }
     }

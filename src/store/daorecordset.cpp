@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unordered_map>
 
+#include "res/messages.h"
 #include "store/daoexception.h"
 
 // Learnt once per query text and connection: its columns, the table it reads and where Id is.
@@ -52,8 +53,7 @@ QVariant Normalized(int type, const QVariant& value)
 
 CDaoException NoCurrentRecord()
 {
-    return CDaoException(SQLITE_MISUSE, QStringLiteral("Žiadny aktuálny záznam."),
-                         QStringLiteral("no current record"));
+    return CDaoException(SQLITE_MISUSE, Msg::NoCurrentRecord, QStringLiteral("no current record"));
 }
 
 bool IsWordChar(char c)
@@ -209,7 +209,7 @@ bool CDaoRecordset::CanUpdate() const
 bool CDaoRecordset::FetchTo(long nIndex)
 {
     if (!m_bOpen)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznamy nie sú otvorené."),
+        throw CDaoException(SQLITE_MISUSE, Msg::RecordsNotOpen,
                             QStringLiteral("record set not open"));
     if (m_bBuffered)
         return nIndex < m_nRows;
@@ -336,7 +336,7 @@ void CDaoRecordset::MoveNext()
 void CDaoRecordset::GetFieldInfo(int nIndex, CDaoFieldInfo& info, unsigned long) const
 {
     if (nIndex < 0 || nIndex >= m_nColumns)
-        throw CDaoException(SQLITE_RANGE, QStringLiteral("Stĺpec neexistuje."),
+        throw CDaoException(SQLITE_RANGE, Msg::NoSuchField,
                             QStringLiteral("field index %1 out of range").arg(nIndex));
     info.m_strName = QString::fromUtf8(m_pInfo->columns[size_t(nIndex)].name);
     info.m_nType = m_pInfo->columns[size_t(nIndex)].type;
@@ -345,7 +345,7 @@ void CDaoRecordset::GetFieldInfo(int nIndex, CDaoFieldInfo& info, unsigned long)
 int CDaoRecordset::ColumnIndex(const char* name) const
 {
     if (!m_bOpen)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznamy nie sú otvorené."),
+        throw CDaoException(SQLITE_MISUSE, Msg::RecordsNotOpen,
                             QStringLiteral("record set not open"));
     // Callers read the columns of each record in the same order: try the one after the last.
     for (int k = 0; k < m_nColumns; ++k) {
@@ -355,8 +355,7 @@ int CDaoRecordset::ColumnIndex(const char* name) const
             return i;
         }
     }
-    throw CDaoException(SQLITE_ERROR,
-                        QStringLiteral("V databáze chýba stĺpec %1.").arg(QString::fromUtf8(name)),
+    throw CDaoException(SQLITE_ERROR, Msg::MissingColumn.arg(QString::fromUtf8(name)),
                         QStringLiteral("no such column: %1").arg(QString::fromUtf8(name)));
 }
 
@@ -427,7 +426,7 @@ QDateTime CDaoRecordset::GetDateTime(const char* name)
 void CDaoRecordset::SetFieldValue(const char* name, const QVariant& value)
 {
     if (m_editMode == EditMode::None)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznam nie je otvorený na úpravu."),
+        throw CDaoException(SQLITE_MISUSE, Msg::RecordNotEdited,
                             QStringLiteral("SetFieldValue without AddNew or Edit"));
     const int i = ColumnIndex(name);
     QVariant stored;
@@ -458,7 +457,7 @@ void CDaoRecordset::SetFieldValue(const char* name, const QDateTime& value)
 void CDaoRecordset::RequireWritable() const
 {
     if (!m_bOpen || m_pInfo->table.isEmpty() || m_pInfo->nIdColumn < 0)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Tieto záznamy nemožno meniť."),
+        throw CDaoException(SQLITE_MISUSE, Msg::RecordsReadOnly,
                             QStringLiteral("record set is not updatable: ") +
                                 QString::fromUtf8(m_sql));
 }
@@ -543,7 +542,7 @@ QByteArray CDaoRecordset::WriteSql(const std::vector<int>& set) const
 void CDaoRecordset::Update()
 {
     if (m_editMode == EditMode::None)
-        throw CDaoException(SQLITE_MISUSE, QStringLiteral("Záznam nie je otvorený na úpravu."),
+        throw CDaoException(SQLITE_MISUSE, Msg::RecordNotEdited,
                             QStringLiteral("Update without AddNew or Edit"));
     std::vector<int> set;
     for (int i = 0; i < m_nColumns; ++i) {

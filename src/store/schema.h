@@ -66,6 +66,23 @@ inline constexpr char SqlBar[] = "select * from Bar";
 inline constexpr char SqlSearchByName[] =
     "select Id from Harok where IdSkladovka=:id and skladovka_prefix(NazovTovaru, :prefix) "
     "order by IdTovaru";
+// The row the sheet model found for the text, confirmed by its Id as the query above would.
+inline constexpr char SqlSearchRow[] = "select Id from Harok where Id=:row and IdSkladovka=:id and "
+                                       "skladovka_prefix(NazovTovaru, :prefix)";
+
+// A sheet recalculated with one prepared statement: the derived figures of a row by its Id.
+inline constexpr char SqlUpdateDerived[] =
+    "UPDATE Harok SET StartCena=?1, PrijemCena=?2, KoniecCena=?3, PredaneCena=?4, PredaneKs=?5 "
+    "WHERE Id=?6";
+// The rows of sheet ?2 carried over into the new stocktaking ?1, in key order, by one
+// statement: name, EAN, price, key and counter mark as they are, the end as the new start,
+// nothing else filled in. The skladovka_ functions read each value as a sheet row holds it.
+inline constexpr char SqlCarryOverSheet[] =
+    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+    "StartCena) SELECT ?1, skladovka_int32(IdTovaru), skladovka_text(NazovTovaru), "
+    "skladovka_text(ean), skladovka_single(CenaJ), skladovka_int32(Pocitadlo), "
+    "skladovka_single(KoniecKs), skladovka_single(KoniecCena) FROM Harok WHERE IdSkladovka=?2 "
+    "ORDER BY IdTovaru, Id";
 
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =

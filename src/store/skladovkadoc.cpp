@@ -7,12 +7,26 @@
 #include <QSettings>
 #include <sqlite3.h>
 
+#include "res/messages.h"
 #include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/uiservices.h"
+
+namespace {
+
+// Says why a Save As to strTarget did not happen: the window goes on with strKept.
+bool RefuseSaveAs(const QString& strTarget, const QString& strWhy, const QString& strKept)
+{
+    AfxMessageBox(Msg::SaveAsFailed.arg(QDir::toNativeSeparators(strTarget), strWhy,
+                                        QDir::toNativeSeparators(strKept)),
+                  MB_ICONEXCLAMATION);
+    return false;
+}
+
+} // namespace
 
 CSkladovkaDoc::CSkladovkaDoc(QObject* parent) : QObject(parent) {}
 
@@ -54,7 +68,7 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     m_bRefused = true;
     RegisterDaoEngine();
     if (strPath.right(3).compare(QLatin1String("mdb"), Qt::CaseInsensitive) != 0) {
-        AfxMessageBox(QStringLiteral("Program nepodporuje daný typ súboru"));
+        AfxMessageBox(Msg::UnsupportedFileType);
         return false;
     }
     // The framework's own check: the file must be there and readable. A FIFO, socket or
@@ -63,11 +77,10 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     QString strRefusal;
     switch (const CDaoDatabase::PathKind kind = CDaoDatabase::KindOfPath(strPath)) {
     case CDaoDatabase::PathKind::Missing:
-        strRefusal = QStringLiteral("Súbor %1 sa nenašiel.").arg(QDir::toNativeSeparators(strPath));
+        strRefusal = Msg::FileNotFound.arg(QDir::toNativeSeparators(strPath));
         break;
     case CDaoDatabase::PathKind::Directory:
-        strRefusal = QStringLiteral("%1 je priečinok, nie súbor databázy.")
-                         .arg(QDir::toNativeSeparators(strPath));
+        strRefusal = Msg::FolderNotDatabase.arg(QDir::toNativeSeparators(strPath));
         break;
     case CDaoDatabase::PathKind::LinkLoop:
     case CDaoDatabase::PathKind::Special:
@@ -76,8 +89,7 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     case CDaoDatabase::PathKind::File: {
         QFile file(strPath);
         if (!file.open(QIODevice::ReadOnly))
-            strRefusal = QStringLiteral("Súbor %1 sa nedá otvoriť na čítanie.")
-                             .arg(QDir::toNativeSeparators(strPath));
+            strRefusal = Msg::FileNotReadable.arg(QDir::toNativeSeparators(strPath));
         break;
     }
     }
@@ -156,7 +168,7 @@ bool CSkladovkaDoc::OpenRecordset()
     try {
         m_pRecordset->Open(dbOpenDynaset, m_strSql);
         if (!m_pRecordset->CanUpdate())
-            AfxMessageBox(QStringLiteral("neda sa zapisovat"));
+            AfxMessageBox(Msg::NotWritable);
     } catch (const CDaoException&) {
         // Not a stocktaking database: the file is let go as well, so it is not held locked.
         m_pRecordset.reset();
@@ -262,12 +274,7 @@ bool CSkladovkaDoc::CopyFileTo(const QString& strTarget)
     }
     if (error.isEmpty())
         return true;
-    AfxMessageBox(QStringLiteral("Databázu sa nepodarilo uložiť ako %1.\n%2\n"
-                                 "Ďalej pracujete s pôvodným súborom %3.")
-                      .arg(QDir::toNativeSeparators(strTarget), error,
-                           QDir::toNativeSeparators(m_strFilePath)),
-                  MB_ICONEXCLAMATION);
-    return false;
+    return RefuseSaveAs(strTarget, error, m_strFilePath);
 }
 
 void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
@@ -312,12 +319,7 @@ bool CSkladovkaDoc::CanReplace(const QString& strTarget)
         strError = CDaoException::FromSqlite(SQLITE_BUSY, QString()).Description();
     if (strError.isEmpty())
         return true;
-    AfxMessageBox(QStringLiteral("Databázu sa nepodarilo uložiť ako %1.\n%2\n"
-                                 "Ďalej pracujete s pôvodným súborom %3.")
-                      .arg(QDir::toNativeSeparators(strTarget), strError,
-                           QDir::toNativeSeparators(m_strFilePath)),
-                  MB_ICONEXCLAMATION);
-    return false;
+    return RefuseSaveAs(strTarget, strError, m_strFilePath);
 }
 
 bool CSkladovkaDoc::OnSaveDocument(const QString&)

@@ -1,12 +1,14 @@
 #include "ui/commandline.h"
 
 #include <cstdio>
+#include <memory>
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include "report/printpdf.h"
+#include "res/messages.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
@@ -62,21 +64,19 @@ public:
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
         if (line.bNew && line.bPdf) {
-            line.strError = QStringLiteral("Prepínače --new a --print-pdf sa nedajú použiť spolu.");
+            line.strError = Msg::NewAndPdfTogether;
         } else if (line.bNew) {
             line.strNew = m_parser.value(m_optNew);
             if (!positional.isEmpty())
-                line.strError = QStringLiteral("Pri --new sa nezadáva ďalší súbor: %1")
-                                    .arg(positional.join(QLatin1Char(' ')));
+                line.strError = Msg::NewExtraFile.arg(positional.join(QLatin1Char(' ')));
         } else if (line.bPdf) {
             line.strPdfOut = m_parser.value(m_optPdf);
             if (positional.size() != 1)
-                line.strError = QStringLiteral("Pri --print-pdf zadajte práve jeden databázový "
-                                               "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb");
+                line.strError = Msg::PdfOneDatabase;
             else
                 line.strPdfDb = positional.constFirst();
         } else if (positional.size() > 1) {
-            line.strError = QStringLiteral("Zadajte najviac jeden databázový súbor.");
+            line.strError = Msg::AtMostOneDatabase;
         } else if (positional.size() == 1) {
             line.strOpen = positional.constFirst();
         }
@@ -118,8 +118,7 @@ Mode PeekMode(int argc, char** argv)
 int CreateDatabaseCommand(const QString& strPath)
 {
     if (strPath.isEmpty() || !CSkladovkaApp::HasDatabaseSuffix(strPath)) {
-        PrintError(
-            QStringLiteral("Názov databázového súboru musí končiť na .mdb: %1").arg(strPath));
+        PrintError(Msg::NewNeedsMdb.arg(strPath));
         return 1;
     }
     try {
@@ -158,15 +157,22 @@ bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
 int RunProgram(int argc, char** argv)
 {
     const Mode mode = PeekMode(argc, argv);
-    if (mode == Mode::Console) {
-        QCoreApplication app(argc, argv);
-        CSkladovkaApp::SetUpApplication();
-        CCommandLineRules rules;
-        const CCommandLineInfo line = rules.Parse(QCoreApplication::arguments());
-        if (!line.strError.isEmpty()) {
-            PrintError(line.strError);
-            return 2;
-        }
+    // No display is needed to print a file, and none at all for the console commands.
+    if (mode == Mode::Pdf)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> pApp =
+        mode == Mode::Console ? std::make_unique<QCoreApplication>(argc, argv)
+                              : std::make_unique<QApplication>(argc, argv);
+    CSkladovkaApp::SetUpApplication();
+    CCommandLineRules rules;
+    const CCommandLineInfo line = rules.Parse(QCoreApplication::arguments());
+    if (!line.strError.isEmpty()) {
+        PrintError(line.strError);
+        return 2;
+    }
+
+    switch (mode) {
+    case Mode::Console:
         if (rules.Parser().isSet(QStringLiteral("help"))) {
             // Qt's Slovak translation lacks the headings of the help text.
             QString strHelp = rules.Parser().helpText();
@@ -180,29 +186,13 @@ int RunProgram(int argc, char** argv)
         if (rules.Parser().isSet(QStringLiteral("version")))
             rules.Parser().showVersion();
         return CreateDatabaseCommand(line.strNew);
-    }
-    if (mode == Mode::Pdf) {
-        // No display is needed to print a file.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        CSkladovkaApp::SetUpApplication();
-        const CCommandLineInfo line = ParseCommandLine(QCoreApplication::arguments());
-        if (!line.strError.isEmpty()) {
-            PrintError(line.strError);
-            return 2;
-        }
+    case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
-    }
-
-    QApplication app(argc, argv);
-    CSkladovkaApp::SetUpApplication();
-    const CCommandLineInfo line = ParseCommandLine(QCoreApplication::arguments());
-    if (!line.strError.isEmpty()) {
-        PrintError(line.strError);
-        return 2;
+    case Mode::Window:
+        break;
     }
     CSkladovkaApp theApp;
     if (!theApp.InitInstance(QCoreApplication::arguments()))
         return 1;
-    return app.exec();
+    return QCoreApplication::exec();
 }

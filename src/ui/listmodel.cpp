@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+QString CellToolTip(const QString& strText)
+{
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(strText.toHtmlEscaped());
+}
+
 CListModel::CListModel(QObject* pParent) : QAbstractTableModel(pParent) {}
 
 int CListModel::rowCount(const QModelIndex& parent) const
@@ -25,10 +30,7 @@ QVariant CListModel::data(const QModelIndex& index, int role) const
         const QString strText = Text(index.row(), index.column());
         if (strText.isEmpty())
             return QVariant();
-        // A tooltip reads rich text: a name with "<" or "&" shows as typed, blanks stay, a
-        // long one wraps.
-        return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
-            .arg(strText.toHtmlEscaped());
+        return CellToolTip(strText);
     }
     return QVariant();
 }

@@ -10,6 +10,10 @@
 #include <QtGlobal>
 #include <vector>
 
+// The tooltip of a cell that shows strText: rich text, so a name with "<" or "&" shows as typed,
+// blanks stay and a long one wraps.
+QString CellToolTip(const QString& strText);
+
 // One line of a list: the texts of its columns (missing ones are empty) and its item data.
 struct CListRow
 {

@@ -1,5 +1,7 @@
 #include "ui/sclistctrl.h"
 
+#include <algorithm>
+#include <limits>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -13,6 +15,7 @@
 #include <QToolTip>
 #include <utility>
 
+#include "sheet/sheetmodel.h"
 #include "ui/listmodel.h"
 
 CListCtrl::CListCtrl(QWidget* pParent) : QTreeView(pParent), m_pModel(new CListModel(this))
@@ -41,7 +44,9 @@ CListCtrl::~CListCtrl() = default;
 int CListCtrl::InsertColumn(int nCol, const QString& strHeading, unsigned nFormat, int nWidth)
 {
     Q_UNUSED(nFormat) // every column of the program is left-aligned
-    const int nIndex = m_pModel->InsertColumn(nCol, strHeading);
+    if (m_pSheet && (nCol < 0 || nCol >= m_pSheet->columnCount()))
+        return -1; // a sheet has its own columns: only their widths are set here
+    const int nIndex = m_pSheet ? nCol : m_pModel->InsertColumn(nCol, strHeading);
     if (nWidth >= 0)
         header()->resizeSection(nIndex, nWidth);
     return nIndex;
@@ -49,7 +54,7 @@ int CListCtrl::InsertColumn(int nCol, const QString& strHeading, unsigned nForma
 
 int CListCtrl::InsertItem(int nItem, const QString& strText)
 {
-    if (nItem < 0)
+    if (nItem < 0 || m_pSheet)
         return -1;
     const int nIndex = m_pModel->InsertRow(nItem, strText);
     if (m_nSelectionMark >= nIndex)
@@ -59,40 +64,68 @@ int CListCtrl::InsertItem(int nItem, const QString& strText)
 
 bool CListCtrl::SetItemText(int nItem, int nSubItem, const QString& strText)
 {
+    if (m_pSheet)
+        return m_pSheet->SetShownText(nItem, nSubItem, strText);
     return m_pModel->SetText(nItem, nSubItem, strText);
 }
 
 QString CListCtrl::GetItemText(int nItem, int nSubItem) const
 {
-    return m_pModel->Text(nItem, nSubItem);
+    return m_pSheet ? m_pSheet->ShownText(nItem, nSubItem) : m_pModel->Text(nItem, nSubItem);
 }
 
 bool CListCtrl::SetItemData(int nItem, qintptr nData)
 {
-    return m_pModel->SetItemData(nItem, nData);
+    return !m_pSheet && m_pModel->SetItemData(nItem, nData);
 }
 
 qintptr CListCtrl::GetItemData(int nItem) const
 {
+    if (m_pSheet)
+        return IsValidItem(nItem) ? m_pSheet->RowId(nItem) : 0;
     return m_pModel->ItemData(nItem);
 }
 
 bool CListCtrl::DeleteAllItems()
 {
-    m_pModel->Clear();
+    if (m_pSheet)
+        m_pSheet->Clear();
+    else
+        m_pModel->Clear();
     SetSelectionMark(-1);
     return true;
 }
 
 void CListCtrl::SetItems(std::vector<CListRow>&& rows)
 {
+    if (m_pSheet)
+        return;
     m_pModel->SetRows(std::move(rows));
+    SetSelectionMark(-1);
+}
+
+void CListCtrl::ShowSheet(CSheetModel* pSheet)
+{
+    if (pSheet == m_pSheet)
+        return;
+    if (m_pSheet)
+        disconnect(m_pSheet, nullptr, this, nullptr);
+    m_pSheet = pSheet;
+    if (m_pSheet) {
+        connect(m_pSheet, &QAbstractItemModel::modelReset, this, [this] { SetSelectionMark(-1); });
+        // A sheet gone before the list leaves it its own items.
+        connect(m_pSheet, &QObject::destroyed, this, [this] {
+            m_pSheet = nullptr;
+            setModel(m_pModel);
+        });
+    }
+    setModel(m_pSheet ? static_cast<QAbstractItemModel*>(m_pSheet) : m_pModel);
     SetSelectionMark(-1);
 }
 
 int CListCtrl::GetItemCount() const
 {
-    return m_pModel->rowCount();
+    return m_pSheet ? m_pSheet->RowCount() : m_pModel->rowCount();
 }
 
 int CListCtrl::SetSelectionMark(int nIndex)
@@ -114,9 +147,9 @@ bool CListCtrl::SetItemState(int nItem, unsigned nState, unsigned nMask)
             pSelection->clearSelection();
         return true;
     }
-    if (!m_pModel->IsValidRow(nItem))
+    if (!IsValidItem(nItem))
         return false;
-    const QModelIndex index = m_pModel->index(nItem, 0);
+    const QModelIndex index = model()->index(nItem, 0);
     if (nMask & LVIS_FOCUSED) {
         if (nState & LVIS_FOCUSED)
             pSelection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -134,9 +167,9 @@ bool CListCtrl::SetItemState(int nItem, unsigned nState, unsigned nMask)
 
 bool CListCtrl::EnsureVisible(int nItem, bool bPartialOK)
 {
-    if (!m_pModel->IsValidRow(nItem))
+    if (!IsValidItem(nItem))
         return false;
-    const QModelIndex index = m_pModel->index(nItem, 0);
+    const QModelIndex index = model()->index(nItem, 0);
     if (bPartialOK && visualRect(index).intersects(viewport()->rect()))
         return true;
     scrollTo(index, QAbstractItemView::EnsureVisible);
@@ -147,6 +180,11 @@ int CListCtrl::FindItem(unsigned nFlags, qintptr nParam, int nStart) const
 {
     if (!(nFlags & LVFI_PARAM))
         return -1;
+    if (m_pSheet) {
+        if (nParam < std::numeric_limits<int>::min() || nParam > std::numeric_limits<int>::max())
+            return -1; // no row has such an Id
+        return m_pSheet->FindRowAfter(int(nParam), std::max(nStart, -1));
+    }
     return m_pModel->FindData(nParam, nStart + 1);
 }
 
@@ -230,6 +268,14 @@ bool CListCtrl::viewportEvent(QEvent* event)
         if (!index.isValid() || !IsTextCut(index)) {
             QToolTip::hideText();
             event->ignore();
+            return true;
+        }
+        // The sheet's cells have no tooltip of their own: the cut text is the tooltip.
+        if (m_pSheet) {
+            const QRect rect = visualRect(index);
+            QToolTip::showText(pHelp->globalPos(),
+                               CellToolTip(index.data(Qt::DisplayRole).toString()), viewport(),
+                               rect);
             return true;
         }
     }

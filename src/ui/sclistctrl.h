@@ -1,13 +1,15 @@
 // The list controls of the main view on Qt's model/view: CListCtrl is a report-mode list with
 // the operations of a platform list control (items of text columns with item data, a single
 // selection, a selection mark); CSCListCtrl, the rows list, also takes column-header clicks
-// itself so they change nothing. One model row per sheet row keeps large sheets fast.
+// itself so they change nothing. The rows list shows the sheet model itself (ShowSheet): its
+// lines are the sheet's rows, their texts made from the figures as they are shown.
 #pragma once
 
 #include <QTreeView>
 #include <vector>
 
 class CListModel;
+class CSheetModel;
 struct CListRow;
 
 inline constexpr unsigned LVIS_FOCUSED = 0x1;
@@ -41,6 +43,14 @@ public:
     // Replaces all items at once (a whole sheet in one model reset); the selection mark
     // becomes -1 as after DeleteAllItems.
     void SetItems(std::vector<CListRow>&& rows);
+    // Shows the rows of pSheet instead of the list's own items (nullptr: its own again). The
+    // sheet's rows are then the items: their texts are the sheet's cell texts, the item data of
+    // an item is its row's Id, and rows come and go through the sheet only (InsertItem,
+    // SetItemData and SetItems refuse); SetItemText shows a text in a cell until its row
+    // changes; DeleteAllItems empties the sheet. When the sheet replaces its rows the
+    // selection mark becomes -1.
+    void ShowSheet(CSheetModel* pSheet);
+    CSheetModel* Sheet() const { return m_pSheet; }
 
 signals:
     void itemDoubleClicked(); // NM_DBLCLK
@@ -56,8 +66,10 @@ protected:
     // A cell whose text the column cuts shows it whole as a tooltip; one that fits shows none.
     bool viewportEvent(QEvent* event) override;
     bool IsTextCut(const QModelIndex& index) const;
+    bool IsValidItem(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
 
     CListModel* m_pModel;
+    CSheetModel* m_pSheet = nullptr;
     int m_nSelectionMark = -1;
 };
 

@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/daoexception.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogbuilder.h"
 #include "ui/dialogoprograme.h"
 #include "ui/filedialogs.h"
+#include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
 #include "ui/skladovkaview.h"
@@ -46,6 +48,20 @@ CSkladovkaApp::UrlOpener& Opener()
 
 constexpr int kMaxRecentFiles = 4;
 const char* const kRecentGroup = "Recent File List";
+
+// The name of a database file to create or to save as; empty when the user cancels or gives
+// a name of another type (a file under another type could never be opened again).
+QString AskDatabaseName(QWidget* pParent, const QString& strTitle, const QString& strInitial,
+                        bool bConfirmOverwrite)
+{
+    const QString strPath = CFileDialogs::GetSaveFileName(
+        pParent, strTitle, CSkladovkaApp::FileFilter(), strInitial,
+        Res::GetDocString(Res::DocString::FilterExt), bConfirmOverwrite);
+    if (strPath.isEmpty() || CSkladovkaApp::HasDatabaseSuffix(strPath))
+        return strPath;
+    AfxMessageBox(Msg::UnsupportedFileType);
+    return QString();
+}
 
 } // namespace
 
@@ -120,6 +136,7 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
         return false;
 
+    ReportFirstPaint(m_pFrame);
     m_pFrame->show();
     m_pFrame->UpdateAllCommandUI();
     return true;
@@ -134,16 +151,19 @@ QPrinter* CSkladovkaApp::Printer()
 {
     if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetPrinterOrientation(1);
+        SetPrinterOrientation(m_nPrinterLandscape);
     }
     return m_pPrinter.get();
 }
 
 void CSkladovkaApp::SetPrinterOrientation(int nLandscape)
 {
-    QPrinter* pPrinter = Printer();
-    pPrinter->setPageSize(QPageSize(QPageSize::A4));
-    pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_nPrinterLandscape = nLandscape;
+    if (!m_pPrinter)
+        return;
+    m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+    m_pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
 }
 
 bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
@@ -201,15 +221,10 @@ void CSkladovkaApp::OnFileOpen()
 
 void CSkladovkaApp::OnFileNewDatabase()
 {
-    const QString strPath = CFileDialogs::GetSaveFileName(
-        m_pFrame, QStringLiteral("Nová databáza"), FileFilter(), QString(),
-        Res::GetDocString(Res::DocString::FilterExt), false);
+    const QString strPath =
+        AskDatabaseName(m_pFrame, QStringLiteral("Nová databáza"), QString(), false);
     if (strPath.isEmpty())
         return;
-    if (!HasDatabaseSuffix(strPath)) {
-        AfxMessageBox(QStringLiteral("Program nepodporuje daný typ súboru"));
-        return;
-    }
     try {
         CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
     } catch (const CDaoException& e) {
@@ -231,16 +246,10 @@ void CSkladovkaApp::OnFileSaveAs()
 {
     if (!m_pDoc || !m_pDoc->m_bOpen)
         return;
-    const QString strPath = CFileDialogs::GetSaveFileName(
-        m_pFrame, QStringLiteral("Uložiť ako"), FileFilter(), m_pDoc->GetPathName(),
-        Res::GetDocString(Res::DocString::FilterExt), true);
+    const QString strPath =
+        AskDatabaseName(m_pFrame, QStringLiteral("Uložiť ako"), m_pDoc->GetPathName(), true);
     if (strPath.isEmpty())
         return;
-    // A copy under another type could never be opened again.
-    if (!HasDatabaseSuffix(strPath)) {
-        AfxMessageBox(QStringLiteral("Program nepodporuje daný typ súboru"));
-        return;
-    }
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
     if (!m_pDoc->OnSaveDocument(strFull))
         return;
@@ -287,15 +296,13 @@ void CSkladovkaApp::OnHelp()
     const QString strHelp =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
     if (!QFileInfo::exists(strHelp)) {
-        AfxMessageBox(QStringLiteral("Súbor nápovedy sa nenašiel:\n%1")
-                          .arg(QDir::toNativeSeparators(strHelp)));
+        AfxMessageBox(Msg::HelpNotFound.arg(QDir::toNativeSeparators(strHelp)));
         return;
     }
     const QUrl url = QUrl::fromLocalFile(strHelp);
     const bool bOpened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
     if (!bOpened)
-        AfxMessageBox(QStringLiteral("Nápovedu sa nepodarilo otvoriť v prehliadači:\n%1")
-                          .arg(QDir::toNativeSeparators(strHelp)));
+        AfxMessageBox(Msg::HelpNotOpened.arg(QDir::toNativeSeparators(strHelp)));
 }
 
 CSkladovkaApp::UrlOpener CSkladovkaApp::SetUrlOpener(UrlOpener opener)

@@ -39,9 +39,11 @@ public:
     CMainFrame* GetMainFrame() const { return m_pFrame; }
     CSkladovkaView* GetView() const;
 
-    // The printer of printing and print preview; landscape A4 until the user changes it.
+    // The printer of printing and print preview; landscape A4 until the user changes it. Made
+    // on first use: setting a printer up costs the start of the window time.
     QPrinter* Printer();
-    // Landscape (1) or portrait, paper A4.
+    bool HasPrinter() const { return m_pPrinter != nullptr; }
+    // Landscape (1) or portrait, paper A4; kept for the printer when there is none yet.
     void SetPrinterOrientation(int nLandscape);
 
     // Single-document flow
@@ -84,5 +86,6 @@ private:
     CSkladovkaDoc* m_pDoc = nullptr;
     CMainFrame* m_pFrame = nullptr;
     std::unique_ptr<QPrinter> m_pPrinter;
+    int m_nPrinterLandscape = 1;
     QStringList m_recentFiles;
 };

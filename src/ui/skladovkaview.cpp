@@ -15,8 +15,10 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QUrl>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
@@ -102,7 +104,12 @@ CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
     }
 }
 
-CSkladovkaView::~CSkladovkaView() = default;
+CSkladovkaView::~CSkladovkaView()
+{
+    // The sheet model goes first among the children; the window hears nothing of it.
+    const QSignalBlocker blocker(m_listRows);
+    m_listRows->ShowSheet(nullptr);
+}
 
 void CSkladovkaView::CreateControls()
 {
@@ -114,6 +121,8 @@ void CSkladovkaView::CreateControls()
     m_staticCurrency = qobject_cast<QLabel*>(controls.value(IDC_CURRENCY));
     // The view cannot work without these; a template that lacks them is a build error.
     Q_ASSERT(m_listTotals && m_comboStocktakings && m_listRows && m_staticCurrency);
+    // The rows list shows the sheet model's rows, formatted as they come into sight.
+    m_listRows->ShowSheet(m_pSheet);
 
     // The totals list shows its header and one row; it is never scrolled or used.
     m_listTotals->setEnabled(false);
@@ -252,9 +261,7 @@ bool CSkladovkaView::CheckDatabaseOpen()
 {
     if (m_pDoc && m_pDoc->m_bOpen)
         return true;
-    AfxMessageBox(QStringLiteral("Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte "
-                                 "súbor inventúry v menu Databáza/Otvoriť... !"),
-                  MB_OK);
+    AfxMessageBox(Msg::NoDatabaseOpen, MB_OK);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "report/report.h"
 
@@ -17,6 +18,7 @@ class CPrintInfo;
 class CListCtrl;
 class CSCListCtrl;
 class CSheetModel;
+struct CSheetRow;
 class CSkladovkaDoc;
 class QComboBox;
 class QLabel;
@@ -49,7 +51,9 @@ public:
     void OnHomePage();
 
     // Sheet rows and figures (src/sheet/rows.cpp)
-    void LoadSheet(int nRefreshId);
+    // pRowsRead: for a full load (-1), the displayed sheet as the caller has just read and
+    // stored it, taken instead of reading it again.
+    void LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead = nullptr);
     void ShowTotals();
     void ReadSheetCurrency();
 

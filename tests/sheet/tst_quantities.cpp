@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "common/sheettest.h"
@@ -13,6 +14,9 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
@@ -90,6 +94,7 @@ private slots:
     void figureTexts_data();
     void figureTexts();
     void refreshesOneRowKeepsMark();
+    void entriesMatchFullReload();
     void refusedOnOlderStocktaking();
     void doubleClickNeedsDatabase();
     void keyboardFlow();
@@ -379,6 +384,84 @@ void TestQuantities::refreshesOneRowKeepsMark()
     QCOMPARE(pList->GetItemText(1, 10), QStringLiteral("18"));
     QCOMPARE(opened.view->m_listTotals->GetItemText(0, 10), QStringLiteral("42"));
     QCOMPARE(pList->GetSelectionMark(), 1);
+}
+
+// Entries and item edits on random rows with random figures: after each, every text of the
+// rows list and of the totals, and the totals themselves, are those of a sheet read afresh. The
+// sheet starts with stored values a recalculation would not give (half cents, large and
+// negative values), so totals kept up to date by each row's old and new values would drift
+// from a fresh sum if they were not exact.
+void TestQuantities::entriesMatchFullReload()
+{
+    QRandomGenerator random(20260111);
+    const QStringList figures{"",      "0",     "1",        "2,5",       "0,125", "-1,5",
+                              "12,35", "0,01",  "1234,56",  "99999,99",  "3,333", "0,005",
+                              "7",     "-0,01", "16777217", "123456,78", "0,1",   "1e-7"};
+    const auto randomFigure = [&random] {
+        static const float values[] = {0.125f, 0.375f, 1e7f, -2.5f, 0.1f, 33.335f, 1e-6f, 0.005f};
+        const quint32 nPick = random.bounded(10u);
+        return nPick < 8 ? F(values[nPick]) : nPick == 8 ? E : F(0);
+    };
+    QList<TestDb::Row> rows;
+    for (int i = 0; i < 40; ++i) {
+        TestDb::Row row =
+            Goods(i + 1, QStringLiteral("Tovar %1").arg(i + 1), randomFigure(), randomFigure(),
+                  randomFigure(), randomFigure(), random.bounded(4u) == 0 ? 1 : 0);
+        row.startCena = randomFigure();
+        row.prijemCena = randomFigure();
+        row.koniecCena = randomFigure();
+        row.predaneKs = randomFigure();
+        row.predaneCena = randomFigure();
+        rows << row;
+    }
+    COpened opened(File(rows));
+    CSCListCtrl* pList = opened.view->m_listRows;
+    CListCtrl* pTotals = opened.view->m_listTotals;
+    const int nColumns = SheetColumnCount();
+    CModalHook modal([&](CDialog* pDlg) {
+        if (pDlg->GetDlgItem(IDC_KONIEC)) {
+            for (int nID : {IDC_CENA_MNOZSTVO, IDC_START, IDC_PRIJEM, IDC_KONIEC}) {
+                if (random.bounded(4u) != 0) // a field left as shown keeps its stored value
+                    Edit(pDlg, nID)->setText(figures.at(random.bounded(int(figures.size()))));
+            }
+            pDlg->Item<QCheckBox>(IDC_POCITADLO)->setChecked(random.bounded(3u) == 0);
+        } else {
+            Edit(pDlg, IDC_NAZOV)->setText(QStringLiteral("Tovar %1").arg(random.bounded(100)));
+            Edit(pDlg, IDC_CENA)->setText(figures.at(random.bounded(int(figures.size()))));
+        }
+        Press(pDlg, IDC_OK);
+    });
+    for (int nEntry = 0; nEntry < 1000; ++nEntry) {
+        opened.view->MarkItem(random.bounded(int(rows.size())));
+        if (random.bounded(10u) == 0)
+            opened.view->OnEditItem();
+        else
+            opened.view->OnQuantities();
+
+        CSheetModel fresh;
+        fresh.SetRows(SheetRecords::ReadSheetRows(*opened.view->m_pSet, 2));
+        QCOMPARE(pList->GetItemCount(), fresh.RowCount());
+        for (int nRow = 0; nRow < fresh.RowCount(); ++nRow) {
+            for (int nCol = 0; nCol < nColumns; ++nCol) {
+                if (pList->GetItemText(nRow, nCol) != fresh.CellText(nRow, nCol))
+                    QFAIL(qPrintable(
+                        QStringLiteral("entry %1, row %2, column %3: %4 against %5")
+                            .arg(nEntry)
+                            .arg(nRow)
+                            .arg(nCol)
+                            .arg(pList->GetItemText(nRow, nCol), fresh.CellText(nRow, nCol))));
+            }
+        }
+        for (int nCol = 0; nCol < nColumns; ++nCol)
+            QCOMPARE(pTotals->GetItemText(0, nCol), fresh.TotalText(nCol));
+        const CSheetTotals& totals = opened.view->m_pSheet->Totals();
+        QCOMPARE(totals.Start(), fresh.Totals().Start());
+        QCOMPARE(totals.Receipt(), fresh.Totals().Receipt());
+        QCOMPARE(totals.End(), fresh.Totals().End());
+        QCOMPARE(totals.Sold(), fresh.Totals().Sold());
+        QCOMPARE(totals.Counter(), fresh.Totals().Counter());
+    }
+    QCOMPARE(modal.Count(), 1000);
 }
 
 void TestQuantities::refusedOnOlderStocktaking()

@@ -366,7 +366,7 @@ private slots:
         COpened opened(strPath);
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 0);
         QCOMPARE(opened.view->m_listRows->GetSelectionMark(), -1);
-        QCOMPARE(opened.view->m_pSheet->Totals().sold, 0.0);
+        QCOMPARE(opened.view->m_pSheet->Totals().Sold(), 0.0);
         QCOMPARE(opened.view->m_listTotals->GetItemText(0, 1), QStringLiteral("Spolu"));
     }
 };

@@ -100,6 +100,8 @@ private slots:
     void find();
     void cancelKeepsMark();
     void olderStocktakingIsSearchedToo();
+    void nameNullInFileIsNoMatch();
+    void renamedRowIsFoundByItsNewName();
 };
 
 void TestSearch::find_data()
@@ -195,6 +197,47 @@ void TestSearch::olderStocktakingIsSearchedToo()
     QCOMPARE(opened.view->m_listRows->GetItemText(0, 1), QStringLiteral("Rum"));
     Search(opened, QStringLiteral("Pivo"));
     QCOMPARE(messages.Texts(), QStringList{NotFound});
+}
+
+// A name that is Null in the file reads as empty, yet no text begins it: an empty text finds
+// the next row that has a name.
+void TestSearch::nameNullInFileIsNoMatch()
+{
+    const QString path = TestDb::Create();
+    TestDb::Exec(path, {SheetTest::LatestStocktakingSql(),
+                        QStringLiteral("insert into Harok (IdSkladovka, IdTovaru, NazovTovaru) "
+                                       "values (2, 1, null), (2, 2, ''), (2, 3, 'Pivo')"),
+                        QStringLiteral("insert into Harok (IdSkladovka, IdTovaru, NazovTovaru) "
+                                       "values (3, 1, null), (3, 2, 'Pivo')")});
+    COpened opened(path);
+    CMessageRecorder messages(IDOK);
+    Search(opened, QString());
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+    opened.view->m_pSet->Database()->Execute(
+        QStringLiteral("delete from Harok where IdSkladovka=2 and IdTovaru=2"));
+    opened.view->LoadSheet(-1);
+    Search(opened, QString());
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), QStringLiteral("Pivo"));
+    QVERIFY(messages.Texts().isEmpty());
+}
+
+// An edited name: the search finds the row by its new name, never by its old one.
+void TestSearch::renamedRowIsFoundByItsNewName()
+{
+    COpened opened(File());
+    CMessageRecorder messages(IDOK);
+    Search(opened, QStringLiteral("Piv"));
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+    const int nRowId = int(opened.view->m_listRows->GetItemData(1));
+    opened.view->m_pSet->Database()->Execute(
+        QStringLiteral("update Harok set NazovTovaru='Rum' where Id=%1").arg(nRowId));
+    opened.view->LoadSheet(nRowId);
+    Search(opened, QStringLiteral("Piv"));
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 2);
+    Search(opened, QStringLiteral("rum"));
+    QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
+    QVERIFY(messages.Texts().isEmpty());
 }
 
 QTEST_MAIN(TestSearch)

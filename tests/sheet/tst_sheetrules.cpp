@@ -2,6 +2,7 @@
 // total texts by the column table, carry-over, key placement and renumbering, the folding of
 // names for the search, and the sheet model over plain rows.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "sheet/figures.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
+#include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
 
 Q_DECLARE_METATYPE(CSheetRow)
@@ -195,10 +197,126 @@ private slots:
         // Removing every row again leaves nothing.
         for (const CSheetRow& row : rows)
             totals.Remove(row);
-        QCOMPARE(totals.start, 0.0);
-        QCOMPARE(totals.sold, 0.0);
-        QCOMPARE(totals.counter, 0.0);
-        QCOMPARE(qAbs(totals.receipt) + qAbs(totals.end), 0.0);
+        QCOMPARE(totals.Start(), 0.0);
+        QCOMPARE(totals.Sold(), 0.0);
+        QCOMPARE(totals.Counter(), 0.0);
+        QCOMPARE(qAbs(totals.Receipt()) + qAbs(totals.End()), 0.0);
+    }
+
+    // A sum kept by adding and taking out figures is exact: it is the sum of the figures left,
+    // whatever was added and taken out before and in what order.
+    void exactSum_data()
+    {
+        QTest::addColumn<QVector<float>>("added");
+        QTest::addColumn<QVector<float>>("removed");
+        QTest::addColumn<double>("sum");
+        const float fMax = std::numeric_limits<float>::max();
+        const float fTiny = std::numeric_limits<float>::denorm_min();
+        QTest::newRow("nothing") << QVector<float>{} << QVector<float>{} << 0.0;
+        // In double, 2^53 + 1 - 2^53 would give 0 or 2.
+        QTest::newRow("large and small") << QVector<float>{9007199254740992.0f, 1.0f, 1.0f}
+                                         << QVector<float>{9007199254740992.0f} << 2.0;
+        QTest::newRow("cents in and out")
+            << QVector<float>{0.1f, 12.35f, 99999.99f, -0.01f, 0.125f}
+            << QVector<float>{99999.99f, 12.35f} << (double(0.1f) + double(-0.01f) + 0.125);
+        QTest::newRow("largest figures")
+            << QVector<float>{fMax, fMax, -fMax} << QVector<float>{} << double(fMax);
+        QTest::newRow("subnormal")
+            << QVector<float>{fTiny, fTiny, 1.0f} << QVector<float>{1.0f} << 2.0 * double(fTiny);
+        QTest::newRow("negative zero")
+            << QVector<float>{-0.0f, 5.0f} << QVector<float>{5.0f} << 0.0;
+    }
+    void exactSum()
+    {
+        QFETCH(QVector<float>, added);
+        QFETCH(QVector<float>, removed);
+        QFETCH(double, sum);
+        CExactSum exact;
+        for (float value : added)
+            exact.Add(value);
+        for (float value : removed)
+            exact.Remove(value);
+        QCOMPARE(exact.Value(), sum);
+        // The figures left, added afresh in the other order, give the same.
+        QVector<float> left = added;
+        for (float value : removed)
+            left.removeOne(value);
+        std::reverse(left.begin(), left.end());
+        CExactSum fresh;
+        for (float value : left)
+            fresh.Add(value);
+        QCOMPARE(fresh.Value(), exact.Value());
+    }
+
+    // Infinities and NaNs count as in floating point, and taking them out again undoes them.
+    void exactSumNotFinite()
+    {
+        const float fInf = std::numeric_limits<float>::infinity();
+        CExactSum sum;
+        sum.Add(2.5f);
+        sum.Add(fInf);
+        QCOMPARE(sum.Value(), std::numeric_limits<double>::infinity());
+        sum.Add(-fInf);
+        QVERIFY(std::isnan(sum.Value()));
+        sum.Remove(fInf);
+        QCOMPARE(sum.Value(), -std::numeric_limits<double>::infinity());
+        sum.Remove(-fInf);
+        sum.Add(std::numeric_limits<float>::quiet_NaN());
+        QVERIFY(std::isnan(sum.Value()));
+        sum.Remove(std::numeric_limits<float>::quiet_NaN());
+        QCOMPARE(sum.Value(), 2.5);
+    }
+
+    // The rows as the model keeps them give back each row whole; a replaced row keeps its
+    // place, and its texts are its own whether they changed or not.
+    void sheetRows()
+    {
+        CSheetRows rows;
+        std::vector<CSheetRow> given;
+        for (int i = 0; i < 5; ++i) {
+            CSheetRow row = Derived(Row(1.5f + float(i), 10, 2, float(i), i == 3));
+            row.nId = 100 + i;
+            row.nIdTovaru = 10 * i;
+            row.nPocitadlo = i == 3 ? 1 : i;
+            row.strNazov = i == 2 ? QString() : QStringLiteral("Víno 🍷 %1").arg(i);
+            row.strEan = QString::number(858 + i);
+            given.push_back(row);
+            rows.Append(row);
+        }
+        rows.Squeeze();
+        QCOMPARE(rows.Count(), 5);
+        const auto same = [](const CSheetRow& a, const CSheetRow& b) {
+            return a.nId == b.nId && a.nIdSkladovka == b.nIdSkladovka &&
+                   a.nIdTovaru == b.nIdTovaru && a.nPocitadlo == b.nPocitadlo &&
+                   a.bCounter == b.bCounter && a.strNazov == b.strNazov && a.strEan == b.strEan &&
+                   a.cenaJ == b.cenaJ && a.startKs == b.startKs && a.startCena == b.startCena &&
+                   a.prijemKs == b.prijemKs && a.prijemCena == b.prijemCena &&
+                   a.koniecKs == b.koniecKs && a.koniecCena == b.koniecCena &&
+                   a.predaneKs == b.predaneKs && a.predaneCena == b.predaneCena;
+        };
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(same(rows.Row(i), given[size_t(i)]), qPrintable(QString::number(i)));
+        QCOMPARE(rows.Find(103), 3);
+        QCOMPARE(rows.Find(103, 4), -1);
+        QCOMPARE(rows.Find(7), -1);
+
+        CSheetRow renamed = given[1];
+        renamed.strNazov = QStringLiteral("Rum");
+        renamed.strEan.clear();
+        renamed.koniecCena = 1234.5f;
+        rows.Replace(1, renamed);
+        CSheetRow prices = given[4];
+        prices.cenaJ = 9;
+        rows.Replace(4, prices);
+        given[1] = renamed;
+        given[4] = prices;
+        CSheetTotals fresh;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(same(rows.Row(i), given[size_t(i)]), qPrintable(QString::number(i)));
+            fresh.Add(given[size_t(i)]);
+        }
+        QCOMPARE(rows.Totals().End(), fresh.End());
+        QCOMPARE(rows.Totals().Sold(), fresh.Sold());
     }
 
     void carryOver_data()
@@ -295,6 +413,73 @@ private slots:
         QCOMPARE(FoldForSearch(text), folded);
     }
 
+    // Names are folded letter by letter from a table where that gives what normalizing the
+    // whole name gives: every UTF-16 unit alone, after a letter and before a combining mark, and
+    // mixed names, compared with the normalizing fold itself.
+    void foldForSearchLetterByLetter()
+    {
+        const auto normalizing = [](const QString& strText) {
+            const QString decomposed = strText.normalized(QString::NormalizationForm_D);
+            QString folded;
+            for (const QChar c : decomposed) {
+                if (c.category() != QChar::Mark_NonSpacing)
+                    folded.append(c);
+            }
+            return folded.toCaseFolded();
+        };
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar code{char16_t(u)};
+            for (const QString& text :
+                 {QString(code), QStringLiteral("Ab") + code + QStringLiteral("Čz"),
+                  QString(code) + QChar(0x0301) + QStringLiteral("e"),
+                  QString(code) + QChar(0x0323) + QChar(0x0302) + code}) {
+                if (FoldForSearch(text) != normalizing(text))
+                    QFAIL(qPrintable(QStringLiteral("U+%1").arg(u, 4, 16, QLatin1Char('0'))));
+            }
+        }
+        const QStringList mixed{QStringLiteral("Tovar č. 100000 – fľaša 0,5 l"),
+                                QStringLiteral("ŽUVAČKA ßtraße ǅemal ŉ Ǻ µ"),
+                                QStringLiteral("Pivo 🍺 Ωhm ﬁ Å Å"), QStringLiteral("e\u0301\u0327"),
+                                QStringLiteral("한국어 ﬀ ǰ")};
+        for (const QString& text : mixed)
+            QCOMPARE(FoldForSearch(text), normalizing(text));
+    }
+
+    // The first row of the sheet whose folded name begins with the text; a changed name is
+    // found by its new name at once.
+    void modelFindsNames()
+    {
+        CSheetModel sheet;
+        std::vector<CSheetRow> rows;
+        for (const char* name : {"Pivo svetlé", "Borovička", "pivo", "PIVO tmavé", "", "Pívo"}) {
+            CSheetRow row;
+            row.nId = int(rows.size()) + 100;
+            row.strNazov = QString::fromUtf8(name);
+            rows.push_back(row);
+        }
+        sheet.SetRows(std::move(rows));
+        QCOMPARE(sheet.FindName(QStringLiteral("piv")), 0);
+        QCOMPARE(sheet.FindName(QStringLiteral("pivo ")), 0);
+        QCOMPARE(sheet.FindName(QStringLiteral("PIVO T")), 3);
+        QCOMPARE(sheet.FindName(QStringLiteral("bor")), 1);
+        QCOMPARE(sheet.FindName(QString()), 0);
+        QCOMPARE(sheet.FindName(QStringLiteral("pivo svetlé!")), -1);
+        QCOMPARE(sheet.FindName(QStringLiteral("z")), -1);
+
+        CSheetRow renamed = sheet.Row(0);
+        renamed.strNazov = QStringLiteral("Rum");
+        sheet.UpdateRow(0, renamed);
+        QCOMPARE(sheet.FindName(QStringLiteral("piv")), 2);
+        QCOMPARE(sheet.FindName(QStringLiteral("ru")), 0);
+        CSheetRow figuresOnly = sheet.Row(1);
+        figuresOnly.koniecKs = 3;
+        sheet.UpdateRow(1, figuresOnly);
+        QCOMPARE(sheet.FindName(QStringLiteral("bor")), 1);
+
+        sheet.Clear();
+        QCOMPARE(sheet.FindName(QString()), -1);
+    }
+
     // The one table: every column has its titles, width and report heading; one label and one
     // counter total; the text rules name their figure or text.
     void columnTable()
@@ -364,7 +549,7 @@ private slots:
         CSheetTotals fresh;
         fresh.Add(changed);
         fresh.Add(counter);
-        QCOMPARE(sheet.Totals().sold, fresh.sold);
+        QCOMPARE(sheet.Totals().Sold(), fresh.Sold());
         sheet.UpdateRow(5, changed); // no such row: nothing
         QCOMPARE(changes.count(), 1);
 

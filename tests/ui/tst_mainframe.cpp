@@ -74,13 +74,18 @@ struct RunResult
     QString strErr;
 };
 
-RunResult RunProgram(const QStringList& arguments)
+// The command-line modes need no display; the window gets the offscreen platform with
+// bWindow.
+RunResult RunProgram(const QStringList& arguments, bool bWindow = false)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY")); // the command-line modes need no display
+    env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (bWindow)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(env);
     process.start(Program(), arguments);
     RunResult result;
@@ -145,6 +150,7 @@ private slots:
     void windowPlacementKept();
     void badPlacementInProfile();
     void printerDefaults();
+    void printerWaitsForPrinting();
     void messageBoxes_data();
     void messageBoxes();
     void messageBoxKeepsTestHandler();
@@ -994,6 +1000,25 @@ void TestMainFrame::badPlacementInProfile()
              DefaultWidths.size());
 }
 
+// Opening a file sets the printer to landscape A4 without making one: it is made, with that
+// set-up, when printing first needs it.
+void TestMainFrame::printerWaitsForPrinting()
+{
+    const QString strPath = TestDb::Create(QStringLiteral("bar.mdb"));
+    UiTest::CAppWindow window({strPath});
+    QVERIFY(window.Initialized());
+    QVERIFY(window.Doc()->m_bOpen);
+    QVERIFY(!window.App()->HasPrinter());
+    window.App()->SetPrinterOrientation(0);
+    QVERIFY(!window.App()->HasPrinter());
+    QCOMPARE(window.App()->Printer()->pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(window.App()->Printer()->pageLayout().pageSize().id(), QPageSize::A4);
+    // Opening a file again sets landscape on the printer that is there now.
+    window.App()->OpenDocumentFile(TestDb::Create(QStringLiteral("druhy.mdb")));
+    QCOMPARE(window.App()->Printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(m_pMessages->Count(), 0);
+}
+
 void TestMainFrame::printerDefaults()
 {
     UiTest::CAppWindow window;
@@ -1159,15 +1184,26 @@ void TestMainFrame::commandLineUsage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("window");
 
-    QTest::newRow("version") << QStringList{"--version"} << 0 << SKLADOVKA_VERSION;
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf";
-    QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new";
-    QTest::newRow("new and a file") << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << SKLADOVKA_VERSION << false;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf" << false;
+    QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new" << false;
+    QTest::newRow("new and a file")
+        << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new" << false;
     QTest::newRow("print without database")
-        << QStringList{"--print-pdf", "x.pdf"} << 2 << "--print-pdf";
+        << QStringList{"--print-pdf", "x.pdf"} << 2 << "--print-pdf" << false;
     QTest::newRow("both modes") << QStringList{"--new", "a.mdb", "--print-pdf", "x.pdf"} << 2
-                                << "--new";
+                                << "--new" << false;
+    QTest::newRow("print with two databases")
+        << QStringList{"--print-pdf", "x.pdf", "a.mdb", "b.mdb"} << 2
+        << "Pri --print-pdf zadajte práve jeden databázový súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb"
+        << false;
+    // The window's own line is read before any window opens.
+    QTest::newRow("window with two files")
+        << QStringList{"a.mdb", "b.mdb"} << 2 << "Zadajte najviac jeden databázový súbor." << true;
+    QTest::newRow("window with an unknown switch")
+        << QStringList{"--nic", "a.mdb"} << 2 << "nic" << true;
 }
 
 void TestMainFrame::commandLineUsage()
@@ -1175,8 +1211,9 @@ void TestMainFrame::commandLineUsage()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
+    QFETCH(bool, window);
 
-    const RunResult result = RunProgram(arguments);
+    const RunResult result = RunProgram(arguments, window);
     QCOMPARE(result.nExit, exitCode);
     QVERIFY2((result.strOut + result.strErr).contains(output),
              qPrintable(result.strOut + result.strErr));

@@ -1,6 +1,6 @@
 // The list controls on Qt's offscreen platform: items with texts and data, the selection mark
 // as clicks, keys and commands set it, marking an item, Enter and double click, and header
-// clicks that change nothing.
+// clicks that change nothing; a list showing a sheet model.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -11,6 +11,9 @@
 #include <QToolTip>
 #include <vector>
 
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrules.h"
 #include "ui/listmodel.h"
 #include "ui/sclistctrl.h"
 
@@ -143,6 +146,94 @@ private slots:
         QVERIFY(c.list.EnsureVisible(99999, false));
         QVERIFY(c.list.visualRect(c.list.model()->index(99999, 0))
                     .intersects(c.list.viewport()->rect()));
+    }
+
+    // A list showing a sheet: its items are the sheet's rows, their texts the sheet's cell
+    // texts as the rows change, their data the rows' Ids; the rows come only from the sheet.
+    void showsSheet()
+    {
+        CSheetModel sheet;
+        std::vector<CSheetRow> rows(300);
+        for (int i = 0; i < int(rows.size()); ++i) {
+            rows[size_t(i)].nId = 1000 + i;
+            rows[size_t(i)].strNazov = QStringLiteral("Tovar %1").arg(i);
+            rows[size_t(i)].cenaJ = float(i) + 0.5f;
+        }
+        sheet.SetRows(rows);
+        CSCListCtrl list;
+        list.resize(600, 300);
+        list.ShowSheet(&sheet);
+        QCOMPARE(list.model(), static_cast<QAbstractItemModel*>(&sheet));
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+            QCOMPARE(list.InsertColumn(nCol, QString(), LVCFMT_LEFT, 50), nCol);
+        QCOMPARE(list.InsertColumn(SheetColumnCount(), QStringLiteral("x")), -1);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.GetItemCount(), 300);
+        // Rows 0 and 256 share a place among the texts kept: each shows its own.
+        for (int nItem : {0, 256, 0, 299}) {
+            for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+                QCOMPARE(list.GetItemText(nItem, nCol), sheet.CellText(nItem, nCol));
+                QCOMPARE(list.model()->data(list.model()->index(nItem, nCol)).toString(),
+                         ::CellText(rows[size_t(nItem)], nItem, SheetColumn(nCol)));
+            }
+        }
+        QCOMPARE(list.GetItemText(256, 1), QStringLiteral("Tovar 256"));
+        QCOMPARE(list.GetItemData(299), qintptr(1299));
+        QCOMPARE(list.GetItemData(300), qintptr(0));
+        QCOMPARE(list.FindItem(LVFI_PARAM, 1005), 5);
+        QCOMPARE(list.FindItem(LVFI_PARAM, 1005, 5), -1);
+        QCOMPARE(list.FindItem(LVFI_PARAM, qintptr(1) << 40), -1);
+        // Rows come and go through the sheet only.
+        QCOMPARE(list.InsertItem(0, QStringLiteral("x")), -1);
+        QVERIFY(!list.SetItemData(0, 5));
+        QCOMPARE(list.GetItemCount(), 300);
+
+        // A text set in a cell shows until its row changes; the sheet keeps its own.
+        QVERIFY(list.SetItemText(2, 1, QStringLiteral("iný")));
+        QVERIFY(!list.SetItemText(300, 1, QStringLiteral("iný")));
+        QCOMPARE(list.GetItemText(2, 1), QStringLiteral("iný"));
+        QCOMPARE(sheet.CellText(2, 1), QStringLiteral("Tovar 2"));
+        CSheetRow changed = sheet.Row(2);
+        changed.cenaJ = 7;
+        sheet.UpdateRow(2, changed);
+        QCOMPARE(list.GetItemText(2, 1), QStringLiteral("Tovar 2"));
+        QCOMPARE(list.GetItemText(2, 3), QStringLiteral("7,-"));
+
+        // Replaced rows drop the mark; emptying the list empties the sheet.
+        list.SetItemState(4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list.SetSelectionMark(4);
+        sheet.SetRows(rows);
+        QCOMPARE(list.GetSelectionMark(), -1);
+        QCOMPARE(list.GetItemText(2, 3), QStringLiteral("2,50"));
+        list.SetSelectionMark(4);
+        QVERIFY(list.DeleteAllItems());
+        QCOMPARE(sheet.RowCount(), 0);
+        QCOMPARE(list.GetSelectionMark(), -1);
+
+        // Back to its own items.
+        list.ShowSheet(nullptr);
+        QVERIFY(list.model() != &sheet);
+        QCOMPARE(list.InsertItem(0, QStringLiteral("1")), 0);
+        QCOMPARE(list.GetItemText(0, 0), QStringLiteral("1"));
+    }
+
+    // A sheet's name cut by its column shows whole as a tooltip, as the list's own texts do.
+    void sheetToolTip()
+    {
+        CSheetModel sheet;
+        std::vector<CSheetRow> rows(2);
+        rows[0].strNazov = QStringLiteral("Pivo");
+        rows[1].strNazov = QStringLiteral("<b>Rum</b> & Cola, plechovka 0,33 l, balenie 24 ks");
+        sheet.SetRows(rows);
+        CSCListCtrl list;
+        list.resize(400, 300);
+        list.ShowSheet(&sheet);
+        list.InsertColumn(1, QString(), LVCFMT_LEFT, 80);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(ToolTipAt(list, 1, 1), rows[1].strNazov);
+        QCOMPARE(ToolTipAt(list, 0, 1), QString());
     }
 
     // Marking: selected and focused, scrolled into view, then the mark; one selection only.

@@ -1,0 +1,123 @@
+// The message texts: every message box, refusal of a field, error of the record store and error
+// of the command line that the user reads, in one table. Header-only and on Qt Core alone, so the
+// core library (src/store, the sheet's rules) includes it as well as the windows do.
+// A text reads as a QString where one is wanted; .arg() fills its %1-style arguments.
+#pragma once
+
+#include <QString>
+#include <utility>
+
+namespace Msg {
+
+// One message in UTF-8.
+class CText
+{
+public:
+    explicit constexpr CText(const char* pszUtf8) : m_pszUtf8(pszUtf8) {}
+
+    operator QString() const { return QString::fromUtf8(m_pszUtf8); }
+    template <class... Args> QString arg(Args&&... args) const
+    {
+        return QString(*this).arg(std::forward<Args>(args)...);
+    }
+    constexpr const char* Utf8() const { return m_pszUtf8; }
+
+private:
+    const char* m_pszUtf8;
+};
+
+// The sheet: stocktakings, goods rows, quantities, search.
+inline constexpr CText NoDatabaseOpen{"Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte "
+                                      "súbor inventúry v menu Databáza/Otvoriť... !"};
+inline constexpr CText LatestOnly{"Upravovať môžete iba poslednú inventúru."};
+inline constexpr CText DateLatestOnly{"Upravovať dátum môžete iba v poslednej inventúre."};
+inline constexpr CText DeleteStartStocktaking{"Nemožno vymazať štartovaciu inventúru."};
+inline constexpr CText DeleteLatestOnly{"Vymazať môžete iba poslednú inventúru."};
+inline constexpr CText AskDeleteStocktaking{"Skutočne chcete vymazať zobrazenú inventúru?"};
+inline constexpr CText NoStocktakingToCarry{
+    "Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala "
+    "vytvoriť nová. Nová inventúra sa nevytvorila."};
+inline constexpr CText NoStocktakingToAddTo{"Databáza neobsahuje žiadnu inventúru. "
+                                            "Položku nie je kam pridať."};
+inline constexpr CText AskDeleteGoods{"Skutočne chcete vymazať tento druh tovaru?"};
+inline constexpr CText GoodsNotFound{"Inventúrny hárok neosahuje hľadaný tovar."};
+
+// Fields of the dialogs.
+inline constexpr CText EnterDate{"Please enter a date and/or time."};
+inline constexpr CText EnterGoodsName{"Napíšte názov položky."};
+inline constexpr CText EnterPrice{"Cena tovaru: zadajte číslo, napríklad 12,50."};
+// %1 the field's name, %2 an example of a number.
+inline constexpr CText EnterNumber{"%1: zadajte číslo, napríklad %2."};
+inline constexpr CText EanDigitsOnly{"Kód EAN: zadajte iba číslice."};
+inline constexpr CText AskKeepWrongEan{"Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?"};
+
+// Files and the document. %1 is a file's path or name.
+inline constexpr CText UnsupportedFileType{"Program nepodporuje daný typ súboru"};
+inline constexpr CText FileNotFound{"Súbor %1 sa nenašiel."};
+inline constexpr CText FolderNotDatabase{"%1 je priečinok, nie súbor databázy."};
+inline constexpr CText FileNotReadable{"Súbor %1 sa nedá otvoriť na čítanie."};
+inline constexpr CText NotWritable{"neda sa zapisovat"};
+// %1 the target, %2 why, %3 the file that stays open.
+inline constexpr CText SaveAsFailed{"Databázu sa nepodarilo uložiť ako %1.\n%2\n"
+                                    "Ďalej pracujete s pôvodným súborom %3."};
+inline constexpr CText HelpNotFound{"Súbor nápovedy sa nenašiel:\n%1"};
+inline constexpr CText HelpNotOpened{"Nápovedu sa nepodarilo otvoriť v prehliadači:\n%1"};
+
+// The record store (CDaoException descriptions).
+inline constexpr CText NotADatabase{"Súbor nie je databáza inventúry alebo má iné heslo."};
+inline constexpr CText DatabaseCorrupt{"Databázový súbor je poškodený."};
+inline constexpr CText DatabaseBusy{"Databázový súbor práve používa iný program. "
+                                    "Zatvorte ho a skúste to znova."};
+inline constexpr CText DatabaseReadOnly{
+    "Do databázového súboru nemožno zapisovať: súbor je len na čítanie "
+    "alebo nemáte právo doň zapisovať."};
+inline constexpr CText DiskFull{"Na disku nie je dosť miesta. Zmeny neboli uložené."};
+inline constexpr CText DatabaseCantOpen{"Databázový súbor sa nedá otvoriť."};
+inline constexpr CText DatabaseAccessDenied{"Prístup k databázovému súboru bol odmietnutý."};
+inline constexpr CText DatabaseIoError{
+    "Pri čítaní alebo zápise databázového súboru nastala chyba disku."};
+inline constexpr CText ConstraintViolated{"Záznam porušuje pravidlá databázy a nebol uložený."};
+inline constexpr CText MissingTable{"V databáze chýba tabuľka %1."};
+inline constexpr CText MissingColumn{"V databáze chýba stĺpec %1."};
+inline constexpr CText DatabaseError{"Chyba databázy."};
+inline constexpr CText LinkLoop{"Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na "
+                                "seba, k žiadnemu súboru."};
+inline constexpr CText SpecialFile{"%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), "
+                                   "nie je to databáza inventúry."};
+inline constexpr CText FileMissing{"Súbor %1 neexistuje."};
+inline constexpr CText FolderNotDatabaseFile{"%1 je priečinok, nie databázový súbor."};
+inline constexpr CText FileEmpty{"Súbor %1 je prázdny, nie je to databáza inventúry."};
+inline constexpr CText FileExists{"Súbor %1 už existuje."};
+inline constexpr CText NoDatabase{"Nie je otvorená žiadna databáza."};
+inline constexpr CText NoCurrentRecord{"Žiadny aktuálny záznam."};
+inline constexpr CText RecordsNotOpen{"Záznamy nie sú otvorené."};
+inline constexpr CText NoSuchField{"Stĺpec neexistuje."};
+inline constexpr CText RecordNotEdited{"Záznam nie je otvorený na úpravu."};
+inline constexpr CText RecordsReadOnly{"Tieto záznamy nemožno meniť."};
+
+// Printing. %1 is a file, folder or printer.
+inline constexpr CText PrintFileNotWritable{"Tlač sa nepodarila: do súboru %1 sa nedá zapisovať."};
+inline constexpr CText PrintFolderNotWritable{
+    "Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať."};
+inline constexpr CText PrintDiskFull{"Tlač sa nepodarila: na disku nie je dosť miesta pre "
+                                     "súbor %1."};
+inline constexpr CText PrintFileIncomplete{"Tlač sa nepodarila: súbor %1 sa nedal celý zapísať."};
+inline constexpr CText PrintFileNotStored{"Tlač sa nepodarila: súbor %1 sa nedal uložiť."};
+inline constexpr CText PrinterUnusable{"Tlač sa nepodarila: tlačiareň %1 sa nedá použiť."};
+inline constexpr CText PrintNotFinished{"Tlač sa nepodarila: výstup tlače sa nedal dokončiť."};
+
+// The command line (standard error of --new and --print-pdf).
+inline constexpr CText PdfOutputNotPdf{"Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá "
+                                       "zapisovať."};
+inline constexpr CText PdfOutputNotWritable{"Do súboru „%1“ sa nedá zapisovať."};
+inline constexpr CText PdfDatabaseMissing{"Databázový súbor „%1“ neexistuje."};
+inline constexpr CText PdfDatabaseNotOpened{"Databázový súbor „%1“ sa nepodarilo otvoriť."};
+inline constexpr CText PdfNotPrinted{"Správu sa nepodarilo vytlačiť: %1"};
+inline constexpr CText NewAndPdfTogether{"Prepínače --new a --print-pdf sa nedajú použiť spolu."};
+inline constexpr CText NewExtraFile{"Pri --new sa nezadáva ďalší súbor: %1"};
+inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden databázový "
+                                      "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb"};
+inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
+inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
+
+} // namespace Msg

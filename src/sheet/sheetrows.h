@@ -1,0 +1,62 @@
+// The rows of a sheet as the sheet model keeps them: the figures and keys of each row in one
+// flat record, the names and EAN codes one after another as UTF-8, and the sheet's totals kept
+// with them. Both are kept in blocks of a fixed size that never move once made, so a sheet of
+// 100,000 rows takes a few megabytes and reading it copies nothing twice. A row is made whole
+// (CSheetRow) only where it is shown, printed or changed.
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+#include "sheet/sheetrules.h"
+
+class CSheetRows
+{
+public:
+    // Makes room for the blocks of nRows rows.
+    void Reserve(int nRows);
+    // Adds a row at the end; its figures go into the totals.
+    void Append(const CSheetRow& row);
+    // Gives back the room of the last blocks beyond what they hold.
+    void Squeeze();
+    // Replaces the row at nRow (in range); the totals take out its old figures and add the new.
+    void Replace(int nRow, const CSheetRow& row);
+
+    int Count() const { return m_nCount; }
+    CSheetRow Row(int nRow) const;
+    int Id(int nRow) const { return Stored(nRow).nId; }
+    // The position of the row with this Id from nFrom on, or -1.
+    int Find(int nRowId, int nFrom = 0) const;
+    const CSheetTotals& Totals() const { return m_totals; }
+
+private:
+    // A row without its texts: its name is the nNazov bytes of text block nTextBlock from
+    // nText, its EAN the nEan bytes after them.
+    struct CStored
+    {
+        int nId;
+        int nIdSkladovka;
+        int nIdTovaru;
+        int nPocitadlo;
+        int nTextBlock;
+        int nText;
+        int nNazov;
+        int nEan;
+        float figures[9];
+        bool bCounter;
+    };
+    static constexpr int BlockRows = 4096;
+    static constexpr int TextBlockBytes = 65536;
+
+    const CStored& Stored(int nRow) const
+    {
+        return m_blocks[size_t(nRow / BlockRows)][size_t(nRow % BlockRows)];
+    }
+    // Adds the texts of row to the last text block and gives back its record.
+    CStored Store(const CSheetRow& row);
+
+    std::vector<std::vector<CStored>> m_blocks;
+    std::vector<QByteArray> m_textBlocks;
+    int m_nCount = 0;
+    CSheetTotals m_totals;
+};
