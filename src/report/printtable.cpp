@@ -473,20 +473,25 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
     m_nRunOnTo = -1;
 }
 
-void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight)
+CPrintTable::CCellFont& CPrintTable::BeginRow(int nRow, int nWeight, CRowRules& rules)
 {
-    QPainter* p = m_pDC;
-    p->save();
-    SetTwips(p);
+    m_pDC->save();
+    SetTwips(m_pDC);
     CCellFont& font = CellFont(nWeight);
-    p->setFont(font.m_font);
-    p->setPen(m_pen);
-    CRowRules rules;
+    m_pDC->setFont(font.m_font);
+    m_pDC->setPen(m_pen);
     rules.nTop = m_nTop + nRow * m_nRowHeight;
     rules.nBottom = rules.nTop + m_nRowHeight;
+    return font;
+}
+
+void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight)
+{
+    CRowRules rules;
+    CCellFont& font = BeginRow(nRow, nWeight, rules);
     DrawCellText(nRow, nCol, strText, nAlign, font, rules);
     DrawRules(rules);
-    p->restore();
+    m_pDC->restore();
     m_nRulesRow = -1;
     SetBorders(true, true, true, true);
 }
@@ -495,15 +500,8 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
                           const std::vector<int>& aligns, int nWeight, bool bRunOn)
 {
     Q_ASSERT(aligns.size() >= texts.size());
-    QPainter* p = m_pDC;
-    p->save();
-    SetTwips(p);
-    CCellFont& font = CellFont(nWeight);
-    p->setFont(font.m_font);
-    p->setPen(m_pen);
     CRowRules rules;
-    rules.nTop = m_nTop + nRow * m_nRowHeight;
-    rules.nBottom = rules.nTop + m_nRowHeight;
+    CCellFont& font = BeginRow(nRow, nWeight, rules);
     if (m_nRulesRow >= 0 && m_nRulesRow + 1 == nRow && m_nRulesBottom == rules.nTop)
         rules.pDrawnTops = &m_lastBottoms;
     for (int k = 0; k < int(texts.size()); ++k) {
@@ -516,7 +514,7 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
     }
     CSpans bottoms = rules.bottoms;
     DrawRules(rules);
-    p->restore();
+    m_pDC->restore();
     m_lastBottoms = std::move(bottoms);
     m_nRulesRow = nRow;
     m_nRulesBottom = rules.nBottom;

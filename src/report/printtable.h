@@ -127,6 +127,9 @@ private:
     struct CRowRules;
 
     CCellFont& CellFont(int nWeight);
+    // Saves the painter and sets it up for table row nRow in the cell font of nWeight: twips,
+    // font, pen, and the row's top and bottom in rules. The caller restores the painter.
+    CCellFont& BeginRow(int nRow, int nWeight, CRowRules& rules);
     // The text of one cell, with the painter in twips; its edges go to rules. Rules gathered
     // so far are drawn first where the text's background must cover them.
     void DrawCellText(int nRow, int nCol, const QString& strText, int nAlign, CCellFont& font,
