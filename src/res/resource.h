@@ -98,3 +98,11 @@ inline constexpr int IDC_HLADAT = 1027;
 
 // Currency dialog 139
 inline constexpr int IDC_MENA_COMBO = 1030;
+
+// Backups: the restore command and its dialog 141
+inline constexpr int ID_FILE_RESTORE = 32803;
+inline constexpr int IDD_RESTORE = 141;
+inline constexpr int IDC_RESTORE_LIST = 1250;
+inline constexpr int IDC_RESTORE_RESTORE = 1252;
+inline constexpr int IDC_RESTORE_BACK = 1253;
+inline constexpr int IDC_RESTORE_FOLDER = 1254;

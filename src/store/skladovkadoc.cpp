@@ -1,14 +1,18 @@
 #include "store/skladovkadoc.h"
 
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
 #include <sqlite3.h>
 
 #include "res/messages.h"
 #include "sheet/sheetrecords.h"
+#include "store/backup.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
@@ -48,6 +52,9 @@ QString CSkladovkaDoc::Password()
 
 QString CSkladovkaDoc::GetTitle() const
 {
+    if (IsBackupView())
+        return Msg::BackupViewTitle.arg(QFileInfo(m_strBackupOf).fileName(),
+                                        QLocale().toString(m_backupMade, QLocale::ShortFormat));
     return m_strPathName.isEmpty() ? QStringLiteral("Untitled")
                                    : QFileInfo(m_strPathName).fileName();
 }
@@ -55,6 +62,7 @@ QString CSkladovkaDoc::GetTitle() const
 bool CSkladovkaDoc::OnNewDocument()
 {
     CloseDatabase();
+    EndBackupView();
     m_strSql.clear();
     m_strFilePath.clear();
     m_strPathName.clear();
@@ -105,6 +113,7 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     const QString strPrevious = m_strFilePath;
     m_strFilePath = strFull;
     if (OpenDatabase()) {
+        EndBackupView();         // its copy was closed with the connection it was open on
         emit recordsetChanged(); // the view never holds the record set of the file before
         return true;
     }
@@ -149,9 +158,12 @@ bool CSkladovkaDoc::OpenDatabase()
     const QString strPreviousSql = m_strSql;
     m_database.Swap(fresh);
     m_bOpen = false;
+    m_bBackedUpAtOpening = false;
     if (OpenRecordset()) {
         pPrevious.reset();
         fresh.Close(); // the database that was open before
+        if (!m_bOpeningBackup)
+            BackupOfTheDay();
         return true;
     }
     m_pRecordset = std::move(pPrevious);
@@ -178,6 +190,9 @@ bool CSkladovkaDoc::OpenRecordset()
     m_pRecordset->Close();
     try {
         UpgradeSchema();
+        // A backup on show is looked at, never changed: SQLite itself refuses every write.
+        if (m_bOpeningBackup)
+            m_database.Execute(QStringLiteral("PRAGMA query_only=1"));
     } catch (const CDaoException& e) {
         // Nothing of a failed upgrade is kept, and no record set is lent out.
         m_pRecordset.reset();
@@ -196,14 +211,16 @@ void CSkladovkaDoc::UpgradeSchema()
         AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
         return;
     }
+    if (!m_bOpeningBackup &&
+        (!HasColumn(Schema::Skladovka, Schema::mena) || !HasColumn(Schema::Harok, Schema::ean)))
+        m_bBackedUpAtOpening = BackupBefore(Msg::BackupBeforeUpgrade);
     CDaoTransaction transaction(m_database);
     AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
     AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
     transaction.Commit();
 }
 
-bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, const char* type,
-                                       const char* defaultText)
+bool CSkladovkaDoc::HasColumn(const char* table, const char* column)
 {
     m_strSql = Schema::Sql(Schema::SqlSelectTable, table);
     m_pRecordset->Open(dbOpenDynaset, m_strSql);
@@ -216,7 +233,13 @@ bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, co
             bFound = true;
     }
     m_pRecordset->Close();
-    if (bFound)
+    return bFound;
+}
+
+bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, const char* type,
+                                       const char* defaultText)
+{
+    if (HasColumn(table, column))
         return true;
 
     m_strSql = QString::asprintf(Schema::SqlAddColumn, table, column, type);
@@ -334,9 +357,133 @@ void CSkladovkaDoc::OnCloseDocument()
     if (m_bOpen)
         CloseDatabase();
     m_pRecordset.reset();
+    m_database.Close();
+    EndBackupView();
 }
 
 void CSkladovkaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI) const
 {
-    pCmdUI->Enable(m_bOpen);
+    pCmdUI->Enable(m_bOpen && !IsBackupView());
+}
+
+bool CSkladovkaDoc::BackupBefore(const QString& strCommand)
+{
+    // The copy of a backup on show is never backed up; the file opened instead of it is.
+    const bool bShowsCopy = m_pBackupCopy && QFileInfo(m_database.GetName()).absolutePath() ==
+                                                 QDir(m_pBackupCopy->path()).absolutePath();
+    if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup)
+        return false;
+    try {
+        emit backupWritten(CBackups::Write(m_database, Password(), strCommand));
+        return true;
+    } catch (const CDaoException& e) {
+        emit backupFailed(e.Description(), CBackups::BesideFolder(m_database.GetName()));
+    }
+    return false;
+}
+
+void CSkladovkaDoc::BackupOfTheDay()
+{
+    // Which files were backed up today is kept by a digest of their path, not the path.
+    const QString strFile = QFileInfo(m_strFilePath).absoluteFilePath();
+    const QString strKey =
+        QStringLiteral("backup/day-") +
+        QString::fromLatin1(
+            QCryptographicHash::hash(strFile.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString strToday = QDate::currentDate().toString(Qt::ISODate);
+    QSettings settings;
+    if (settings.value(strKey).toString() == strToday)
+        return;
+    // A backup before the structure upgrade of this opening already holds the file as it was.
+    if (m_bBackedUpAtOpening || BackupBefore(Msg::BackupOfTheDay))
+        settings.setValue(strKey, strToday);
+}
+
+QString CSkladovkaDoc::BackupsOf() const
+{
+    if (IsBackupView())
+        return m_strBackupOf;
+    return m_bOpen ? m_strFilePath : QString();
+}
+
+void CSkladovkaDoc::EndBackupView() noexcept
+{
+    m_strBackupOf.clear();
+    m_backupMade = QDateTime();
+    m_pBackupCopy.reset();
+}
+
+bool CSkladovkaDoc::OpenBackupView(const QString& strBackup)
+{
+    const QString strOf = BackupsOf();
+    if (strOf.isEmpty())
+        return false;
+    const QString strName = QFileInfo(strBackup).fileName();
+    auto pCopy = std::make_unique<QTemporaryDir>();
+    const QString strCopy = pCopy->isValid() ? pCopy->filePath(strName) : QString();
+    try {
+        if (strCopy.isEmpty())
+            throw CDaoException(SQLITE_CANTOPEN, pCopy->errorString());
+        CBackups::CopyDatabase(strBackup, strCopy, Password());
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::BackupNotReadable.arg(strName, e.Description()), MB_ICONEXCLAMATION);
+        return false;
+    }
+    const QString strPrevious = m_strFilePath;
+    m_strFilePath = strCopy;
+    m_bOpeningBackup = true;
+    const bool bOpened = OpenDatabase();
+    m_bOpeningBackup = false;
+    if (!bOpened) {
+        m_strFilePath = strPrevious;
+        return false;
+    }
+    m_strBackupOf = strOf;
+    m_backupMade = CBackups::MadeAt(strBackup);
+    m_pBackupCopy = std::move(pCopy); // a copy shown before goes with its folder
+    emit recordsetChanged();
+    return true;
+}
+
+bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
+{
+    const QString strFile = BackupsOf();
+    if (strFile.isEmpty())
+        return false;
+    const QString strName = QFileInfo(strFile).fileName();
+    // The backup is copied beside the file first: backing the file up may remove the oldest
+    // backup, which may be this one.
+    QString strStaged;
+    try {
+        strStaged = CBackups::StageRestore(strBackup, strFile, Password());
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::RestoreFailed.arg(strName, e.Description()), MB_ICONSTOP);
+        return false;
+    }
+    // The file itself is opened again (a backup was on show) and backed up, so the restore can
+    // be undone; without that backup nothing is replaced.
+    if (IsBackupView() && !OnOpenDocument(strFile)) {
+        QFile::remove(strStaged);
+        return false;
+    }
+    try {
+        emit backupWritten(CBackups::Write(m_database, Password(), Msg::BackupBeforeRestore));
+    } catch (const CDaoException& e) {
+        QFile::remove(strStaged);
+        AfxMessageBox(Msg::RestoreNoBackup.arg(strName, e.Description()), MB_ICONSTOP);
+        return false;
+    }
+    m_strSql.clear();
+    CloseDatabase();
+    bool bRestored = true;
+    try {
+        CBackups::CompleteRestore(strStaged, strFile);
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::RestoreFailed.arg(strName, e.Description()), MB_ICONSTOP);
+        bRestored = false;
+    }
+    m_strFilePath = strFile;
+    OpenDatabase();
+    emit recordsetChanged();
+    return bRestored;
 }

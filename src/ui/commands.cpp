@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
@@ -83,6 +84,22 @@ void StatusBarShown(const Context& c, CCmdUI* pCmdUI)
     pCmdUI->SetCheck(pBar && !pBar->isHidden());
 }
 
+// Backups: restoring needs a file with backups to list; a backup on show is only looked at.
+void CanRestore(const Context& c, CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(c.pDoc && !c.pDoc->BackupsOf().isEmpty());
+}
+bool WritesToFile(int nID)
+{
+    for (int nWriting :
+         {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE, ID_ADD_ITEM, ID_EDIT_ITEM,
+          ID_DELETE_ITEM, ID_QUANTITIES, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO}) {
+        if (nID == nWriting)
+            return true;
+    }
+    return false;
+}
+
 using T = CommandTarget;
 
 const std::vector<CCommandEntry> Table = {
@@ -154,6 +171,11 @@ const std::vector<CCommandEntry> Table = {
      "help-about", ":/icons/about.png", "Informácie o programe\nO programe"},
     {ID_APP_EXIT, ID_APP_EXIT, T::Application, App<&CSkladovkaApp::OnAppExit>, nullptr,
      "application-exit", nullptr, nullptr},
+
+    // Backups
+    {ID_FILE_RESTORE, ID_FILE_RESTORE, T::Application, App<&CSkladovkaApp::OnFileRestore>,
+     CanRestore, "document-revert", nullptr,
+     "Prezrieť zálohy databázy alebo ju obnoviť zo zálohy\nObnoviť zo zálohy"},
 };
 
 bool HasTarget(const Context& ctx, CommandTarget target)
@@ -205,6 +227,13 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
     const CCommandEntry* pEntry = FindCommand(nID);
     if (!pEntry || (only && pEntry->target != *only) || !HasTarget(ctx, pEntry->target))
         return false;
+    if (ctx.pDoc && ctx.pDoc->IsBackupView() && WritesToFile(nID)) {
+        if (pCmdUI)
+            pCmdUI->Enable(false);
+        else
+            AfxMessageBox(Msg::BackupViewReadOnly, MB_ICONINFORMATION);
+        return true;
+    }
     if (pCmdUI) {
         if (pEntry->pUpdate)
             pEntry->pUpdate(ctx, pCmdUI);

@@ -273,6 +273,17 @@ void CMainFrame::UpdateRecentFileMenu()
     }
 }
 
+void CMainFrame::SetMessageText(const QString& strText)
+{
+    if (m_pIdleLabel)
+        m_pIdleLabel->setText(strText);
+}
+
+QString CMainFrame::MessageText() const
+{
+    return m_pIdleLabel ? m_pIdleLabel->text() : QString();
+}
+
 bool CMainFrame::OnCmdMsg(int nID, CCmdUI* pCmdUI)
 {
     return DispatchCommand(Context(), nID, pCmdUI, CommandTarget::Frame);

@@ -1,0 +1,465 @@
+#include "store/backup.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "res/messages.h"
+#include "store/daodatabase.h"
+#include "store/daoexception.h"
+#include "store/schema.h"
+
+namespace {
+
+constexpr int kDefaultKeep = 20;
+const QLatin1String kPartSuffix(".part");
+
+using Connection = CDaoDatabase::ConnectionPtr;
+using Statement = CDaoDatabase::StatementPtr;
+
+QString Native(const QString& strPath)
+{
+    return QDir::toNativeSeparators(strPath);
+}
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc)
+{
+    throw CDaoException::FromSqlite(
+        rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+}
+
+void Check(sqlite3* db, int rc)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        ThrowSqlite(db, rc);
+}
+
+// A connection with the key on a file; a new one is made only with bCreate.
+Connection OpenKeyed(const QString& strPath, bool bCreate, const QString& strPassword)
+{
+    sqlite3* raw = nullptr;
+    const int flags = bCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(QFile::encodeName(strPath).constData(), &raw, flags, nullptr);
+    Connection db(raw);
+    Check(db.get(), rc);
+    const QByteArray key = strPassword.toUtf8();
+    Check(db.get(), sqlite3_key(db.get(), key.constData(), int(key.size())));
+    return db;
+}
+
+void Exec(sqlite3* db, const char* sql)
+{
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
+
+// The first column of the first row of a query, as text; empty without a row.
+QString QueryText(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr);
+    const Statement stmt(raw);
+    Check(db, rc);
+    const int rcStep = sqlite3_step(stmt.get());
+    Check(db, rcStep);
+    if (rcStep != SQLITE_ROW)
+        return QString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+bool HasTable(sqlite3* db, const char* table)
+{
+    return QueryText(db, QByteArray("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                    "name='") +
+                             table + "'")
+               .toInt() > 0;
+}
+
+// A file is in its folder for good only once both are on the disk.
+bool SyncPath(const QString& strPath, bool bFolder)
+{
+    const int fd = ::open(QFile::encodeName(strPath).constData(),
+                          (bFolder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bSynced = ::fsync(fd) == 0;
+    ::close(fd);
+    return bSynced;
+}
+
+// The copy of an open source connection into a new file at strTarget, keyed with the same
+// password, closed and on the disk. Anything that fails removes the target.
+void CopyInto(sqlite3* src, const QString& strTarget, const QString& strPassword,
+              const QString& strCommand, const QString& strSourceFile, const QDateTime& made)
+{
+    try {
+        {
+            Connection dest = OpenKeyed(strTarget, true, strPassword);
+            // Nothing of the target is of use before it is complete: no journal, one sync at
+            // the end of our own.
+            Exec(dest.get(), "PRAGMA journal_mode=OFF");
+            Exec(dest.get(), "PRAGMA synchronous=OFF");
+            sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", src, "main");
+            if (!backup)
+                ThrowSqlite(dest.get(), sqlite3_errcode(dest.get()));
+            const int rcStep = sqlite3_backup_step(backup, -1);
+            const int rcFinish = sqlite3_backup_finish(backup);
+            if (rcStep != SQLITE_DONE)
+                ThrowSqlite(dest.get(), rcStep == SQLITE_OK ? rcFinish : rcStep);
+            Check(dest.get(), rcFinish);
+            if (strCommand.isEmpty()) {
+                Exec(dest.get(),
+                     (QByteArray("DROP TABLE IF EXISTS ") + CBackups::InfoTable).constData());
+                if (QueryText(dest.get(), "PRAGMA quick_check") != QLatin1String("ok"))
+                    ThrowSqlite(dest.get(), SQLITE_CORRUPT);
+            } else {
+                Exec(dest.get(), (QByteArray("CREATE TABLE ") + CBackups::InfoTable +
+                                  " (Prikaz TEXT, Vytvorena TEXT, Subor TEXT)")
+                                     .constData());
+                const QByteArray insert =
+                    QByteArray("INSERT INTO ") + CBackups::InfoTable + " VALUES (?, ?, ?)";
+                sqlite3_stmt* raw = nullptr;
+                const int rc = sqlite3_prepare_v2(dest.get(), insert.constData(),
+                                                  int(insert.size()), &raw, nullptr);
+                const Statement stmt(raw);
+                Check(dest.get(), rc);
+                const QByteArray command = strCommand.toUtf8();
+                const QByteArray when =
+                    made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+                const QByteArray source = strSourceFile.toUtf8();
+                sqlite3_bind_text(stmt.get(), 1, command.constData(), int(command.size()),
+                                  SQLITE_TRANSIENT);
+                sqlite3_bind_text(stmt.get(), 2, when.constData(), int(when.size()),
+                                  SQLITE_TRANSIENT);
+                sqlite3_bind_text(stmt.get(), 3, source.constData(), int(source.size()),
+                                  SQLITE_TRANSIENT);
+                Check(dest.get(), sqlite3_step(stmt.get()));
+            }
+            // A plain close, to learn whether the last writes reached the file.
+            const int rcClose = sqlite3_close(dest.get());
+            if (rcClose != SQLITE_OK)
+                ThrowSqlite(dest.get(), rcClose);
+            dest.release();
+        }
+        if (!SyncPath(strTarget, false))
+            throw CDaoException::FromSqlite(errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR,
+                                            QString::fromLocal8Bit(std::strerror(errno)));
+    } catch (...) {
+        QFile::remove(strTarget);
+        throw;
+    }
+}
+
+QString BaseName(const QString& strFile)
+{
+    return QFileInfo(strFile).completeBaseName();
+}
+
+// The time and sequence number of a backup's name, or an invalid time.
+struct CName
+{
+    QDateTime made;
+    int nSequence = 1;
+};
+
+CName ParseName(const QString& strBase, const QString& strFileName)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("^%1-(\\d{4}-\\d{2}-\\d{2}-\\d{4})(?:-(\\d+))?\\.mdb$")
+            .arg(QRegularExpression::escape(strBase)));
+    const QRegularExpressionMatch m = pattern.match(strFileName);
+    CName name;
+    if (!m.hasMatch())
+        return name;
+    name.made = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd-HHmm"));
+    if (m.hasCaptured(2))
+        name.nSequence = m.captured(2).toInt();
+    return name;
+}
+
+struct CFound
+{
+    QString strPath;
+    CName name;
+};
+
+std::vector<CFound> FindBackups(const QString& strFile)
+{
+    const QString strBase = BaseName(strFile);
+    std::vector<CFound> found;
+    for (const QString& strFolder :
+         {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
+        const QDir dir(strFolder);
+        if (!dir.exists())
+            continue;
+        for (const QFileInfo& info : dir.entryInfoList({strBase + QStringLiteral("-*.mdb")},
+                                                       QDir::Files | QDir::Hidden, QDir::Name)) {
+            const CName name = ParseName(strBase, info.fileName());
+            if (name.made.isValid())
+                found.push_back({info.absoluteFilePath(), name});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const CFound& a, const CFound& b) {
+        if (a.name.made != b.name.made)
+            return a.name.made > b.name.made;
+        return a.name.nSequence > b.name.nSequence;
+    });
+    return found;
+}
+
+// A name of the minute that neither folder holds yet.
+QString UniqueName(const QString& strFile, const QDateTime& now)
+{
+    const QString strStem =
+        BaseName(strFile) + QLatin1Char('-') + now.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    const QDir beside(CBackups::BesideFolder(strFile));
+    const QDir fallback(CBackups::FallbackFolder(strFile));
+    for (int n = 1;; ++n) {
+        const QString strName =
+            strStem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".mdb");
+        bool bTaken = false;
+        for (const QDir& dir : {beside, fallback}) {
+            const QString strPath = dir.filePath(strName);
+            bTaken =
+                bTaken || QFileInfo::exists(strPath) || QFileInfo::exists(strPath + kPartSuffix);
+        }
+        if (!bTaken)
+            return strName;
+    }
+}
+
+QString WriteIn(const QString& strFolder, sqlite3* src, const QString& strFile,
+                const QString& strPassword, const QString& strCommand, const QDateTime& now)
+{
+    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
+                            QStringLiteral("no backup folder: ") + strFolder);
+    const QString strFinal = QDir(strFolder).filePath(UniqueName(strFile, now));
+    const QString strPart = strFinal + kPartSuffix;
+    QFile::remove(strPart);
+    CopyInto(src, strPart, strPassword, strCommand, strFile, now);
+    if (::rename(QFile::encodeName(strPart).constData(), QFile::encodeName(strFinal).constData()) !=
+        0) {
+        const int nError = errno;
+        QFile::remove(strPart);
+        throw CDaoException::FromSqlite(SQLITE_CANTOPEN,
+                                        QString::fromLocal8Bit(std::strerror(nError)));
+    }
+    SyncPath(strFolder, true);
+    return strFinal;
+}
+
+// Left over by a backup that was cut short (the program killed, the power gone).
+void RemoveParts(const QString& strFile)
+{
+    for (const QString& strFolder :
+         {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
+        QDir dir(strFolder);
+        if (!dir.exists())
+            continue;
+        for (const QString& strName :
+             dir.entryList({BaseName(strFile) + QStringLiteral("-*.mdb") + kPartSuffix},
+                           QDir::Files | QDir::Hidden))
+            dir.remove(strName);
+    }
+}
+
+} // namespace
+
+int CBackups::Keep()
+{
+    bool bNumber = false;
+    const int nKeep =
+        QSettings().value(QStringLiteral("backup/keep"), kDefaultKeep).toInt(&bNumber);
+    return bNumber && nKeep >= 1 ? nKeep : kDefaultKeep;
+}
+
+QString CBackups::BesideFolder(const QString& strFile)
+{
+    const QFileInfo info(strFile);
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".zalohy"));
+}
+
+QString CBackups::FallbackFolder(const QString& strFile)
+{
+    // Two files of one name in different folders must not share their backups.
+    const QFileInfo info(strFile);
+    const QString strCanonical = info.canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash(
+        (strCanonical.isEmpty() ? info.absoluteFilePath() : strCanonical).toUtf8(),
+        QCryptographicHash::Sha1);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(info.completeBaseName() + QLatin1Char('-') +
+                  QString::fromLatin1(hash.toHex().left(8)) + QStringLiteral(".zalohy"));
+}
+
+QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QString& strCommand,
+                        const QDateTime& now)
+{
+    if (!db.IsOpen())
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("backup without an open database"));
+    const QString strFile = QFileInfo(db.GetName()).absoluteFilePath();
+    RemoveParts(strFile);
+    QString strWritten;
+    try {
+        strWritten =
+            WriteIn(BesideFolder(strFile), db.Handle(), strFile, strPassword, strCommand, now);
+    } catch (const CDaoException& beside) {
+        try {
+            strWritten = WriteIn(FallbackFolder(strFile), db.Handle(), strFile, strPassword,
+                                 strCommand, now);
+        } catch (const CDaoException&) {
+            // The folder beside the file is where the user looks: its reason is told.
+            throw beside;
+        }
+    }
+    // The oldest beyond the number kept go; the one just written stays whatever the clock says.
+    const std::vector<CFound> found = FindBackups(strFile);
+    int nKept = 1;
+    for (const CFound& backup : found) {
+        if (QFileInfo(backup.strPath) == QFileInfo(strWritten))
+            continue;
+        if (nKept < Keep())
+            ++nKept;
+        else
+            QFile::remove(backup.strPath);
+    }
+    return strWritten;
+}
+
+QStringList CBackups::Files(const QString& strFile)
+{
+    QStringList files;
+    for (const CFound& backup : FindBackups(QFileInfo(strFile).absoluteFilePath()))
+        files << backup.strPath;
+    return files;
+}
+
+CBackups::CEntry CBackups::Read(const QString& strBackup, const QString& strPassword)
+{
+    CEntry entry;
+    entry.strPath = strBackup;
+    const QFileInfo info(strBackup);
+    entry.made = MadeAt(strBackup);
+    entry.strCommand = Msg::BackupUnknownCommand;
+    try {
+        if (CDaoDatabase::KindOfPath(strBackup) != CDaoDatabase::PathKind::File || info.size() == 0)
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strBackup)));
+        const Connection db = OpenKeyed(strBackup, false, strPassword);
+        if (!HasTable(db.get(), Schema::Harok) || !HasTable(db.get(), Schema::Skladovka))
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strBackup)));
+        entry.nStocktakings = QueryText(db.get(), "SELECT count(*) FROM Skladovka").toInt();
+        const QString strLatest =
+            QueryText(db.get(), "SELECT Datum FROM Skladovka ORDER BY Id DESC LIMIT 1");
+        entry.latest =
+            QDateTime::fromString(strLatest.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!entry.latest.isValid())
+            entry.latest = QDateTime::fromString(strLatest.left(10), QStringLiteral("yyyy-MM-dd"));
+        entry.nRows = QueryText(db.get(), "SELECT count(*) FROM Harok").toInt();
+        if (HasTable(db.get(), InfoTable)) {
+            const QString strCommand =
+                QueryText(db.get(), QByteArray("SELECT Prikaz FROM ") + InfoTable + " LIMIT 1");
+            if (!strCommand.isEmpty())
+                entry.strCommand = strCommand;
+        }
+        entry.bReadable = true;
+    } catch (const CDaoException& e) {
+        entry.strError = e.Description();
+    }
+    return entry;
+}
+
+QDateTime CBackups::MadeAt(const QString& strBackup)
+{
+    // The name holds the minute of the backup; its base is what comes before the date.
+    const QFileInfo info(strBackup);
+    const QString strName = info.fileName();
+    static const QRegularExpression stem(QStringLiteral("^(.*)-\\d{4}-\\d{2}-\\d{2}-\\d{4}"));
+    const QRegularExpressionMatch m = stem.match(strName);
+    const QDateTime made = m.hasMatch() ? ParseName(m.captured(1), strName).made : QDateTime();
+    return made.isValid() ? made : info.lastModified();
+}
+
+std::vector<CBackups::CEntry> CBackups::List(const QString& strFile, const QString& strPassword)
+{
+    std::vector<CEntry> entries;
+    for (const QString& strBackup : Files(strFile))
+        entries.push_back(Read(strBackup, strPassword));
+    return entries;
+}
+
+void CBackups::CopyDatabase(const QString& strSource, const QString& strTarget,
+                            const QString& strPassword)
+{
+    if (CDaoDatabase::KindOfPath(strSource) != CDaoDatabase::PathKind::File ||
+        QFileInfo(strSource).size() == 0)
+        throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)));
+    if (QFileInfo::exists(strTarget))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strTarget).fileName()),
+                            QStringLiteral("file exists: ") + strTarget);
+    const Connection src = OpenKeyed(strSource, false, strPassword);
+    try {
+        if (!HasTable(src.get(), Schema::Harok))
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)));
+    } catch (const CDaoException& e) {
+        if (e.Code() == SQLITE_NOTADB)
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)),
+                                e.Detail());
+        throw;
+    }
+    CopyInto(src.get(), strTarget, strPassword, QString(), QString(), QDateTime());
+}
+
+QString CBackups::StageRestore(const QString& strBackup, const QString& strFile,
+                               const QString& strPassword)
+{
+    const QFileInfo file(strFile);
+    if (QFileInfo(strBackup) == file)
+        throw CDaoException(SQLITE_MISUSE, Msg::BackupNotOurs.arg(Native(strBackup)));
+    // Hidden and not ending in "mdb": a copy cut short is never taken for a database.
+    const QString strPart =
+        file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".obnova"));
+    QFile::remove(strPart);
+    CopyDatabase(strBackup, strPart, strPassword);
+    if (file.exists())
+        QFile::setPermissions(strPart, QFile::permissions(strFile));
+    return strPart;
+}
+
+void CBackups::CompleteRestore(const QString& strStaged, const QString& strFile)
+{
+    const QFileInfo file(strFile);
+    if (CDaoDatabase::IsInUse(strFile)) {
+        QFile::remove(strStaged);
+        throw CDaoException(SQLITE_BUSY, Msg::RestoreInUse.arg(file.fileName()));
+    }
+    // A journal left by the file's last connection belongs to the old content.
+    QFile::remove(file.absoluteFilePath() + QStringLiteral("-journal"));
+    if (::rename(QFile::encodeName(strStaged).constData(),
+                 QFile::encodeName(file.absoluteFilePath()).constData()) != 0) {
+        const int nError = errno;
+        QFile::remove(strStaged);
+        throw CDaoException::FromSqlite(nError == ENOSPC ? SQLITE_FULL : SQLITE_CANTOPEN,
+                                        QString::fromLocal8Bit(std::strerror(nError)));
+    }
+    SyncPath(file.absolutePath(), true);
+}
+
+void CBackups::Restore(const QString& strBackup, const QString& strFile, const QString& strPassword)
+{
+    if (CDaoDatabase::IsInUse(strFile))
+        throw CDaoException(SQLITE_BUSY, Msg::RestoreInUse.arg(QFileInfo(strFile).fileName()));
+    CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
+}
