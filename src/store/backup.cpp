@@ -98,63 +98,78 @@ bool SyncPath(const QString& strPath, bool bFolder)
     return bSynced;
 }
 
-// The copy of an open source connection into a new file at strTarget, keyed with the same
-// password, closed and on the disk. Anything that fails removes the target.
-void CopyInto(sqlite3* src, const QString& strTarget, const QString& strPassword,
-              const QString& strCommand, const QString& strSourceFile, const QDateTime& made)
+[[noreturn]] void ThrowErrno(int nError)
+{
+    throw CDaoException::FromSqlite(nError == ENOSPC || nError == EDQUOT ? SQLITE_FULL
+                                                                         : SQLITE_IOERR,
+                                    QString::fromLocal8Bit(std::strerror(nError)));
+}
+
+// A new keyed file that is of no use before it is complete: no journal, and one sync of our
+// own at the end.
+Connection CreateTarget(const QString& strTarget, const QString& strPassword)
+{
+    Connection dest = OpenKeyed(strTarget, true, strPassword);
+    Exec(dest.get(), "PRAGMA journal_mode=OFF");
+    Exec(dest.get(), "PRAGMA synchronous=OFF");
+    return dest;
+}
+
+void CopyPages(sqlite3* dest, sqlite3* src)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", src, "main");
+    if (!backup)
+        ThrowSqlite(dest, sqlite3_errcode(dest));
+    const int rcStep = sqlite3_backup_step(backup, -1);
+    const int rcFinish = sqlite3_backup_finish(backup);
+    if (rcStep != SQLITE_DONE)
+        ThrowSqlite(dest, rcStep == SQLITE_OK ? rcFinish : rcStep);
+    Check(dest, rcFinish);
+}
+
+void WriteInfo(sqlite3* dest, const QString& strCommand, const QDateTime& made,
+               const QString& strSourceFile)
+{
+    Exec(dest, (QByteArray("CREATE TABLE ") + CBackups::InfoTable +
+                " (Prikaz TEXT, Vytvorena TEXT, Subor TEXT)")
+                   .constData());
+    const QByteArray insert =
+        QByteArray("INSERT INTO ") + CBackups::InfoTable + " VALUES (?, ?, ?)";
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(dest, insert.constData(), int(insert.size()), &raw, nullptr);
+    const Statement stmt(raw);
+    Check(dest, rc);
+    const QByteArray command = strCommand.toUtf8();
+    const QByteArray when = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const QByteArray source = strSourceFile.toUtf8();
+    sqlite3_bind_text(stmt.get(), 1, command.constData(), int(command.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt.get(), 2, when.constData(), int(when.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt.get(), 3, source.constData(), int(source.size()), SQLITE_TRANSIENT);
+    Check(dest, sqlite3_step(stmt.get()));
+}
+
+// A plain close, to learn whether the last writes reached the file; then the file to the disk.
+void CloseAndSync(Connection& dest, const QString& strTarget)
+{
+    const int rcClose = sqlite3_close(dest.get());
+    if (rcClose != SQLITE_OK)
+        ThrowSqlite(dest.get(), rcClose);
+    dest.release();
+    if (!SyncPath(strTarget, false))
+        ThrowErrno(errno);
+}
+
+// A copy of an open source connection at strTarget, without the backup's own table and
+// checked; anything that fails removes the target.
+void CopyInto(sqlite3* src, const QString& strTarget, const QString& strPassword)
 {
     try {
-        {
-            Connection dest = OpenKeyed(strTarget, true, strPassword);
-            // Nothing of the target is of use before it is complete: no journal, one sync at
-            // the end of our own.
-            Exec(dest.get(), "PRAGMA journal_mode=OFF");
-            Exec(dest.get(), "PRAGMA synchronous=OFF");
-            sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", src, "main");
-            if (!backup)
-                ThrowSqlite(dest.get(), sqlite3_errcode(dest.get()));
-            const int rcStep = sqlite3_backup_step(backup, -1);
-            const int rcFinish = sqlite3_backup_finish(backup);
-            if (rcStep != SQLITE_DONE)
-                ThrowSqlite(dest.get(), rcStep == SQLITE_OK ? rcFinish : rcStep);
-            Check(dest.get(), rcFinish);
-            if (strCommand.isEmpty()) {
-                Exec(dest.get(),
-                     (QByteArray("DROP TABLE IF EXISTS ") + CBackups::InfoTable).constData());
-                if (QueryText(dest.get(), "PRAGMA quick_check") != QLatin1String("ok"))
-                    ThrowSqlite(dest.get(), SQLITE_CORRUPT);
-            } else {
-                Exec(dest.get(), (QByteArray("CREATE TABLE ") + CBackups::InfoTable +
-                                  " (Prikaz TEXT, Vytvorena TEXT, Subor TEXT)")
-                                     .constData());
-                const QByteArray insert =
-                    QByteArray("INSERT INTO ") + CBackups::InfoTable + " VALUES (?, ?, ?)";
-                sqlite3_stmt* raw = nullptr;
-                const int rc = sqlite3_prepare_v2(dest.get(), insert.constData(),
-                                                  int(insert.size()), &raw, nullptr);
-                const Statement stmt(raw);
-                Check(dest.get(), rc);
-                const QByteArray command = strCommand.toUtf8();
-                const QByteArray when =
-                    made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-                const QByteArray source = strSourceFile.toUtf8();
-                sqlite3_bind_text(stmt.get(), 1, command.constData(), int(command.size()),
-                                  SQLITE_TRANSIENT);
-                sqlite3_bind_text(stmt.get(), 2, when.constData(), int(when.size()),
-                                  SQLITE_TRANSIENT);
-                sqlite3_bind_text(stmt.get(), 3, source.constData(), int(source.size()),
-                                  SQLITE_TRANSIENT);
-                Check(dest.get(), sqlite3_step(stmt.get()));
-            }
-            // A plain close, to learn whether the last writes reached the file.
-            const int rcClose = sqlite3_close(dest.get());
-            if (rcClose != SQLITE_OK)
-                ThrowSqlite(dest.get(), rcClose);
-            dest.release();
-        }
-        if (!SyncPath(strTarget, false))
-            throw CDaoException::FromSqlite(errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR,
-                                            QString::fromLocal8Bit(std::strerror(errno)));
+        Connection dest = CreateTarget(strTarget, strPassword);
+        CopyPages(dest.get(), src);
+        Exec(dest.get(), (QByteArray("DROP TABLE IF EXISTS ") + CBackups::InfoTable).constData());
+        if (QueryText(dest.get(), "PRAGMA quick_check") != QLatin1String("ok"))
+            ThrowSqlite(dest.get(), SQLITE_CORRUPT);
+        CloseAndSync(dest, strTarget);
     } catch (...) {
         QFile::remove(strTarget);
         throw;
@@ -239,29 +254,8 @@ QString UniqueName(const QString& strFile, const QDateTime& now)
     }
 }
 
-QString WriteIn(const QString& strFolder, sqlite3* src, const QString& strFile,
-                const QString& strPassword, const QString& strCommand, const QDateTime& now)
-{
-    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
-        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
-                            QStringLiteral("no backup folder: ") + strFolder);
-    const QString strFinal = QDir(strFolder).filePath(UniqueName(strFile, now));
-    const QString strPart = strFinal + kPartSuffix;
-    QFile::remove(strPart);
-    CopyInto(src, strPart, strPassword, strCommand, strFile, now);
-    if (::rename(QFile::encodeName(strPart).constData(), QFile::encodeName(strFinal).constData()) !=
-        0) {
-        const int nError = errno;
-        QFile::remove(strPart);
-        throw CDaoException::FromSqlite(SQLITE_CANTOPEN,
-                                        QString::fromLocal8Bit(std::strerror(nError)));
-    }
-    SyncPath(strFolder, true);
-    return strFinal;
-}
-
 // Left over by a backup that was cut short (the program killed, the power gone).
-void RemoveParts(const QString& strFile)
+void RemoveParts(const QString& strFile, const QString& strKeep = QString())
 {
     for (const QString& strFolder :
          {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
@@ -270,8 +264,10 @@ void RemoveParts(const QString& strFile)
             continue;
         for (const QString& strName :
              dir.entryList({BaseName(strFile) + QStringLiteral("-*.mdb") + kPartSuffix},
-                           QDir::Files | QDir::Hidden))
-            dir.remove(strName);
+                           QDir::Files | QDir::Hidden)) {
+            if (dir.filePath(strName) != strKeep)
+                dir.remove(strName);
+        }
     }
 }
 
@@ -310,33 +306,9 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
     if (!db.IsOpen())
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("backup without an open database"));
-    const QString strFile = QFileInfo(db.GetName()).absoluteFilePath();
-    RemoveParts(strFile);
-    QString strWritten;
-    try {
-        strWritten =
-            WriteIn(BesideFolder(strFile), db.Handle(), strFile, strPassword, strCommand, now);
-    } catch (const CDaoException& beside) {
-        try {
-            strWritten = WriteIn(FallbackFolder(strFile), db.Handle(), strFile, strPassword,
-                                 strCommand, now);
-        } catch (const CDaoException&) {
-            // The folder beside the file is where the user looks: its reason is told.
-            throw beside;
-        }
-    }
-    // The oldest beyond the number kept go; the one just written stays whatever the clock says.
-    const std::vector<CFound> found = FindBackups(strFile);
-    int nKept = 1;
-    for (const CFound& backup : found) {
-        if (QFileInfo(backup.strPath) == QFileInfo(strWritten))
-            continue;
-        if (nKept < Keep())
-            ++nKept;
-        else
-            QFile::remove(backup.strPath);
-    }
-    return strWritten;
+    CBackupWriter writer(db.GetName(), strPassword);
+    writer.Copy(db, strCommand, now);
+    return writer.Complete();
 }
 
 QStringList CBackups::Files(const QString& strFile)
@@ -419,7 +391,7 @@ void CBackups::CopyDatabase(const QString& strSource, const QString& strTarget,
                                 e.Detail());
         throw;
     }
-    CopyInto(src.get(), strTarget, strPassword, QString(), QString(), QDateTime());
+    CopyInto(src.get(), strTarget, strPassword);
 }
 
 QString CBackups::StageRestore(const QString& strBackup, const QString& strFile,
@@ -462,4 +434,122 @@ void CBackups::Restore(const QString& strBackup, const QString& strFile, const Q
     if (CDaoDatabase::IsInUse(strFile))
         throw CDaoException(SQLITE_BUSY, Msg::RestoreInUse.arg(QFileInfo(strFile).fileName()));
     CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
+}
+
+CBackupWriter::CBackupWriter(const QString& strFile, const QString& strPassword)
+    : m_strFile(QFileInfo(strFile).absoluteFilePath()), m_strPassword(strPassword)
+{
+}
+
+CBackupWriter::~CBackupWriter()
+{
+    Discard();
+}
+
+void CBackupWriter::Discard() noexcept
+{
+    m_dest.reset();
+    if (!m_strPart.isEmpty())
+        QFile::remove(m_strPart);
+    m_strPart.clear();
+    m_strFolder.clear();
+    m_bPending = false;
+}
+
+void CBackupWriter::PrepareIn(const QString& strFolder)
+{
+    Discard();
+    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
+                            QStringLiteral("no backup folder: ") + strFolder);
+    m_strFolder = strFolder;
+    m_strPart = QDir(strFolder).filePath(QFileInfo(m_strFile).completeBaseName() +
+                                         QStringLiteral("-nova.mdb") + kPartSuffix);
+    RemoveParts(m_strFile);
+    try {
+        m_dest = CreateTarget(m_strPart, m_strPassword);
+        // The first write derives the key of the new file: that costs most of the time of a
+        // small backup, and is spent here, ahead of the command.
+        Exec(m_dest.get(), "CREATE TABLE skladovka_nova (x)");
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+void CBackupWriter::Prepare()
+{
+    if (m_dest && !m_bPending)
+        return;
+    try {
+        PrepareIn(CBackups::BesideFolder(m_strFile));
+    } catch (const CDaoException& beside) {
+        try {
+            PrepareIn(CBackups::FallbackFolder(m_strFile));
+        } catch (const CDaoException&) {
+            // The folder beside the file is where the user looks: its reason is told.
+            throw beside;
+        }
+    }
+}
+
+void CBackupWriter::Copy(CDaoDatabase& db, const QString& strCommand, const QDateTime& now)
+{
+    if (m_bPending)
+        Discard(); // a copy never completed is of no use
+    Prepare();
+    const auto copy = [&] {
+        CopyPages(m_dest.get(), db.Handle());
+        WriteInfo(m_dest.get(), strCommand, now, m_strFile);
+    };
+    try {
+        copy();
+    } catch (const CDaoException& first) {
+        // A full disk or a folder gone: the other folder once more, if it was not that one.
+        const bool bWasBeside = m_strFolder == CBackups::BesideFolder(m_strFile);
+        Discard();
+        if (!bWasBeside)
+            throw;
+        try {
+            PrepareIn(CBackups::FallbackFolder(m_strFile));
+            copy();
+        } catch (const CDaoException&) {
+            Discard();
+            throw first;
+        }
+    }
+    m_made = now;
+    m_bPending = true;
+}
+
+QString CBackupWriter::Complete()
+{
+    if (!m_bPending)
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("no backup copied to complete"));
+    QString strFinal;
+    try {
+        CloseAndSync(m_dest, m_strPart);
+        strFinal = QDir(m_strFolder).filePath(UniqueName(m_strFile, m_made));
+        if (::rename(QFile::encodeName(m_strPart).constData(),
+                     QFile::encodeName(strFinal).constData()) != 0)
+            ThrowErrno(errno);
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    SyncPath(m_strFolder, true);
+    m_strPart.clear();
+    Discard();
+    // The oldest beyond the number kept go; the one just written stays whatever the clock says.
+    int nKept = 1;
+    for (const CFound& backup : FindBackups(m_strFile)) {
+        if (QFileInfo(backup.strPath) == QFileInfo(strFinal))
+            continue;
+        if (nKept < CBackups::Keep())
+            ++nKept;
+        else
+            QFile::remove(backup.strPath);
+    }
+    return strFinal;
 }

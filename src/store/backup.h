@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <vector>
 
-class CDaoDatabase;
+#include "store/daodatabase.h"
 
 class CBackups
 {
@@ -67,4 +67,40 @@ public:
     static QString StageRestore(const QString& strBackup, const QString& strFile,
                                 const QString& strPassword);
     static void CompleteRestore(const QString& strStaged, const QString& strFile);
+};
+
+// A backup written in two steps around a command, so that the command waits for no more than
+// the copy of the pages: Copy before it, into a file whose key Prepare derived ahead, with
+// nothing synced; Complete after it, with the command's work stored: the backup on the disk,
+// named, and the oldest removed. Copy prepares itself when Prepare was not called. Each step
+// throws CDaoException with a message for the user, and a failed one leaves no file behind,
+// nor does a writer destroyed before Complete.
+class CBackupWriter
+{
+public:
+    CBackupWriter(const QString& strFile, const QString& strPassword);
+    ~CBackupWriter();
+    CBackupWriter(const CBackupWriter&) = delete;
+    CBackupWriter& operator=(const CBackupWriter&) = delete;
+
+    const QString& File() const { return m_strFile; }
+    const QString& Password() const { return m_strPassword; }
+    void Prepare();
+    void Copy(CDaoDatabase& db, const QString& strCommand,
+              const QDateTime& now = QDateTime::currentDateTime());
+    bool IsPending() const { return m_bPending; }
+    // The backup's path.
+    QString Complete();
+
+private:
+    void PrepareIn(const QString& strFolder);
+    void Discard() noexcept;
+
+    QString m_strFile;
+    QString m_strPassword;
+    QString m_strFolder;
+    QString m_strPart;
+    CDaoDatabase::ConnectionPtr m_dest;
+    QDateTime m_made;
+    bool m_bPending = false;
 };

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <sqlite3.h>
 
 #include "res/messages.h"
@@ -132,6 +133,15 @@ void CSkladovkaDoc::RegisterDaoEngine()
 
 void CSkladovkaDoc::CloseDatabase() noexcept
 {
+    // A backup copied before the last command is completed; a file made ready for the next
+    // one goes.
+    if (m_pBackupWriter && m_pBackupWriter->IsPending()) {
+        try {
+            m_pBackupWriter->Complete();
+        } catch (...) {
+        }
+    }
+    m_pBackupWriter.reset();
     m_pRecordset.reset();
     m_database.Close();
     m_bOpen = false;
@@ -162,10 +172,15 @@ bool CSkladovkaDoc::OpenDatabase()
     if (OpenRecordset()) {
         pPrevious.reset();
         fresh.Close(); // the database that was open before
-        if (!m_bOpeningBackup)
+        if (!m_bOpeningBackup) {
             BackupOfTheDay();
+            CompleteBackup();
+            // The next backup's file is made ready once the window shows this one.
+            QTimer::singleShot(0, this, [this] { PrepareBackup(); });
+        }
         return true;
     }
+    CompleteBackup(); // one made before an upgrade that failed holds the file as it is
     m_pRecordset = std::move(pPrevious);
     m_database.Swap(fresh);
     m_bOpen = bWasOpen;
@@ -373,13 +388,49 @@ bool CSkladovkaDoc::BackupBefore(const QString& strCommand)
                                                  QDir(m_pBackupCopy->path()).absolutePath();
     if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup)
         return false;
+    CompleteBackup();
+    const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
+    if (!m_pBackupWriter || m_pBackupWriter->File() != strFile ||
+        m_pBackupWriter->Password() != Password())
+        m_pBackupWriter = std::make_unique<CBackupWriter>(strFile, Password());
     try {
-        emit backupWritten(CBackups::Write(m_database, Password(), strCommand));
+        m_pBackupWriter->Copy(m_database, strCommand);
         return true;
     } catch (const CDaoException& e) {
-        emit backupFailed(e.Description(), CBackups::BesideFolder(m_database.GetName()));
+        m_pBackupWriter.reset();
+        emit backupFailed(e.Description(), CBackups::BesideFolder(strFile));
     }
     return false;
+}
+
+void CSkladovkaDoc::CompleteBackup()
+{
+    if (!m_pBackupWriter || !m_pBackupWriter->IsPending())
+        return;
+    try {
+        emit backupWritten(m_pBackupWriter->Complete());
+    } catch (const CDaoException& e) {
+        const QString strFolder = CBackups::BesideFolder(m_pBackupWriter->File());
+        m_pBackupWriter.reset();
+        emit backupFailed(e.Description(), strFolder);
+        return;
+    }
+    PrepareBackup();
+}
+
+void CSkladovkaDoc::PrepareBackup()
+{
+    if (!m_bOpen || IsBackupView() || m_bOpeningBackup || !m_database.IsOpen())
+        return;
+    const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
+    if (!m_pBackupWriter || m_pBackupWriter->File() != strFile)
+        m_pBackupWriter = std::make_unique<CBackupWriter>(strFile, Password());
+    try {
+        m_pBackupWriter->Prepare();
+    } catch (const CDaoException&) {
+        // Said when a backup is due, if it still fails then.
+        m_pBackupWriter.reset();
+    }
 }
 
 void CSkladovkaDoc::BackupOfTheDay()
@@ -466,6 +517,8 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
         QFile::remove(strStaged);
         return false;
     }
+    CompleteBackup();
+    m_pBackupWriter.reset(); // its file ready for the next backup is in the same folder
     try {
         emit backupWritten(CBackups::Write(m_database, Password(), Msg::BackupBeforeRestore));
     } catch (const CDaoException& e) {

@@ -14,6 +14,7 @@
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 
+class CBackupWriter;
 class CCmdUI;
 
 class CSkladovkaDoc : public QObject
@@ -60,6 +61,11 @@ public:
     // transaction. A backup that fails never stops the command: backupFailed tells why. Nothing
     // is written while a backup is shown or no file is open. True when a backup was written.
     bool BackupBefore(const QString& strCommand);
+    // The part of a backup after its command, with the command's work stored: the copy made by
+    // BackupBefore goes to the disk under its name, and the next one's file is made ready.
+    // Every command of the window runs it when it ends; a caller of BackupBefore outside the
+    // command table calls it itself (closing the file does too).
+    void CompleteBackup();
     // Shows a backup read-only: a private copy of it is opened, and every write to it is
     // refused. The file it belongs to stays the document's path.
     bool OpenBackupView(const QString& strBackup);
@@ -95,6 +101,7 @@ private:
     bool HasColumn(const char* table, const char* column);
     // The backup at the first opening of a file each day (not of a backup shown).
     void BackupOfTheDay();
+    void PrepareBackup();
     void EndBackupView() noexcept;
 
     QString m_strPathName;
@@ -105,6 +112,7 @@ private:
     QString m_strBackupOf;
     QDateTime m_backupMade;
     std::unique_ptr<QTemporaryDir> m_pBackupCopy;
+    std::unique_ptr<CBackupWriter> m_pBackupWriter;
     bool m_bOpeningBackup = false;
     bool m_bBackedUpAtOpening = false;
 };

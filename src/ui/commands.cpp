@@ -241,6 +241,9 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
             pCmdUI->Enable(true);
     } else {
         RunCommand([&] { pEntry->pHandler(ctx, nID); });
+        // A backup copied before the command reaches the disk now, with the work stored.
+        if (ctx.pDoc)
+            ctx.pDoc->CompleteBackup();
     }
     return true;
 }
