@@ -149,5 +149,6 @@ inline constexpr CText BackupViewReadOnly{"Zobrazená je záloha: dá sa len pre
                                           "Upravovať môžete až po jej obnovení (Databáza → "
                                           "Obnoviť zo zálohy...)."};
 inline constexpr CText BackupViewTitle{"%1 (záloha %2)"};
+inline constexpr CText BackupViewStatus{"Zobrazená je záloha z %1, len na prezeranie a tlač."};
 
 } // namespace Msg

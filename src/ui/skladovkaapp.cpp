@@ -449,6 +449,8 @@ void CSkladovkaApp::OnFileRestore()
         return;
     case CDialogRestore::Action::View:
         bChanged = m_pDoc->OpenBackupView(dialog.m_chosen.strPath);
+        if (bChanged && m_pFrame)
+            m_pFrame->SetMessageText(Msg::BackupViewStatus.arg(strMade));
         break;
     case CDialogRestore::Action::Restore:
         if (AfxMessageBox(Msg::RestoreAsk.arg(QFileInfo(strFile).fileName(), strMade),

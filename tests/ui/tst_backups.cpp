@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <sys/stat.h>
@@ -351,6 +352,14 @@ void TestBackups::backupViewRefusesWrites()
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEARCH_ITEM, ID_FILE_RESTORE})
         QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    window.Frame()->UpdateAllCommandUI();
+    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
+        auto* pButton = window.View()->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
+        QVERIFY(pButton && !pButton->isEnabled());
+    }
+    QVERIFY2(
+        window.Frame()->MessageText().startsWith(Msg::BackupViewStatus.arg(QString()).left(20)),
+        qPrintable(window.Frame()->MessageText()));
     // Run anyway (the form's buttons, the rows list's Enter): refused with the reason.
     messages.Clear();
     CModalHook hook([](CDialog* pDialog) { UiTest::PressOk(pDialog); });
@@ -376,6 +385,8 @@ void TestBackups::backupViewRefusesWrites()
     QCOMPARE(window.View()->m_comboStocktakings->count(), 1);
     window.UpdateCommands();
     QVERIFY(window.Action(ID_ADD_ITEM)->isEnabled());
+    window.Frame()->UpdateAllCommandUI();
+    QVERIFY(window.View()->findChild<QPushButton*>("ctl1001")->isEnabled());
 }
 
 void TestBackups::restoreAndUndo()
