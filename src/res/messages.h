@@ -132,8 +132,8 @@ inline constexpr CText BackupUnknownCommand{"neznámy"};
 inline constexpr CText BackupWritten{"Záloha uložená: %1"};
 inline constexpr CText BackupFailedStatus{"Zálohu sa nepodarilo uložiť: %1"};
 inline constexpr CText BackupFailed{"Zálohu súboru %1 sa nepodarilo uložiť: %2\n\nPríkaz sa "
-                                    "vykonal, ale bez zálohy. Skontrolujte miesto na disku a "
-                                    "právo zapisovať do priečinka %3."};
+                                    "tým nezastaví, záloha však chýba. Skontrolujte miesto na "
+                                    "disku a právo zapisovať do priečinka %3."};
 inline constexpr CText BackupNoFolder{"Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať."};
 inline constexpr CText BackupNotReadable{"Zálohu %1 sa nepodarilo otvoriť: %2"};
 inline constexpr CText BackupNotOurs{"Súbor %1 nie je záloha databázy inventúr."};

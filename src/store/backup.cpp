@@ -262,9 +262,9 @@ void RemoveParts(const QString& strFile, const QString& strKeep = QString())
         QDir dir(strFolder);
         if (!dir.exists())
             continue;
-        for (const QString& strName :
-             dir.entryList({BaseName(strFile) + QStringLiteral("-*.mdb") + kPartSuffix},
-                           QDir::Files | QDir::Hidden)) {
+        const QString strPattern = BaseName(strFile) + QStringLiteral("-*.mdb") + kPartSuffix;
+        for (const QString& strName : dir.entryList({strPattern, QLatin1Char('.') + strPattern},
+                                                    QDir::Files | QDir::Hidden)) {
             if (dir.filePath(strName) != strKeep)
                 dir.remove(strName);
         }
@@ -463,8 +463,10 @@ void CBackupWriter::PrepareIn(const QString& strFolder)
         throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
                             QStringLiteral("no backup folder: ") + strFolder);
     m_strFolder = strFolder;
-    m_strPart = QDir(strFolder).filePath(QFileInfo(m_strFile).completeBaseName() +
-                                         QStringLiteral("-nova.mdb") + kPartSuffix);
+    // Hidden: it waits there for the next backup while the file is open.
+    m_strPart =
+        QDir(strFolder).filePath(QLatin1Char('.') + QFileInfo(m_strFile).completeBaseName() +
+                                 QStringLiteral("-nova.mdb") + kPartSuffix);
     RemoveParts(m_strFile);
     try {
         m_dest = CreateTarget(m_strPart, m_strPassword);
@@ -530,6 +532,9 @@ QString CBackupWriter::Complete()
     QString strFinal;
     try {
         CloseAndSync(m_dest, m_strPart);
+        // A backup is as private as its file.
+        if (QFileInfo::exists(m_strFile))
+            QFile::setPermissions(m_strPart, QFile::permissions(m_strFile));
         strFinal = QDir(m_strFolder).filePath(UniqueName(m_strFile, m_made));
         if (::rename(QFile::encodeName(m_strPart).constData(),
                      QFile::encodeName(strFinal).constData()) != 0)

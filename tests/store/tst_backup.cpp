@@ -112,12 +112,17 @@ void TestBackup::init()
 void TestBackup::writesKeyedCopyOfOpenFile()
 {
     const QString file = MakeFile(QStringLiteral("write"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     CDaoDatabase db;
     db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
     const QString backup =
         CBackups::Write(db, TestDb::Password(), QStringLiteral("Nová inventúra"), kNow);
     QCOMPARE(QFileInfo(backup).absolutePath(), QFileInfo(file).absolutePath() + "/bar.zalohy");
     QCOMPARE(QFileInfo(backup).fileName(), QStringLiteral("bar-2026-12-18-1432.mdb"));
+    // As private as the file.
+    QCOMPARE(QFile::permissions(backup) & 0x0777, QFile::permissions(file) & 0x0777);
+    QCOMPARE(QFile::permissions(backup) & (QFile::ReadOther | QFile::ReadGroup),
+             QFileDevice::Permissions());
     // The file stays open and usable; the copy opens with the same key while it is.
     db.Execute(QStringLiteral("DELETE FROM Harok"));
     db.Close();
@@ -250,16 +255,19 @@ void TestBackup::leftoversRemovedAndIgnored()
     const QString folder = CBackups::BesideFolder(file);
     QDir().mkpath(folder);
     // A backup cut short, and files that are no backups of this file.
-    for (const char* name : {"bar-2026-12-17-0900.mdb.part", "bar-zle.mdb", "bar-2026-12-17.mdb",
-                             "ine-2026-12-17-0900.mdb"}) {
+    for (const char* name : {"bar-2026-12-17-0900.mdb.part", ".bar-nova.mdb.part", "bar-zle.mdb",
+                             "bar-2026-12-17.mdb", "ine-2026-12-17-0900.mdb"}) {
         QFile junk(folder + '/' + name);
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("x");
     }
     QVERIFY(CBackups::Files(file).isEmpty());
     const QString backup = Backup(file, "X");
-    QVERIFY(!QFileInfo::exists(folder + "/bar-2026-12-17-0900.mdb.part"));
     QCOMPARE(CBackups::Files(file), QStringList{backup});
+    // What was cut short is gone, and the backup left nothing of its own beside it.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"bar-2026-12-17.mdb", "bar-2026-12-18-1432.mdb", "bar-zle.mdb",
+                          "ine-2026-12-17-0900.mdb"}));
     // An unreadable backup is listed as such, with the reason.
     QFile::copy(folder + "/bar-zle.mdb", folder + "/bar-2026-12-18-1500.mdb");
     const std::vector<CBackups::CEntry> entries = CBackups::List(file, TestDb::Password());
