@@ -456,7 +456,7 @@ void CBackupWriter::Discard() noexcept
     m_bPending = false;
 }
 
-void CBackupWriter::PrepareIn(const QString& strFolder)
+void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
 {
     Discard();
     if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
@@ -471,8 +471,9 @@ void CBackupWriter::PrepareIn(const QString& strFolder)
     try {
         m_dest = CreateTarget(m_strPart, m_strPassword);
         // The first write derives the key of the new file: that costs most of the time of a
-        // small backup, and is spent here, ahead of the command.
-        Exec(m_dest.get(), "CREATE TABLE skladovka_nova (x)");
+        // small backup, and is spent here, ahead of the command. It fixes the page size too.
+        if (bDeriveKey)
+            Exec(m_dest.get(), "CREATE TABLE skladovka_nova (x)");
     } catch (...) {
         Discard();
         throw;
@@ -513,7 +514,7 @@ void CBackupWriter::Copy(CDaoDatabase& db, const QString& strCommand, const QDat
         if (!bWasBeside)
             throw;
         try {
-            PrepareIn(CBackups::FallbackFolder(m_strFile));
+            PrepareIn(CBackups::FallbackFolder(m_strFile), false);
             copy();
         } catch (const CDaoException&) {
             Discard();

@@ -93,7 +93,8 @@ public:
     QString Complete();
 
 private:
-    void PrepareIn(const QString& strFolder);
+    // By value: the folder may be the writer's own, which a new preparation clears.
+    void PrepareIn(QString strFolder, bool bDeriveKey = true);
     void Discard() noexcept;
 
     QString m_strFile;
