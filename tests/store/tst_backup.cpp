@@ -4,6 +4,7 @@
 // wholly from a backup.
 #include <QtTest>
 
+#include <memory>
 #include <QCryptographicHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -90,6 +91,7 @@ private slots:
     void init();
 
     void writesKeyedCopyOfOpenFile();
+    void writerInTwoSteps();
     void namesUniqueWithinMinute();
     void keepsTheNewest_data();
     void keepsTheNewest();
@@ -150,6 +152,40 @@ void TestBackup::writesKeyedCopyOfOpenFile()
     QCOMPARE(entry.latest.date(), QDate(2026, 12, 15));
     QCOMPARE(entry.nRows, 3);
     QCOMPARE(Names(CBackups::Files(file)), QStringList{QFileInfo(backup).fileName()});
+}
+
+void TestBackup::writerInTwoSteps()
+{
+    const QString file = MakeFile(QStringLiteral("twosteps"));
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    const QString folder = CBackups::BesideFolder(file);
+    {
+        CBackupWriter writer(file, TestDb::Password());
+        writer.Prepare();
+        QVERIFY(!writer.IsPending());
+        writer.Copy(db, "Vymazať inventúru", kNow);
+        QVERIFY(writer.IsPending());
+        // The command runs between the steps; the backup holds the file as it was before.
+        db.Execute(QStringLiteral("DELETE FROM Harok"));
+        QVERIFY(CBackups::Files(file).isEmpty());
+        const QString backup = writer.Complete();
+        QVERIFY(!writer.IsPending());
+        QCOMPARE(CBackups::Files(file), QStringList{backup});
+        QCOMPARE(Count(backup, "Harok"), 3);
+        QCOMPARE(CBackups::Read(backup, TestDb::Password()).strCommand,
+                 QStringLiteral("Vymazať inventúru"));
+        // Made ready again and copied, then given up: nothing of it stays.
+        writer.Copy(db, "Nová inventúra", kNow);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"bar-2026-12-18-1432.mdb"});
+    // A writer given up before its copy leaves nothing either.
+    {
+        CBackupWriter writer(file, TestDb::Password());
+        writer.Prepare();
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestBackup::namesUniqueWithinMinute()
