@@ -22,6 +22,30 @@ void PrintError(const QString& strText)
     std::fprintf(stderr, "skladovka: %s\n", strText.toLocal8Bit().constData());
 }
 
+// Qt's Slovak translation lacks the parser's own messages.
+QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (QString& strName : unknown)
+            strName.prepend(strName.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
+        return Msg::UnknownSwitch.arg(unknown.join(QStringLiteral(", ")));
+    }
+    // The other two errors name their switch between apostrophes: a value missing, or one
+    // given as --switch=value to a switch that takes none.
+    const QString strText = parser.errorText();
+    const qsizetype nFrom = strText.indexOf(QLatin1Char('\''));
+    const qsizetype nTo = strText.lastIndexOf(QLatin1Char('\''));
+    if (nFrom < 0 || nTo <= nFrom + 1)
+        return strText;
+    const QString strSwitch = strText.mid(nFrom + 1, nTo - nFrom - 1);
+    for (const QString& strArgument : arguments.mid(1)) {
+        if (strArgument.startsWith(strSwitch + QLatin1Char('=')))
+            return Msg::SwitchTakesNoValue.arg(strSwitch);
+    }
+    return Msg::SwitchNeedsValue.arg(strSwitch);
+}
+
 class CCommandLineRules
 {
 public:
@@ -58,7 +82,7 @@ public:
     {
         CCommandLineInfo line;
         if (!m_parser.parse(arguments)) {
-            line.strError = m_parser.errorText();
+            line.strError = ParseErrorText(m_parser, arguments);
             return line;
         }
         const QStringList positional = m_parser.positionalArguments();

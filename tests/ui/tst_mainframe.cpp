@@ -1188,7 +1188,8 @@ void TestMainFrame::commandLineUsage_data()
 
     QTest::newRow("version") << QStringList{"--version"} << 0 << SKLADOVKA_VERSION << false;
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf" << false;
-    QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new" << false;
+    QTest::newRow("new without a name")
+        << QStringList{"--new"} << 2 << "Za prepínačom --new chýba hodnota." << false;
     QTest::newRow("new and a file")
         << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new" << false;
     QTest::newRow("print without database")
@@ -1203,11 +1204,15 @@ void TestMainFrame::commandLineUsage_data()
     QTest::newRow("window with two files")
         << QStringList{"a.mdb", "b.mdb"} << 2 << "Zadajte najviac jeden databázový súbor." << false;
     QTest::newRow("window with an unknown switch")
-        << QStringList{"--nic", "a.mdb"} << 2 << "nic" << false;
+        << QStringList{"--nic", "a.mdb"} << 2 << "Neznámy prepínač: --nic" << false;
     QTest::newRow("unknown switch with a console mode")
-        << QStringList{"--version", "--nic"} << 2 << "nic" << false;
+        << QStringList{"--version", "--nic"} << 2 << "Neznámy prepínač: --nic" << false;
+    QTest::newRow("unknown short switches")
+        << QStringList{"-xv"} << 2 << "Neznámy prepínač: -x" << false;
     QTest::newRow("print without its output")
-        << QStringList{"--print-pdf"} << 2 << "--print-pdf" << false;
+        << QStringList{"--print-pdf"} << 2 << "Za prepínačom --print-pdf chýba hodnota." << false;
+    QTest::newRow("a value for a switch without one")
+        << QStringList{"--version=2"} << 2 << "Prepínač --version sa zadáva bez hodnoty." << false;
     QTest::newRow("Qt's own window option stays the window's")
         << QStringList{"-style", "fusion", "a.mdb", "b.mdb"} << 2
         << "Zadajte najviac jeden databázový súbor." << false;
