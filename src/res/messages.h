@@ -119,6 +119,9 @@ inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden data
                                       "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb"};
 inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
 inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
+inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
+inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
+inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
 
 // Tables read from CSV files (price lists). %1 is the file's name.
 inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};
