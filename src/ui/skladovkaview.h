@@ -81,7 +81,8 @@ public:
     void MarkItem(int nItem);
     // Before a row is added to sheet nSheet: when its largest key has no successor, its keys
     // become 1, 2, 3, ... in their order. Runs inside the caller's transaction.
-    void RenumberKeysIfFull(int nSheet);
+    // nAdded: how many rows are about to be added after the largest key.
+    void RenumberKeysIfFull(int nSheet, int nAdded = 1);
 
     // Quantities (src/sheet/quantities.cpp)
     void OnQuantities();
@@ -105,6 +106,12 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+
+    // Goods from a price list (src/sheet/importgoods.cpp) and the count sheet (viewprint.cpp)
+    void OnImportGoods();
+    void OnPrintCountSheet();
+    // Prints every page of the count sheet on a printer that is set up.
+    void PrintCountSheetTo(QPrinter* pPrinter);
 
     // State
     bool m_bFirstInit = true;
