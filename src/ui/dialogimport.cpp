@@ -97,3 +97,14 @@ void CDialogImportPreview::OnOK()
         return;
     CDialog::OnOK();
 }
+
+void CDialogImportPreview::OnShowWindow(bool bShow)
+{
+    CDialog::OnShowWindow(bShow);
+    // Enter confirms (or, with nothing to add, cancels); the lists would take it for
+    // themselves.
+    auto* pOk = Item<QPushButton>(IDC_OK);
+    QWidget* pFocus = pOk && pOk->isEnabled() ? pOk : GetDlgItem(IDC_CANCEL);
+    if (bShow && pFocus)
+        pFocus->setFocus();
+}

@@ -36,6 +36,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnShowWindow(bool bShow) override;
 
     // The summary above the lists; by default it counts the lines.
     QString m_strSummary;
