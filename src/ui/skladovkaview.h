@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/report.h"
+#include "sheet/pricelist.h"
 
 class CCmdUI;
 class CDaoRecordset;
@@ -109,6 +110,9 @@ public:
 
     // Goods from a price list (src/sheet/importgoods.cpp) and the count sheet (viewprint.cpp)
     void OnImportGoods();
+    // Adds the goods after the last row of the displayed sheet, all or none, their quantities
+    // not filled in; the lists are not reloaded.
+    void AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods);
     void OnPrintCountSheet();
     // Prints every page of the count sheet on a printer that is set up.
     void PrintCountSheetTo(QPrinter* pPrinter);
