@@ -135,6 +135,7 @@ private slots:
     void cleanup();
     void previewAndOk();
     void cancelAddsNothing();
+    void enterConfirms();
     void refusedFiles_data();
     void refusedFiles();
     void failedTransactionAddsNothing();
@@ -251,6 +252,24 @@ void CTestImportGoods::cancelAddsNothing()
     QCOMPARE(refusals.Count(), 1);
     QVERIFY(!bOkEnabled);
     QCOMPARE(SheetRows(file, 2), before);
+}
+
+void CTestImportGoods::enterConfirms()
+{
+    // The focus starts on OK, so Enter adds; the lists would take Enter for themselves.
+    CMessageRecorder messages;
+    SheetTest::COpenedView file(MakeFile());
+    UiTest::SetNextFileAnswer(WriteCsv("Name;Price\nRum;5\n"));
+    QWidget* pFocus = nullptr;
+    CModalHook hook([&](CDialog* pDialog) {
+        pFocus = pDialog->focusWidget();
+        QVERIFY(pFocus);
+        QTest::keyClick(pFocus, Qt::Key_Return);
+    });
+    file.view->OnImportGoods();
+    QCOMPARE(hook.Count(), 1);
+    QCOMPARE(file.view->m_listRows->GetItemCount(), 4);
+    QCOMPARE(file.view->m_listRows->GetItemText(3, 1), QStringLiteral("Rum"));
 }
 
 void CTestImportGoods::refusedFiles_data()
