@@ -153,6 +153,9 @@ void TestBackups::backupBeforeCommand_data()
     QTest::newRow("currency") << ID_CURRENCY << "Peňažná mena"
                               << "SELECT mena FROM Skladovka WHERE Id = 2" << QVariant("EUR")
                               << QVariant("CZK");
+    QTest::newRow("goods from a price list")
+        << ID_IMPORT_GOODS << "Načítať tovar zo súboru"
+        << "SELECT count(*) FROM Harok" << QVariant(2) << QVariant(3);
     QTest::newRow("recalculate") << ID_RECALCULATE << "Prepočítať inventúru"
                                  << "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"
                                  << QVariant(999.0) << QVariant(4.5);
@@ -166,6 +169,13 @@ void TestBackups::backupBeforeCommand()
     QFETCH(QVariant, before);
     QFETCH(QVariant, after);
     const QString file = MakeFile(QStringLiteral("command"));
+    const QString priceList = QFileInfo(file).absolutePath() + "/cennik.csv";
+    {
+        QFile csv(priceList);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Názov;Cena\nRum;5\n");
+    }
+    UiTest::SetNextFileAnswer(priceList);
     CMessageRecorder messages(IDYES);
     QStringList backups;
     {
@@ -190,6 +200,7 @@ void TestBackups::backupBeforeCommand()
     QCOMPARE(Command(backups.first()), name);
     QCOMPARE(Value(backups.first(), query), before);
     QCOMPARE(Value(file, query), after);
+    UiTest::ClearFileAnswers();
 }
 
 void TestBackups::backupOfTheDayOnce()
@@ -344,13 +355,15 @@ void TestBackups::backupViewRefusesWrites()
 
     // Every writing command is greyed; looking and printing are not.
     window.UpdateCommands();
-    for (int nID : {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS})
+    for (int nID :
+         {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS, ID_IMPORT_GOODS})
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     window.View()->m_listRows->SetSelectionMark(0);
     window.UpdateCommands();
     for (int nID : {ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
-    for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEARCH_ITEM, ID_FILE_RESTORE})
+    for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_COUNT_SHEET, ID_SEARCH_ITEM,
+                    ID_FILE_RESTORE})
         QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     window.Frame()->UpdateAllCommandUI();
     for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
