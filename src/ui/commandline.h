@@ -1,5 +1,5 @@
 // The command line of the program, parsed by one set of rules for every mode: the console modes
-// (--new, --help, --version) and --print-pdf run without a window; otherwise the application
+// (--new, --help, --version), --print-pdf and --export run without a window; otherwise the application
 // opens the window and the file named (ProcessShellCommand). main() calls RunProgram.
 #pragma once
 
@@ -17,6 +17,10 @@ struct CCommandLineInfo
     QString strPdfDb;
     bool bNew = false;
     bool bPdf = false;
+    QString strExportOut; // --export OUT.xlsx|OUT.csv FILE.mdb [--date YYYY-MM-DD]
+    QString strExportDb;
+    QString strExportDate;
+    bool bExport = false;
     QString strError; // empty for a valid line
 };
 

@@ -106,6 +106,9 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
 
+    // Export to XLSX or CSV (src/ui/viewexport.cpp)
+    void OnFileExport();
+
     // State
     bool m_bFirstInit = true;
     // The displayed sheet's rows and totals, as last read (owned by the view).
