@@ -132,6 +132,7 @@ enum class Mode
 Mode PeekMode(int argc, char** argv)
 {
     Mode mode = Mode::Window;
+    bool bDate = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--")
@@ -140,10 +141,15 @@ Mode PeekMode(int argc, char** argv)
             mode = Mode::Pdf;
         else if (arg == "--export" || arg.startsWith("--export="))
             return Mode::Export;
+        else if (arg == "--date" || arg.startsWith("--date="))
+            bDate = true;
         else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
                  arg == "-v" || arg == "--version")
             return Mode::Console;
     }
+    // --date belongs to --export: without it the line is refused, with no window.
+    if (bDate && mode == Mode::Window)
+        return Mode::Console;
     return mode;
 }
 
