@@ -99,10 +99,23 @@ QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaptio
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !bConfirmOverwrite);
         dialog.setDefaultSuffix(FilterSuffix(strChosen));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& strSelected) {
-                             dialog.setDefaultSuffix(FilterSuffix(strSelected));
-                         });
+        // Choosing another type changes the suffix of the name typed, if it is one of theirs.
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &filters](const QString& strSelected) {
+                const QString strSuffix = FilterSuffix(strSelected);
+                dialog.setDefaultSuffix(strSuffix);
+                const QStringList selected = dialog.selectedFiles();
+                if (selected.isEmpty())
+                    return;
+                const QFileInfo typed(selected.constFirst());
+                for (const QString& strFilter : filters) {
+                    if (typed.suffix().compare(FilterSuffix(strFilter), Qt::CaseInsensitive) == 0) {
+                        dialog.selectFile(typed.completeBaseName() + QLatin1Char('.') + strSuffix);
+                        break;
+                    }
+                }
+            });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         strAnswer = dialog.selectedFiles().constFirst();
