@@ -82,8 +82,8 @@ QString TotalFormula(const CExportCells& cells, int nCol, CSheetColumn::Total to
         return QStringLiteral("=SUMIF(%1,%2,%3)")
             .arg(Range(nMark, nRows), strMark, Range(nSold, nRows));
     }
-    case Total::None:
-    case Total::Label:
+    default:
+        // No formula for another rule: the cell holds the program's total alone.
         break;
     }
     return QString();
