@@ -51,35 +51,40 @@ int CExportCells::TotalColumn(CSheetColumn::Total total) const
     return -1;
 }
 
-const CExportCells::CFigure& CExportCells::Figure(float value, bool bMoney)
+const CExportCells::CFigure& CExportCells::Figure(float value, CSheetColumn::Text text)
 {
+    const bool bMoney = text == CSheetColumn::Text::Money;
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    const quint64 key = (quint64(bMoney) << 32) | bits;
+    const quint64 key = (quint64(text) << 32) | bits;
     const auto found = m_figures.constFind(key);
     if (found != m_figures.constEnd())
         return *found;
     // The list's text: money to the cent, any other figure as stored.
     m_scratch.text = bMoney ? FormatFigure(double(RoundCents(value))) : FormatFigure(double(value));
-    m_scratch.number = NumberOfText(m_scratch.text);
+    // A money value is the stored one, shown to the cent by its format: the program's totals
+    // are sums of the stored values, and a spreadsheet's sum of these cells gives them again
+    // (a sum of the values rounded to the cent can be a cent off in a long sheet). Any other
+    // figure is the number the list shows.
+    m_scratch.number = bMoney ? double(value) : NumberOfText(m_scratch.text);
     m_scratch.bDecimals = m_scratch.text.contains(QLatin1Char(','));
     if (m_figures.size() >= kMaxFigures)
         return m_scratch;
     return *m_figures.insert(key, m_scratch);
 }
 
-void CExportCells::FigureCell(float value, bool bMoney, CExportCell& cell)
+void CExportCells::FigureCell(float value, CSheetColumn::Text text, CExportCell& cell)
 {
-    const CFigure& figure = Figure(value, bMoney);
+    const CFigure& figure = Figure(value, text);
     // A figure the list shows empty (not a finite value) is empty here too.
     if (figure.text.isEmpty())
         return;
     cell.kind = CExportCell::Kind::Number;
     cell.number = figure.number;
     cell.text = figure.text;
-    cell.style = bMoney             ? CExportCell::Style::Money
-                 : figure.bDecimals ? CExportCell::Style::Decimal
-                                    : CExportCell::Style::Whole;
+    cell.style = text != CSheetColumn::Text::Quantity ? CExportCell::Style::Money
+                 : figure.bDecimals                   ? CExportCell::Style::Decimal
+                                                      : CExportCell::Style::Whole;
 }
 
 void CExportCells::RowCells(int nRow, std::vector<CExportCell>& cells)
@@ -115,7 +120,7 @@ void CExportCells::RowCells(int nRow, std::vector<CExportCell>& cells)
         const float value = row.*column.pFigure;
         if (IsEmptyFigure(value) || (column.bZeroEmpty && value == 0))
             continue;
-        FigureCell(value, column.text != CSheetColumn::Text::Quantity, cell);
+        FigureCell(value, column.text, cell);
     }
 }
 

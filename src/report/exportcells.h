@@ -67,8 +67,8 @@ private:
         double number;
         bool bDecimals;
     };
-    const CFigure& Figure(float value, bool bMoney);
-    void FigureCell(float value, bool bMoney, CExportCell& cell);
+    const CFigure& Figure(float value, CSheetColumn::Text text);
+    void FigureCell(float value, CSheetColumn::Text text, CExportCell& cell);
 
     const CSheetModel& m_sheet;
     const std::vector<CSheetColumn>& m_columns;

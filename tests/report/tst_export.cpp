@@ -85,15 +85,17 @@ QStringList CaseRows(Case c)
             {F(1.2), F(0), F(-5), F(-6), F(0), F(0), F(-0.5), F(-0.6), F(-4.5), F(-5.4)});
         break;
     case Case::Large:
+        // Prices in cents that no float holds, values up to about 2000: a sum of the values
+        // rounded to the cent drifts from the program's sum of the stored ones.
         sql << QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000), "
+            "r(i, p, s, q, e) AS (SELECT i, (i % 50) * 0.37 + 0.13, (i % 40) * 3, i % 3, i % 11 "
+            "FROM n) "
             "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, "
             "StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, "
-            "PredaneCena) SELECT 2, i, 'Tovar ' || i, '858' || printf('%010d', i), "
-            "(i % 50) * 0.25 + 0.5, i % 7 = 0, i % 40, ((i % 50) * 0.25 + 0.5) * (i % 40), "
-            "i % 3, ((i % 50) * 0.25 + 0.5) * (i % 3), i % 11, ((i % 50) * 0.25 + 0.5) * (i % 11), "
-            "(i % 40) + (i % 3) - (i % 11), ((i % 50) * 0.25 + 0.5) * ((i % 40) + (i % 3) - "
-            "(i % 11)) FROM n");
+            "PredaneCena) SELECT 2, i, 'Tovar ' || i, '858' || printf('%010d', i), p, i % 7 = 0, "
+            "s, round(p * s, 2), q, round(p * q, 2), e, round(p * e, 2), s + q - e, "
+            "round(p * (s + q - e), 2) FROM r");
         break;
     case Case::Texts:
         add(1, kTrickyName, QStringLiteral("-12"),
@@ -361,7 +363,7 @@ void CTestExport::exportCases()
     case Case::Counters:
         QCOMPARE(xlsx(1, 6).toObject().value("value").toString(), kMark);
         QVERIFY(xlsx(1, 7).isNull() && xlsx(1, 9).isNull() && xlsx(1, 11).isNull());
-        QCOMPARE(xlsx(1, 10).toObject().value("value").toDouble(), 596.8);
+        QCOMPARE(float(xlsx(1, 10).toObject().value("value").toDouble()), 596.8f);
         QCOMPARE(csvField(1, 6), kMark);
         QCOMPARE(csvField(1, 11), QString());
         // Receipt 0 is "nothing received": empty, as in the list.
@@ -379,7 +381,7 @@ void CTestExport::exportCases()
     case Case::Negative:
         QCOMPARE(xlsx(0, 3).toObject().value("value").toDouble(), -2.5);
         QCOMPARE(xlsx(0, 5).toObject().value("value").toDouble(), -10.0);
-        QCOMPARE(xlsx(0, 10).toObject().value("value").toDouble(), -15.63);
+        QCOMPARE(float(xlsx(0, 10).toObject().value("value").toDouble()), -15.63f);
         QCOMPARE(xlsx(1, 4).toObject().value("value").toDouble(), -5.0);
         QCOMPARE(csvField(0, 6), QStringLiteral("-1,25"));
         QCOMPARE(csvField(1, 9), QStringLiteral("-0,60"));
@@ -387,6 +389,22 @@ void CTestExport::exportCases()
     case Case::Large:
         QCOMPARE(rows.size(), 5 + 10000 + 1);
         QCOMPARE(csv.size(), 10000 + 2);
+        {
+            // The case is one where the shown cents do not add up to every total the program
+            // shows: the workbook's formulas above still gave them.
+            bool bDrift = false;
+            for (const int nCol : {5, 7, 9, 10}) {
+                qint64 nCents = 0;
+                for (int r = 0; r < 10000; ++r) {
+                    if (nCol == 10 || csvField(r, 6) != kMark)
+                        nCents += std::llround(Number(csvField(r, nCol)) * 100);
+                }
+                bDrift = bDrift ||
+                         nCents != std::llround(
+                                       Number(csv.at(10001).toArray().at(nCol).toString()) * 100);
+            }
+            QVERIFY(bDrift);
+        }
         break;
     case Case::Texts:
         QCOMPARE(xlsx(0, 1).toObject().value("value").toString(), kTrickyName);
@@ -458,7 +476,13 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
                 continue;
             }
             QVERIFY2(got.value("type").toString() == QLatin1String("n"), qPrintable(strWhere));
-            QVERIFY2(got.value("value").toDouble() == Number(strShown), qPrintable(strWhere));
+            // A money value as stored (to the float it was; the file keeps 16 digits), which its
+            // format shows to the cent; any other figure as the list shows it.
+            const double number = got.value("value").toDouble();
+            if (column.text == CSheetColumn::Text::Money)
+                QVERIFY2(float(number) == sheet.Row(r).*column.pFigure, qPrintable(strWhere));
+            else
+                QVERIFY2(number == Number(strShown), qPrintable(strWhere));
             longest[size_t(c)] = qMax(longest[size_t(c)], int(strShown.size()));
             QString strFormat;
             if (column.text == CSheetColumn::Text::Position)
