@@ -173,6 +173,8 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
     };
     lxw_format* pBold = addFormat(nullptr, true);
     lxw_format* pDate = addFormat("d.m.yyyy", false);
+    // Beside the shop's name and the currency, which are texts.
+    format_set_align(pDate, LXW_ALIGN_LEFT);
     lxw_format* styles[2][4];
     for (int bBold = 0; bBold < 2; ++bBold) {
         styles[bBold][int(CExportCell::Style::Integer)] = addFormat("0", bBold);
