@@ -123,6 +123,26 @@ inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
 inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
 inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
 
+// Export of the displayed stocktaking (window and --export).
+inline constexpr CText ExportNotAFile{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
+inline constexpr CText ExportFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
+inline constexpr CText ExportNotWritable{"Do súboru „%1“ sa nedá zapisovať (%2). Súbor nebol "
+                                         "uložený."};
+inline constexpr CText ExportDiskFull{"Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
+                                      "miesta. Súbor nebol uložený."};
+inline constexpr CText ExportNotWritten{"Súbor „%1“ sa nepodarilo uložiť (%2). Súbor nebol "
+                                        "uložený."};
+inline constexpr CText ExportFailed{"Inventúru sa nepodarilo exportovať: %1"};
+inline constexpr CText ExportNeedsSuffix{"Výstupný súbor musí mať príponu .xlsx alebo .csv: %1"};
+inline constexpr CText ExportBadDate{"Dátum „%1“ nie je platný dátum v tvare RRRR-MM-DD."};
+inline constexpr CText ExportNoStocktaking{"Inventúra s dátumom %1 v súbore „%2“ nie je."};
+inline constexpr CText ExportOneDatabase{"Pri --export zadajte práve jeden databázový súbor: "
+                                         "--export VÝSTUP.xlsx|VÝSTUP.csv SÚBOR.mdb "
+                                         "[--date RRRR-MM-DD]"};
+inline constexpr CText ExportWithOtherMode{"Prepínač --export sa nedá použiť spolu s --new "
+                                           "ani s --print-pdf."};
+inline constexpr CText DateWithoutExport{"Prepínač --date sa zadáva len spolu s --export."};
+
 // Tables read from CSV files (price lists). %1 is the file's name.
 inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};
 inline constexpr CText TableNotATable{

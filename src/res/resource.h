@@ -43,6 +43,9 @@ inline constexpr int ID_VIEW_STATUS_BAR = 59393;
 // Our own command: a new database file from the window
 inline constexpr int ID_FILE_NEW_DATABASE = 32800;
 
+// Export of the displayed stocktaking to XLSX or CSV
+inline constexpr int ID_FILE_EXPORT = 32801;
+
 // Commands of the view
 inline constexpr int ID_ADD_ITEM = 32772;
 inline constexpr int ID_EDIT_ITEM = 32773;

@@ -139,6 +139,10 @@ const std::vector<CCommandEntry> Table = {
      View<&CSkladovkaView::OnFilePrintPreview>, nullptr, "document-print-preview", nullptr,
      nullptr},
 
+    // Export of the displayed stocktaking
+    {ID_FILE_EXPORT, ID_FILE_EXPORT, T::View, View<&CSkladovkaView::OnFileExport>, DatabaseOpen,
+     nullptr, nullptr, "Uložiť zobrazenú inventúru do zošita Excel alebo súboru CSV\nExportovať"},
+
     // The document
     {ID_FILE_SAVE, ID_FILE_SAVE, T::Document, Doc<&CSkladovkaApp::OnFileSave>, nullptr, nullptr,
      nullptr, nullptr},

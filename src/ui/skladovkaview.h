@@ -108,6 +108,9 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
 
+    // Export to XLSX or CSV (src/ui/viewexport.cpp)
+    void OnFileExport();
+
     // Goods from a price list (src/sheet/importgoods.cpp) and the count sheet (viewprint.cpp)
     void OnImportGoods();
     // Adds the goods after the last row of the displayed sheet, all or none, their quantities
