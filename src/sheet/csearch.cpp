@@ -82,14 +82,23 @@ bool CSearch::FindInSheet()
                 return true;
             }
         }
-        const int nRow = sheet.FindName(m_strNazov, nAfter);
-        if (nRow < 0)
-            return false;
-        const int nRowId = sheet.Row(nRow).nId;
-        if (byQuery(Schema::SqlSearchRow,
-                    {QVariant(nRowId), QVariant(nSheet), QVariant(m_strNazov)})) {
-            m_nFoundRow = nRow;
-            return true;
+        // A match the file does not confirm is passed over for the one after it.
+        int nFrom = nAfter;
+        int nFirst = -1;
+        for (;;) {
+            const int nRow = sheet.FindName(m_strNazov, nFrom);
+            if (nRow < 0)
+                return false;
+            if (nRow == nFirst)
+                break;
+            if (nFirst == -1)
+                nFirst = nRow;
+            if (byQuery(Schema::SqlSearchRow,
+                        {QVariant(sheet.Row(nRow).nId), QVariant(nSheet), QVariant(m_strNazov)})) {
+                m_nFoundRow = nRow;
+                return true;
+            }
+            nFrom = nRow;
         }
     }
     m_nFoundRow = -1;
