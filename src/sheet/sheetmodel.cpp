@@ -53,10 +53,13 @@ QModelIndexList CSheetModel::match(const QModelIndex& start, int role, const QVa
     const QString strText = value.toString();
     const int nCol = start.column();
     const CSheetColumn& column = SheetColumn(nCol);
+    // A place in the sheet is all its row's text needs there.
+    const bool bPosition = column.text == CSheetColumn::Text::Position;
+    const CSheetRow noRow;
     const auto matches = [&](int nRow) {
         if (!m_cache.empty() && m_cache[size_t(nRow % CachedRows)].nRow == nRow)
             return CachedText(nRow, nCol).startsWith(strText, Qt::CaseInsensitive);
-        return ::CellText(m_rows.Row(nRow), nRow, column, m_figures)
+        return ::CellText(bPosition ? noRow : m_rows.Row(nRow), nRow, column, m_figures)
             .startsWith(strText, Qt::CaseInsensitive);
     };
     const int nRows = RowCount();

@@ -337,6 +337,11 @@ void CSCListCtrl::keyPressEvent(QKeyEvent* event)
     CListCtrl::keyPressEvent(event);
 }
 
+void CSCListCtrl::keyboardSearch(const QString& strSearch)
+{
+    QAbstractItemView::keyboardSearch(strSearch);
+}
+
 void CSCListCtrl::focusOutEvent(QFocusEvent* event)
 {
     m_strTyped.clear();

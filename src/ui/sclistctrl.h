@@ -88,6 +88,10 @@ public:
     // have a decimal comma, code 8 to 14 digits.
     static bool IsScanText(const QString& strText);
 
+    // The type-ahead of a flat list, through the model's match(): the sheet's makes only the
+    // cells it compares.
+    void keyboardSearch(const QString& strSearch) override;
+
 signals:
     // A scan ended with Enter; the selection mark is where it was before the first key of it.
     void scanned(const QString& strScan);

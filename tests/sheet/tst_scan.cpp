@@ -173,6 +173,12 @@ void TestScan::scan_data()
         << "Pivo svetlé" << 2 << stored;
     QTest::newRow("digits without Enter") << true << false << 2 << Borovicka << false << 0
                                           << QStringList() << 0 << QString() << 2 << stored;
+    QTest::newRow("a digit without Enter: the list's type-ahead")
+        << true << false << 0 << "3" << false << 0 << QStringList() << 0 << QString() << 2
+        << stored;
+    QTest::newRow("a code cut by another key")
+        << true << false << 4 << "858600" + QString(QChar(u'a')) + "0160019" << true << 0
+        << QStringList() << IDD_MNOZSTVO << "Cola" << 4 << stored;
     QTest::newRow("Enter alone") << true << false << 4 << QString() << true << 0 << QStringList()
                                  << IDD_MNOZSTVO << "Cola" << 4 << stored;
 }
