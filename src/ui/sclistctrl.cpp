@@ -303,7 +303,9 @@ bool CSCListCtrl::IsScanText(const QString& strText)
 void CSCListCtrl::keyPressEvent(QKeyEvent* event)
 {
     const bool bEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (bEnter) {
+    // A scanner set to end its codes with a line feed ends them so.
+    const bool bLineFeed = event->text() == QLatin1String("\n");
+    if (bEnter || (bLineFeed && IsScanText(m_strTyped))) {
         const QString strTyped = std::exchange(m_strTyped, QString());
         if (IsScanText(strTyped)) {
             event->accept();

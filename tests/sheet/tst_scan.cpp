@@ -110,6 +110,7 @@ private slots:
     void countingKeepsTotalsOfList();
     void scanText_data();
     void scanText();
+    void lineFeedEndsScan();
     void fileWithoutEanIndex();
     void commandInWindow();
 };
@@ -318,6 +319,26 @@ void TestScan::scanText()
     QFETCH(QString, text);
     QFETCH(bool, scan);
     QCOMPARE(CSCListCtrl::IsScanText(text), scan);
+}
+
+// A scanner set to end its codes with a line feed: that ends a scan, and does nothing else.
+void TestScan::lineFeedEndsScan()
+{
+    COpened opened(File());
+    opened.view->m_bScanCounting = true;
+    CMessageRecorder recorder;
+    CModalHook modal([](CDialog*) { QFAIL("a line feed opens no dialog"); });
+    const auto lineFeed = [&] {
+        QKeyEvent press(QEvent::KeyPress, 0x0a, Qt::NoModifier, QStringLiteral("\n"));
+        QApplication::sendEvent(opened.List(), &press);
+    };
+    Scan(opened.List(), ColaCode, false);
+    lineFeed();
+    lineFeed();
+    QTest::keyClicks(opened.List(), Borovicka.left(7));
+    lineFeed();
+    QVERIFY(recorder.Texts().isEmpty());
+    QCOMPARE(opened.Ends(), (QVariantList{E, F(2), E, F(1200), F(2.5)}));
 }
 
 void TestScan::fileWithoutEanIndex()
