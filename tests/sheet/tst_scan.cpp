@@ -111,6 +111,7 @@ private slots:
     void scanText_data();
     void scanText();
     void lineFeedEndsScan();
+    void editedCodeIsScanned();
     void fileWithoutEanIndex();
     void commandInWindow();
 };
@@ -339,6 +340,27 @@ void TestScan::lineFeedEndsScan()
     lineFeed();
     QVERIFY(recorder.Texts().isEmpty());
     QCOMPARE(opened.Ends(), (QVariantList{E, F(2), E, F(1200), F(2.5)}));
+}
+
+// A code changed after the codes were looked up once: the new one is found, the old one not.
+void TestScan::editedCodeIsScanned()
+{
+    COpened opened(File());
+    CSkladovkaView* pView = opened.view.get();
+    pView->m_bScanCounting = true;
+    CMessageRecorder recorder(IDNO);
+    Scan(opened.List(), ColaCode);
+    const int nRowId = int(opened.List()->GetItemData(4));
+    pView->m_pSet->Database()->Execute(
+        QStringLiteral("update Harok set ean='%1' where Id=%2").arg(Unknown).arg(nRowId));
+    pView->LoadSheet(nRowId);
+    Scan(opened.List(), Unknown);
+    QVERIFY(recorder.Texts().isEmpty());
+    Scan(opened.List(), ColaCode);
+    QCOMPARE(recorder.Texts(),
+             QStringList{
+                 QStringLiteral("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?").arg(ColaCode)});
+    QCOMPARE(opened.Ends(), (QVariantList{E, F(2), E, F(1200), F(3.5)}));
 }
 
 void TestScan::fileWithoutEanIndex()
