@@ -350,17 +350,19 @@ void TestScan::editedCodeIsScanned()
     pView->m_bScanCounting = true;
     CMessageRecorder recorder(IDNO);
     Scan(opened.List(), ColaCode);
-    const int nRowId = int(opened.List()->GetItemData(4));
+    // The first row's code becomes one that sorts after every other.
+    const QString strNew = QStringLiteral("9999999999994");
+    const int nRowId = int(opened.List()->GetItemData(0));
     pView->m_pSet->Database()->Execute(
-        QStringLiteral("update Harok set ean='%1' where Id=%2").arg(Unknown).arg(nRowId));
+        QStringLiteral("update Harok set ean='%1' where Id=%2").arg(strNew).arg(nRowId));
     pView->LoadSheet(nRowId);
-    Scan(opened.List(), Unknown);
+    Scan(opened.List(), strNew);
     QVERIFY(recorder.Texts().isEmpty());
-    Scan(opened.List(), ColaCode);
+    Scan(opened.List(), Borovicka);
     QCOMPARE(recorder.Texts(),
              QStringList{
-                 QStringLiteral("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?").arg(ColaCode)});
-    QCOMPARE(opened.Ends(), (QVariantList{E, F(2), E, F(1200), F(3.5)}));
+                 QStringLiteral("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?").arg(Borovicka)});
+    QCOMPARE(opened.Ends(), (QVariantList{F(1), F(2), E, F(1200), F(2.5)}));
 }
 
 void TestScan::fileWithoutEanIndex()
