@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
-  xdotool
+  desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
 )
 
 missing=()
