@@ -34,6 +34,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_RECALCULATE, "Prepočítať inventúru"},
              {0, nullptr},
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
+             {ID_SCAN_COUNTING, "Počítanie skenerom\tCtrl+K"},
          }},
         {"Zobraziť",
          {

@@ -41,6 +41,12 @@ inline constexpr CText NoStocktakingToAddTo{"Databáza neobsahuje žiadnu invent
                                             "Položku nie je kam pridať."};
 inline constexpr CText AskDeleteGoods{"Skutočne chcete vymazať tento druh tovaru?"};
 inline constexpr CText GoodsNotFound{"Inventúrny hárok neosahuje hľadaný tovar."};
+// Scanning: %1 the code read; the name of the row and its new end quantity.
+inline constexpr CText AskAddScannedGoods{"Tovar s kódom EAN %1 v hárku nie je. Pridať ho?"};
+inline constexpr CText CounterNotScanned{"Stav počítadla sa skenerom nepočíta."};
+inline constexpr CText ScanCounted{"%1: koniec %2 ks./l."};
+inline constexpr CText ScanCountingOn{"Počítanie skenerom: každé načítanie kódu pripočíta "
+                                      "1 ku koncovému množstvu (N*kód pripočíta N)."};
 
 // Fields of the dialogs.
 inline constexpr CText EnterDate{"Please enter a date and/or time."};

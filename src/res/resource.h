@@ -57,6 +57,9 @@ inline constexpr int ID_HOME_PAGE = 32782;
 inline constexpr int ID_SEARCH_ITEM = 32785;
 inline constexpr int ID_CURRENCY = 32790;
 
+// Counting with a barcode scanner
+inline constexpr int ID_SCAN_COUNTING = 32791;
+
 // Buttons of every dialog
 inline constexpr int IDC_OK = 1;
 inline constexpr int IDC_CANCEL = 2;
