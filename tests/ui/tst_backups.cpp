@@ -355,15 +355,15 @@ void TestBackups::backupViewRefusesWrites()
 
     // Every writing command is greyed; looking and printing are not.
     window.UpdateCommands();
-    for (int nID :
-         {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS, ID_IMPORT_GOODS})
+    for (int nID : {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS,
+                    ID_IMPORT_GOODS, ID_SCAN_COUNTING})
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     window.View()->m_listRows->SetSelectionMark(0);
     window.UpdateCommands();
     for (int nID : {ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_COUNT_SHEET, ID_SEARCH_ITEM,
-                    ID_FILE_RESTORE})
+                    ID_FILE_RESTORE, ID_FILE_EXPORT})
         QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     window.Frame()->UpdateAllCommandUI();
     for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
