@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
+  qt6-charts-dev
 )
 
 missing=()

@@ -34,6 +34,8 @@ inline constexpr char KoniecKs[] = "KoniecKs";
 inline constexpr char KoniecCena[] = "KoniecCena";
 inline constexpr char PredaneKs[] = "PredaneKs";
 inline constexpr char PredaneCena[] = "PredaneCena";
+// The quantity the till sold, beside the one the count gives; added to older files at opening.
+inline constexpr char pokladna[] = "pokladna";
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
@@ -43,6 +45,9 @@ inline constexpr char menaType[] = "TEXT(4)";
 inline constexpr char menaDefault[] = "SKK";
 inline constexpr char eanType[] = "TEXT(15)";
 inline constexpr char eanDefault[] = "";
+// Not filled in until the till's figure is entered: rows stored without it get the marker too.
+inline constexpr char pokladnaType[] = "REAL DEFAULT 0.001";
+inline constexpr char pokladnaDefault[] = "0.001";
 
 // SQL texts
 inline constexpr char SqlHarok[] = "select * from Harok";
@@ -91,16 +96,28 @@ inline constexpr char SqlCreateHarok[] =
     "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
     "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, "
     "StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
-    "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)";
+    "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT 0.001)";
 inline constexpr char SqlCreateBar[] =
     "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 
 // printf-style formatting of the texts above
-inline QString Sql(const char* text) { return QString::fromLatin1(text); }
-inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }
-inline QString Sql(const char* text, int n, int m) { return QString::asprintf(text, n, m); }
-inline QString Sql(const char* text, const char* name) { return QString::asprintf(text, name); }
+inline QString Sql(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+inline QString Sql(const char* text, int n)
+{
+    return QString::asprintf(text, n);
+}
+inline QString Sql(const char* text, int n, int m)
+{
+    return QString::asprintf(text, n, m);
+}
+inline QString Sql(const char* text, const char* name)
+{
+    return QString::asprintf(text, name);
+}
 
 } // namespace Schema

@@ -65,16 +65,16 @@ QStringList Texts(const CSheetRow& row, int nPos)
 {
     QStringList texts;
     CFigureTexts figures;
-    for (const CSheetColumn& column : SheetColumns())
-        texts << CellText(row, nPos, column, figures);
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+        texts << CellText(row, nPos, SheetColumn(nCol), figures);
     return texts;
 }
 
 QStringList TotalTexts(const CSheetTotals& totals)
 {
     QStringList texts;
-    for (const CSheetColumn& column : SheetColumns())
-        texts << TotalText(totals, column);
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+        texts << TotalText(totals, SheetColumn(nCol));
     return texts;
 }
 
