@@ -98,3 +98,16 @@ inline constexpr int IDC_HLADAT = 1027;
 
 // Currency dialog 139
 inline constexpr int IDC_MENA_COMBO = 1030;
+
+// Overview of the series: its command, the till import, its window, and the till's field of the
+// quantities dialog 130
+inline constexpr int ID_VIEW_OVERVIEW = 32804;
+inline constexpr int ID_IMPORT_TILL = 32793;
+inline constexpr int IDD_OVERVIEW = 142;
+inline constexpr int IDC_POKLADNA = 1270;
+inline constexpr int IDC_POKLADNA_LABEL = 1271;
+inline constexpr int IDC_OVERVIEW_TABS = 1272;
+inline constexpr int IDC_OVERVIEW_PRINT = 1273;
+inline constexpr int IDC_OVERVIEW_PNG = 1274;
+inline constexpr int IDC_OVERVIEW_PDF = 1275;
+inline constexpr int IDC_OVERVIEW_COPY = 1276;

@@ -506,6 +506,20 @@ private slots:
                 QCOMPARE(QString::fromUtf8(column.counterText), QStringLiteral("Stav počítadla"));
         }
         QCOMPARE(SheetColumn(Column("Tovar")).total, CSheetColumn::Total::Label);
+
+        // The till's column closes the table: exported with it, not shown nor printed.
+        QCOMPARE(int(SheetColumns().size()), SheetColumnCount() + 1);
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+            QVERIFY(!SheetColumn(nCol).bExportOnly);
+        const CSheetColumn& till = SheetColumns().back();
+        QVERIFY(till.bExportOnly);
+        QCOMPARE(QString::fromUtf8(till.title), QStringLiteral("Predané podľa pokladne"));
+        QCOMPARE(till.total, CSheetColumn::Total::None);
+        CSheetRow row;
+        QCOMPARE(CellText(row, 0, till), QString());
+        row.pokladnaKs = 2.5f;
+        row.bCounter = true;
+        QCOMPARE(CellText(row, 0, till), QStringLiteral("2,50"));
     }
 
     void model()
