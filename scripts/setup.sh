@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
-  qt6-charts-dev
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

@@ -31,11 +31,15 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_RECALCULATE, "Prepočítať inventúru"},
              {0, nullptr},
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
+             {0, nullptr},
+             {ID_IMPORT_TILL, "Načítať predaj z pokladne..."},
          }},
         {"Zobraziť",
          {
              {ID_VIEW_TOOLBAR, "Panel nástrojov"},
              {ID_VIEW_STATUS_BAR, "Stavový riadok"},
+             {0, nullptr},
+             {ID_VIEW_OVERVIEW, "Prehľad inventúr\tCtrl+G"},
          }},
         {"Info",
          {

@@ -120,4 +120,7 @@ inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden data
 inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
 inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
 
+// The overview of the series and the till's figures.
+inline constexpr CText OverviewNotSaved{"Graf sa nepodarilo uložiť do súboru %1."};
+
 } // namespace Msg

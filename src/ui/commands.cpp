@@ -115,6 +115,11 @@ const std::vector<CCommandEntry> Table = {
     {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
      nullptr, "Domovská stránka autora programu"},
 
+    // The overview of the series and the till's figures
+    {ID_VIEW_OVERVIEW, ID_VIEW_OVERVIEW, T::View, View<&CSkladovkaView::OnViewOverview>,
+     DatabaseOpen, "x-office-presentation", nullptr,
+     "Grafy a tabuľky celej série inventúr\nPrehľad inventúr"},
+
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,
      "document-print", ":/icons/print.png", "Tlač zobrazenej inventúry\nTlač"},

@@ -91,6 +91,9 @@ public:
     // Search (src/sheet/search.cpp)
     void OnSearchItem();
 
+    // The overview of the series (src/sheet/viewoverview.cpp)
+    void OnViewOverview();
+
     // Shop information (src/ui/dialogobchod.cpp)
     void OnShopInfo();
     void OnUpdateShopInfo(CCmdUI* pCmdUI);
