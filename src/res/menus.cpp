@@ -31,8 +31,6 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_RECALCULATE, "Prepočítať inventúru"},
              {0, nullptr},
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
-             {0, nullptr},
-             {ID_IMPORT_TILL, "Načítať predaj z pokladne..."},
          }},
         {"Zobraziť",
          {
