@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -152,7 +152,78 @@ QChart* RankChart(const QString& strTitle, const QString& strSet, const QString&
     return pChart;
 }
 
+// The dates under a chart of the series, at most about 16 of them (the first of each
+// currency always), at the positions 0, 1, ... of the stocktakings.
+QCategoryAxis* DateAxis(const std::vector<COverviewSheet>& sheets)
+{
+    const int n = int(sheets.size());
+    auto* pDates = new QCategoryAxis;
+    pDates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    pDates->setStartValue(-0.5);
+    pDates->setRange(-0.5, qMax(0, n - 1) + 0.5);
+    const int nStep = qMax(1, (n + 15) / 16);
+    QStringList labels;
+    std::vector<int> at;
+    for (int i = 0; i < n; ++i) {
+        if (i % nStep == 0 || i == n - 1 || sheets[size_t(i)].bCurrencyChanged) {
+            labels << DateText(sheets[size_t(i)].date);
+            at.push_back(i);
+        }
+    }
+    labels = Unique(labels);
+    for (size_t k = 0; k < at.size(); ++k)
+        pDates->append(labels[int(k)], at[k]);
+    if (n > 8)
+        pDates->setLabelsAngle(-60);
+    QPen grid(QColor(0xd8, 0xd8, 0xd8));
+    grid.setWidthF(0.5);
+    pDates->setGridLinePen(grid);
+    return pDates;
+}
+
 } // namespace
+
+COverviewTable::COverviewTable(const QStringList& titles, std::vector<QStringList> rows,
+                               QObject* pParent)
+    : QAbstractTableModel(pParent), m_titles(titles), m_rows(std::move(rows))
+{
+}
+
+int COverviewTable::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int COverviewTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount();
+}
+
+QVariant COverviewTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= RowCount() || index.column() >= ColumnCount())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return Text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Alignment(index.column()) | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant COverviewTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < ColumnCount())
+        return m_titles[section];
+    return QVariant();
+}
+
+Qt::Alignment COverviewTable::Alignment(int nCol) const
+{
+    static const QStringList texts = {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
+                                      QStringLiteral("Dátum"), QStringLiteral("Mena")};
+    return texts.contains(m_titles.value(nCol)) ? Qt::AlignLeft : Qt::AlignRight;
+}
 
 COverviewDialog::COverviewDialog(CSkladovkaView* pView, const CSheetRow* pProduct)
     : CDialog(IDD_OVERVIEW, pView), m_pView(pView)
@@ -257,26 +328,25 @@ void COverviewDialog::AddPage(const QString& strTitle, QChart* pChart, const QSt
     pView->setRenderHint(QPainter::Antialiasing);
     pView->setObjectName(QStringLiteral("chart%1").arg(nPage));
     pView->setMinimumHeight(200);
-    auto* pTable = new QTableWidget(int(rows.size()), int(titles.size()));
+    auto* pTable = new QTableView;
     pTable->setObjectName(QStringLiteral("table%1").arg(nPage));
-    pTable->setHorizontalHeaderLabels(titles);
+    auto* pModel = new COverviewTable(titles, rows, pTable);
+    pTable->setModel(pModel);
     pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     pTable->verticalHeader()->hide();
+    pTable->verticalHeader()->setDefaultSectionSize(pTable->fontMetrics().height() + 6);
     // A table would copy only its current cell: Ctrl+C copies it whole.
     pTable->installEventFilter(this);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        for (int c = 0; c < int(titles.size()); ++c) {
-            auto* pItem = new QTableWidgetItem(rows[size_t(r)].value(c));
-            // Figures line up at the right, names and dates at the left.
-            const bool bText =
-                titles[c] == QStringLiteral("Tovar") || titles[c] == QStringLiteral("Kód EAN") ||
-                titles[c] == QStringLiteral("Dátum") || titles[c] == QStringLiteral("Mena");
-            pItem->setTextAlignment(Qt::AlignVCenter | (bText ? Qt::AlignLeft : Qt::AlignRight));
-            pTable->setItem(r, c, pItem);
-        }
+    // Each column as wide as its widest text: measured here, as a view would ask every row.
+    const QFontMetrics metrics(pTable->font());
+    const QFontMetrics header(pTable->horizontalHeader()->font());
+    for (int col = 0; col < pModel->ColumnCount(); ++col) {
+        int nWidth = header.horizontalAdvance(titles[col]) + 24;
+        for (const QStringList& row : rows)
+            nWidth = qMax(nWidth, metrics.horizontalAdvance(row.value(col)) + 16);
+        pTable->setColumnWidth(col, qMin(nWidth, 400));
     }
-    pTable->resizeColumnsToContents();
     pTable->horizontalHeader()->setStretchLastSection(true);
     pSplitter->addWidget(pView);
     pSplitter->addWidget(pTable);
@@ -296,25 +366,7 @@ QChart* COverviewDialog::ValuesChart() const
         bOneCurrency = bOneCurrency && !sheet.bCurrencyChanged;
     QChart* pChart = NewChart(QStringLiteral("Hodnoty inventúr"));
 
-    // The dates under the chart, at most about 16 of them; the first of each currency always.
-    auto* pDates = new QCategoryAxis;
-    pDates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    pDates->setStartValue(-0.5);
-    pDates->setRange(-0.5, qMax(0, n - 1) + 0.5);
-    const int nStep = qMax(1, (n + 15) / 16);
-    QStringList labels;
-    std::vector<int> at;
-    for (int i = 0; i < n; ++i) {
-        if (i % nStep == 0 || i == n - 1 || sheets[size_t(i)].bCurrencyChanged) {
-            labels << DateText(sheets[size_t(i)].date);
-            at.push_back(i);
-        }
-    }
-    labels = Unique(labels);
-    for (size_t k = 0; k < at.size(); ++k)
-        pDates->append(labels[int(k)], at[k]);
-    if (n > 8)
-        pDates->setLabelsAngle(-60);
+    QCategoryAxis* pDates = DateAxis(sheets);
     pChart->addAxis(pDates, Qt::AlignBottom);
 
     // The currency of each run of stocktakings above the chart, a line where it changes.
@@ -412,7 +464,6 @@ QChart* COverviewDialog::ProductChart() const
     }
     qreal min = 0;
     qreal max = 0;
-    QStringList dates;
     for (size_t i = 0; i < product.sheets.size(); ++i) {
         const CProductFigures& p = product.sheets[i];
         const float values[] = {p.startKs, p.prijemKs, p.koniecKs, p.predaneKs};
@@ -422,16 +473,12 @@ QChart* COverviewDialog::ProductChart() const
             min = qMin(min, value);
             max = qMax(max, value);
         }
-        dates << DateText(m_overview.sheets[i].date);
     }
     auto* pSeries = new QBarSeries;
     for (QBarSet* pSet : sets)
         pSeries->append(pSet);
     pChart->addSeries(pSeries);
-    auto* pDates = new QBarCategoryAxis;
-    pDates->append(Unique(dates));
-    if (dates.size() > 8)
-        pDates->setLabelsAngle(-60);
+    QCategoryAxis* pDates = DateAxis(m_overview.sheets);
     pChart->addAxis(pDates, Qt::AlignBottom);
     pSeries->attachAxis(pDates);
     QValueAxis* pValues = ValueAxis(QStringLiteral("Množstvo (ks./l.)"), min, max);
@@ -485,26 +532,32 @@ QChartView* COverviewDialog::ChartView(int nPage) const
     return nPage >= 0 && nPage < int(m_chartViews.size()) ? m_chartViews[size_t(nPage)] : nullptr;
 }
 
-QTableWidget* COverviewDialog::Table(int nPage) const
+QTableView* COverviewDialog::TableView(int nPage) const
 {
     return nPage >= 0 && nPage < int(m_tables.size()) ? m_tables[size_t(nPage)] : nullptr;
 }
 
+const COverviewTable* COverviewDialog::Table(int nPage) const
+{
+    const QTableView* pView = TableView(nPage);
+    return pView ? static_cast<const COverviewTable*>(pView->model()) : nullptr;
+}
+
 QString COverviewDialog::TableText(int nPage) const
 {
-    const QTableWidget* pTable = Table(nPage);
+    const COverviewTable* pTable = Table(nPage);
     if (!pTable)
         return QString();
     QStringList lines;
     QStringList cells;
-    for (int c = 0; c < pTable->columnCount(); ++c)
-        cells << pTable->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < pTable->ColumnCount(); ++c)
+        cells << pTable->Title(c);
     lines << cells.join(QLatin1Char('\t'));
-    for (int r = 0; r < pTable->rowCount(); ++r) {
+    for (int r = 0; r < pTable->RowCount(); ++r) {
         cells.clear();
-        for (int c = 0; c < pTable->columnCount(); ++c) {
+        for (int c = 0; c < pTable->ColumnCount(); ++c) {
             // A tab or line break inside a name would split its cell.
-            QString strText = pTable->item(r, c)->text();
+            QString strText = pTable->Text(r, c);
             strText.replace(QLatin1Char('\t'), QLatin1Char(' '));
             strText.replace(QLatin1Char('\n'), QLatin1Char(' '));
             cells << strText;
@@ -574,7 +627,7 @@ bool COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
 
 void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
 {
-    const QTableWidget* pTable = Table(nPage);
+    const COverviewTable* pTable = Table(nPage);
     QPainter painter;
     if (!pTable || !painter.begin(pPrinter))
         return;
@@ -587,16 +640,15 @@ void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
     QFont font(QStringLiteral("Arial"), 9);
     painter.setFont(font);
     const qreal line = painter.fontMetrics().height() * 1.4;
-    const int nColumns = pTable->columnCount();
+    const int nColumns = pTable->ColumnCount();
     // Each column as wide as its widest text, the spare width shared out.
     std::vector<qreal> widths(size_t(nColumns), 0);
     for (int c = 0; c < nColumns; ++c) {
-        widths[size_t(c)] =
-            painter.fontMetrics().horizontalAdvance(pTable->horizontalHeaderItem(c)->text());
-        for (int r = 0; r < pTable->rowCount(); ++r)
+        widths[size_t(c)] = painter.fontMetrics().horizontalAdvance(pTable->Title(c));
+        for (int r = 0; r < pTable->RowCount(); ++r)
             widths[size_t(c)] =
                 qMax(widths[size_t(c)],
-                     qreal(painter.fontMetrics().horizontalAdvance(pTable->item(r, c)->text())));
+                     qreal(painter.fontMetrics().horizontalAdvance(pTable->Text(r, c))));
     }
     const qreal pad = line * 0.4;
     qreal total = 0;
@@ -623,21 +675,19 @@ void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
     };
     const auto header = [&](qreal y) {
         drawRow(
-            y, [&](int c) { return pTable->horizontalHeaderItem(c)->text(); }, true,
+            y, [&](int c) { return pTable->Title(c); }, true,
             [](int) { return int(Qt::AlignLeft); });
         return y + line;
     };
     qreal y = header(chart.bottom() + line);
-    for (int r = 0; r < pTable->rowCount(); ++r) {
+    for (int r = 0; r < pTable->RowCount(); ++r) {
         if (y + line > page.bottom()) {
             pPrinter->newPage();
             y = header(page.top());
         }
         drawRow(
-            y, [&](int c) { return pTable->item(r, c)->text(); }, false,
-            [&](int c) {
-                return int(pTable->item(r, c)->textAlignment() & Qt::AlignHorizontal_Mask);
-            });
+            y, [&](int c) { return pTable->Text(r, c); }, false,
+            [&](int c) { return int(pTable->Alignment(c) & Qt::AlignHorizontal_Mask); });
         y += line;
     }
     painter.end();

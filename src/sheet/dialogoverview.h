@@ -4,7 +4,9 @@
 // chart as PNG or PDF; it never writes to the file.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "sheet/overview.h"
@@ -15,8 +17,34 @@ class QChart;
 class QChartView;
 class QPainter;
 class QPrinter;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
+
+// The table under a chart: its titles and the texts of its rows, names and dates at the left,
+// figures at the right.
+class COverviewTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    COverviewTable(const QStringList& titles, std::vector<QStringList> rows, QObject* pParent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    int RowCount() const { return int(m_rows.size()); }
+    int ColumnCount() const { return int(m_titles.size()); }
+    const QString& Title(int nCol) const { return m_titles[nCol]; }
+    QString Text(int nRow, int nCol) const { return m_rows[size_t(nRow)].value(nCol); }
+    Qt::Alignment Alignment(int nCol) const;
+
+private:
+    QStringList m_titles;
+    std::vector<QStringList> m_rows;
+};
 
 class COverviewDialog : public CDialog
 {
@@ -41,7 +69,8 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     QChart* Chart(int nPage) const;
     QChartView* ChartView(int nPage) const;
-    QTableWidget* Table(int nPage) const;
+    const COverviewTable* Table(int nPage) const;
+    QTableView* TableView(int nPage) const;
 
     // The table of a page as tab-separated text, its titles first, a line per row.
     QString TableText(int nPage) const;
@@ -78,5 +107,5 @@ private:
     COverview m_overview;
     QTabWidget* m_pTabs = nullptr;
     std::vector<QChartView*> m_chartViews;
-    std::vector<QTableWidget*> m_tables;
+    std::vector<QTableView*> m_tables;
 };

@@ -15,7 +15,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -83,11 +83,12 @@ QString SeriesFile(int nExtraRows = 0)
     return path;
 }
 
-QStringList RowTexts(const QTableWidget* pTable, int nRow)
+// A row of a table as the window shows it.
+QStringList RowTexts(const COverviewTable* pTable, int nRow)
 {
     QStringList texts;
     for (int c = 0; c < pTable->columnCount(); ++c)
-        texts << pTable->item(nRow, c)->text();
+        texts << pTable->data(pTable->index(nRow, c)).toString();
     return texts;
 }
 
@@ -164,7 +165,7 @@ private slots:
             QCOMPARE(pOverview->Tabs()->tabText(3), QStringLiteral("Rozdiel podľa pokladne"));
 
             // Values: the totals rows, each in its own currency, the change marked.
-            const QTableWidget* pValues = pOverview->Table(COverviewDialog::Values);
+            const COverviewTable* pValues = pOverview->Table(COverviewDialog::Values);
             QCOMPARE(pValues->rowCount(), 3);
             QCOMPARE(RowTexts(pValues, 0),
                      (QStringList{"1. 11. 2026", "SKK", "500", "600", "250", "850"}));
@@ -183,7 +184,7 @@ private slots:
             QCOMPARE(lines[7]->points(), (QList<QPointF>{{2, 22}}));
 
             // The marked product across the series.
-            const QTableWidget* pProduct = pOverview->Table(COverviewDialog::Product);
+            const COverviewTable* pProduct = pOverview->Table(COverviewDialog::Product);
             QCOMPARE(RowTexts(pProduct, 2), (QStringList{"1. 12. 2026", "3", "10", "1", "12"}));
             auto* pBars = qobject_cast<QBarSeries*>(
                 pOverview->Chart(COverviewDialog::Product)->series().first());
@@ -194,7 +195,7 @@ private slots:
                      QStringLiteral("Tovar: Pivo (858)"));
 
             // Best sellers of the displayed (latest) stocktaking.
-            const QTableWidget* pBest = pOverview->Table(COverviewDialog::BestSellers);
+            const COverviewTable* pBest = pOverview->Table(COverviewDialog::BestSellers);
             QCOMPARE(pBest->rowCount(), 2);
             QCOMPARE(RowTexts(pBest, 0), (QStringList{"1", "Pivo", "858", "12", "18"}));
             QCOMPARE(RowTexts(pBest, 1), (QStringList{"2", "Rum", "", "1", "4"}));
@@ -204,18 +205,18 @@ private slots:
             QCOMPARE(pRank->barSets().first()->at(0), 4.0);
 
             // The till: Pivo sold 12, the till 10; Rum sold 1, the till none.
-            const QTableWidget* pTill = pOverview->Table(COverviewDialog::Till);
+            const COverviewTable* pTill = pOverview->Table(COverviewDialog::Till);
             QCOMPARE(pTill->rowCount(), 2);
             // The larger shortfall by value first.
             QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "1", "0", "1", "4"}));
             QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "12", "10", "2", "3"}));
-            QCOMPARE(pTill->horizontalHeaderItem(3)->text(),
+            QCOMPARE(pTill->headerData(3, Qt::Horizontal).toString(),
                      QStringLiteral("Predané podľa pokladne"));
 
             // Ctrl+C: the table shown, as tab-separated text.
             pOverview->Tabs()->setCurrentIndex(COverviewDialog::Till);
             QApplication::clipboard()->clear();
-            QTest::keyClick(pOverview->Table(COverviewDialog::Till), Qt::Key_C,
+            QTest::keyClick(pOverview->TableView(COverviewDialog::Till), Qt::Key_C,
                             Qt::ControlModifier);
             QCOMPARE(QApplication::clipboard()->text(),
                      QStringLiteral("Tovar\tKód EAN\tPredané ks./l.\tPredané podľa pokladne\t"
