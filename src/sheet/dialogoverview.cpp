@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -72,6 +73,12 @@ QString Total(double value)
 qreal Bar(float value)
 {
     return IsEmptyFigure(value) ? 0 : qreal(value);
+}
+
+// A money value as a bar shows it: to the cent, as its table does.
+qreal MoneyBar(float value)
+{
+    return IsEmptyFigure(value) ? 0 : std::round(double(value) * 100) / 100;
 }
 
 QString DateText(const QDateTime& date)
@@ -130,22 +137,23 @@ QChart* RankChart(const QString& strTitle, const QString& strSet, const QString&
     pSet->setColor(color);
     qreal max = 0;
     for (size_t i = values.size(); i-- > 0;) {
-        pSet->append(Bar(values[i]));
-        max = qMax(max, Bar(values[i]));
+        pSet->append(MoneyBar(values[i]));
+        max = qMax(max, MoneyBar(values[i]));
     }
     auto* pSeries = new QHorizontalBarSeries;
     pSeries->append(pSet);
     pSeries->setLabelsVisible(true);
-    pSeries->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    pSeries->setLabelsPrecision(10);
-    pSet->setLabelColor(Qt::white);
+    pSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    pSeries->setLabelsPrecision(12);
+    pSet->setLabelColor(QColor(0x20, 0x20, 0x20));
     pChart->addSeries(pSeries);
     QStringList reversed(names.rbegin(), names.rend());
     auto* pNames = new QBarCategoryAxis;
     pNames->append(Unique(reversed));
     pChart->addAxis(pNames, Qt::AlignLeft);
     pSeries->attachAxis(pNames);
-    QValueAxis* pValues = ValueAxis(strAxis, 0, max);
+    // Room for the label beside the longest bar.
+    QValueAxis* pValues = ValueAxis(strAxis, 0, max * 1.15);
     pChart->addAxis(pValues, Qt::AlignBottom);
     pSeries->attachAxis(pValues);
     pChart->legend()->hide();
@@ -236,10 +244,14 @@ bool COverviewDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    // Charts want room: most of the screen, the template's size at the least.
     const QSize size = this->size();
     setMinimumSize(size / 2);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(size);
+    QSize wanted(1200, 860);
+    if (const QScreen* pScreen = screen())
+        wanted = wanted.boundedTo(pScreen->availableGeometry().size() * 0.92);
+    resize(wanted.expandedTo(size));
 
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("ctl%1").arg(IDC_OVERVIEW_TABS));
@@ -347,11 +359,11 @@ void COverviewDialog::AddPage(const QString& strTitle, QChart* pChart, const QSt
             nWidth = qMax(nWidth, metrics.horizontalAdvance(row.value(col)) + 16);
         pTable->setColumnWidth(col, qMin(nWidth, 400));
     }
-    pTable->horizontalHeader()->setStretchLastSection(true);
     pSplitter->addWidget(pView);
     pSplitter->addWidget(pTable);
     pSplitter->setStretchFactor(0, 3);
-    pSplitter->setStretchFactor(1, 2);
+    pSplitter->setStretchFactor(1, 1);
+    pSplitter->setSizes({600, 200});
     m_pTabs->addTab(pSplitter, strTitle);
     m_chartViews.push_back(pView);
     m_tables.push_back(pTable);
