@@ -233,6 +233,38 @@ private slots:
                  before);
     }
 
+    // A file whose only stocktaking has no rows: nothing is marked, nothing sold, no till.
+    void emptySheet()
+    {
+        CMessageRecorder messages;
+        UiTest::CAppWindow window({TestDb::Create(QStringLiteral("prazdna.mdb"))});
+        bool bRan = false;
+        CModalHook modal([&](CDialog* pDlg) {
+            auto* pOverview = qobject_cast<COverviewDialog*>(pDlg);
+            QVERIFY(pOverview);
+            QCOMPARE(pOverview->Table(COverviewDialog::Values)->rowCount(), 1);
+            QCOMPARE(RowTexts(pOverview->Table(COverviewDialog::Values), 0),
+                     (QStringList{"1. 12. 2026", "EUR", "0", "0", "0", "0"}));
+            QCOMPARE(pOverview->Chart(COverviewDialog::Product)->title(),
+                     QStringLiteral("Nie je označený žiadny tovar"));
+            QCOMPARE(pOverview->Table(COverviewDialog::Product)->rowCount(), 0);
+            QCOMPARE(pOverview->Table(COverviewDialog::BestSellers)->rowCount(), 0);
+            QCOMPARE(pOverview->Table(COverviewDialog::Till)->rowCount(), 0);
+            QVERIFY(pOverview->Chart(COverviewDialog::Till)
+                        ->title()
+                        .contains(QStringLiteral("nemá údaje z pokladne")));
+            for (int nPage = 0; nPage < COverviewDialog::PageCount; ++nPage) {
+                pOverview->Tabs()->setCurrentIndex(nPage);
+                QVERIFY(!pOverview->ChartView(nPage)->grab().isNull());
+            }
+            bRan = true;
+            UiTest::Press(pDlg, IDC_OK);
+        });
+        window.Command(ID_VIEW_OVERVIEW);
+        QVERIFY(bRan);
+        QCOMPARE(messages.Count(), 0);
+    }
+
     // Every chart saved as PNG and as PDF; a chart with its long table printed on several pages;
     // a file that cannot be written is told.
     void savesAndPrints()
