@@ -97,6 +97,10 @@ inline constexpr char SqlInsertGoods[] =
     "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
     "?2, ?3, ?4, ?5, 0, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
 
+// What the till sold of a row of sheet ?3, by its Id.
+inline constexpr char SqlUpdateTill[] =
+    "UPDATE Harok SET pokladna=?1 WHERE Id=?2 AND IdSkladovka=?3";
+
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
     "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";

@@ -95,6 +95,8 @@ public:
 
     // The overview of the series (src/sheet/viewoverview.cpp)
     void OnViewOverview();
+    // The till's sales from its CSV export (src/sheet/tillimport.cpp)
+    void OnImportTill();
 
     // Shop information (src/ui/dialogobchod.cpp)
     void OnShopInfo();
