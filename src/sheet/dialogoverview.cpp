@@ -381,11 +381,7 @@ QChart* COverviewDialog::ValuesChart() const
     QCategoryAxis* pDates = DateAxis(sheets);
     pChart->addAxis(pDates, Qt::AlignBottom);
 
-    // The currency of each run of stocktakings above the chart, a line where it changes.
-    auto* pCurrencies = new QCategoryAxis;
-    pCurrencies->setStartValue(-0.5);
-    pCurrencies->setRange(-0.5, qMax(0, n - 1) + 0.5);
-    pCurrencies->setTitleText(QStringLiteral("Mena"));
+    // The runs of stocktakings in one currency.
     QStringList runs;
     std::vector<int> ends;
     for (int i = 0; i < n; ++i) {
@@ -396,14 +392,22 @@ QChart* COverviewDialog::ValuesChart() const
             ends.back() = i;
         }
     }
-    runs = Unique(runs);
-    for (size_t k = 0; k < ends.size(); ++k)
-        pCurrencies->append(runs[int(k)], ends[k] + 0.5);
-    QPen grid(QColor(0x80, 0x80, 0x80));
-    grid.setStyle(Qt::DashLine);
-    grid.setWidthF(1.5);
-    pCurrencies->setGridLinePen(grid);
-    pChart->addAxis(pCurrencies, Qt::AlignTop);
+    // Where the currency changes, the currency of each run above the chart and a line between.
+    QCategoryAxis* pCurrencies = nullptr;
+    if (!bOneCurrency) {
+        pCurrencies = new QCategoryAxis;
+        pCurrencies->setStartValue(-0.5);
+        pCurrencies->setRange(-0.5, qMax(0, n - 1) + 0.5);
+        pCurrencies->setTitleText(QStringLiteral("Mena"));
+        runs = Unique(runs);
+        for (size_t k = 0; k < ends.size(); ++k)
+            pCurrencies->append(runs[int(k)], ends[k] + 0.5);
+        QPen grid(QColor(0x80, 0x80, 0x80));
+        grid.setStyle(Qt::DashLine);
+        grid.setWidthF(1.5);
+        pCurrencies->setGridLinePen(grid);
+        pChart->addAxis(pCurrencies, Qt::AlignTop);
+    }
 
     double min = 0;
     double max = 0;
@@ -448,16 +452,18 @@ QChart* COverviewDialog::ValuesChart() const
             }
         }
     }
-    // The currency axis follows a series of its own that draws nothing.
-    auto* pSpan = new QLineSeries;
-    pSpan->append(-0.5, 0);
-    pSpan->append(qMax(0, n - 1) + 0.5, 0);
-    pSpan->setPen(Qt::NoPen);
-    pChart->addSeries(pSpan);
-    pSpan->attachAxis(pCurrencies);
-    pSpan->attachAxis(pValues);
-    for (QLegendMarker* pMarker : pChart->legend()->markers(pSpan))
-        pMarker->setVisible(false);
+    if (pCurrencies) {
+        // The currency axis follows a series of its own that draws nothing.
+        auto* pSpan = new QLineSeries;
+        pSpan->append(-0.5, 0);
+        pSpan->append(qMax(0, n - 1) + 0.5, 0);
+        pSpan->setPen(Qt::NoPen);
+        pChart->addSeries(pSpan);
+        pSpan->attachAxis(pCurrencies);
+        pSpan->attachAxis(pValues);
+        for (QLegendMarker* pMarker : pChart->legend()->markers(pSpan))
+            pMarker->setVisible(false);
+    }
     return pChart;
 }
 

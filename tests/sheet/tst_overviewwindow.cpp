@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -182,6 +183,15 @@ private slots:
             QCOMPARE(lines[3]->name(), QStringLiteral("Predané cena"));
             QCOMPARE(lines[3]->points(), (QList<QPointF>{{0, 850}, {1, 460}}));
             QCOMPARE(lines[7]->points(), (QList<QPointF>{{2, 22}}));
+            // The currencies above the chart, the change between them.
+            const QList<QAbstractAxis*> top =
+                pOverview->Chart(COverviewDialog::Values)->axes(Qt::Horizontal);
+            QCOMPARE(top.size(), 2);
+            auto* pCurrencies = qobject_cast<QCategoryAxis*>(top.at(1));
+            QVERIFY(pCurrencies);
+            QCOMPARE(pCurrencies->alignment(), Qt::AlignTop);
+            QCOMPARE(pCurrencies->categoriesLabels(), (QStringList{"SKK", "EUR"}));
+            QCOMPARE(pCurrencies->endValue(QStringLiteral("SKK")), 1.5);
 
             // The marked product across the series.
             const COverviewTable* pProduct = pOverview->Table(COverviewDialog::Product);
@@ -247,6 +257,8 @@ private slots:
                      (QStringList{"1. 12. 2026", "EUR", "0", "0", "0", "0"}));
             QCOMPARE(pOverview->Chart(COverviewDialog::Product)->title(),
                      QStringLiteral("Nie je označený žiadny tovar"));
+            // One currency: it is named on the value axis, no axis of currencies.
+            QCOMPARE(pOverview->Chart(COverviewDialog::Values)->axes(Qt::Horizontal).size(), 1);
             QCOMPARE(pOverview->Table(COverviewDialog::Product)->rowCount(), 0);
             QCOMPARE(pOverview->Table(COverviewDialog::BestSellers)->rowCount(), 0);
             QCOMPARE(pOverview->Table(COverviewDialog::Till)->rowCount(), 0);
