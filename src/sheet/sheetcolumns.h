@@ -59,6 +59,9 @@ const std::vector<CSheetColumn>& SheetColumns();
 int SheetColumnCount();
 // Any column of the table (nCol < SheetColumns().size()).
 const CSheetColumn& SheetColumn(int nCol);
+// The columns of an exported file: those of the sheet, and the sold quantity after the sold
+// value.
+const std::vector<CSheetColumn>& ExportColumns();
 
 // The texts of the totals: the label in the totals list and on the report's totals row, and
 // the label of the report's counter row.
