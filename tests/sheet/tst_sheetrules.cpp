@@ -520,6 +520,7 @@ private slots:
         row.pokladnaKs = 2.5f;
         row.bCounter = true;
         QCOMPARE(CellText(row, 0, till), QStringLiteral("2,50"));
+        QCOMPARE(QString::fromUtf8(ExportColumns().back().title), QString::fromUtf8(till.title));
     }
 
     void model()
