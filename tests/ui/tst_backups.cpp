@@ -156,6 +156,9 @@ void TestBackups::backupBeforeCommand_data()
     QTest::newRow("goods from a price list")
         << ID_IMPORT_GOODS << "Načítať tovar zo súboru"
         << "SELECT count(*) FROM Harok" << QVariant(2) << QVariant(3);
+    QTest::newRow("till's sales") << ID_IMPORT_TILL << "Načítať predaj z pokladne"
+                                  << "SELECT pokladna FROM Harok WHERE IdTovaru = 1"
+                                  << QVariant(double(EMPTY_FIGURE)) << QVariant(3.0);
     QTest::newRow("recalculate") << ID_RECALCULATE << "Prepočítať inventúru"
                                  << "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"
                                  << QVariant(999.0) << QVariant(4.5);
@@ -173,7 +176,7 @@ void TestBackups::backupBeforeCommand()
     {
         QFile csv(priceList);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("Názov;Cena\nRum;5\n");
+        csv.write(command == ID_IMPORT_TILL ? "Názov;Množstvo\nPivo;3\n" : "Názov;Cena\nRum;5\n");
     }
     UiTest::SetNextFileAnswer(priceList);
     CMessageRecorder messages(IDYES);
@@ -269,6 +272,24 @@ void TestBackups::backupBeforeUpgrade()
                  .toString()
                  .contains("ean"));
     QCOMPARE(Value(file, "SELECT mena FROM Skladovka"), QVariant("SKK"));
+
+    // A file that lacks only the till's column is upgraded, and backed up, too.
+    const QString noTill = dir + "/bez-pokladne.mdb";
+    CDaoDatabase::CreateFile(
+        noTill, TestDb::Password(),
+        {"CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))",
+         "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+         "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, "
+         "StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
+         "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)",
+         "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))",
+         "INSERT INTO Skladovka (Datum, mena) VALUES ('2026-11-01 00:00:00', 'EUR')"});
+    {
+        UiTest::CAppWindow window({noTill});
+        QVERIFY(window.Doc()->m_bOpen);
+    }
+    QCOMPARE(CBackups::Files(noTill).size(), 1);
+    QCOMPARE(Command(CBackups::Files(noTill).first()), QString(Msg::BackupBeforeUpgrade));
 }
 
 void TestBackups::failedBackupDoesNotStop()
@@ -356,14 +377,14 @@ void TestBackups::backupViewRefusesWrites()
     // Every writing command is greyed; looking and printing are not.
     window.UpdateCommands();
     for (int nID : {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS,
-                    ID_IMPORT_GOODS, ID_SCAN_COUNTING})
+                    ID_IMPORT_GOODS, ID_SCAN_COUNTING, ID_IMPORT_TILL})
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     window.View()->m_listRows->SetSelectionMark(0);
     window.UpdateCommands();
     for (int nID : {ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
         QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_COUNT_SHEET, ID_SEARCH_ITEM,
-                    ID_FILE_RESTORE, ID_FILE_EXPORT})
+                    ID_FILE_RESTORE, ID_FILE_EXPORT, ID_VIEW_OVERVIEW})
         QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
     window.Frame()->UpdateAllCommandUI();
     for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
