@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

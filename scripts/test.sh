@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
-# every test in both builds on Qt's offscreen platform.
+# every test in both builds on Qt's offscreen platform; then builds the fuzzing targets with clang
+# and runs each for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,3 +18,10 @@ echo "== sanitizer build =="
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 echo "== release build =="
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== fuzzing targets =="
+if command -v clang++ > /dev/null; then
+  scripts/fuzz.sh 30
+else
+  echo "clang++ is not installed: the fuzzing targets are not built"
+fi
