@@ -50,11 +50,12 @@ QByteArray Digest(sqlite3* db, const QByteArray& sql, QString& strError)
     int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const int type = sqlite3_column_type(stmt, i);
-            const QByteArray value(reinterpret_cast<const char*>(sqlite3_column_blob(stmt, i)),
-                                   sqlite3_column_bytes(stmt, i));
-            hash.addData(QByteArray::number(type) + ':' + QByteArray::number(value.size()) + ':' +
-                         value);
+            // Type, length and bytes of each value, without a copy: a sheet has 300,000 of them.
+            const int type = sqlite3_column_type(stmt, i); // before the blob converts it
+            const auto* value = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            const int head[2] = {type, sqlite3_column_bytes(stmt, i)};
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(head), sizeof head));
+            hash.addData(QByteArrayView(value, head[1]));
         }
         rc = SQLITE_OK;
     }
@@ -184,7 +185,10 @@ QStringList CChild::Finish()
 
 void CChild::Kill()
 {
-    ::kill(pid_t(process.processId()), SIGKILL);
+    // A process that has ended has no id (0), and kill(0) would hit the whole process group.
+    const qint64 nPid = process.processId();
+    if (nPid > 0)
+        ::kill(pid_t(nPid), SIGKILL);
     process.waitForFinished(60000);
 }
 
