@@ -76,6 +76,39 @@ const std::map<QString, CCommand>& Commands()
           [](CContext& c) { c.view.OnAddItem(); }}},
         {QStringLiteral("save-as"),
          {nullptr, nullptr, [](CContext& c) { c.doc.SetPathName(c.strTarget, true); }}},
+        // The commands that store one record, on the first row.
+        {QStringLiteral("quantities"),
+         {[](CContext& c) { c.view.MarkItem(0); },
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_KONIEC, QStringLiteral("7"));
+              UiTest::PressOk(pDlg);
+          },
+          [](CContext& c) { c.view.OnQuantities(); }}},
+        {QStringLiteral("edit-goods"),
+         {[](CContext& c) { c.view.MarkItem(0); },
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_NAZOV, QStringLiteral("Premenovaný tovar"));
+              UiTest::PressOk(pDlg);
+          },
+          [](CContext& c) { c.view.OnEditItem(); }}},
+        {QStringLiteral("delete-goods"),
+         {[](CContext& c) { c.view.MarkItem(0); }, nullptr,
+          [](CContext& c) { c.view.OnDeleteItem(); }}},
+        {QStringLiteral("edit-date"),
+         {nullptr,
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_DATUM_EDIT,
+                                  DateEditText(QDateTime(QDate(2026, 12, 16), QTime(0, 0))));
+              UiTest::PressOk(pDlg);
+          },
+          [](CContext& c) { c.view.OnEditDate(); }}},
+        {QStringLiteral("shop-name"),
+         {nullptr,
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_OBCHOD, QStringLiteral("Bar U Kohúta"));
+              UiTest::PressOk(pDlg);
+          },
+          [](CContext& c) { c.view.OnShopInfo(); }}},
     };
     return commands;
 }

@@ -14,6 +14,9 @@ class TestFullDisk : public QObject
 {
     Q_OBJECT
 
+    CState m_before;
+    std::map<QString, CState> m_after;
+
 private slots:
     void commandFails_data()
     {
@@ -34,6 +37,11 @@ private slots:
                 QTest::addRow("%s, the file may not grow", command)
                     << QString::fromLatin1(command) << target << qint64(0);
         }
+        // A command that changes one record in place needs room only for its journal.
+        for (const char* command :
+             {"quantities", "edit-goods", "delete-goods", "edit-date", "shop-name"})
+            QTest::addRow("%s, no room for the journal", command)
+                << QString::fromLatin1(command) << false << qint64(1024);
     }
 
     void commandFails()
@@ -49,17 +57,23 @@ private slots:
         const QStringList extra =
             target ? QStringList{QStringLiteral("--target"), strTarget} : QStringList();
 
-        // The state the command leaves when nothing stops it.
+        // The states before and after the command when nothing stops it.
         QString strPath = FaultFiles::SheetFile(QStringLiteral("full.mdb"));
-        const CState before = FaultFiles::ReadState(strPath, strError);
+        if (m_before.empty())
+            m_before = FaultFiles::ReadState(strPath, strError);
+        const CState before = m_before;
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
-        {
-            FaultFiles::CChild child(command, strPath, extra);
-            QVERIFY(child.WaitReady());
-            QVERIFY(child.Finish().contains(QStringLiteral("finished")));
+        if (m_after.find(command) == m_after.end()) {
+            {
+                FaultFiles::CChild child(command, strPath, extra);
+                QVERIFY(child.WaitReady());
+                QVERIFY(child.Finish().contains(QStringLiteral("finished")));
+            }
+            m_after[command] = FaultFiles::ReadState(target ? strTarget : strPath, strError);
+            QVERIFY2(strError.isEmpty(), qPrintable(strError));
         }
-        const CState after = FaultFiles::ReadState(target ? strTarget : strPath, strError);
-        QVERIFY2(strError.isEmpty(), qPrintable(strError));
+        const CState after = m_after[command];
+        QVERIFY(target || after != before);
         const qint64 nSize = QFileInfo(FaultFiles::SheetFile(QStringLiteral("full.mdb"))).size();
         const QString strSize = QString::number(limit > 0 ? limit : limit == 0 ? nSize : nSize / 2);
 
