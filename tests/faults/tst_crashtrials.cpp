@@ -78,7 +78,8 @@ private slots:
             QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
         QVERIFY(target || after != before);
 
-        QRandomGenerator random(m_nSeed ^ qHash(command));
+        // Each command its own moments from the one seed; qHash would differ between runs.
+        QRandomGenerator random(m_nSeed ^ quint32(qChecksum(command.toLatin1())) << 16);
         int nBefore = 0, nAfter = 0, nLate = 0;
         for (int nTrial = 0; nTrial < m_nTrials; ++nTrial) {
             FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
