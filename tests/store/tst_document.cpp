@@ -1,5 +1,6 @@
 // The document on real files: the type check, opening and its refusals (the file always left
-// as it was), the structure upgrade, Save As, closing, and the engine-registration value.
+// as it was; the table of bad files is tst_badfiles), the structure upgrade, Save As, closing,
+// and the engine-registration value.
 #include <QtTest>
 
 #include <csignal>
