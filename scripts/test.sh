@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
-# every test in both builds on Qt's offscreen platform; then builds the fuzzing targets with clang
-# and runs each for 30 s.
+# Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer), runs
+# every test in both builds on Qt's offscreen platform, then checks the Debian package of the
+# plain build and the program installed from it; last builds the fuzzing targets with clang and
+# runs each for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,6 +19,8 @@ echo "== sanitizer build =="
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 echo "== release build =="
 ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== Debian package =="
+scripts/checkpackage.sh build
 
 echo "== fuzzing targets =="
 if command -v clang++ > /dev/null; then
