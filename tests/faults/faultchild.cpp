@@ -12,6 +12,7 @@
 #include <map>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 #include <sys/resource.h>
@@ -76,6 +77,25 @@ const std::map<QString, CCommand>& Commands()
           [](CContext& c) { c.view.OnAddItem(); }}},
         {QStringLiteral("save-as"),
          {nullptr, nullptr, [](CContext& c) { c.doc.SetPathName(c.strTarget, true); }}},
+        // 2,000 goods from a price list, added after the last row.
+        {QStringLiteral("import-goods"),
+         {[](CContext& c) {
+              const QString strCsv = c.doc.m_strFilePath + QStringLiteral(".csv");
+              QFile file(strCsv);
+              if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                  QByteArray text = "Názov;EAN;Cena\r\n";
+                  for (int i = 1; i <= 2000; ++i)
+                      text += "Dovoz č. " + QByteArray::number(i) + ";;" +
+                              QByteArray::number(i % 40) + ",50\r\n";
+                  file.write(text);
+              }
+          },
+          nullptr,
+          [](CContext& c) {
+              // The file dialog's answer, again for each run.
+              UiTest::SetNextFileAnswer(c.doc.m_strFilePath + QStringLiteral(".csv"));
+              c.view.OnImportGoods();
+          }}},
         // The commands that store one record, on the first row.
         {QStringLiteral("quantities"),
          {[](CContext& c) { c.view.MarkItem(0); },

@@ -174,7 +174,9 @@ bool CChild::WaitReady()
 
 QStringList CChild::Finish()
 {
-    process.waitForFinished(300000);
+    // A child that waits on a dialog nobody answers fails its test instead of stopping it.
+    if (!process.waitForFinished(120000))
+        Kill();
     QStringList lines;
     for (const QByteArray& line : process.readAll().split('\n')) {
         if (!line.isEmpty())

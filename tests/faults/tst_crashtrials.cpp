@@ -44,6 +44,7 @@ private slots:
         QTest::newRow("currency") << "currency" << false;
         QTest::newRow("recalculate") << "recalculate" << false;
         QTest::newRow("add goods with the shift") << "add-goods" << false;
+        QTest::newRow("goods from a price list") << "import-goods" << false;
         QTest::newRow("save as") << "save-as" << true;
     }
 

@@ -26,7 +26,8 @@ private slots:
         QTest::addColumn<qint64>("limit");
         const QList<std::pair<const char*, bool>> commands = {
             {"new-stocktaking", false}, {"delete-stocktaking", false}, {"currency", false},
-            {"recalculate", false},     {"add-goods", false},          {"save-as", true}};
+            {"recalculate", false},     {"add-goods", false},          {"import-goods", false},
+            {"save-as", true}};
         for (const auto& [command, target] : commands) {
             QTest::addRow("%s, no room for the journal", command)
                 << QString::fromLatin1(command) << target << qint64(8192);
