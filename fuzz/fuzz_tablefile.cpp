@@ -1,10 +1,15 @@
 // The price-list reader on any bytes: it either refuses them with a message or gives a table of
 // at least two titles whose every row has one field per title, in the limits; and the table
 // written back as CSV (every field quoted, its own separator) reads back as the same table.
+// The goods taken from it each come from one row: a name, an EAN of digits, a price that is
+// finite, or the row is refused with a reason.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <QString>
 
+#include "sheet/figures.h"
+#include "sheet/pricelist.h"
 #include "sheet/tablefile.h"
 
 namespace {
@@ -81,5 +86,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(again.Titles() == table.Titles(), "the titles read back otherwise");
     Check(again.Separator() == table.Separator(), "the separator reads back otherwise");
     Check(Texts(again) == Texts(table), "the rows read back otherwise");
+
+    CPriceList goods;
+    if (!goods.Take(table, QStringLiteral("cennik.csv"), {})) {
+        Check(!goods.ErrorText().isEmpty(), "a price list refused without a message");
+        return 0;
+    }
+    Check(goods.Goods().size() + goods.Refused().size() <= table.Rows().size(),
+          "more goods than rows");
+    for (const CPriceList::CGoods& item : goods.Goods()) {
+        Check(!item.strNazov.trimmed().isEmpty() && item.strNazov == item.strNazov.trimmed(),
+              "goods without a trimmed name");
+        for (const QChar c : item.strEan)
+            Check(c.isDigit() && c.unicode() < 128, "an EAN of other characters than digits");
+        Check(std::isfinite(item.cenaJ), "a price that is not finite");
+    }
+    for (const CPriceList::CRefused& row : goods.Refused())
+        Check(!row.strReason.isEmpty(), "a row refused without a reason");
     return 0;
 }
