@@ -10,5 +10,6 @@ void CreateDatabaseFile(const QString& strPath, const QString& strPassword, cons
         strPath, strPassword,
         {Schema::Sql(Schema::SqlCreateSkladovka), Schema::Sql(Schema::SqlCreateHarok),
          Schema::Sql(Schema::SqlCreateBar), Schema::Sql(Schema::SqlCreateSheetIndex),
+         Schema::Sql(Schema::SqlCreateEanIndex),
          QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('%1', 'EUR')").arg(datum)});
 }
