@@ -11,6 +11,7 @@ packages=(
   poppler-utils xvfb xauth imagemagick
   libxlsxwriter-dev python3-openpyxl
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
+  qt6-charts-dev libqt6opengl6-dev
   clang libclang-rt-14-dev
 )
 
