@@ -207,6 +207,20 @@ std::vector<DialogTemplate> MakeTemplates()
              {Ctl::PushButton, IDC_OK, "OK", 309, 249, 50, 14, kDefButton},
              {Ctl::PushButton, IDC_CANCEL, "Zrušiť", 363, 249, 50, 14, kButton},
          }},
+        {IDD_RESTORE,
+         "Obnoviť zo zálohy",
+         420,
+         214,
+         kShellDlg,
+         8,
+         {
+             {Ctl::Static, IDC_RESTORE_FOLDER, "", 7, 6, 406, 18, 0},
+             {Ctl::ListView, IDC_RESTORE_LIST, "", 7, 26, 406, 158, kList},
+             {Ctl::PushButton, IDC_OK, "Zobraziť", 7, 192, 60, 14, kDefButton},
+             {Ctl::PushButton, IDC_RESTORE_RESTORE, "Obnoviť...", 73, 192, 60, 14, kButton},
+             {Ctl::PushButton, IDC_RESTORE_BACK, "Späť na súbor", 139, 192, 70, 14, kButton},
+             {Ctl::PushButton, IDC_CANCEL, "Zavrieť", 353, 192, 60, 14, kButton},
+         }},
     };
 }
 

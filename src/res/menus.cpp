@@ -13,6 +13,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_FILE_OPEN, "&Otvoriť ...\tCtrl+O"},
              {ID_FILE_SAVE_AS, "Uložiť ako..."},
              {ID_FILE_EXPORT, "Exportovať..."},
+             {ID_FILE_RESTORE, "Obnoviť zo zálohy..."},
              {0, nullptr},
              {ID_FILE_PRINT, "Tlačiť...\tCtrl+P"},
              {ID_FILE_PRINT_PREVIEW, "Zobrazenie pred tlačou"},

@@ -200,4 +200,37 @@ inline constexpr CText TillNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadn
 inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
                                    "%2. Vynechá sa riadkov: %3."};
 
+// Backups and restore.
+inline constexpr CText BackupBeforeNewStocktaking{"Nová inventúra"};
+inline constexpr CText BackupBeforeDeleteStocktaking{"Vymazať inventúru"};
+inline constexpr CText BackupBeforeCurrency{"Peňažná mena"};
+inline constexpr CText BackupBeforeRecalculate{"Prepočítať inventúru"};
+inline constexpr CText BackupBeforeUpgrade{"Úprava štruktúry súboru"};
+inline constexpr CText BackupBeforeImportGoods{"Načítať tovar zo súboru"};
+inline constexpr CText BackupBeforeImportTill{"Načítať predaj z pokladne"};
+inline constexpr CText BackupOfTheDay{"Prvé otvorenie dňa"};
+inline constexpr CText BackupBeforeRestore{"Obnovenie zo zálohy"};
+inline constexpr CText BackupUnknownCommand{"neznámy"};
+inline constexpr CText BackupWritten{"Záloha uložená: %1"};
+inline constexpr CText BackupFailedStatus{"Zálohu sa nepodarilo uložiť: %1"};
+inline constexpr CText BackupFailed{"Zálohu súboru %1 sa nepodarilo uložiť: %2\n\nPríkaz sa "
+                                    "tým nezastaví, záloha však chýba. Skontrolujte miesto na "
+                                    "disku a právo zapisovať do priečinka %3."};
+inline constexpr CText BackupNoFolder{"Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať."};
+inline constexpr CText BackupNotReadable{"Zálohu %1 sa nepodarilo otvoriť: %2"};
+inline constexpr CText BackupNotOurs{"Súbor %1 nie je záloha databázy inventúr."};
+inline constexpr CText BackupNoneFound{"Súbor %1 zatiaľ nemá žiadne zálohy."};
+inline constexpr CText RestoreAsk{"Nahradiť súbor %1 zálohou z %2?\n\nTerajší obsah súboru sa "
+                                  "najprv uloží ako ďalšia záloha, takže obnovenie sa dá vrátiť."};
+inline constexpr CText RestoreNoBackup{"Súbor %1 sa neobnovil: zálohu jeho terajšieho obsahu sa "
+                                       "nepodarilo uložiť (%2)."};
+inline constexpr CText RestoreFailed{"Súbor %1 sa zo zálohy neobnovil: %2\nSúbor zostal, ako bol."};
+inline constexpr CText RestoreInUse{"Súbor %1 má otvorený iný program; obnoviť ho teraz nemožno."};
+inline constexpr CText RestoreDone{"Súbor obnovený zo zálohy z %1"};
+inline constexpr CText BackupViewReadOnly{"Zobrazená je záloha: dá sa len prezerať a tlačiť. "
+                                          "Upravovať môžete až po jej obnovení (Databáza → "
+                                          "Obnoviť zo zálohy...)."};
+inline constexpr CText BackupViewTitle{"%1 (záloha %2)"};
+inline constexpr CText BackupViewStatus{"Zobrazená je záloha z %1, len na prezeranie a tlač."};
+
 } // namespace Msg

@@ -127,3 +127,11 @@ inline constexpr int IDC_OVERVIEW_PRINT = 1273;
 inline constexpr int IDC_OVERVIEW_PNG = 1274;
 inline constexpr int IDC_OVERVIEW_PDF = 1275;
 inline constexpr int IDC_OVERVIEW_COPY = 1276;
+
+// Backups: the restore command and its dialog 141
+inline constexpr int ID_FILE_RESTORE = 32803;
+inline constexpr int IDD_RESTORE = 141;
+inline constexpr int IDC_RESTORE_LIST = 1250;
+inline constexpr int IDC_RESTORE_RESTORE = 1252;
+inline constexpr int IDC_RESTORE_BACK = 1253;
+inline constexpr int IDC_RESTORE_FOLDER = 1254;

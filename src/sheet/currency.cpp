@@ -4,11 +4,13 @@
 
 #include <QLabel>
 
+#include "res/messages.h"
 #include "sheet/dialogmena2.h"
 #include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
 void CSkladovkaView::WriteSheetCurrency(const QString& strCode)
@@ -30,6 +32,7 @@ void CSkladovkaView::OnCurrency()
     // The new code and the values rounded by it are stored together, so a failure midway
     // cannot leave a sheet whose values follow another currency than its label.
     const QString strOld = m_strCurrency;
+    GetDocument()->BackupBefore(Msg::BackupBeforeCurrency);
     try {
         CDaoTransaction transaction(*m_pSet->Database());
         WriteSheetCurrency(dlg.m_strMena);

@@ -15,6 +15,7 @@
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/skladovkaview.h"
 
@@ -47,6 +48,8 @@ bool CDialogNova::CreateStocktaking()
     CDaoRecordset* pSet = m_pView->m_pSet;
     if (!pSet)
         return false;
+    if (CSkladovkaDoc* pDoc = m_pView->GetDocument())
+        pDoc->BackupBefore(Msg::BackupBeforeNewStocktaking);
     // A stocktaking with only part of its rows would be worse than none.
     CDaoTransaction transaction(*pSet->Database());
 

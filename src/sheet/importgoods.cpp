@@ -19,6 +19,7 @@
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogimport.h"
 #include "ui/filedialogs.h"
@@ -100,6 +101,7 @@ void CSkladovkaView::OnImportGoods()
     if (dlg.DoModal() != IDOK)
         return;
 
+    GetDocument()->BackupBefore(Msg::BackupBeforeImportGoods);
     const int nFirstNew = m_pSheet->RowCount();
     AddGoodsAtEnd(priceList.Goods());
     LoadSheet(-1);

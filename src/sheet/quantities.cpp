@@ -5,11 +5,17 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/dialogmnozstvo.h"
+#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
 
 void CSkladovkaView::OnQuantities()
 {
+    // Reached from the rows list too, not only through the command table.
+    if (m_pDoc && m_pDoc->IsBackupView()) {
+        AfxMessageBox(Msg::BackupViewReadOnly, MB_ICONINFORMATION);
+        return;
+    }
     CDialogMnozstvo dlg(this);
     if (!IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_OK);

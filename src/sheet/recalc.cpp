@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
@@ -11,6 +12,7 @@
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
+#include "store/skladovkadoc.h"
 
 namespace {
 
@@ -57,5 +59,6 @@ void CSkladovkaView::RecalcSheet()
 
 void CSkladovkaView::OnRecalculate()
 {
+    GetDocument()->BackupBefore(Msg::BackupBeforeRecalculate);
     RecalcSheet();
 }

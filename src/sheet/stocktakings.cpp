@@ -80,6 +80,7 @@ void CSkladovkaView::OnDeleteStocktaking()
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
     if (AfxMessageBox(Msg::AskDeleteStocktaking, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
+    m_pDoc->BackupBefore(Msg::BackupBeforeDeleteStocktaking);
 
     {
         // The rows and the stocktaking go together or not at all.

@@ -16,6 +16,7 @@
 #include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogimport.h"
 #include "ui/filedialogs.h"
@@ -76,6 +77,7 @@ void CSkladovkaView::OnImportTill()
     if (dlg.DoModal() != IDOK)
         return;
 
+    GetDocument()->BackupBefore(Msg::BackupBeforeImportTill);
     // Every figure of the file or none.
     CDaoTransaction transaction(*m_pSet->Database());
     CDaoCommand update(*m_pSet->Database(), Schema::SqlUpdateTill);

@@ -1,15 +1,20 @@
 #include "store/skladovkadoc.h"
 
 #include <cerrno>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <sqlite3.h>
 
 #include "res/messages.h"
 #include "sheet/sheetrecords.h"
+#include "store/backup.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
@@ -49,6 +54,9 @@ QString CSkladovkaDoc::Password()
 
 QString CSkladovkaDoc::GetTitle() const
 {
+    if (IsBackupView())
+        return Msg::BackupViewTitle.arg(QFileInfo(m_strBackupOf).fileName(),
+                                        QLocale().toString(m_backupMade, QLocale::ShortFormat));
     return m_strPathName.isEmpty() ? QStringLiteral("Untitled")
                                    : QFileInfo(m_strPathName).fileName();
 }
@@ -56,6 +64,7 @@ QString CSkladovkaDoc::GetTitle() const
 bool CSkladovkaDoc::OnNewDocument()
 {
     CloseDatabase();
+    EndBackupView();
     m_strSql.clear();
     m_strFilePath.clear();
     m_strPathName.clear();
@@ -106,6 +115,7 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     const QString strPrevious = m_strFilePath;
     m_strFilePath = strFull;
     if (OpenDatabase()) {
+        EndBackupView();         // its copy was closed with the connection it was open on
         emit recordsetChanged(); // the view never holds the record set of the file before
         return true;
     }
@@ -124,6 +134,15 @@ void CSkladovkaDoc::RegisterDaoEngine()
 
 void CSkladovkaDoc::CloseDatabase() noexcept
 {
+    // A backup copied before the last command is completed; a file made ready for the next
+    // one goes.
+    if (m_pBackupWriter && m_pBackupWriter->IsPending()) {
+        try {
+            m_pBackupWriter->Complete();
+        } catch (...) {
+        }
+    }
+    m_pBackupWriter.reset();
     m_pRecordset.reset();
     m_database.Close();
     m_bOpen = false;
@@ -150,11 +169,19 @@ bool CSkladovkaDoc::OpenDatabase()
     const QString strPreviousSql = m_strSql;
     m_database.Swap(fresh);
     m_bOpen = false;
+    m_bBackedUpAtOpening = false;
     if (OpenRecordset()) {
         pPrevious.reset();
         fresh.Close(); // the database that was open before
+        if (!m_bOpeningBackup) {
+            BackupOfTheDay();
+            CompleteBackup();
+            // The next backup's file is made ready once the window shows this one.
+            QTimer::singleShot(0, this, [this] { PrepareBackup(); });
+        }
         return true;
     }
+    CompleteBackup(); // one made before an upgrade that failed holds the file as it is
     m_pRecordset = std::move(pPrevious);
     m_database.Swap(fresh);
     m_bOpen = bWasOpen;
@@ -179,6 +206,9 @@ bool CSkladovkaDoc::OpenRecordset()
     m_pRecordset->Close();
     try {
         UpgradeSchema();
+        // A backup on show is looked at, never changed: SQLite itself refuses every write.
+        if (m_bOpeningBackup)
+            m_database.Execute(QStringLiteral("PRAGMA query_only=1"));
     } catch (const CDaoException& e) {
         // Nothing of a failed upgrade is kept, and no record set is lent out.
         m_pRecordset.reset();
@@ -199,6 +229,10 @@ void CSkladovkaDoc::UpgradeSchema()
         // figures not filled in.
         return;
     }
+    if (!m_bOpeningBackup &&
+        (!HasColumn(Schema::Skladovka, Schema::mena) || !HasColumn(Schema::Harok, Schema::ean) ||
+         !HasColumn(Schema::Harok, Schema::pokladna)))
+        m_bBackedUpAtOpening = BackupBefore(Msg::BackupBeforeUpgrade);
     CDaoTransaction transaction(m_database);
     AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
     AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
@@ -207,8 +241,7 @@ void CSkladovkaDoc::UpgradeSchema()
     transaction.Commit();
 }
 
-bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, const char* type,
-                                       const char* defaultText)
+bool CSkladovkaDoc::HasColumn(const char* table, const char* column)
 {
     m_strSql = Schema::Sql(Schema::SqlSelectTable, table);
     m_pRecordset->Open(dbOpenDynaset, m_strSql);
@@ -221,7 +254,13 @@ bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, co
             bFound = true;
     }
     m_pRecordset->Close();
-    if (bFound)
+    return bFound;
+}
+
+bool CSkladovkaDoc::AddColumnIfMissing(const char* table, const char* column, const char* type,
+                                       const char* defaultText)
+{
+    if (HasColumn(table, column))
         return true;
 
     m_strSql = QString::asprintf(Schema::SqlAddColumn, table, column, type);
@@ -345,9 +384,171 @@ void CSkladovkaDoc::OnCloseDocument()
     if (m_bOpen)
         CloseDatabase();
     m_pRecordset.reset();
+    m_database.Close();
+    EndBackupView();
 }
 
 void CSkladovkaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI) const
 {
-    pCmdUI->Enable(m_bOpen);
+    pCmdUI->Enable(m_bOpen && !IsBackupView());
+}
+
+bool CSkladovkaDoc::BackupBefore(const QString& strCommand)
+{
+    // The copy of a backup on show is never backed up; the file opened instead of it is.
+    const bool bShowsCopy = m_pBackupCopy && QFileInfo(m_database.GetName()).absolutePath() ==
+                                                 QDir(m_pBackupCopy->path()).absolutePath();
+    if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup)
+        return false;
+    CompleteBackup();
+    const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
+    if (!m_pBackupWriter || m_pBackupWriter->File() != strFile ||
+        m_pBackupWriter->Password() != Password())
+        m_pBackupWriter = std::make_unique<CBackupWriter>(strFile, Password());
+    try {
+        m_pBackupWriter->Copy(m_database, strCommand);
+        return true;
+    } catch (const CDaoException& e) {
+        m_pBackupWriter.reset();
+        emit backupFailed(e.Description(), CBackups::BesideFolder(strFile));
+    }
+    return false;
+}
+
+void CSkladovkaDoc::CompleteBackup()
+{
+    if (!m_pBackupWriter || !m_pBackupWriter->IsPending())
+        return;
+    try {
+        emit backupWritten(m_pBackupWriter->Complete());
+    } catch (const CDaoException& e) {
+        const QString strFolder = CBackups::BesideFolder(m_pBackupWriter->File());
+        m_pBackupWriter.reset();
+        emit backupFailed(e.Description(), strFolder);
+        return;
+    }
+    PrepareBackup();
+}
+
+void CSkladovkaDoc::PrepareBackup()
+{
+    if (!m_bOpen || IsBackupView() || m_bOpeningBackup || !m_database.IsOpen())
+        return;
+    const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
+    if (!m_pBackupWriter || m_pBackupWriter->File() != strFile)
+        m_pBackupWriter = std::make_unique<CBackupWriter>(strFile, Password());
+    try {
+        m_pBackupWriter->Prepare();
+    } catch (const CDaoException&) {
+        // Said when a backup is due, if it still fails then.
+        m_pBackupWriter.reset();
+    }
+}
+
+void CSkladovkaDoc::BackupOfTheDay()
+{
+    // Which files were backed up today is kept by a digest of their path, not the path.
+    const QString strFile = QFileInfo(m_strFilePath).absoluteFilePath();
+    const QString strKey =
+        QStringLiteral("backup/day-") +
+        QString::fromLatin1(
+            QCryptographicHash::hash(strFile.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString strToday = QDate::currentDate().toString(Qt::ISODate);
+    QSettings settings;
+    if (settings.value(strKey).toString() == strToday)
+        return;
+    // A backup before the structure upgrade of this opening already holds the file as it was.
+    if (m_bBackedUpAtOpening || BackupBefore(Msg::BackupOfTheDay))
+        settings.setValue(strKey, strToday);
+}
+
+QString CSkladovkaDoc::BackupsOf() const
+{
+    if (IsBackupView())
+        return m_strBackupOf;
+    return m_bOpen ? m_strFilePath : QString();
+}
+
+void CSkladovkaDoc::EndBackupView() noexcept
+{
+    m_strBackupOf.clear();
+    m_backupMade = QDateTime();
+    m_pBackupCopy.reset();
+}
+
+bool CSkladovkaDoc::OpenBackupView(const QString& strBackup)
+{
+    const QString strOf = BackupsOf();
+    if (strOf.isEmpty())
+        return false;
+    const QString strName = QFileInfo(strBackup).fileName();
+    auto pCopy = std::make_unique<QTemporaryDir>();
+    const QString strCopy = pCopy->isValid() ? pCopy->filePath(strName) : QString();
+    try {
+        if (strCopy.isEmpty())
+            throw CDaoException(SQLITE_CANTOPEN, pCopy->errorString());
+        CBackups::CopyDatabase(strBackup, strCopy, Password());
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::BackupNotReadable.arg(strName, e.Description()), MB_ICONEXCLAMATION);
+        return false;
+    }
+    const QString strPrevious = m_strFilePath;
+    m_strFilePath = strCopy;
+    m_bOpeningBackup = true;
+    const bool bOpened = OpenDatabase();
+    m_bOpeningBackup = false;
+    if (!bOpened) {
+        m_strFilePath = strPrevious;
+        return false;
+    }
+    m_strBackupOf = strOf;
+    m_backupMade = CBackups::MadeAt(strBackup);
+    m_pBackupCopy = std::move(pCopy); // a copy shown before goes with its folder
+    emit recordsetChanged();
+    return true;
+}
+
+bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
+{
+    const QString strFile = BackupsOf();
+    if (strFile.isEmpty())
+        return false;
+    const QString strName = QFileInfo(strFile).fileName();
+    // The backup is copied beside the file first: backing the file up may remove the oldest
+    // backup, which may be this one.
+    QString strStaged;
+    try {
+        strStaged = CBackups::StageRestore(strBackup, strFile, Password());
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::RestoreFailed.arg(strName, e.Description()), MB_ICONSTOP);
+        return false;
+    }
+    // The file itself is opened again (a backup was on show) and backed up, so the restore can
+    // be undone; without that backup nothing is replaced.
+    if (IsBackupView() && !OnOpenDocument(strFile)) {
+        QFile::remove(strStaged);
+        return false;
+    }
+    CompleteBackup();
+    m_pBackupWriter.reset(); // its file ready for the next backup is in the same folder
+    try {
+        emit backupWritten(CBackups::Write(m_database, Password(), Msg::BackupBeforeRestore));
+    } catch (const CDaoException& e) {
+        QFile::remove(strStaged);
+        AfxMessageBox(Msg::RestoreNoBackup.arg(strName, e.Description()), MB_ICONSTOP);
+        return false;
+    }
+    m_strSql.clear();
+    CloseDatabase();
+    bool bRestored = true;
+    try {
+        CBackups::CompleteRestore(strStaged, strFile);
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::RestoreFailed.arg(strName, e.Description()), MB_ICONSTOP);
+        bRestored = false;
+    }
+    m_strFilePath = strFile;
+    OpenDatabase();
+    emit recordsetChanged();
+    return bRestored;
 }

@@ -6,12 +6,15 @@
 #pragma once
 
 #include <memory>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 
+class CBackupWriter;
 class CCmdUI;
 
 class CSkladovkaDoc : public QObject
@@ -53,6 +56,27 @@ public:
     // The password of database files: a setting, default "zrkadlovyprah".
     static QString Password();
 
+    // Backups. BackupBefore is the one hook of every command that removes or rewrites many
+    // records: it writes a backup of the open file made before strCommand, outside any
+    // transaction. A backup that fails never stops the command: backupFailed tells why. Nothing
+    // is written while a backup is shown or no file is open. True when a backup was written.
+    bool BackupBefore(const QString& strCommand);
+    // The part of a backup after its command, with the command's work stored: the copy made by
+    // BackupBefore goes to the disk under its name, and the next one's file is made ready.
+    // Every command of the window runs it when it ends; a caller of BackupBefore outside the
+    // command table calls it itself (closing the file does too).
+    void CompleteBackup();
+    // Shows a backup read-only: a private copy of it is opened, and every write to it is
+    // refused. The file it belongs to stays the document's path.
+    bool OpenBackupView(const QString& strBackup);
+    bool IsBackupView() const { return !m_strBackupOf.isEmpty(); }
+    // The file whose backups are listed and restored: the open file, or the one whose backup
+    // is shown; empty without a file.
+    QString BackupsOf() const;
+    // Replaces the file with a backup once its own content is backed up (else nothing
+    // changes); the file is open again afterwards either way. True when restored.
+    bool RestoreBackup(const QString& strBackup);
+
     std::unique_ptr<CDaoRecordset> m_pRecordset;
     CDaoDatabase m_database;
     QString m_strSql;
@@ -65,14 +89,30 @@ signals:
     // The record set was replaced while the view kept showing the document (Save As).
     void recordsetChanged();
     void updateAllViews();
+    // A backup was written before a command, or could not be (the reason for the user).
+    void backupWritten(const QString& strPath);
+    void backupFailed(const QString& strReason, const QString& strFolder);
 
 private:
     void CloseDatabase() noexcept;
     bool CopyFileTo(const QString& strTarget);
     // Save As may not replace a file another program holds open, nor a FIFO or device.
     bool CanReplace(const QString& strTarget);
+    bool HasColumn(const char* table, const char* column);
+    // The backup at the first opening of a file each day (not of a backup shown).
+    void BackupOfTheDay();
+    void PrepareBackup();
+    void EndBackupView() noexcept;
 
     QString m_strPathName;
     bool m_bModified = false;
     bool m_bRefused = false;
+    // While a backup is shown: the file it belongs to, the time it was made, and the folder of
+    // the copy on show.
+    QString m_strBackupOf;
+    QDateTime m_backupMade;
+    std::unique_ptr<QTemporaryDir> m_pBackupCopy;
+    std::unique_ptr<CBackupWriter> m_pBackupWriter;
+    bool m_bOpeningBackup = false;
+    bool m_bBackedUpAtOpening = false;
 };

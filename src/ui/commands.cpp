@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
@@ -92,6 +93,22 @@ void StatusBarShown(const Context& c, CCmdUI* pCmdUI)
 {
     const QStatusBar* pBar = c.pFrame->m_wndStatusBar;
     pCmdUI->SetCheck(pBar && !pBar->isHidden());
+}
+
+// Backups: restoring needs a file with backups to list; a backup on show is only looked at.
+void CanRestore(const Context& c, CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(c.pDoc && !c.pDoc->BackupsOf().isEmpty());
+}
+bool WritesToFile(int nID)
+{
+    for (int nWriting : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE, ID_ADD_ITEM,
+                         ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES, ID_RECALCULATE, ID_CURRENCY,
+                         ID_SHOP_INFO, ID_IMPORT_GOODS, ID_SCAN_COUNTING, ID_IMPORT_TILL}) {
+        if (nID == nWriting)
+            return true;
+    }
+    return false;
 }
 
 using T = CommandTarget;
@@ -189,6 +206,11 @@ const std::vector<CCommandEntry> Table = {
      "help-about", ":/icons/about.png", "Informácie o programe\nO programe"},
     {ID_APP_EXIT, ID_APP_EXIT, T::Application, App<&CSkladovkaApp::OnAppExit>, nullptr,
      "application-exit", nullptr, nullptr},
+
+    // Backups
+    {ID_FILE_RESTORE, ID_FILE_RESTORE, T::Application, App<&CSkladovkaApp::OnFileRestore>,
+     CanRestore, "document-revert", nullptr,
+     "Prezrieť zálohy databázy alebo ju obnoviť zo zálohy\nObnoviť zo zálohy"},
 };
 
 bool HasTarget(const Context& ctx, CommandTarget target)
@@ -240,6 +262,13 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
     const CCommandEntry* pEntry = FindCommand(nID);
     if (!pEntry || (only && pEntry->target != *only) || !HasTarget(ctx, pEntry->target))
         return false;
+    if (ctx.pDoc && ctx.pDoc->IsBackupView() && WritesToFile(nID)) {
+        if (pCmdUI)
+            pCmdUI->Enable(false);
+        else
+            AfxMessageBox(Msg::BackupViewReadOnly, MB_ICONINFORMATION);
+        return true;
+    }
     if (pCmdUI) {
         if (pEntry->pUpdate)
             pEntry->pUpdate(ctx, pCmdUI);
@@ -250,6 +279,9 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
         if (ctx.pView && nID != ID_SEARCH_ITEM)
             ctx.pView->ForgetSearch();
         RunCommand([&] { pEntry->pHandler(ctx, nID); });
+        // A backup copied before the command reaches the disk now, with the work stored.
+        if (ctx.pDoc)
+            ctx.pDoc->CompleteBackup();
     }
     return true;
 }

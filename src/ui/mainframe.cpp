@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -256,6 +257,15 @@ void CMainFrame::UpdateAllCommandUI()
 {
     for (QAction* pAction : std::as_const(m_actions))
         UpdateCommandUI(pAction);
+    // The form's buttons follow the enable rules of their commands too (a backup on show).
+    if (!m_pView)
+        return;
+    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
+        auto* pButton = m_pView->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
+        CCmdUI ui(nID);
+        if (pButton && RouteCmdUI(nID, &ui))
+            pButton->setEnabled(ui.m_bEnabled);
+    }
 }
 
 void CMainFrame::UpdateRecentFileMenu()
@@ -274,6 +284,17 @@ void CMainFrame::UpdateRecentFileMenu()
         }
         UpdateCommandUI(pAction);
     }
+}
+
+void CMainFrame::SetMessageText(const QString& strText)
+{
+    if (m_pIdleLabel)
+        m_pIdleLabel->setText(strText);
+}
+
+QString CMainFrame::MessageText() const
+{
+    return m_pIdleLabel ? m_pIdleLabel->text() : QString();
 }
 
 bool CMainFrame::OnCmdMsg(int nID, CCmdUI* pCmdUI)

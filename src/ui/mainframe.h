@@ -44,6 +44,9 @@ public:
     void UpdateAllCommandUI();
     // Recent files in the "Databáza" menu, or the greyed placeholder.
     void UpdateRecentFileMenu();
+    // The message pane of the status bar (the idle text until a message replaces it).
+    void SetMessageText(const QString& strText);
+    QString MessageText() const;
 
     // The frame's own commands (the entries of the table with the frame as their target)
     bool OnCmdMsg(int nID, CCmdUI* pCmdUI);

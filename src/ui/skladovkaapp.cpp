@@ -1,5 +1,7 @@
 #include "ui/skladovkaapp.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,10 +17,13 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "res/messages.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
+#include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
@@ -26,6 +31,7 @@
 #include "ui/commandline.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialogoprograme.h"
+#include "ui/dialogrestore.h"
 #include "ui/filedialogs.h"
 #include "ui/firstpaint.h"
 #include "ui/mainframe.h"
@@ -104,6 +110,7 @@ void CSkladovkaApp::SetUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Skladovka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKLADOVKA_VERSION));
     QSettings::setDefaultFormat(QSettings::NativeFormat);
+    ProtectSettingsFile();
     // Dates and numbers follow the user's locale; a session without one (the plain "C" locale)
     // gets the Slovak conventions the program's texts are written in.
     if (QLocale::system().language() == QLocale::C)
@@ -143,6 +150,8 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     if (!m_pDoc) {
         m_pDoc = new CSkladovkaDoc(this);
         connect(m_pDoc, &CSkladovkaDoc::pathNameChanged, this, &CSkladovkaApp::OnPathNameChanged);
+        connect(m_pDoc, &CSkladovkaDoc::backupWritten, this, &CSkladovkaApp::OnBackupWritten);
+        connect(m_pDoc, &CSkladovkaDoc::backupFailed, this, &CSkladovkaApp::OnBackupFailed);
     }
     if (!m_pFrame) {
         m_pFrame = new CMainFrame(this, m_pDoc);
@@ -189,7 +198,7 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
         return false;
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
     // The file on show already: nothing to do, as the framework does.
-    if (m_pDoc->m_bOpen && !m_pDoc->GetPathName().isEmpty() &&
+    if (m_pDoc->m_bOpen && !m_pDoc->IsBackupView() && !m_pDoc->GetPathName().isEmpty() &&
         QFileInfo(m_pDoc->GetPathName()) == QFileInfo(strFull))
         return true;
 
@@ -261,7 +270,7 @@ void CSkladovkaApp::OnFileSave()
 
 void CSkladovkaApp::OnFileSaveAs()
 {
-    if (!m_pDoc || !m_pDoc->m_bOpen)
+    if (!m_pDoc || !m_pDoc->m_bOpen || m_pDoc->IsBackupView())
         return;
     const QString strPath =
         AskDatabaseName(m_pFrame, QStringLiteral("Uložiť ako"), m_pDoc->GetPathName(), true);
@@ -396,5 +405,82 @@ void CSkladovkaApp::OnPathNameChanged(const QString& strPath, bool bAddToRecentL
 {
     if (bAddToRecentList && !strPath.isEmpty())
         AddToRecentFileList(strPath);
+    UpdateFrameTitle();
+}
+
+void CSkladovkaApp::ProtectSettingsFile()
+{
+    const QString strFile = QSettings().fileName();
+    const QByteArray path = QFile::encodeName(strFile);
+    struct stat st;
+    if (::stat(path.constData(), &st) == 0) {
+        if (S_ISREG(st.st_mode) && (st.st_mode & 0077) != 0)
+            ::chmod(path.constData(), st.st_mode & 0700);
+        return;
+    }
+    // QSettings keeps the mode of a file it rewrites: one made now private stays private.
+    QDir().mkpath(QFileInfo(strFile).absolutePath());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void CSkladovkaApp::OnBackupWritten(const QString& strPath)
+{
+    if (m_pFrame)
+        m_pFrame->SetMessageText(Msg::BackupWritten.arg(QFileInfo(strPath).fileName()));
+}
+
+void CSkladovkaApp::OnBackupFailed(const QString& strReason, const QString& strFolder)
+{
+    if (m_pFrame)
+        m_pFrame->SetMessageText(Msg::BackupFailedStatus.arg(strReason));
+    if (m_bBackupFailureShown)
+        return;
+    m_bBackupFailureShown = true;
+    const QString strFile = m_pDoc ? QFileInfo(m_pDoc->BackupsOf()).fileName() : QString();
+    AfxMessageBox(Msg::BackupFailed.arg(strFile, strReason, QDir::toNativeSeparators(strFolder)),
+                  MB_ICONEXCLAMATION);
+}
+
+void CSkladovkaApp::OnFileRestore()
+{
+    if (!m_pDoc || m_pDoc->BackupsOf().isEmpty())
+        return;
+    const QString strFile = m_pDoc->BackupsOf();
+    if (CBackups::Files(strFile).isEmpty()) {
+        AfxMessageBox(Msg::BackupNoneFound.arg(QFileInfo(strFile).fileName()), MB_ICONINFORMATION);
+        return;
+    }
+    CDialogRestore dialog(m_pFrame, m_pDoc);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const QString strMade = QLocale().toString(dialog.m_chosen.made, QLocale::ShortFormat);
+    bool bChanged = false;
+    switch (dialog.m_action) {
+    case CDialogRestore::Action::None:
+        return;
+    case CDialogRestore::Action::Back:
+        OpenDocumentFile(strFile);
+        return;
+    case CDialogRestore::Action::View:
+        bChanged = m_pDoc->OpenBackupView(dialog.m_chosen.strPath);
+        if (bChanged && m_pFrame)
+            m_pFrame->SetMessageText(Msg::BackupViewStatus.arg(strMade));
+        break;
+    case CDialogRestore::Action::Restore:
+        if (AfxMessageBox(Msg::RestoreAsk.arg(QFileInfo(strFile).fileName(), strMade),
+                          MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+            return;
+        // The document shows its file again after a restore, also after one that failed.
+        if (m_pDoc->RestoreBackup(dialog.m_chosen.strPath) && m_pFrame)
+            m_pFrame->SetMessageText(Msg::RestoreDone.arg(strMade));
+        bChanged = true;
+        break;
+    }
+    if (bChanged) {
+        if (CSkladovkaView* pView = GetView())
+            pView->OnInitialUpdate();
+    }
     UpdateFrameTitle();
 }

@@ -58,6 +58,11 @@ public:
     void OnAppAbout();
     void OnAppExit();
     void OnHelp();
+    // Backups: the restore dialog and what the user chose in it.
+    void OnFileRestore();
+    // The settings file holds the database key: only its owner may read it. Made with mode
+    // 0600 before anything is written to it, and set back to 0600 when found wider.
+    static void ProtectSettingsFile();
 
     // Recent-file list: at most four, most recent first, kept in the profile.
     QStringList RecentFiles() const { return m_recentFiles; }
@@ -82,10 +87,14 @@ private:
     void SaveRecentFileList() const;
     void UpdateFrameTitle();
     void OnPathNameChanged(const QString& strPath, bool bAddToRecentList);
+    void OnBackupWritten(const QString& strPath);
+    void OnBackupFailed(const QString& strReason, const QString& strFolder);
 
     CSkladovkaDoc* m_pDoc = nullptr;
     CMainFrame* m_pFrame = nullptr;
     std::unique_ptr<QPrinter> m_pPrinter;
     int m_nPrinterLandscape = 1;
     QStringList m_recentFiles;
+    // The message of a failed backup is shown once a session; the status bar tells every time.
+    bool m_bBackupFailureShown = false;
 };

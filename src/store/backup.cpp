@@ -1,0 +1,561 @@
+#include "store/backup.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "res/messages.h"
+#include "store/daodatabase.h"
+#include "store/daoexception.h"
+#include "store/schema.h"
+
+namespace {
+
+constexpr int kDefaultKeep = 20;
+const QLatin1String kPartSuffix(".part");
+
+using Connection = CDaoDatabase::ConnectionPtr;
+using Statement = CDaoDatabase::StatementPtr;
+
+QString Native(const QString& strPath)
+{
+    return QDir::toNativeSeparators(strPath);
+}
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc)
+{
+    throw CDaoException::FromSqlite(
+        rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+}
+
+void Check(sqlite3* db, int rc)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        ThrowSqlite(db, rc);
+}
+
+// A connection with the key on a file; a new one is made only with bCreate.
+Connection OpenKeyed(const QString& strPath, bool bCreate, const QString& strPassword)
+{
+    sqlite3* raw = nullptr;
+    const int flags = bCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(QFile::encodeName(strPath).constData(), &raw, flags, nullptr);
+    Connection db(raw);
+    Check(db.get(), rc);
+    const QByteArray key = strPassword.toUtf8();
+    Check(db.get(), sqlite3_key(db.get(), key.constData(), int(key.size())));
+    return db;
+}
+
+void Exec(sqlite3* db, const char* sql)
+{
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
+
+// The first column of the first row of a query, as text; empty without a row.
+QString QueryText(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr);
+    const Statement stmt(raw);
+    Check(db, rc);
+    const int rcStep = sqlite3_step(stmt.get());
+    Check(db, rcStep);
+    if (rcStep != SQLITE_ROW)
+        return QString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+bool HasTable(sqlite3* db, const char* table)
+{
+    return QueryText(db, QByteArray("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                    "name='") +
+                             table + "'")
+               .toInt() > 0;
+}
+
+// A file is in its folder for good only once both are on the disk.
+bool SyncPath(const QString& strPath, bool bFolder)
+{
+    const int fd = ::open(QFile::encodeName(strPath).constData(),
+                          (bFolder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bSynced = ::fsync(fd) == 0;
+    ::close(fd);
+    return bSynced;
+}
+
+[[noreturn]] void ThrowErrno(int nError)
+{
+    throw CDaoException::FromSqlite(nError == ENOSPC || nError == EDQUOT ? SQLITE_FULL
+                                                                         : SQLITE_IOERR,
+                                    QString::fromLocal8Bit(std::strerror(nError)));
+}
+
+// A new keyed file that is of no use before it is complete: no journal, and one sync of our
+// own at the end.
+Connection CreateTarget(const QString& strTarget, const QString& strPassword)
+{
+    Connection dest = OpenKeyed(strTarget, true, strPassword);
+    Exec(dest.get(), "PRAGMA journal_mode=OFF");
+    Exec(dest.get(), "PRAGMA synchronous=OFF");
+    return dest;
+}
+
+void CopyPages(sqlite3* dest, sqlite3* src)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", src, "main");
+    if (!backup)
+        ThrowSqlite(dest, sqlite3_errcode(dest));
+    const int rcStep = sqlite3_backup_step(backup, -1);
+    const int rcFinish = sqlite3_backup_finish(backup);
+    if (rcStep != SQLITE_DONE)
+        ThrowSqlite(dest, rcStep == SQLITE_OK ? rcFinish : rcStep);
+    Check(dest, rcFinish);
+}
+
+void WriteInfo(sqlite3* dest, const QString& strCommand, const QDateTime& made,
+               const QString& strSourceFile)
+{
+    Exec(dest, (QByteArray("CREATE TABLE ") + CBackups::InfoTable +
+                " (Prikaz TEXT, Vytvorena TEXT, Subor TEXT)")
+                   .constData());
+    const QByteArray insert =
+        QByteArray("INSERT INTO ") + CBackups::InfoTable + " VALUES (?, ?, ?)";
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(dest, insert.constData(), int(insert.size()), &raw, nullptr);
+    const Statement stmt(raw);
+    Check(dest, rc);
+    const QByteArray command = strCommand.toUtf8();
+    const QByteArray when = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const QByteArray source = strSourceFile.toUtf8();
+    sqlite3_bind_text(stmt.get(), 1, command.constData(), int(command.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt.get(), 2, when.constData(), int(when.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt.get(), 3, source.constData(), int(source.size()), SQLITE_TRANSIENT);
+    Check(dest, sqlite3_step(stmt.get()));
+}
+
+// A plain close, to learn whether the last writes reached the file; then the file to the disk.
+void CloseAndSync(Connection& dest, const QString& strTarget)
+{
+    const int rcClose = sqlite3_close(dest.get());
+    if (rcClose != SQLITE_OK)
+        ThrowSqlite(dest.get(), rcClose);
+    dest.release();
+    if (!SyncPath(strTarget, false))
+        ThrowErrno(errno);
+}
+
+// A copy of an open source connection at strTarget, without the backup's own table and
+// checked; anything that fails removes the target.
+void CopyInto(sqlite3* src, const QString& strTarget, const QString& strPassword)
+{
+    try {
+        Connection dest = CreateTarget(strTarget, strPassword);
+        CopyPages(dest.get(), src);
+        Exec(dest.get(), (QByteArray("DROP TABLE IF EXISTS ") + CBackups::InfoTable).constData());
+        if (QueryText(dest.get(), "PRAGMA quick_check") != QLatin1String("ok"))
+            ThrowSqlite(dest.get(), SQLITE_CORRUPT);
+        CloseAndSync(dest, strTarget);
+    } catch (...) {
+        QFile::remove(strTarget);
+        throw;
+    }
+}
+
+QString BaseName(const QString& strFile)
+{
+    return QFileInfo(strFile).completeBaseName();
+}
+
+// The time and sequence number of a backup's name, or an invalid time.
+struct CName
+{
+    QDateTime made;
+    int nSequence = 1;
+};
+
+CName ParseName(const QString& strBase, const QString& strFileName)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("^%1-(\\d{4}-\\d{2}-\\d{2}-\\d{4})(?:-(\\d+))?\\.mdb$")
+            .arg(QRegularExpression::escape(strBase)));
+    const QRegularExpressionMatch m = pattern.match(strFileName);
+    CName name;
+    if (!m.hasMatch())
+        return name;
+    name.made = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd-HHmm"));
+    if (m.hasCaptured(2))
+        name.nSequence = m.captured(2).toInt();
+    return name;
+}
+
+struct CFound
+{
+    QString strPath;
+    CName name;
+};
+
+std::vector<CFound> FindBackups(const QString& strFile)
+{
+    const QString strBase = BaseName(strFile);
+    std::vector<CFound> found;
+    for (const QString& strFolder :
+         {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
+        const QDir dir(strFolder);
+        if (!dir.exists())
+            continue;
+        for (const QFileInfo& info : dir.entryInfoList({strBase + QStringLiteral("-*.mdb")},
+                                                       QDir::Files | QDir::Hidden, QDir::Name)) {
+            const CName name = ParseName(strBase, info.fileName());
+            if (name.made.isValid())
+                found.push_back({info.absoluteFilePath(), name});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const CFound& a, const CFound& b) {
+        if (a.name.made != b.name.made)
+            return a.name.made > b.name.made;
+        return a.name.nSequence > b.name.nSequence;
+    });
+    return found;
+}
+
+// A name of the minute that neither folder holds yet.
+QString UniqueName(const QString& strFile, const QDateTime& now)
+{
+    const QString strStem =
+        BaseName(strFile) + QLatin1Char('-') + now.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    const QDir beside(CBackups::BesideFolder(strFile));
+    const QDir fallback(CBackups::FallbackFolder(strFile));
+    for (int n = 1;; ++n) {
+        const QString strName =
+            strStem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".mdb");
+        bool bTaken = false;
+        for (const QDir& dir : {beside, fallback}) {
+            const QString strPath = dir.filePath(strName);
+            bTaken =
+                bTaken || QFileInfo::exists(strPath) || QFileInfo::exists(strPath + kPartSuffix);
+        }
+        if (!bTaken)
+            return strName;
+    }
+}
+
+// Left over by a backup that was cut short (the program killed, the power gone).
+void RemoveParts(const QString& strFile, const QString& strKeep = QString())
+{
+    for (const QString& strFolder :
+         {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
+        QDir dir(strFolder);
+        if (!dir.exists())
+            continue;
+        const QString strPattern = BaseName(strFile) + QStringLiteral("-*.mdb") + kPartSuffix;
+        for (const QString& strName : dir.entryList({strPattern, QLatin1Char('.') + strPattern},
+                                                    QDir::Files | QDir::Hidden)) {
+            if (dir.filePath(strName) != strKeep)
+                dir.remove(strName);
+        }
+    }
+}
+
+} // namespace
+
+int CBackups::Keep()
+{
+    bool bNumber = false;
+    const int nKeep =
+        QSettings().value(QStringLiteral("backup/keep"), kDefaultKeep).toInt(&bNumber);
+    return bNumber && nKeep >= 1 ? nKeep : kDefaultKeep;
+}
+
+QString CBackups::BesideFolder(const QString& strFile)
+{
+    const QFileInfo info(strFile);
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".zalohy"));
+}
+
+QString CBackups::FallbackFolder(const QString& strFile)
+{
+    // Two files of one name in different folders must not share their backups.
+    const QFileInfo info(strFile);
+    const QString strCanonical = info.canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash(
+        (strCanonical.isEmpty() ? info.absoluteFilePath() : strCanonical).toUtf8(),
+        QCryptographicHash::Sha1);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(info.completeBaseName() + QLatin1Char('-') +
+                  QString::fromLatin1(hash.toHex().left(8)) + QStringLiteral(".zalohy"));
+}
+
+QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QString& strCommand,
+                        const QDateTime& now)
+{
+    if (!db.IsOpen())
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("backup without an open database"));
+    CBackupWriter writer(db.GetName(), strPassword);
+    writer.Copy(db, strCommand, now);
+    return writer.Complete();
+}
+
+QStringList CBackups::Files(const QString& strFile)
+{
+    QStringList files;
+    for (const CFound& backup : FindBackups(QFileInfo(strFile).absoluteFilePath()))
+        files << backup.strPath;
+    return files;
+}
+
+CBackups::CEntry CBackups::Read(const QString& strBackup, const QString& strPassword)
+{
+    CEntry entry;
+    entry.strPath = strBackup;
+    const QFileInfo info(strBackup);
+    entry.made = MadeAt(strBackup);
+    entry.strCommand = Msg::BackupUnknownCommand;
+    try {
+        if (CDaoDatabase::KindOfPath(strBackup) != CDaoDatabase::PathKind::File || info.size() == 0)
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strBackup)));
+        const Connection db = OpenKeyed(strBackup, false, strPassword);
+        if (!HasTable(db.get(), Schema::Harok) || !HasTable(db.get(), Schema::Skladovka))
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strBackup)));
+        entry.nStocktakings = QueryText(db.get(), "SELECT count(*) FROM Skladovka").toInt();
+        const QString strLatest =
+            QueryText(db.get(), "SELECT Datum FROM Skladovka ORDER BY Id DESC LIMIT 1");
+        entry.latest =
+            QDateTime::fromString(strLatest.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!entry.latest.isValid())
+            entry.latest = QDateTime::fromString(strLatest.left(10), QStringLiteral("yyyy-MM-dd"));
+        entry.nRows = QueryText(db.get(), "SELECT count(*) FROM Harok").toInt();
+        if (HasTable(db.get(), InfoTable)) {
+            const QString strCommand =
+                QueryText(db.get(), QByteArray("SELECT Prikaz FROM ") + InfoTable + " LIMIT 1");
+            if (!strCommand.isEmpty())
+                entry.strCommand = strCommand;
+        }
+        entry.bReadable = true;
+    } catch (const CDaoException& e) {
+        entry.strError = e.Description();
+    }
+    return entry;
+}
+
+QDateTime CBackups::MadeAt(const QString& strBackup)
+{
+    // The name holds the minute of the backup; its base is what comes before the date.
+    const QFileInfo info(strBackup);
+    const QString strName = info.fileName();
+    static const QRegularExpression stem(QStringLiteral("^(.*)-\\d{4}-\\d{2}-\\d{2}-\\d{4}"));
+    const QRegularExpressionMatch m = stem.match(strName);
+    const QDateTime made = m.hasMatch() ? ParseName(m.captured(1), strName).made : QDateTime();
+    return made.isValid() ? made : info.lastModified();
+}
+
+std::vector<CBackups::CEntry> CBackups::List(const QString& strFile, const QString& strPassword)
+{
+    std::vector<CEntry> entries;
+    for (const QString& strBackup : Files(strFile))
+        entries.push_back(Read(strBackup, strPassword));
+    return entries;
+}
+
+void CBackups::CopyDatabase(const QString& strSource, const QString& strTarget,
+                            const QString& strPassword)
+{
+    if (CDaoDatabase::KindOfPath(strSource) != CDaoDatabase::PathKind::File ||
+        QFileInfo(strSource).size() == 0)
+        throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)));
+    if (QFileInfo::exists(strTarget))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strTarget).fileName()),
+                            QStringLiteral("file exists: ") + strTarget);
+    const Connection src = OpenKeyed(strSource, false, strPassword);
+    try {
+        if (!HasTable(src.get(), Schema::Harok))
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)));
+    } catch (const CDaoException& e) {
+        if (e.Code() == SQLITE_NOTADB)
+            throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)),
+                                e.Detail());
+        throw;
+    }
+    CopyInto(src.get(), strTarget, strPassword);
+}
+
+QString CBackups::StageRestore(const QString& strBackup, const QString& strFile,
+                               const QString& strPassword)
+{
+    const QFileInfo file(strFile);
+    if (QFileInfo(strBackup) == file)
+        throw CDaoException(SQLITE_MISUSE, Msg::BackupNotOurs.arg(Native(strBackup)));
+    // Hidden and not ending in "mdb": a copy cut short is never taken for a database.
+    const QString strPart =
+        file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".obnova"));
+    QFile::remove(strPart);
+    CopyDatabase(strBackup, strPart, strPassword);
+    if (file.exists())
+        QFile::setPermissions(strPart, QFile::permissions(strFile));
+    return strPart;
+}
+
+void CBackups::CompleteRestore(const QString& strStaged, const QString& strFile)
+{
+    const QFileInfo file(strFile);
+    if (CDaoDatabase::IsInUse(strFile)) {
+        QFile::remove(strStaged);
+        throw CDaoException(SQLITE_BUSY, Msg::RestoreInUse.arg(file.fileName()));
+    }
+    // A journal left by the file's last connection belongs to the old content.
+    QFile::remove(file.absoluteFilePath() + QStringLiteral("-journal"));
+    if (::rename(QFile::encodeName(strStaged).constData(),
+                 QFile::encodeName(file.absoluteFilePath()).constData()) != 0) {
+        const int nError = errno;
+        QFile::remove(strStaged);
+        throw CDaoException::FromSqlite(nError == ENOSPC ? SQLITE_FULL : SQLITE_CANTOPEN,
+                                        QString::fromLocal8Bit(std::strerror(nError)));
+    }
+    SyncPath(file.absolutePath(), true);
+}
+
+void CBackups::Restore(const QString& strBackup, const QString& strFile, const QString& strPassword)
+{
+    if (CDaoDatabase::IsInUse(strFile))
+        throw CDaoException(SQLITE_BUSY, Msg::RestoreInUse.arg(QFileInfo(strFile).fileName()));
+    CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
+}
+
+CBackupWriter::CBackupWriter(const QString& strFile, const QString& strPassword)
+    : m_strFile(QFileInfo(strFile).absoluteFilePath()), m_strPassword(strPassword)
+{
+}
+
+CBackupWriter::~CBackupWriter()
+{
+    Discard();
+}
+
+void CBackupWriter::Discard() noexcept
+{
+    m_dest.reset();
+    if (!m_strPart.isEmpty())
+        QFile::remove(m_strPart);
+    m_strPart.clear();
+    m_strFolder.clear();
+    m_bPending = false;
+}
+
+void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
+{
+    Discard();
+    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
+                            QStringLiteral("no backup folder: ") + strFolder);
+    m_strFolder = strFolder;
+    // Hidden: it waits there for the next backup while the file is open.
+    m_strPart =
+        QDir(strFolder).filePath(QLatin1Char('.') + QFileInfo(m_strFile).completeBaseName() +
+                                 QStringLiteral("-nova.mdb") + kPartSuffix);
+    RemoveParts(m_strFile);
+    try {
+        m_dest = CreateTarget(m_strPart, m_strPassword);
+        // The first write derives the key of the new file: that costs most of the time of a
+        // small backup, and is spent here, ahead of the command. It fixes the page size too.
+        if (bDeriveKey)
+            Exec(m_dest.get(), "CREATE TABLE skladovka_nova (x)");
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+void CBackupWriter::Prepare()
+{
+    if (m_dest && !m_bPending)
+        return;
+    try {
+        PrepareIn(CBackups::BesideFolder(m_strFile));
+    } catch (const CDaoException& beside) {
+        try {
+            PrepareIn(CBackups::FallbackFolder(m_strFile));
+        } catch (const CDaoException&) {
+            // The folder beside the file is where the user looks: its reason is told.
+            throw beside;
+        }
+    }
+}
+
+void CBackupWriter::Copy(CDaoDatabase& db, const QString& strCommand, const QDateTime& now)
+{
+    if (m_bPending)
+        Discard(); // a copy never completed is of no use
+    Prepare();
+    const auto copy = [&] {
+        CopyPages(m_dest.get(), db.Handle());
+        WriteInfo(m_dest.get(), strCommand, now, m_strFile);
+    };
+    try {
+        copy();
+    } catch (const CDaoException& first) {
+        // A full disk or a folder gone: the other folder once more, if it was not that one.
+        const bool bWasBeside = m_strFolder == CBackups::BesideFolder(m_strFile);
+        Discard();
+        if (!bWasBeside)
+            throw;
+        try {
+            PrepareIn(CBackups::FallbackFolder(m_strFile), false);
+            copy();
+        } catch (const CDaoException&) {
+            Discard();
+            throw first;
+        }
+    }
+    m_made = now;
+    m_bPending = true;
+}
+
+QString CBackupWriter::Complete()
+{
+    if (!m_bPending)
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("no backup copied to complete"));
+    QString strFinal;
+    try {
+        CloseAndSync(m_dest, m_strPart);
+        // A backup is as private as its file.
+        if (QFileInfo::exists(m_strFile))
+            QFile::setPermissions(m_strPart, QFile::permissions(m_strFile));
+        strFinal = QDir(m_strFolder).filePath(UniqueName(m_strFile, m_made));
+        if (::rename(QFile::encodeName(m_strPart).constData(),
+                     QFile::encodeName(strFinal).constData()) != 0)
+            ThrowErrno(errno);
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    SyncPath(m_strFolder, true);
+    m_strPart.clear();
+    Discard();
+    // The oldest beyond the number kept go; the one just written stays whatever the clock says.
+    int nKept = 1;
+    for (const CFound& backup : FindBackups(m_strFile)) {
+        if (QFileInfo(backup.strPath) == QFileInfo(strFinal))
+            continue;
+        if (nKept < CBackups::Keep())
+            ++nKept;
+        else
+            QFile::remove(backup.strPath);
+    }
+    return strFinal;
+}

@@ -1,0 +1,394 @@
+// Backups of real database files: written with the key from the open connection, named by the
+// minute and made unique, the number kept, the folder in the user's data folder when the one
+// beside the file can't be made, failures that leave nothing behind, and restoring a file
+// wholly from a backup.
+#include <QtTest>
+
+#include <memory>
+#include <QCryptographicHash>
+#include <QSettings>
+#include <QStandardPaths>
+#include <sys/stat.h>
+
+#include "common/testdb.h"
+#include "store/backup.h"
+#include "store/daodatabase.h"
+#include "store/daoexception.h"
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 18), QTime(14, 32, 10));
+
+QByteArray Digest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<none>");
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A file of its own folder with stocktakings 1 and 2 and three rows in the second.
+QString MakeFile(const QString& strFolder, const QString& strName = QStringLiteral("bar.mdb"))
+{
+    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strFolder;
+    QDir(strDir).removeRecursively();
+    QDir().mkpath(strDir);
+    const QString strPath = strDir + QLatin1Char('/') + strName;
+    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
+    QStringList statements{QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
+                                          "('2026-12-15 00:00:00', 'EUR')")};
+    for (int i = 1; i <= 3; ++i) {
+        TestDb::Row row;
+        row.idSkladovka = 2;
+        row.idTovaru = i;
+        row.nazov = QStringLiteral("Tovar %1").arg(i);
+        row.cenaJ = double(i);
+        statements << TestDb::InsertSql(row);
+    }
+    TestDb::Exec(strPath, statements);
+    return strPath;
+}
+
+int Count(const QString& strPath, const QString& strTable)
+{
+    return TestDb::Query(strPath, QStringLiteral("SELECT count(*) FROM ") + strTable)
+        .value(0)
+        .value(0)
+        .toInt();
+}
+
+QString Backup(const QString& strFile, const QString& strCommand, const QDateTime& now = kNow)
+{
+    CDaoDatabase db;
+    db.Open(strFile, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    return CBackups::Write(db, TestDb::Password(), strCommand, now);
+}
+
+QStringList Names(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
+}
+
+// A regular file where a folder should be: no one, not even root, makes the folder there.
+void Block(const QString& strFolder)
+{
+    QDir(strFolder).removeRecursively();
+    QDir().mkpath(QFileInfo(strFolder).absolutePath());
+    QFile file(strFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writesKeyedCopyOfOpenFile();
+    void writerInTwoSteps();
+    void namesUniqueWithinMinute();
+    void keepsTheNewest_data();
+    void keepsTheNewest();
+    void fallsBackToDataFolder();
+    void failureLeavesNothing();
+    void leftoversRemovedAndIgnored();
+    void restoreReplacesWholeFile();
+    void restoreRefusals_data();
+    void restoreRefusals();
+};
+
+void TestBackup::init()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
+    QCoreApplication::setApplicationName(QStringLiteral("Skladovka"));
+    QSettings().clear();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+}
+
+void TestBackup::writesKeyedCopyOfOpenFile()
+{
+    const QString file = MakeFile(QStringLiteral("write"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    const QString backup =
+        CBackups::Write(db, TestDb::Password(), QStringLiteral("Nová inventúra"), kNow);
+    QCOMPARE(QFileInfo(backup).absolutePath(), QFileInfo(file).absolutePath() + "/bar.zalohy");
+    QCOMPARE(QFileInfo(backup).fileName(), QStringLiteral("bar-2026-12-18-1432.mdb"));
+    // As private as the file.
+    QCOMPARE(QFile::permissions(backup) & 0x0777, QFile::permissions(file) & 0x0777);
+    QCOMPARE(QFile::permissions(backup) & (QFile::ReadOther | QFile::ReadGroup),
+             QFileDevice::Permissions());
+    // The file stays open and usable; the copy opens with the same key while it is.
+    db.Execute(QStringLiteral("DELETE FROM Harok"));
+    db.Close();
+    QCOMPARE(Count(file, "Harok"), 0);
+    QCOMPARE(Count(backup, "Harok"), 3);
+    QCOMPARE(TestDb::Query(backup, "SELECT NazovTovaru FROM Harok ORDER BY IdTovaru")
+                 .value(2)
+                 .value(0)
+                 .toString(),
+             QStringLiteral("Tovar 3"));
+    QCOMPARE(TestDb::Query(backup, "PRAGMA integrity_check").value(0).value(0).toString(),
+             QStringLiteral("ok"));
+    // Without the key it is no database.
+    {
+        CDaoDatabase wrong;
+        QVERIFY_THROWS_EXCEPTION(CDaoException,
+                                 wrong.Open(backup, false, true, CDaoDatabase::ConnectText("iné")));
+    }
+
+    const CBackups::CEntry entry = CBackups::Read(backup, TestDb::Password());
+    QVERIFY2(entry.bReadable, qPrintable(entry.strError));
+    QCOMPARE(entry.strCommand, QStringLiteral("Nová inventúra"));
+    QCOMPARE(entry.made, QDateTime(QDate(2026, 12, 18), QTime(14, 32)));
+    QCOMPARE(entry.nStocktakings, 2);
+    QCOMPARE(entry.latest.date(), QDate(2026, 12, 15));
+    QCOMPARE(entry.nRows, 3);
+    QCOMPARE(Names(CBackups::Files(file)), QStringList{QFileInfo(backup).fileName()});
+}
+
+void TestBackup::writerInTwoSteps()
+{
+    const QString file = MakeFile(QStringLiteral("twosteps"));
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    const QString folder = CBackups::BesideFolder(file);
+    {
+        CBackupWriter writer(file, TestDb::Password());
+        writer.Prepare();
+        QVERIFY(!writer.IsPending());
+        writer.Copy(db, "Vymazať inventúru", kNow);
+        QVERIFY(writer.IsPending());
+        // The command runs between the steps; the backup holds the file as it was before.
+        db.Execute(QStringLiteral("DELETE FROM Harok"));
+        QVERIFY(CBackups::Files(file).isEmpty());
+        const QString backup = writer.Complete();
+        QVERIFY(!writer.IsPending());
+        QCOMPARE(CBackups::Files(file), QStringList{backup});
+        QCOMPARE(Count(backup, "Harok"), 3);
+        QCOMPARE(CBackups::Read(backup, TestDb::Password()).strCommand,
+                 QStringLiteral("Vymazať inventúru"));
+        // Made ready again and copied, then given up: nothing of it stays.
+        writer.Copy(db, "Nová inventúra", kNow);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"bar-2026-12-18-1432.mdb"});
+    // A writer given up before its copy leaves nothing either.
+    {
+        CBackupWriter writer(file, TestDb::Password());
+        writer.Prepare();
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestBackup::namesUniqueWithinMinute()
+{
+    const QString file = MakeFile(QStringLiteral("unique"));
+    Backup(file, "A");
+    Backup(file, "B");
+    Backup(file, "C", kNow.addSecs(40)); // the same minute still
+    Backup(file, "D", kNow.addSecs(-120));
+    // Newest first: by minute, then by the number of the name.
+    QCOMPARE(Names(CBackups::Files(file)),
+             (QStringList{"bar-2026-12-18-1432-3.mdb", "bar-2026-12-18-1432-2.mdb",
+                          "bar-2026-12-18-1432.mdb", "bar-2026-12-18-1430.mdb"}));
+    QStringList commands;
+    for (const CBackups::CEntry& entry : CBackups::List(file, TestDb::Password()))
+        commands << entry.strCommand;
+    QCOMPARE(commands, (QStringList{"C", "B", "A", "D"}));
+    // A file of another name beside it has backups of its own.
+    const QString other = QFileInfo(file).absolutePath() + "/barmdb.mdb";
+    QFile::copy(file, other);
+    QVERIFY(CBackups::Files(other).isEmpty());
+}
+
+void TestBackup::keepsTheNewest_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("default 20") << QVariant() << 23 << 20;
+    QTest::newRow("setting 3") << QVariant(3) << 5 << 3;
+    QTest::newRow("setting 1") << QVariant(1) << 3 << 1;
+    QTest::newRow("0 is no number of backups") << QVariant(0) << 22 << 20;
+    QTest::newRow("text") << QVariant("veľa") << 21 << 20;
+}
+
+void TestBackup::keepsTheNewest()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(int, written);
+    QFETCH(int, kept);
+    if (setting.isValid())
+        QSettings().setValue("backup/keep", setting);
+    const QString file = MakeFile(QStringLiteral("keep"));
+    QStringList all;
+    for (int i = 0; i < written; ++i)
+        all.prepend(QFileInfo(Backup(file, QString::number(i), kNow.addSecs(60 * i))).fileName());
+    QCOMPARE(Names(CBackups::Files(file)), all.mid(0, kept));
+    // A clock set back: the backup just written is kept, the oldest before it goes.
+    const QString early = Backup(file, "early", kNow.addDays(-30));
+    QVERIFY(QFileInfo::exists(early));
+    QCOMPARE(CBackups::Files(file).size(), kept);
+    if (kept > 1)
+        QCOMPARE(QFileInfo(CBackups::Files(file).first()).fileName(), all.first());
+}
+
+void TestBackup::fallsBackToDataFolder()
+{
+    const QString file = MakeFile(QStringLiteral("fallback"));
+    Block(CBackups::BesideFolder(file));
+    const QString backup = Backup(file, "Peňažná mena");
+    QCOMPARE(QFileInfo(backup).absolutePath(), CBackups::FallbackFolder(file));
+    QVERIFY(CBackups::FallbackFolder(file).startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    QVERIFY(QFileInfo(CBackups::FallbackFolder(file)).fileName().startsWith("bar-"));
+    QCOMPARE(Count(backup, "Harok"), 3);
+    QCOMPARE(CBackups::Files(file), QStringList{backup});
+    // A file of the same name in another folder does not share them.
+    const QString twin = MakeFile(QStringLiteral("fallback-twin"));
+    QVERIFY(CBackups::FallbackFolder(twin) != CBackups::FallbackFolder(file));
+    QVERIFY(CBackups::Files(twin).isEmpty());
+    // Once the folder beside can be made again, both folders are listed.
+    QFile::remove(CBackups::BesideFolder(file));
+    const QString beside = Backup(file, "Prepočítať inventúru", kNow.addSecs(60));
+    QCOMPARE(CBackups::Files(file), (QStringList{beside, backup}));
+}
+
+void TestBackup::failureLeavesNothing()
+{
+    const QString file = MakeFile(QStringLiteral("failure"));
+    const QByteArray before = Digest(file);
+    Block(CBackups::BesideFolder(file));
+    Block(CBackups::FallbackFolder(file));
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    try {
+        CBackups::Write(db, TestDb::Password(), "Nová inventúra", kNow);
+        QFAIL("a backup was written");
+    } catch (const CDaoException& e) {
+        // The reason names the folder beside the file, where the user looks.
+        QVERIFY2(e.Description().contains("bar.zalohy"), qPrintable(e.Description()));
+    }
+    // The file is still open and can be written.
+    db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 1"));
+    db.Close();
+    QVERIFY(Digest(file) != before);
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"bar.mdb", "bar.zalohy"}));
+}
+
+void TestBackup::leftoversRemovedAndIgnored()
+{
+    const QString file = MakeFile(QStringLiteral("leftovers"));
+    const QString folder = CBackups::BesideFolder(file);
+    QDir().mkpath(folder);
+    // A backup cut short, and files that are no backups of this file.
+    for (const char* name : {"bar-2026-12-17-0900.mdb.part", ".bar-nova.mdb.part", "bar-zle.mdb",
+                             "bar-2026-12-17.mdb", "ine-2026-12-17-0900.mdb"}) {
+        QFile junk(folder + '/' + name);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("x");
+    }
+    QVERIFY(CBackups::Files(file).isEmpty());
+    const QString backup = Backup(file, "X");
+    QCOMPARE(CBackups::Files(file), QStringList{backup});
+    // What was cut short is gone, and the backup left nothing of its own beside it.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"bar-2026-12-17.mdb", "bar-2026-12-18-1432.mdb", "bar-zle.mdb",
+                          "ine-2026-12-17-0900.mdb"}));
+    // An unreadable backup is listed as such, with the reason.
+    QFile::copy(folder + "/bar-zle.mdb", folder + "/bar-2026-12-18-1500.mdb");
+    const std::vector<CBackups::CEntry> entries = CBackups::List(file, TestDb::Password());
+    QCOMPARE(int(entries.size()), 2);
+    QVERIFY(!entries[0].bReadable);
+    QVERIFY(!entries[0].strError.isEmpty());
+    QVERIFY(entries[1].bReadable);
+}
+
+void TestBackup::restoreReplacesWholeFile()
+{
+    const QString file = MakeFile(QStringLiteral("restore"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QString backup = Backup(file, "Vymazať inventúru");
+    const QByteArray backupBytes = Digest(backup);
+    TestDb::Exec(file, {QStringLiteral("DELETE FROM Harok"),
+                        QStringLiteral("DELETE FROM Skladovka WHERE Id = 2")});
+    QCOMPARE(Count(file, "Skladovka"), 1);
+
+    CBackups::Restore(backup, file, TestDb::Password());
+    QCOMPARE(Count(file, "Skladovka"), 2);
+    QCOMPARE(Count(file, "Harok"), 3);
+    QCOMPARE(TestDb::Query(file, "PRAGMA integrity_check").value(0).value(0).toString(),
+             QStringLiteral("ok"));
+    // The backup's own table stays in the backup.
+    QCOMPARE(Count(file, "sqlite_master WHERE name = 'SkladovkaZaloha'"), 0);
+    QCOMPARE(Digest(backup), backupBytes);
+    QCOMPARE(QFile::permissions(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                           QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"bar.mdb"});
+    // The restored file opens as any other, exclusively and writable.
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    QVERIFY(!db.IsReadOnly());
+}
+
+void TestBackup::restoreRefusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file in use") << "in use";
+    QTest::newRow("backup is no database") << "random";
+    QTest::newRow("backup of another key") << "key";
+    QTest::newRow("backup missing") << "missing";
+    QTest::newRow("backup is the file") << "same";
+}
+
+void TestBackup::restoreRefusals()
+{
+    QFETCH(QString, kind);
+    const QString file = MakeFile(QStringLiteral("refusal"));
+    QString backup = Backup(file, "X");
+    if (kind == "random") {
+        QFile out(backup);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray bytes(8192, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919) % 251);
+        out.write(bytes);
+    } else if (kind == "key") {
+        QFile::remove(backup);
+        CDaoDatabase::CreateFile(backup, QStringLiteral("iné heslo"),
+                                 {QStringLiteral("CREATE TABLE Harok (Id INTEGER)")});
+    } else if (kind == "missing") {
+        QFile::remove(backup);
+    } else if (kind == "same") {
+        backup = file;
+    }
+    const QByteArray before = Digest(file);
+    std::unique_ptr<TestDb::CHolder> holder;
+    if (kind == "in use") {
+        holder = std::make_unique<TestDb::CHolder>(file);
+        QVERIFY(holder->Holds());
+    }
+    try {
+        CBackups::Restore(backup, file, TestDb::Password());
+        QFAIL("restored");
+    } catch (const CDaoException& e) {
+        QVERIFY(!e.Description().isEmpty());
+    }
+    holder.reset();
+    QCOMPARE(Digest(file), before);
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"bar.mdb"});
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"

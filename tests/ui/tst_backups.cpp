@@ -1,0 +1,538 @@
+// Backups and restore in the real window: a backup before each command that rewrites many
+// records and at the first opening of a day, a backup that can't be written never stopping the
+// command, the restore dialog, the read-only view of a backup, restoring and undoing it, and
+// the settings file kept private.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <sys/stat.h>
+
+#include "common/sheettest.h"
+#include "common/testdb.h"
+#include "common/uitest.h"
+#include "res/messages.h"
+#include "res/resource.h"
+#include "store/backup.h"
+#include "store/daoexception.h"
+#include "store/skladovkadoc.h"
+#include "ui/cdialog.h"
+#include "ui/dialogrestore.h"
+#include "ui/mainframe.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaapp.h"
+#include "ui/skladovkaview.h"
+
+using SheetTest::F;
+using UiTest::CMessageRecorder;
+using UiTest::CModalHook;
+
+namespace {
+
+QByteArray Digest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<none>");
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// bar.mdb in a folder of its own: stocktaking 1 and the latest, 2 (EUR), with two rows; the
+// second row's stored sold value (999) is stale until the sheet is recalculated.
+QString MakeFile(const QString& strFolder)
+{
+    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strFolder;
+    QDir(strDir).removeRecursively();
+    QDir().mkpath(strDir);
+    const QString strPath = strDir + QStringLiteral("/bar.mdb");
+    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
+    TestDb::Exec(
+        strPath,
+        {SheetTest::LatestStocktakingSql(),
+         TestDb::InsertSql(SheetTest::FigureRow(
+             2, 1, "Pivo", "", {F(2), 0, F(10), F(20), F(5), F(10), F(3), F(6), F(12), F(24)})),
+         TestDb::InsertSql(SheetTest::FigureRow(
+             2, 2, "Káva", "", {F(1.5), 0, F(4), F(6), F(0), F(0), F(1), F(1.5), F(3), F(999)}))});
+    return strPath;
+}
+
+QVariant Value(const QString& strPath, const QString& strSql)
+{
+    return TestDb::Query(strPath, strSql).value(0).value(0);
+}
+
+// The same through the window's own connection, which holds the file.
+QVariant Value(UiTest::CAppWindow& window, const QString& strSql)
+{
+    return TestDb::Query(window.Doc()->m_database, strSql).value(0).value(0);
+}
+
+QString Command(const QString& strBackup)
+{
+    return CBackups::Read(strBackup, TestDb::Password()).strCommand;
+}
+
+void Block(const QString& strFolder)
+{
+    QDir(strFolder).removeRecursively();
+    QDir().mkpath(QFileInfo(strFolder).absolutePath());
+    QFile file(strFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// Runs "Obnoviť zo zálohy" and answers its dialog with the function.
+void RunRestoreDialog(UiTest::CAppWindow& window,
+                      const std::function<void(CDialogRestore*)>& answer)
+{
+    CModalHook hook([&answer](CDialog* pDialog) {
+        auto* pRestore = qobject_cast<CDialogRestore*>(pDialog);
+        QVERIFY(pRestore);
+        answer(pRestore);
+    });
+    window.Command(ID_FILE_RESTORE);
+}
+
+// Marks the backup of the list whose path is strBackup.
+void Mark(CDialogRestore* pDialog, const QString& strBackup)
+{
+    for (int i = 0; i < pDialog->m_listBackups->GetItemCount(); ++i) {
+        const auto& entry = pDialog->m_entries[size_t(pDialog->m_listBackups->GetItemData(i))];
+        if (entry.strPath == strBackup) {
+            pDialog->m_listBackups->SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED,
+                                                 LVIS_SELECTED | LVIS_FOCUSED);
+            pDialog->m_listBackups->SetSelectionMark(i);
+            return;
+        }
+    }
+    QFAIL("backup not listed");
+}
+
+} // namespace
+
+class TestBackups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void backupBeforeCommand_data();
+    void backupBeforeCommand();
+    void backupOfTheDayOnce();
+    void backupBeforeUpgrade();
+    void failedBackupDoesNotStop();
+    void restoreDialogLists();
+    void backupViewRefusesWrites();
+    void restoreAndUndo();
+    void restoreRefusedWithoutOwnBackup();
+    void settingsFilePrivate();
+};
+
+void TestBackups::init()
+{
+    UiTest::ClearProfile();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+}
+
+void TestBackups::backupBeforeCommand_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("query"); // the same before the command in the backup
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<QVariant>("after");
+    QTest::newRow("new stocktaking")
+        << IDC_NEW_STOCKTAKING << "Nová inventúra"
+        << "SELECT count(*) FROM Skladovka" << QVariant(2) << QVariant(3);
+    QTest::newRow("delete stocktaking")
+        << IDC_DELETE_STOCKTAKING << "Vymazať inventúru"
+        << "SELECT count(*) FROM Harok" << QVariant(2) << QVariant(0);
+    QTest::newRow("currency") << ID_CURRENCY << "Peňažná mena"
+                              << "SELECT mena FROM Skladovka WHERE Id = 2" << QVariant("EUR")
+                              << QVariant("CZK");
+    QTest::newRow("goods from a price list")
+        << ID_IMPORT_GOODS << "Načítať tovar zo súboru"
+        << "SELECT count(*) FROM Harok" << QVariant(2) << QVariant(3);
+    QTest::newRow("till's sales") << ID_IMPORT_TILL << "Načítať predaj z pokladne"
+                                  << "SELECT pokladna FROM Harok WHERE IdTovaru = 1"
+                                  << QVariant(double(EMPTY_FIGURE)) << QVariant(3.0);
+    QTest::newRow("recalculate") << ID_RECALCULATE << "Prepočítať inventúru"
+                                 << "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"
+                                 << QVariant(999.0) << QVariant(4.5);
+}
+
+void TestBackups::backupBeforeCommand()
+{
+    QFETCH(int, command);
+    QFETCH(QString, name);
+    QFETCH(QString, query);
+    QFETCH(QVariant, before);
+    QFETCH(QVariant, after);
+    const QString file = MakeFile(QStringLiteral("command"));
+    const QString priceList = QFileInfo(file).absolutePath() + "/cennik.csv";
+    {
+        QFile csv(priceList);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(command == ID_IMPORT_TILL ? "Názov;Množstvo\nPivo;3\n" : "Názov;Cena\nRum;5\n");
+    }
+    UiTest::SetNextFileAnswer(priceList);
+    CMessageRecorder messages(IDYES);
+    QStringList backups;
+    {
+        UiTest::CAppWindow window({file});
+        QVERIFY(window.Doc()->m_bOpen);
+        backups = CBackups::Files(file);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(Command(backups.first()), QString(Msg::BackupOfTheDay));
+
+        CModalHook hook([](CDialog* pDialog) {
+            if (auto* pCombo = pDialog->Item<QComboBox>(IDC_MENA_COMBO))
+                pCombo->setCurrentIndex(pCombo->findText("CZK"));
+            UiTest::PressOk(pDialog);
+        });
+        window.Command(command);
+        QCOMPARE(window.Frame()->MessageText(),
+                 Msg::BackupWritten.arg(QFileInfo(CBackups::Files(file).first()).fileName()));
+    }
+    QCOMPARE(messages.Count(), command == IDC_DELETE_STOCKTAKING ? 1 : 0);
+    backups = CBackups::Files(file);
+    QCOMPARE(backups.size(), 2);
+    QCOMPARE(Command(backups.first()), name);
+    QCOMPARE(Value(backups.first(), query), before);
+    QCOMPARE(Value(file, query), after);
+    UiTest::ClearFileAnswers();
+}
+
+void TestBackups::backupOfTheDayOnce()
+{
+    const QString file = MakeFile(QStringLiteral("daily"));
+    CMessageRecorder messages;
+    {
+        UiTest::CAppWindow window({file});
+        QCOMPARE(CBackups::Files(file).size(), 1);
+        // Opening it again the same day, in the same window or a new one, writes none.
+        window.Command(ID_FILE_NEW);
+        QVERIFY(window.App()->OpenDocumentFile(file));
+    }
+    {
+        UiTest::CAppWindow window({file});
+        QCOMPARE(CBackups::Files(file).size(), 1);
+    }
+    // Another file opened the same day gets its own.
+    const QString other = QFileInfo(file).absolutePath() + "/druhy.mdb";
+    QFile::copy(file, other);
+    {
+        UiTest::CAppWindow window({other});
+        QCOMPARE(CBackups::Files(other).size(), 1);
+    }
+    // The day the file was backed up is what counts: a day gone by, and it is written again.
+    QSettings settings;
+    for (const QString& key : settings.allKeys()) {
+        if (key.startsWith("backup/day-"))
+            settings.setValue(key, QDate::currentDate().addDays(-1).toString(Qt::ISODate));
+    }
+    settings.sync();
+    {
+        UiTest::CAppWindow window({file});
+        QCOMPARE(CBackups::Files(file).size(), 2);
+    }
+    QCOMPARE(messages.Count(), 0);
+}
+
+void TestBackups::backupBeforeUpgrade()
+{
+    // A file of the older structure, without the currency and EAN columns.
+    const QString dir = TestDb::TempDir() + "/upgrade";
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    const QString file = dir + "/stary.mdb";
+    CDaoDatabase::CreateFile(
+        file, TestDb::Password(),
+        {"CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT)",
+         "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+         "IdTovaru INTEGER, NazovTovaru TEXT(255), CenaJ REAL, Pocitadlo INTEGER, StartKs REAL, "
+         "StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, KoniecCena REAL, "
+         "PredaneKs REAL, PredaneCena REAL)",
+         "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))",
+         "INSERT INTO Skladovka (Datum) VALUES ('2026-11-01 00:00:00')",
+         "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru) VALUES (1, 1, 'Rum')"});
+    CMessageRecorder messages;
+    {
+        UiTest::CAppWindow window({file});
+        QVERIFY(window.Doc()->m_bOpen);
+    }
+    // One backup, before the upgrade, of the file as it was; none more for the day.
+    const QStringList backups = CBackups::Files(file);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(Command(backups.first()), QString(Msg::BackupBeforeUpgrade));
+    QVERIFY(!Value(backups.first(), "SELECT sql FROM sqlite_master WHERE name = 'Harok'")
+                 .toString()
+                 .contains("ean"));
+    QCOMPARE(Value(file, "SELECT mena FROM Skladovka"), QVariant("SKK"));
+
+    // A file that lacks only the till's column is upgraded, and backed up, too.
+    const QString noTill = dir + "/bez-pokladne.mdb";
+    CDaoDatabase::CreateFile(
+        noTill, TestDb::Password(),
+        {"CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))",
+         "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+         "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, "
+         "StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
+         "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)",
+         "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))",
+         "INSERT INTO Skladovka (Datum, mena) VALUES ('2026-11-01 00:00:00', 'EUR')"});
+    {
+        UiTest::CAppWindow window({noTill});
+        QVERIFY(window.Doc()->m_bOpen);
+    }
+    QCOMPARE(CBackups::Files(noTill).size(), 1);
+    QCOMPARE(Command(CBackups::Files(noTill).first()), QString(Msg::BackupBeforeUpgrade));
+}
+
+void TestBackups::failedBackupDoesNotStop()
+{
+    const QString file = MakeFile(QStringLiteral("blocked"));
+    Block(CBackups::BesideFolder(file));
+    Block(CBackups::FallbackFolder(file));
+    CMessageRecorder messages(IDYES);
+    UiTest::CAppWindow window({file});
+    QVERIFY(window.Doc()->m_bOpen);
+    // The backup of the opening failed: said once, in a message and in the status bar.
+    QCOMPARE(messages.Count(), 1);
+    QVERIFY2(messages.LastText().contains("bar.zalohy"), qPrintable(messages.LastText()));
+    QVERIFY(window.Frame()->MessageText().startsWith(Msg::BackupFailedStatus.arg(QString())));
+
+    window.Frame()->SetMessageText(QString());
+    window.Command(ID_RECALCULATE);
+    QCOMPARE(Value(window, "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2").toDouble(), 4.5);
+    QVERIFY(window.Frame()->MessageText().startsWith(Msg::BackupFailedStatus.arg(QString())));
+    window.Command(IDC_DELETE_STOCKTAKING);
+    // Only the delete question came since: no second message of the backups.
+    QCOMPARE(messages.Count(), 2);
+    QCOMPARE(messages.LastText(), QString(Msg::AskDeleteStocktaking));
+    QCOMPARE(Value(window, "SELECT count(*) FROM Skladovka"), QVariant(1));
+    QVERIFY(CBackups::Files(file).isEmpty());
+}
+
+void TestBackups::restoreDialogLists()
+{
+    const QString file = MakeFile(QStringLiteral("dialog"));
+    CMessageRecorder messages(IDYES);
+    UiTest::CAppWindow window({file});
+    window.Command(IDC_DELETE_STOCKTAKING);
+    window.UpdateCommands();
+    QVERIFY(window.Action(ID_FILE_RESTORE)->isEnabled());
+    int nShown = 0;
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        ++nShown;
+        QCOMPARE(pDialog->windowTitle(), QStringLiteral("Obnoviť zo zálohy"));
+        CListCtrl* pList = pDialog->m_listBackups;
+        QCOMPARE(pList->GetItemCount(), 2);
+        // Newest first: the one before the delete, then the one of the opening.
+        QCOMPARE(pList->GetItemText(0, 1), QStringLiteral("Vymazať inventúru"));
+        QCOMPARE(pList->GetItemText(0, 2), QStringLiteral("2"));
+        QCOMPARE(pList->GetItemText(0, 3),
+                 QLocale().toString(QDate(2026, 12, 20), QLocale::ShortFormat));
+        QCOMPARE(pList->GetItemText(0, 4), QStringLiteral("2"));
+        QCOMPARE(pList->GetItemText(1, 1), QString(Msg::BackupOfTheDay));
+        QVERIFY(pList->GetItemText(0, 0).contains(
+            QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QVERIFY(pDialog->GetDlgItem(IDC_OK)->isEnabled());
+        QVERIFY(!pDialog->GetDlgItem(IDC_RESTORE_BACK)->isEnabled());
+        UiTest::PressCancel(pDialog);
+    });
+    QCOMPARE(nShown, 1);
+    QCOMPARE(window.Title(), QStringLiteral("bar.mdb - Skladovka"));
+    // Without a file, there is nothing to restore.
+    window.Command(ID_FILE_NEW);
+    window.UpdateCommands();
+    QVERIFY(!window.Action(ID_FILE_RESTORE)->isEnabled());
+}
+
+void TestBackups::backupViewRefusesWrites()
+{
+    const QString file = MakeFile(QStringLiteral("view"));
+    CMessageRecorder messages(IDYES);
+    UiTest::CAppWindow window({file});
+    window.Command(IDC_DELETE_STOCKTAKING);
+    const QString backup = CBackups::Files(file).first();
+    const QByteArray backupBytes = Digest(backup);
+    const QByteArray fileBytes = Digest(file);
+
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        Mark(pDialog, backup);
+        UiTest::PressOk(pDialog);
+    });
+    CSkladovkaDoc* pDoc = window.Doc();
+    QVERIFY(pDoc->IsBackupView());
+    QVERIFY(window.Title().startsWith("bar.mdb (záloha "));
+    QVERIFY(window.Title().endsWith(") - Skladovka"));
+    // The backup's data: two stocktakings, the latest with its two rows.
+    QCOMPARE(window.View()->m_comboStocktakings->count(), 2);
+    QCOMPARE(window.View()->m_listRows->GetItemCount(), 2);
+
+    // Every writing command is greyed; looking and printing are not.
+    window.UpdateCommands();
+    for (int nID : {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS,
+                    ID_IMPORT_GOODS, ID_SCAN_COUNTING, ID_IMPORT_TILL})
+        QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    window.View()->m_listRows->SetSelectionMark(0);
+    window.UpdateCommands();
+    for (int nID : {ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
+        QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_COUNT_SHEET, ID_SEARCH_ITEM,
+                    ID_FILE_RESTORE, ID_FILE_EXPORT, ID_VIEW_OVERVIEW})
+        QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    window.Frame()->UpdateAllCommandUI();
+    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
+        auto* pButton = window.View()->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
+        QVERIFY(pButton && !pButton->isEnabled());
+    }
+    QVERIFY2(
+        window.Frame()->MessageText().startsWith(Msg::BackupViewStatus.arg(QString()).left(20)),
+        qPrintable(window.Frame()->MessageText()));
+    // Run anyway (the form's buttons, the rows list's Enter): refused with the reason.
+    messages.Clear();
+    CModalHook hook([](CDialog* pDialog) { UiTest::PressOk(pDialog); });
+    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE, ID_RECALCULATE})
+        window.View()->OnCmdMsg(nID, nullptr);
+    emit window.View()->m_listRows->returnPressed();
+    QCOMPARE(hook.Count(), 0);
+    QCOMPARE(messages.Count(), 5);
+    for (const QString& text : messages.Texts())
+        QCOMPARE(text, QString(Msg::BackupViewReadOnly));
+    // The store itself refuses a write to the copy on show.
+    QVERIFY_THROWS_EXCEPTION(CDaoException, pDoc->m_database.Execute("DELETE FROM Harok"));
+    QCOMPARE(Digest(backup), backupBytes);
+    QCOMPARE(Digest(file), fileBytes);
+
+    // Back to the file itself.
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        QVERIFY(pDialog->GetDlgItem(IDC_RESTORE_BACK)->isEnabled());
+        UiTest::Press(pDialog, IDC_RESTORE_BACK);
+    });
+    QVERIFY(!pDoc->IsBackupView());
+    QCOMPARE(window.Title(), QStringLiteral("bar.mdb - Skladovka"));
+    QCOMPARE(window.View()->m_comboStocktakings->count(), 1);
+    window.UpdateCommands();
+    QVERIFY(window.Action(ID_ADD_ITEM)->isEnabled());
+    window.Frame()->UpdateAllCommandUI();
+    QVERIFY(window.View()->findChild<QPushButton*>("ctl1001")->isEnabled());
+}
+
+void TestBackups::restoreAndUndo()
+{
+    const QString file = MakeFile(QStringLiteral("undo"));
+    CMessageRecorder messages(IDYES);
+    UiTest::CAppWindow window({file});
+    window.Command(IDC_DELETE_STOCKTAKING);
+    QCOMPARE(Value(window, "SELECT count(*) FROM Skladovka"), QVariant(1));
+    const QString beforeDelete = CBackups::Files(file).first();
+
+    // No, the default answer, changes nothing.
+    messages.Clear();
+    messages.QueueAnswer(IDNO);
+    const QByteArray fileBytes = Digest(file);
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        Mark(pDialog, beforeDelete);
+        UiTest::Press(pDialog, IDC_RESTORE_RESTORE);
+    });
+    QCOMPARE(messages.Count(), 1);
+    QCOMPARE(messages.LastType(), unsigned(MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION));
+    QVERIFY(messages.LastText().contains("bar.mdb"));
+    QCOMPARE(Digest(file), fileBytes);
+    QCOMPARE(CBackups::Files(file).size(), 2);
+
+    // Yes: the file holds the backup's data, and its own content became a backup first.
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        Mark(pDialog, beforeDelete);
+        UiTest::Press(pDialog, IDC_RESTORE_RESTORE);
+    });
+    QVERIFY(window.Doc()->m_bOpen);
+    QVERIFY(!window.Doc()->IsBackupView());
+    QCOMPARE(window.Title(), QStringLiteral("bar.mdb - Skladovka"));
+    QCOMPARE(window.View()->m_comboStocktakings->count(), 2);
+    QCOMPARE(window.View()->m_listRows->GetItemCount(), 2);
+    QVERIFY(window.Frame()->MessageText().startsWith(Msg::RestoreDone.arg(QString())));
+    const QStringList backups = CBackups::Files(file);
+    QCOMPARE(backups.size(), 3);
+    QCOMPARE(Command(backups.first()), QString(Msg::BackupBeforeRestore));
+    QCOMPARE(Value(backups.first(), "SELECT count(*) FROM Skladovka"), QVariant(1));
+    // The file is written as before: the restored one is the file on show.
+    window.Command(ID_RECALCULATE);
+    QCOMPARE(Value(window, "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2").toDouble(), 4.5);
+    QVERIFY(Value(window, "SELECT count(*) FROM sqlite_master WHERE name = 'SkladovkaZaloha'")
+                .toInt() == 0);
+
+    // Restoring the backup made before the restore undoes it, also from the view of a backup.
+    const QString beforeRestore = CBackups::Files(file).at(1);
+    QCOMPARE(Command(beforeRestore), QString(Msg::BackupBeforeRestore));
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        Mark(pDialog, beforeRestore);
+        UiTest::PressOk(pDialog);
+    });
+    QVERIFY(window.Doc()->IsBackupView());
+    RunRestoreDialog(window, [&](CDialogRestore* pDialog) {
+        Mark(pDialog, beforeRestore);
+        UiTest::Press(pDialog, IDC_RESTORE_RESTORE);
+    });
+    QVERIFY(!window.Doc()->IsBackupView());
+    QCOMPARE(window.View()->m_comboStocktakings->count(), 1);
+    QCOMPARE(Value(window, "SELECT count(*) FROM Skladovka"), QVariant(1));
+    QCOMPARE(Value(window, "PRAGMA integrity_check"), QVariant("ok"));
+}
+
+void TestBackups::restoreRefusedWithoutOwnBackup()
+{
+    const QString file = MakeFile(QStringLiteral("noown"));
+    CMessageRecorder messages(IDYES);
+    UiTest::CAppWindow window({file});
+    const QString backup = CBackups::Files(file).first();
+    window.Command(IDC_DELETE_STOCKTAKING);
+    const QByteArray fileBytes = Digest(file);
+    // From now on no backup can be written: the restore would lose the file's content.
+    const QString kept = QFileInfo(file).absolutePath() + "/kept.mdb";
+    QVERIFY(QFile::copy(backup, kept));
+    Block(CBackups::BesideFolder(file));
+    Block(CBackups::FallbackFolder(file));
+    messages.Clear();
+    window.Doc()->RestoreBackup(kept);
+    QCOMPARE(messages.Count(), 1);
+    QVERIFY(
+        messages.LastText().startsWith(Msg::RestoreNoBackup.arg("bar.mdb", QString()).left(20)));
+    QVERIFY(window.Doc()->m_bOpen);
+    QCOMPARE(Digest(file), fileBytes);
+    // Nothing staged is left beside it (the open file's own journal aside).
+    QStringList names = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll("bar.mdb-journal");
+    QCOMPARE(names, (QStringList{"bar.mdb", "bar.zalohy", "kept.mdb"}));
+}
+
+void TestBackups::settingsFilePrivate()
+{
+    const QString settingsFile = QSettings().fileName();
+    // A file made by the program is private from its first write.
+    QFile::remove(settingsFile);
+    CSkladovkaApp::SetUpApplication();
+    {
+        QSettings settings;
+        settings.setValue("database/password", "tajne");
+        settings.sync();
+    }
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(settingsFile).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    // One found readable by others is corrected at the start, its content kept.
+    QVERIFY(::chmod(QFile::encodeName(settingsFile).constData(), 0644) == 0);
+    CSkladovkaApp::SetUpApplication();
+    QCOMPARE(::stat(QFile::encodeName(settingsFile).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    QCOMPARE(QSettings().value("database/password").toString(), QStringLiteral("tajne"));
+    QSettings().remove("database/password");
+}
+
+QTEST_MAIN(TestBackups)
+#include "tst_backups.moc"
