@@ -1,0 +1,329 @@
+"""Writes small Jet 3 database files (the 2 KB page format of Access 97) for the import tests.
+
+The layout follows the file format notes of the mdbtools project (HACKING): page 0 is the
+database definition page, page 1 holds the usage maps of every table as rows of a data page,
+page 2 is the table definition of the catalog MSysObjects, whose rows name every table and the
+page of its definition. Each table then has one definition page and its data pages. Rows are
+kept shorter than 256 bytes, so no row needs a jump table. There are no indexes.
+"""
+
+import struct
+
+PAGE = 2048
+
+# Column types
+BOOL, BYTE, INT, LONG, MONEY, SINGLE, DOUBLE, DATETIME, BINARY, TEXT, OLE, MEMO = range(1, 13)
+FIXED_SIZE = {BYTE: 1, INT: 2, LONG: 4, MONEY: 8, SINGLE: 4, DOUBLE: 8, DATETIME: 8}
+
+FLAG_FIXED = 0x01
+FLAG_NULLABLE = 0x02
+FLAG_AUTO_LONG = 0x04
+
+TDEF_COLUMNS_AT = 43
+COLUMN_ENTRY = 18
+DATA_ROWS_AT = 10  # row count at 8, then the offsets
+
+CATALOG_PAGE = 2
+USAGE_PAGE = 1
+TABLES_PARENT = 0x0F000001  # the catalog's container of tables
+SYSTEM_FLAGS = -0x7FFFFFFE  # 0x80000002 as a signed value
+
+HEADER_KEY = struct.pack("<I", 0x6B39DAC7)
+
+
+def rc4(key, data):
+    s = list(range(256))
+    j = 0
+    for i in range(256):
+        j = (j + s[i] + key[i % len(key)]) & 0xFF
+        s[i], s[j] = s[j], s[i]
+    i = j = 0
+    out = bytearray()
+    for byte in data:
+        i = (i + 1) & 0xFF
+        j = (j + s[i]) & 0xFF
+        s[i], s[j] = s[j], s[i]
+        out.append(byte ^ s[(s[i] + s[j]) & 0xFF])
+    return bytes(out)
+
+
+class Column:
+    def __init__(self, name, kind, size=None, auto=False):
+        self.name = name
+        self.kind = kind
+        self.fixed = kind in FIXED_SIZE
+        self.size = FIXED_SIZE[kind] if self.fixed else (size if size is not None else 255)
+        if kind in (OLE, MEMO):
+            self.size = 0
+        self.auto = auto
+
+
+class Table:
+    def __init__(self, name, columns, rows, system=False):
+        self.name = name
+        self.columns = columns
+        self.rows = rows  # lists of values in column order; None is Null
+        self.system = system
+
+
+def _datetime_value(value):
+    """A date and time as Jet keeps it: days since 30 December 1899, the time as a fraction."""
+    import datetime
+
+    epoch = datetime.datetime(1899, 12, 30)
+    delta = value - epoch
+    return delta.days + delta.seconds / 86400.0
+
+
+def _encode_fixed(column, value):
+    kind = column.kind
+    if kind == BYTE:
+        return struct.pack("<B", value)
+    if kind == INT:
+        return struct.pack("<h", value)
+    if kind == LONG:
+        return struct.pack("<i", value)
+    if kind == SINGLE:
+        return struct.pack("<f", value)
+    if kind == DOUBLE:
+        return struct.pack("<d", value)
+    if kind == DATETIME:
+        return struct.pack("<d", _datetime_value(value))
+    if kind == MONEY:
+        return struct.pack("<q", int(round(value * 10000)))
+    raise ValueError(kind)
+
+
+def _encode_variable(column, value, codepage):
+    if column.kind in (TEXT, MEMO):
+        data = value.encode(codepage)
+    else:
+        data = bytes(value)
+    if column.kind == TEXT and len(data) > column.size:
+        raise ValueError("text longer than its column: %r" % value)
+    if column.kind in (MEMO, OLE):
+        # A long value kept inline after its 12-byte header.
+        data = struct.pack("<I", len(data) | 0x80000000) + b"\0" * 8 + data
+    return data
+
+
+def _layout(columns):
+    """Fixed offsets and variable indexes of the columns, in column order."""
+    fixed_at = 0
+    var_index = 0
+    places = []
+    for column in columns:
+        if column.fixed:
+            places.append((fixed_at, 0))
+            fixed_at += column.size
+        else:
+            places.append((0, var_index))
+            var_index += 1
+    return places, fixed_at, var_index
+
+
+def encode_row(columns, values, codepage):
+    places, fixed_len, var_count = _layout(columns)
+    fixed = bytearray(fixed_len)
+    nulls = bytearray((len(columns) + 7) // 8)
+    variables = []
+    for index, (column, value) in enumerate(zip(columns, values)):
+        if value is not None:
+            nulls[index // 8] |= 1 << (index % 8)
+        if column.fixed:
+            if value is not None:
+                at = places[index][0]
+                fixed[at : at + column.size] = _encode_fixed(column, value)
+        else:
+            variables.append(b"" if value is None else _encode_variable(column, value, codepage))
+    row = bytearray([len(columns)]) + fixed
+    if var_count:
+        offsets = []
+        for data in variables:
+            offsets.append(len(row))
+            row += data
+        eod = len(row)
+        row.append(eod & 0xFF)
+        for at in reversed(offsets):
+            row.append(at & 0xFF)
+        row.append(var_count)
+    row += nulls
+    if len(row) > 255:
+        raise ValueError("row too long for a file without jump tables")
+    return bytes(row)
+
+
+def _data_pages(rows, tdef_page):
+    """Packs rows into data pages, from the end of each page backwards."""
+    pages = []
+    current = []
+    used = DATA_ROWS_AT
+    for row in rows:
+        if current and used + 2 + len(row) > PAGE:
+            pages.append(current)
+            current, used = [], DATA_ROWS_AT
+        current.append(row)
+        used += 2 + len(row)
+    if current or not pages:
+        pages.append(current)
+    out = []
+    for rows_of_page in pages:
+        page = bytearray(PAGE)
+        page[0] = 0x01
+        page[1] = 0x01
+        struct.pack_into("<I", page, 4, tdef_page)
+        struct.pack_into("<H", page, 8, len(rows_of_page))
+        end = PAGE
+        for i, row in enumerate(rows_of_page):
+            end -= len(row)
+            page[end : end + len(row)] = row
+            struct.pack_into("<H", page, DATA_ROWS_AT + 2 * i, end)
+        free = end - (DATA_ROWS_AT + 2 * len(rows_of_page))
+        struct.pack_into("<H", page, 2, free)
+        out.append(page)
+    return out
+
+
+def _usage_map(pages):
+    """A map of type 0 starting at page 0: one bit a page."""
+    last = max(pages) if pages else 0
+    bitmap = bytearray(last // 8 + 1)
+    for p in pages:
+        bitmap[p // 8] |= 1 << (p % 8)
+    return bytes([0]) + struct.pack("<I", 0) + bytes(bitmap)
+
+
+def _tdef_page(table, num_rows, used_ptr, free_ptr, codepage_id):
+    columns = table.columns
+    _, _, var_count = _layout(columns)
+    places, _, _ = _layout(columns)
+    page = bytearray(PAGE)
+    page[0] = 0x02
+    page[1] = 0x01
+    page[2:4] = b"VC"
+    struct.pack_into("<I", page, 12, num_rows)
+    autonumber = 0
+    if any(c.auto for c in columns):
+        autonumber = num_rows + 1
+    struct.pack_into("<I", page, 16, autonumber)
+    page[20] = 0x53 if table.system else 0x4E
+    struct.pack_into("<H", page, 21, len(columns))
+    struct.pack_into("<H", page, 23, var_count)
+    struct.pack_into("<H", page, 25, len(columns))
+    struct.pack_into("<i", page, 27, 0)
+    struct.pack_into("<i", page, 31, 0)
+    struct.pack_into("<I", page, 35, used_ptr)
+    struct.pack_into("<I", page, 39, free_ptr)
+    at = TDEF_COLUMNS_AT
+    for number, column in enumerate(columns):
+        flags = FLAG_NULLABLE
+        if column.fixed:
+            flags |= FLAG_FIXED
+        if column.auto:
+            flags |= FLAG_AUTO_LONG
+        fixed_at, var_index = places[number]
+        entry = bytearray(COLUMN_ENTRY)
+        entry[0] = column.kind
+        struct.pack_into("<H", entry, 1, number)
+        struct.pack_into("<H", entry, 3, var_index)
+        struct.pack_into("<H", entry, 5, number)
+        if column.kind in (TEXT, MEMO):
+            struct.pack_into("<H", entry, 7, 0x409)
+            struct.pack_into("<H", entry, 9, codepage_id)
+        entry[13] = flags
+        struct.pack_into("<H", entry, 14, fixed_at)
+        struct.pack_into("<H", entry, 16, column.size)
+        page[at : at + COLUMN_ENTRY] = entry
+        at += COLUMN_ENTRY
+    for column in columns:
+        name = column.name.encode("ascii")
+        page[at] = len(name)
+        page[at + 1 : at + 1 + len(name)] = name
+        at += 1 + len(name)
+    struct.pack_into("<H", page, at, 0xFFFF)
+    at += 2
+    if at > PAGE:
+        raise ValueError("table definition longer than a page")
+    struct.pack_into("<I", page, 8, at - 8)
+    return page
+
+
+def _header(codepage_id, password):
+    page = bytearray(PAGE)
+    page[0:4] = b"\x00\x01\x00\x00"
+    page[4:19] = b"Standard Jet DB"
+    struct.pack_into("<I", page, 0x14, 0)  # Jet 3
+    plain = bytearray(126)
+
+    def put(offset, fmt, value):
+        struct.pack_into(fmt, plain, offset - 0x18, value)
+
+    put(0x3A, "<H", 0x041B)  # sort order of the Slovak language
+    put(0x3C, "<H", codepage_id)
+    put(0x3E, "<I", 0)  # no page encoding
+    secret = password.encode("cp%d" % codepage_id)[:20]
+    plain[0x42 - 0x18 : 0x42 - 0x18 + len(secret)] = secret
+    page[0x18 : 0x18 + 126] = rc4(HEADER_KEY, bytes(plain))
+    return page
+
+
+CATALOG_COLUMNS = [
+    Column("Id", LONG),
+    Column("ParentId", LONG),
+    Column("Name", TEXT, 128),
+    Column("Type", INT),
+    Column("Flags", LONG),
+    Column("LvProp", OLE),
+]
+
+
+def write_jet3(path, tables, codepage=1250, password=""):
+    """Writes the tables (Table objects) to a new Jet 3 file at path."""
+    codec = "cp%d" % codepage
+    # Pages: 0 header, 1 usage maps, 2 catalog definition, then for the catalog its data and
+    # for each table its definition and data.
+    encoded = [[encode_row(t.columns, r, codec) for r in t.rows] for t in tables]
+    next_page = 3
+    tdef_pages = []
+    data_of = []
+    for table, rows in zip(tables, encoded):
+        tdef_pages.append(next_page)
+        pages = _data_pages(rows, next_page)
+        data_of.append(pages)
+        next_page += 1 + len(pages)
+    catalog_rows = [
+        encode_row(CATALOG_COLUMNS, [CATALOG_PAGE, TABLES_PARENT, "MSysObjects", 1, SYSTEM_FLAGS, None], codec)
+    ]
+    for table, tdef in zip(tables, tdef_pages):
+        flags = SYSTEM_FLAGS if table.system else 0
+        catalog_rows.append(encode_row(CATALOG_COLUMNS, [tdef, TABLES_PARENT, table.name, 1, flags, None], codec))
+    catalog_data = _data_pages(catalog_rows, CATALOG_PAGE)
+    catalog_data_pages = list(range(next_page, next_page + len(catalog_data)))
+
+    # Usage maps: two rows (pages used, pages with free space) for every table.
+    maps = [_usage_map(catalog_data_pages), _usage_map([])]
+    for tdef, pages in zip(tdef_pages, data_of):
+        numbers = list(range(tdef + 1, tdef + 1 + len(pages)))
+        maps += [_usage_map(numbers), _usage_map([])]
+    usage = _data_pages(maps, 0)
+    if len(usage) != 1:
+        raise ValueError("usage maps longer than a page")
+
+    def map_ptr(index):
+        return (USAGE_PAGE << 8) | index
+
+    catalog_table = Table("MSysObjects", CATALOG_COLUMNS, [], system=True)
+    file_pages = {
+        0: _header(codepage, password),
+        USAGE_PAGE: usage[0],
+        CATALOG_PAGE: _tdef_page(catalog_table, len(catalog_rows), map_ptr(0), map_ptr(1), codepage),
+    }
+    for i, (table, tdef, pages) in enumerate(zip(tables, tdef_pages, data_of)):
+        file_pages[tdef] = _tdef_page(table, len(table.rows), map_ptr(2 + 2 * i), map_ptr(3 + 2 * i), codepage)
+        for k, page in enumerate(pages):
+            file_pages[tdef + 1 + k] = page
+    for k, page in enumerate(catalog_data):
+        file_pages[catalog_data_pages[k]] = page
+    with open(path, "wb") as out:
+        for number in range(max(file_pages) + 1):
+            out.write(bytes(file_pages.get(number, bytearray(PAGE))))
