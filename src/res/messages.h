@@ -120,4 +120,37 @@ inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden data
 inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
 inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
 
+// Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
+inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
+                                 "sa nedá prečítať. Nová databáza nevznikla."};
+inline constexpr CText JetNotReadable{"Súbor %1 sa nedá prečítať. Nová databáza nevznikla."};
+inline constexpr CText JetNoTables{"Súbor %1 je databáza Jet, ale nie databáza inventúr: nemá "
+                                   "tabuľky Skladovka, Harok ani Bar. Nová databáza nevznikla."};
+// %1 file, %2 what is missing ("chýba tabuľka Bar; v tabuľke Harok chýba stĺpec CenaJ").
+inline constexpr CText JetNotOurs{"Súbor %1 nie je celá databáza inventúr: %2. Nová databáza "
+                                  "nevznikla."};
+inline constexpr CText JetMissingTable{"chýba tabuľka %1"};
+inline constexpr CText JetMissingColumn{"v tabuľke %1 chýba stĺpec %2"};
+inline constexpr CText JetMissingColumns{"v tabuľke %1 chýbajú stĺpce %2"};
+inline constexpr CText JetColumnType{"stĺpec %2 v tabuľke %1 má iný typ údajov"};
+// %1 table, %2 file
+inline constexpr CText JetTableUnreadable{"Tabuľka %1 v súbore %2 sa nedá prečítať: súbor je "
+                                          "poškodený. Nová databáza nevznikla."};
+// %1 record number, %2 table, %3 page of the file, %4 record on the page, %5 file
+inline constexpr CText JetBadRecord{"Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
+                                    "strane) sa nedá prečítať: súbor %5 je poškodený. Nová "
+                                    "databáza nevznikla."};
+// %1 table, %2 record number, %3 records the table should hold, %4 file
+inline constexpr CText JetRecordsMissing{"Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 "
+                                         "chýba, súbor %4 je poškodený alebo neúplný. Nová "
+                                         "databáza nevznikla."};
+inline constexpr CText JetNotWritten{"Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla."};
+// %1 stocktakings, %2 rows, %3 new file
+inline constexpr CText JetImported{"Prenesené inventúry: %1, riadky: %2. Nová databáza: %3"};
+inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový súbor: "
+                                      "--import-jet STARÝ.mdb NOVÝ.mdb"};
+inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
+inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
+inline constexpr CText JetImportTitle{"Import starej databázy"};
+
 } // namespace Msg

@@ -97,6 +97,18 @@ inline constexpr char SqlCreateBar[] =
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 
+// Bringing an older Jet file over: the new file's starting stocktaking gives way, then every
+// record is inserted with its own Id.
+inline constexpr char SqlImportClearStocktakings[] = "DELETE FROM Skladovka";
+inline constexpr char SqlImportClearSequence[] = "DELETE FROM sqlite_sequence";
+inline constexpr char SqlImportStocktaking[] =
+    "INSERT INTO Skladovka (Id, Datum, mena) VALUES (?1, ?2, ?3)";
+inline constexpr char SqlImportRow[] =
+    "INSERT INTO Harok (Id, IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+    "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
+    "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
+inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
+
 // printf-style formatting of the texts above
 inline QString Sql(const char* text) { return QString::fromLatin1(text); }
 inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }

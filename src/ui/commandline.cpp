@@ -12,6 +12,7 @@
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
+#include "jet/jetimport.h"
 #include "ui/skladovkaapp.h"
 
 namespace {
@@ -36,7 +37,13 @@ public:
           m_optPdf(QStringLiteral("print-pdf"),
                    QStringLiteral("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do "
                                   "PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."),
-                   QStringLiteral("VÝSTUP.pdf"))
+                   QStringLiteral("VÝSTUP.pdf")),
+          m_optImportJet(QStringLiteral("import-jet"),
+                         QStringLiteral("Prenesie databázu staršieho programu (Jet .mdb) "
+                                        "STARÝ.mdb do nového súboru NOVÝ.mdb, vypíše počty "
+                                        "inventúr a riadkov a skončí. Existujúci súbor "
+                                        "neprepíše."),
+                         QStringLiteral("STARÝ.mdb"))
     {
         m_parser.setApplicationDescription(
             QStringLiteral("Skladovka – inventúra tovaru pre bary a obchody."));
@@ -45,6 +52,7 @@ public:
         m_parser.addOption(m_optVersion);
         m_parser.addOption(m_optNew);
         m_parser.addOption(m_optPdf);
+        m_parser.addOption(m_optImportJet);
         m_parser.addPositionalArgument(
             QStringLiteral("SÚBOR.mdb"),
             QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
@@ -63,6 +71,16 @@ public:
         const QStringList positional = m_parser.positionalArguments();
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
+        line.bImportJet = m_parser.isSet(m_optImportJet);
+        if (line.bImportJet) {
+            if (line.bNew || line.bPdf || positional.size() != 1) {
+                line.strError = Msg::JetImportUsage;
+            } else {
+                line.strJetOld = m_parser.value(m_optImportJet);
+                line.strJetNew = positional.constFirst();
+            }
+            return line;
+        }
         if (line.bNew && line.bPdf) {
             line.strError = Msg::NewAndPdfTogether;
         } else if (line.bNew) {
@@ -89,6 +107,7 @@ private:
     QCommandLineOption m_optVersion;
     QCommandLineOption m_optNew;
     QCommandLineOption m_optPdf;
+    QCommandLineOption m_optImportJet;
 };
 
 // Which kind of application object the run needs, decided before there is one.
@@ -108,6 +127,8 @@ Mode PeekMode(int argc, char** argv)
             break;
         if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
             mode = Mode::Pdf;
+        else if (arg == "--import-jet" || arg.startsWith("--import-jet="))
+            return Mode::Console;
         else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
                  arg == "-v" || arg == "--version")
             return Mode::Console;
@@ -123,6 +144,26 @@ int CreateDatabaseCommand(const QString& strPath)
     }
     try {
         CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
+    } catch (const CDaoException& e) {
+        PrintError(e.Description());
+        return 1;
+    }
+    return 0;
+}
+
+// Brings an older Jet file over into a new file, as the menu command does, without a window.
+int ImportJetCommand(const QString& strOld, const QString& strNew)
+{
+    if (!CSkladovkaApp::HasDatabaseSuffix(strNew)) {
+        PrintError(Msg::NewNeedsMdb.arg(strNew));
+        return 1;
+    }
+    try {
+        const CJetImportResult result = ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
+        std::fprintf(stdout, "%s\n",
+                     Msg::JetImported.arg(result.nStocktakings).arg(result.nRows).arg(strNew)
+                         .toLocal8Bit()
+                         .constData());
     } catch (const CDaoException& e) {
         PrintError(e.Description());
         return 1;
@@ -185,6 +226,8 @@ int RunProgram(int argc, char** argv)
         }
         if (rules.Parser().isSet(QStringLiteral("version")))
             rules.Parser().showVersion();
+        if (line.bImportJet)
+            return ImportJetCommand(line.strJetOld, line.strJetNew);
         return CreateDatabaseCommand(line.strNew);
     case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);

@@ -17,6 +17,10 @@ struct CCommandLineInfo
     QString strPdfDb;
     bool bNew = false;
     bool bPdf = false;
+    // --import-jet OLD.mdb NEW.mdb
+    bool bImportJet = false;
+    QString strJetOld;
+    QString strJetNew;
     QString strError; // empty for a valid line
 };
 
