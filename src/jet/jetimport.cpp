@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <iconv.h>
+#include <limits>
 #include <mdbtools.h>
 #include <memory>
 #include <QDate>
@@ -35,7 +36,10 @@ constexpr unsigned kDeletedRow = 0x4000;
     throw CDaoException(kErrorCode, strMessage, strDetail);
 }
 
-QString FileName(const QString& strPath) { return QFileInfo(strPath).fileName(); }
+QString FileName(const QString& strPath)
+{
+    return QFileInfo(strPath).fileName();
+}
 
 // What a column of the old file must hold, and which of its types can hold it.
 enum class Kind
@@ -76,13 +80,20 @@ const CWanted kStocktakingColumns[] = {
     {Schema::mena, Kind::Text, true},
 };
 const CWanted kRowColumns[] = {
-    {Schema::Id, Kind::Integer, false},         {Schema::IdSkladovka, Kind::Integer, false},
-    {Schema::IdTovaru, Kind::Integer, false},   {Schema::NazovTovaru, Kind::Text, false},
-    {Schema::ean, Kind::Text, true},            {Schema::CenaJ, Kind::Figure, false},
-    {Schema::Pocitadlo, Kind::Integer, false},  {Schema::StartKs, Kind::Figure, false},
-    {Schema::StartCena, Kind::Figure, false},   {Schema::PrijemKs, Kind::Figure, false},
-    {Schema::PrijemCena, Kind::Figure, false},  {Schema::KoniecKs, Kind::Figure, false},
-    {Schema::KoniecCena, Kind::Figure, false},  {Schema::PredaneKs, Kind::Figure, false},
+    {Schema::Id, Kind::Integer, false},
+    {Schema::IdSkladovka, Kind::Integer, false},
+    {Schema::IdTovaru, Kind::Integer, false},
+    {Schema::NazovTovaru, Kind::Text, false},
+    {Schema::ean, Kind::Text, true},
+    {Schema::CenaJ, Kind::Figure, false},
+    {Schema::Pocitadlo, Kind::Integer, false},
+    {Schema::StartKs, Kind::Figure, false},
+    {Schema::StartCena, Kind::Figure, false},
+    {Schema::PrijemKs, Kind::Figure, false},
+    {Schema::PrijemCena, Kind::Figure, false},
+    {Schema::KoniecKs, Kind::Figure, false},
+    {Schema::KoniecCena, Kind::Figure, false},
+    {Schema::PredaneKs, Kind::Figure, false},
     {Schema::PredaneCena, Kind::Figure, false},
 };
 const CWanted kShopColumns[] = {
@@ -120,11 +131,30 @@ public:
     MdbHandle* Handle() const { return m_mdb; }
     const QString& Path() const { return m_strPath; }
 
+    // Whether the file holds the whole page: mdbtools takes the rest of a cut page from the
+    // page it read before.
+    bool HasPage(quint32 page) const
+    {
+        return QFileInfo(m_strPath).size() >= (qint64(page) + 1) * m_mdb->fmt->pg_size;
+    }
+
+    // A page of the file read on its own, past mdbtools; empty when the file ends before it.
+    QByteArray Page(quint32 page) const
+    {
+        QFile f(m_strPath);
+        const qint64 size = m_mdb->fmt->pg_size;
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(page) * size))
+            return QByteArray();
+        QByteArray data = f.read(size);
+        return data.size() == size ? data : QByteArray();
+    }
+
     MdbCatalogEntry* FindTable(const char* name) const
     {
         for (unsigned i = 0; i < m_mdb->num_catalog; ++i) {
             auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_mdb->catalog, i));
-            if (entry->object_type == MDB_TABLE && g_ascii_strcasecmp(entry->object_name, name) == 0)
+            if (entry->object_type == MDB_TABLE &&
+                g_ascii_strcasecmp(entry->object_name, name) == 0)
                 return entry;
         }
         return nullptr;
@@ -143,11 +173,25 @@ public:
     CJetTable(const CJetFile& file, MdbCatalogEntry* entry, const char* name)
         : m_file(file), m_name(name)
     {
+        // mdbtools reads a page beyond the end as whatever it read before: look first.
+        const QByteArray definition = file.Page(quint32(entry->table_pg));
+        if (definition.isEmpty() || definition.at(0) != 0x02)
+            Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), FileName(file.Path())),
+                   QStringLiteral("no definition page"));
         m_table = mdb_read_table(entry);
         if (!m_table || !mdb_read_columns(m_table))
             Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), FileName(file.Path())),
                    QStringLiteral("mdb_read_table"));
         m_fields.resize(m_table->num_cols + 1);
+        m_tablePage = entry->table_pg;
+        // The pages the table owns, from its usage map (the kind that holds its bitmap).
+        const unsigned char* map = m_table->usage_map;
+        if (map && m_table->map_sz > 5 && map[0] == 0) {
+            const quint32 first = qFromLittleEndian<quint32>(map + 1);
+            for (size_t i = 0; i < (m_table->map_sz - 5) * 8; ++i)
+                if (map[5 + i / 8] & (1u << (i % 8)))
+                    m_pages.push_back(first + quint32(i));
+        }
     }
     ~CJetTable()
     {
@@ -187,6 +231,7 @@ public:
         MdbHandle* mdb = m_file.Handle();
         if (!mdb_fetch_row(m_table)) {
             CheckPassedOver(m_offsets.size());
+            CheckPagesBetween(m_page, std::numeric_limits<quint32>::max());
             if (m_nRead < m_table->num_rows)
                 Refuse(Msg::JetRecordsMissing.arg(m_name, QString::number(m_nRead + 1),
                                                   QString::number(m_table->num_rows),
@@ -198,17 +243,22 @@ public:
         const int row = int(m_table->cur_row) - 1;
         if (page != m_page) {
             CheckPassedOver(m_offsets.size());
+            CheckPagesBetween(m_page, page);
+            if (!m_file.HasPage(page))
+                RefusePage(page);
             m_page = page;
             m_nLastRow = -1;
             const int count = mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset);
             m_offsets.assign(size_t(std::max(count, 0)), 0);
             for (int i = 0; i < count; ++i)
-                m_offsets[size_t(i)] = unsigned(
-                    mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset + 2 + 2 * i));
+                m_offsets[size_t(i)] =
+                    unsigned(mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset + 2 + 2 * i));
         }
         CheckPassedOver(size_t(row));
         m_nLastRow = row;
         ++m_nRead;
+        if (m_nRead > m_table->num_rows)
+            RefuseRecord(row);
         int start = 0;
         size_t size = 0;
         if (mdb_find_row(mdb, row, &start, &size) != 0 ||
@@ -283,8 +333,7 @@ public:
             seconds -= 86400;
             ++day;
         }
-        const QDateTime when(QDate(1899, 12, 30).addDays(day),
-                             QTime(0, 0).addSecs(int(seconds)));
+        const QDateTime when(QDate(1899, 12, 30).addDays(day), QTime(0, 0).addSecs(int(seconds)));
         return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
 
@@ -328,8 +377,40 @@ private:
         }
     }
 
+    // Pages of the table that gave no record: one that holds only deleted records is fine,
+    // any other could not be read.
+    void CheckPagesBetween(quint32 after, quint32 before) const
+    {
+        for (const quint32 page : m_pages) {
+            if (page <= after || page >= before || page == 0)
+                continue;
+            const QByteArray data = m_file.Page(page);
+            const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+            bool bReadable =
+                !data.isEmpty() && p[0] == 0x01 && qFromLittleEndian<quint32>(p + 4) == m_tablePage;
+            const int rco = m_file.Handle()->fmt->row_count_offset;
+            const int count = bReadable ? qFromLittleEndian<quint16>(p + rco) : 0;
+            for (int i = 0; bReadable && i < count; ++i) {
+                if (rco + 4 + 2 * i > data.size() ||
+                    !(qFromLittleEndian<quint16>(p + rco + 2 + 2 * i) & kDeletedRow))
+                    bReadable = false;
+            }
+            if (!bReadable)
+                RefusePage(page);
+        }
+    }
+
+    [[noreturn]] void RefusePage(quint32 page) const
+    {
+        Refuse(Msg::JetBadPage.arg(m_name, QString::number(page), QString::number(m_nRead),
+                                   FileName(m_file.Path())),
+               QStringLiteral("page %1 unreadable").arg(page));
+    }
+
     const CJetFile& m_file;
     QString m_name;
+    guint32 m_tablePage = 0;
+    std::vector<quint32> m_pages;
     MdbTableDef* m_table = nullptr;
     std::vector<MdbField> m_fields;
     unsigned m_nRead = 0;
@@ -338,8 +419,9 @@ private:
     int m_nLastRow = -1;
 };
 
-template <size_t N> std::vector<int> CheckColumns(const CJetTable& table, const char* name,
-                                                  const CWanted (&wanted)[N], QStringList& problems)
+template <size_t N>
+std::vector<int> CheckColumns(const CJetTable& table, const char* name, const CWanted (&wanted)[N],
+                              QStringList& problems)
 {
     std::vector<int> found;
     QStringList missing;

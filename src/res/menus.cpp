@@ -12,6 +12,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_FILE_NEW_DATABASE, "Nová databáza..."},
              {ID_FILE_OPEN, "&Otvoriť ...\tCtrl+O"},
              {ID_FILE_SAVE_AS, "Uložiť ako..."},
+             {ID_FILE_IMPORT_JET, "Importovať starú databázu..."},
              {0, nullptr},
              {ID_FILE_PRINT, "Tlačiť...\tCtrl+P"},
              {ID_FILE_PRINT_PREVIEW, "Zobrazenie pred tlačou"},

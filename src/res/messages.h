@@ -144,6 +144,10 @@ inline constexpr CText JetBadRecord{"Záznam č. %1 tabuľky %2 (strana %3 súbo
 inline constexpr CText JetRecordsMissing{"Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 "
                                          "chýba, súbor %4 je poškodený alebo neúplný. Nová "
                                          "databáza nevznikla."};
+// %1 table, %2 page of the file, %3 records read before it, %4 file
+inline constexpr CText JetBadPage{"Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za "
+                                  "záznamom č. %3): súbor je poškodený. Nová databáza "
+                                  "nevznikla."};
 inline constexpr CText JetNotWritten{"Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla."};
 // %1 stocktakings, %2 rows, %3 new file
 inline constexpr CText JetImported{"Prenesené inventúry: %1, riadky: %2. Nová databáza: %3"};

@@ -43,6 +43,9 @@ inline constexpr int ID_VIEW_STATUS_BAR = 59393;
 // Our own command: a new database file from the window
 inline constexpr int ID_FILE_NEW_DATABASE = 32800;
 
+// Bringing a Jet file of the older program over into a new file
+inline constexpr int ID_FILE_IMPORT_JET = 32805;
+
 // Commands of the view
 inline constexpr int ID_ADD_ITEM = 32772;
 inline constexpr int ID_EDIT_ITEM = 32773;

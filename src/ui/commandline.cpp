@@ -7,12 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "jet/jetimport.h"
 #include "report/printpdf.h"
 #include "res/messages.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
-#include "jet/jetimport.h"
 #include "ui/skladovkaapp.h"
 
 namespace {
@@ -159,9 +159,12 @@ int ImportJetCommand(const QString& strOld, const QString& strNew)
         return 1;
     }
     try {
-        const CJetImportResult result = ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
+        const CJetImportResult result =
+            ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
         std::fprintf(stdout, "%s\n",
-                     Msg::JetImported.arg(result.nStocktakings).arg(result.nRows).arg(strNew)
+                     Msg::JetImported.arg(result.nStocktakings)
+                         .arg(result.nRows)
+                         .arg(strNew)
                          .toLocal8Bit()
                          .constData());
     } catch (const CDaoException& e) {

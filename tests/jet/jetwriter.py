@@ -2,8 +2,8 @@
 
 The layout follows the file format notes of the mdbtools project (HACKING): page 0 is the
 database definition page, page 1 holds the usage maps of every table as rows of a data page,
-page 2 is the table definition of the catalog MSysObjects, whose rows name every table and the
-page of its definition. Each table then has one definition page and its data pages. Rows are
+page 2 is the table definition of the catalog MSysObjects and page 3 its rows, which name every
+table and the page of its definition. Each table then has one definition page and its data pages. Rows are
 kept shorter than 256 bytes, so no row needs a jump table. There are no indexes.
 """
 
@@ -283,7 +283,10 @@ def write_jet3(path, tables, codepage=1250, password=""):
     # Pages: 0 header, 1 usage maps, 2 catalog definition, then for the catalog its data and
     # for each table its definition and data.
     encoded = [[encode_row(t.columns, r, codec) for r in t.rows] for t in tables]
-    next_page = 3
+    # The catalog's data page comes right after its definition, as in files Access writes; its
+    # rows name the definition pages, which follow it.
+    catalog_data_pages = [3]
+    next_page = 4
     tdef_pages = []
     data_of = []
     for table, rows in zip(tables, encoded):
@@ -298,7 +301,8 @@ def write_jet3(path, tables, codepage=1250, password=""):
         flags = SYSTEM_FLAGS if table.system else 0
         catalog_rows.append(encode_row(CATALOG_COLUMNS, [tdef, TABLES_PARENT, table.name, 1, flags, None], codec))
     catalog_data = _data_pages(catalog_rows, CATALOG_PAGE)
-    catalog_data_pages = list(range(next_page, next_page + len(catalog_data)))
+    if len(catalog_data) != 1:
+        raise ValueError("catalog longer than a page")
 
     # Usage maps: two rows (pages used, pages with free space) for every table.
     maps = [_usage_map(catalog_data_pages), _usage_map([])]
