@@ -110,21 +110,9 @@ inline constexpr char SqlImportRow[] =
 inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
 
 // printf-style formatting of the texts above
-inline QString Sql(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-inline QString Sql(const char* text, int n)
-{
-    return QString::asprintf(text, n);
-}
-inline QString Sql(const char* text, int n, int m)
-{
-    return QString::asprintf(text, n, m);
-}
-inline QString Sql(const char* text, const char* name)
-{
-    return QString::asprintf(text, name);
-}
+inline QString Sql(const char* text) { return QString::fromLatin1(text); }
+inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }
+inline QString Sql(const char* text, int n, int m) { return QString::asprintf(text, n, m); }
+inline QString Sql(const char* text, const char* name) { return QString::asprintf(text, name); }
 
 } // namespace Schema
