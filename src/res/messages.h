@@ -155,6 +155,5 @@ inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový s
                                       "--import-jet STARÝ.mdb NOVÝ.mdb"};
 inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
 inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
-inline constexpr CText JetImportTitle{"Import starej databázy"};
 
 } // namespace Msg

@@ -131,6 +131,9 @@ def main():
     node = shutil.which("node")
     if not node:
         print("mdb-reader check skipped: no node installed")
+    elif not os.path.isfile(os.path.join(HERE, "node_modules", "mdb-reader", "package.json")):
+        print("mdb-reader is not installed beside checkjet.mjs: run scripts/setup.sh")
+        return 1
     for case, described in cases.items():
         path = os.path.join(folder, described["file"])
         check_mdbtools(case, path, described["tables"])
