@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
 #include <limits>
 #include <mdbtools.h>
@@ -15,13 +16,13 @@
 #include <QSet>
 #include <QStringList>
 #include <QtEndian>
+#include <unistd.h>
 #include <vector>
 
 #include "res/messages.h"
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
-#include "store/daotransaction.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
 
@@ -443,6 +444,17 @@ std::vector<int> CheckColumns(const CJetTable& table, const char* name, const CW
     return found;
 }
 
+// Waits until the file's (or folder's) content is on the disk.
+bool SyncToDisk(const QString& strPath)
+{
+    const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bDone = ::fsync(fd) == 0;
+    ::close(fd);
+    return bDone;
+}
+
 QString TemporaryBeside(const QString& strPath)
 {
     const QFileInfo info(strPath);
@@ -531,13 +543,12 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
 
     // Written under a name of its own beside the new file, which appears only when whole.
     const QString strTemporary = TemporaryBeside(strNewPath);
-    CreateDatabaseFile(strTemporary, strPassword);
     CPartialFile partial(strTemporary);
     CJetImportResult result;
     {
         CDaoDatabase db;
-        db.Open(strTemporary, true, false, CDaoDatabase::ConnectText(strPassword));
-        CDaoTransaction transaction(db);
+        // Made, keyed and filled on one connection, in one transaction.
+        CreateDatabaseFileOpen(db, strTemporary, strPassword);
         QSet<qint64> ids;
         CDaoCommand insertStocktaking(db, Schema::SqlImportStocktaking);
         stocktakings->Rewind();
@@ -603,7 +614,7 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
             BindText(insertShop, 1, *shop, colShop[0], "");
             insertShop.Run();
         }
-        transaction.Commit();
+        db.CommitTrans();
         db.Close();
     }
     // rename() never replaces a file that appeared meanwhile.
@@ -611,5 +622,6 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
         Refuse(QFileInfo::exists(strNewPath) ? Msg::FileExists.arg(FileName(strNewPath))
                                              : Msg::JetNotWritten.arg(FileName(strNewPath)));
     partial.Keep();
+    SyncToDisk(QFileInfo(strNewPath).absolutePath()); // the new name
     return result;
 }
