@@ -38,10 +38,10 @@ def run(args, env=None):
     return subprocess.run(args, capture_output=True, env=env, check=False)
 
 
-def check_mdbtools(case, path, tables):
+def check_mdbtools(case, path, version, tables):
     env = dict(os.environ, MDB_JET3_CHARSET="CP1250")
     result = run(["mdb-ver", path], env)
-    if result.stdout.decode().strip() != "JET3":
+    if result.stdout.decode().strip() != "JET%d" % version:
         complain(case, "mdb-ver says %r" % result.stdout)
     result = run(["mdb-tables", "-1", path], env)
     listed = result.stdout.decode("utf-8").split("\n")
@@ -85,12 +85,12 @@ def check_mdbtools(case, path, tables):
                     complain(case, "mdb-export %s row %d %s: %r, not %r" % (name, n + 1, column["name"], got, want))
 
 
-def from_reader_text(text):
+def from_reader_text(text, version):
     # mdb-reader reads Jet 3 texts as code page 1252: back to the bytes, then as 1250.
-    return text.encode("cp1252").decode(CODEPAGE)
+    return text.encode("cp1252").decode(CODEPAGE) if version == 3 else text
 
 
-def check_mdb_reader(case, path, password, tables):
+def check_mdb_reader(case, path, version, password, tables):
     result = run(["node", os.path.join(HERE, "checkjet.mjs"), path, password])
     if result.returncode != 0:
         complain(case, "mdb-reader failed: %s" % result.stderr.decode())
@@ -115,7 +115,7 @@ def check_mdb_reader(case, path, password, tables):
                 if want is None or got is None:
                     ok = got is None and want is None
                 elif kind == "text":
-                    ok = from_reader_text(got) == want
+                    ok = from_reader_text(got, version) == want
                 elif kind == "datetime":
                     ok = got == want.replace(" ", "T") + ".000Z"
                 else:
@@ -136,9 +136,9 @@ def main():
         return 1
     for case, described in cases.items():
         path = os.path.join(folder, described["file"])
-        check_mdbtools(case, path, described["tables"])
+        check_mdbtools(case, path, described["jet"], described["tables"])
         if node:
-            check_mdb_reader(case, path, described["password"], described["tables"])
+            check_mdb_reader(case, path, described["jet"], described["password"], described["tables"])
     for problem in problems:
         print(problem)
     print("%d files checked, %d differences" % (len(cases), len(problems)))

@@ -1,15 +1,38 @@
-"""Writes small Jet 3 database files (the 2 KB page format of Access 97) for the import tests.
+"""Writes small Jet database files for the import tests: Jet 3 (the 2 KB pages of Access 97) and
+Jet 4 (the 4 KB pages of Access 2000, texts in UCS-2).
 
 The layout follows the file format notes of the mdbtools project (HACKING): page 0 is the
 database definition page, page 1 holds the usage maps of every table as rows of a data page,
 page 2 is the table definition of the catalog MSysObjects and page 3 its rows, which name every
-table and the page of its definition. Each table then has one definition page and its data pages. Rows are
-kept shorter than 256 bytes, so no row needs a jump table. There are no indexes.
+table and the page of its definition. Each table then has one definition page and its data pages. Jet 3
+rows are kept shorter than 256 bytes, so no row needs a jump table. There are no indexes.
 """
 
 import struct
 
-PAGE = 2048
+class Format:
+    """Where the two versions differ."""
+
+    def __init__(self, version):
+        self.version = version
+        jet4 = version == 4
+        self.page = 4096 if jet4 else 2048
+        self.rows_at = 12 if jet4 else 8  # row count of a data page; the offsets follow
+        self.count_size = 2 if jet4 else 1  # column count, eod, var offsets, var count of a row
+        self.tdef_columns_at = 63 if jet4 else 43
+        self.column_entry = 25 if jet4 else 18
+        self.header_masked = 128 if jet4 else 126
+        self.jet4 = jet4
+
+    def text(self, value, codepage):
+        return value.encode("utf-16-le") if self.jet4 else value.encode(codepage)
+
+    def text_size(self, chars):
+        return 2 * chars if self.jet4 else chars
+
+
+JET3 = Format(3)
+JET4 = Format(4)
 
 # Column types
 BOOL, BYTE, INT, LONG, MONEY, SINGLE, DOUBLE, DATETIME, BINARY, TEXT, OLE, MEMO = range(1, 13)
@@ -19,9 +42,6 @@ FLAG_FIXED = 0x01
 FLAG_NULLABLE = 0x02
 FLAG_AUTO_LONG = 0x04
 
-TDEF_COLUMNS_AT = 43
-COLUMN_ENTRY = 18
-DATA_ROWS_AT = 10  # row count at 8, then the offsets
 
 CATALOG_PAGE = 2
 USAGE_PAGE = 1
@@ -94,12 +114,12 @@ def _encode_fixed(column, value):
     raise ValueError(kind)
 
 
-def _encode_variable(column, value, codepage):
+def _encode_variable(fmt, column, value, codepage):
     if column.kind in (TEXT, MEMO):
-        data = value.encode(codepage)
+        data = fmt.text(value, codepage)
     else:
         data = bytes(value)
-    if column.kind == TEXT and len(data) > column.size:
+    if column.kind == TEXT and len(data) > fmt.text_size(column.size):
         raise ValueError("text longer than its column: %r" % value)
     if column.kind in (MEMO, OLE):
         # A long value kept inline after its 12-byte header.
@@ -122,7 +142,7 @@ def _layout(columns):
     return places, fixed_at, var_index
 
 
-def encode_row(columns, values, codepage):
+def encode_row(fmt, columns, values, codepage):
     places, fixed_len, var_count = _layout(columns)
     fixed = bytearray(fixed_len)
     nulls = bytearray((len(columns) + 7) // 8)
@@ -135,50 +155,52 @@ def encode_row(columns, values, codepage):
                 at = places[index][0]
                 fixed[at : at + column.size] = _encode_fixed(column, value)
         else:
-            variables.append(b"" if value is None else _encode_variable(column, value, codepage))
-    row = bytearray([len(columns)]) + fixed
+            variables.append(b"" if value is None else _encode_variable(fmt, column, value, codepage))
+    size = fmt.count_size
+    packed = (lambda n: struct.pack("<H", n)) if size == 2 else (lambda n: bytes([n & 0xFF]))
+    row = bytearray(packed(len(columns))) + fixed
     if var_count:
         offsets = []
         for data in variables:
             offsets.append(len(row))
             row += data
-        eod = len(row)
-        row.append(eod & 0xFF)
+        row += packed(len(row))  # eod
         for at in reversed(offsets):
-            row.append(at & 0xFF)
-        row.append(var_count)
+            row += packed(at)
+        row += packed(var_count)
     row += nulls
-    if len(row) > 255:
+    if not fmt.jet4 and len(row) > 255:
         raise ValueError("row too long for a file without jump tables")
     return bytes(row)
 
 
-def _data_pages(rows, tdef_page):
+def _data_pages(fmt, rows, tdef_page):
     """Packs rows into data pages, from the end of each page backwards."""
+    first = fmt.rows_at + 2
     pages = []
     current = []
-    used = DATA_ROWS_AT
+    used = first
     for row in rows:
-        if current and used + 2 + len(row) > PAGE:
+        if current and used + 2 + len(row) > fmt.page:
             pages.append(current)
-            current, used = [], DATA_ROWS_AT
+            current, used = [], first
         current.append(row)
         used += 2 + len(row)
     if current or not pages:
         pages.append(current)
     out = []
     for rows_of_page in pages:
-        page = bytearray(PAGE)
+        page = bytearray(fmt.page)
         page[0] = 0x01
         page[1] = 0x01
         struct.pack_into("<I", page, 4, tdef_page)
-        struct.pack_into("<H", page, 8, len(rows_of_page))
-        end = PAGE
+        struct.pack_into("<H", page, fmt.rows_at, len(rows_of_page))
+        end = fmt.page
         for i, row in enumerate(rows_of_page):
             end -= len(row)
             page[end : end + len(row)] = row
-            struct.pack_into("<H", page, DATA_ROWS_AT + 2 * i, end)
-        free = end - (DATA_ROWS_AT + 2 * len(rows_of_page))
+            struct.pack_into("<H", page, first + 2 * i, end)
+        free = end - (first + 2 * len(rows_of_page))
         struct.pack_into("<H", page, 2, free)
         out.append(page)
     return out
@@ -193,28 +215,32 @@ def _usage_map(pages):
     return bytes([0]) + struct.pack("<I", 0) + bytes(bitmap)
 
 
-def _tdef_page(table, num_rows, used_ptr, free_ptr, codepage_id):
+def _tdef_page(fmt, table, num_rows, used_ptr, free_ptr, codepage_id):
     columns = table.columns
-    _, _, var_count = _layout(columns)
-    places, _, _ = _layout(columns)
-    page = bytearray(PAGE)
+    places, _, var_count = _layout(columns)
+    page = bytearray(fmt.page)
     page[0] = 0x02
     page[1] = 0x01
-    page[2:4] = b"VC"
-    struct.pack_into("<I", page, 12, num_rows)
-    autonumber = 0
-    if any(c.auto for c in columns):
-        autonumber = num_rows + 1
-    struct.pack_into("<I", page, 16, autonumber)
-    page[20] = 0x53 if table.system else 0x4E
-    struct.pack_into("<H", page, 21, len(columns))
-    struct.pack_into("<H", page, 23, var_count)
-    struct.pack_into("<H", page, 25, len(columns))
-    struct.pack_into("<i", page, 27, 0)
-    struct.pack_into("<i", page, 31, 0)
-    struct.pack_into("<I", page, 35, used_ptr)
-    struct.pack_into("<I", page, 39, free_ptr)
-    at = TDEF_COLUMNS_AT
+    autonumber = num_rows + 1 if any(c.auto for c in columns) else 0
+    # The block after the 8-byte header: Jet 4 has 20 more bytes before the table type.
+    extra = 20 if fmt.jet4 else 0
+    if fmt.jet4:
+        struct.pack_into("<I", page, 16, num_rows)
+        struct.pack_into("<I", page, 20, autonumber)
+        page[24] = 0x01 if autonumber else 0x00
+    else:
+        page[2:4] = b"VC"
+        struct.pack_into("<I", page, 12, num_rows)
+        struct.pack_into("<I", page, 16, autonumber)
+    page[20 + extra] = 0x53 if table.system else 0x4E
+    struct.pack_into("<H", page, 21 + extra, len(columns))
+    struct.pack_into("<H", page, 23 + extra, var_count)
+    struct.pack_into("<H", page, 25 + extra, len(columns))
+    struct.pack_into("<i", page, 27 + extra, 0)
+    struct.pack_into("<i", page, 31 + extra, 0)
+    struct.pack_into("<I", page, 35 + extra, used_ptr)
+    struct.pack_into("<I", page, 39 + extra, free_ptr)
+    at = fmt.tdef_columns_at
     for number, column in enumerate(columns):
         flags = FLAG_NULLABLE
         if column.fixed:
@@ -222,48 +248,70 @@ def _tdef_page(table, num_rows, used_ptr, free_ptr, codepage_id):
         if column.auto:
             flags |= FLAG_AUTO_LONG
         fixed_at, var_index = places[number]
-        entry = bytearray(COLUMN_ENTRY)
+        entry = bytearray(fmt.column_entry)
         entry[0] = column.kind
-        struct.pack_into("<H", entry, 1, number)
-        struct.pack_into("<H", entry, 3, var_index)
-        struct.pack_into("<H", entry, 5, number)
-        if column.kind in (TEXT, MEMO):
-            struct.pack_into("<H", entry, 7, 0x409)
-            struct.pack_into("<H", entry, 9, codepage_id)
-        entry[13] = flags
-        struct.pack_into("<H", entry, 14, fixed_at)
-        struct.pack_into("<H", entry, 16, column.size)
-        page[at : at + COLUMN_ENTRY] = entry
-        at += COLUMN_ENTRY
+        size = column.size
+        if fmt.jet4:
+            struct.pack_into("<H", entry, 5, number)
+            struct.pack_into("<H", entry, 7, var_index)
+            struct.pack_into("<H", entry, 9, number)
+            if column.kind in (TEXT, MEMO):
+                struct.pack_into("<H", entry, 11, 0x409)
+                size = fmt.text_size(column.size)
+            entry[15] = flags
+            struct.pack_into("<H", entry, 21, fixed_at)
+            struct.pack_into("<H", entry, 23, size)
+        else:
+            struct.pack_into("<H", entry, 1, number)
+            struct.pack_into("<H", entry, 3, var_index)
+            struct.pack_into("<H", entry, 5, number)
+            if column.kind in (TEXT, MEMO):
+                struct.pack_into("<H", entry, 7, 0x409)
+                struct.pack_into("<H", entry, 9, codepage_id)
+            entry[13] = flags
+            struct.pack_into("<H", entry, 14, fixed_at)
+            struct.pack_into("<H", entry, 16, size)
+        page[at : at + fmt.column_entry] = entry
+        at += fmt.column_entry
     for column in columns:
-        name = column.name.encode("ascii")
-        page[at] = len(name)
-        page[at + 1 : at + 1 + len(name)] = name
-        at += 1 + len(name)
+        if fmt.jet4:
+            name = column.name.encode("utf-16-le")
+            struct.pack_into("<H", page, at, len(name))
+            at += 2
+        else:
+            name = column.name.encode("ascii")
+            page[at] = len(name)
+            at += 1
+        page[at : at + len(name)] = name
+        at += len(name)
     struct.pack_into("<H", page, at, 0xFFFF)
     at += 2
-    if at > PAGE:
+    if at > fmt.page:
         raise ValueError("table definition longer than a page")
     struct.pack_into("<I", page, 8, at - 8)
     return page
 
 
-def _header(codepage_id, password):
-    page = bytearray(PAGE)
+def _header(fmt, codepage_id, password):
+    page = bytearray(fmt.page)
     page[0:4] = b"\x00\x01\x00\x00"
     page[4:19] = b"Standard Jet DB"
-    struct.pack_into("<I", page, 0x14, 0)  # Jet 3
-    plain = bytearray(126)
+    struct.pack_into("<I", page, 0x14, 1 if fmt.jet4 else 0)
+    plain = bytearray(fmt.header_masked)
 
-    def put(offset, fmt, value):
-        struct.pack_into(fmt, plain, offset - 0x18, value)
+    def put(offset, layout, value):
+        struct.pack_into(layout, plain, offset - 0x18, value)
 
-    put(0x3A, "<H", 0x041B)  # sort order of the Slovak language
+    put(0x6E if fmt.jet4 else 0x3A, "<H", 0x041B)  # sort order of the Slovak language
     put(0x3C, "<H", codepage_id)
     put(0x3E, "<I", 0)  # no page encoding
-    secret = password.encode("cp%d" % codepage_id)[:20]
+    if fmt.jet4:
+        # UCS-2, masked with the whole days of the creation date; the date is 0 here.
+        secret = password.encode("utf-16-le")[:40]
+    else:
+        secret = password.encode("cp%d" % codepage_id)[:20]
     plain[0x42 - 0x18 : 0x42 - 0x18 + len(secret)] = secret
-    page[0x18 : 0x18 + 126] = rc4(HEADER_KEY, bytes(plain))
+    page[0x18 : 0x18 + fmt.header_masked] = rc4(HEADER_KEY, bytes(plain))
     return page
 
 
@@ -277,12 +325,13 @@ CATALOG_COLUMNS = [
 ]
 
 
-def write_jet3(path, tables, codepage=1250, password=""):
-    """Writes the tables (Table objects) to a new Jet 3 file at path."""
+def write_jet(path, tables, version=3, codepage=1250, password=""):
+    """Writes the tables (Table objects) to a new Jet file (version 3 or 4) at path."""
+    fmt = JET4 if version == 4 else JET3
     codec = "cp%d" % codepage
     # Pages: 0 header, 1 usage maps, 2 catalog definition, then for the catalog its data and
     # for each table its definition and data.
-    encoded = [[encode_row(t.columns, r, codec) for r in t.rows] for t in tables]
+    encoded = [[encode_row(fmt, t.columns, r, codec) for r in t.rows] for t in tables]
     # The catalog's data page comes right after its definition, as in files Access writes; its
     # rows name the definition pages, which follow it.
     catalog_data_pages = [3]
@@ -291,16 +340,16 @@ def write_jet3(path, tables, codepage=1250, password=""):
     data_of = []
     for table, rows in zip(tables, encoded):
         tdef_pages.append(next_page)
-        pages = _data_pages(rows, next_page)
+        pages = _data_pages(fmt, rows, next_page)
         data_of.append(pages)
         next_page += 1 + len(pages)
     catalog_rows = [
-        encode_row(CATALOG_COLUMNS, [CATALOG_PAGE, TABLES_PARENT, "MSysObjects", 1, SYSTEM_FLAGS, None], codec)
+        encode_row(fmt, CATALOG_COLUMNS, [CATALOG_PAGE, TABLES_PARENT, "MSysObjects", 1, SYSTEM_FLAGS, None], codec)
     ]
     for table, tdef in zip(tables, tdef_pages):
         flags = SYSTEM_FLAGS if table.system else 0
-        catalog_rows.append(encode_row(CATALOG_COLUMNS, [tdef, TABLES_PARENT, table.name, 1, flags, None], codec))
-    catalog_data = _data_pages(catalog_rows, CATALOG_PAGE)
+        catalog_rows.append(encode_row(fmt, CATALOG_COLUMNS, [tdef, TABLES_PARENT, table.name, 1, flags, None], codec))
+    catalog_data = _data_pages(fmt, catalog_rows, CATALOG_PAGE)
     if len(catalog_data) != 1:
         raise ValueError("catalog longer than a page")
 
@@ -309,7 +358,7 @@ def write_jet3(path, tables, codepage=1250, password=""):
     for tdef, pages in zip(tdef_pages, data_of):
         numbers = list(range(tdef + 1, tdef + 1 + len(pages)))
         maps += [_usage_map(numbers), _usage_map([])]
-    usage = _data_pages(maps, 0)
+    usage = _data_pages(fmt, maps, 0)
     if len(usage) != 1:
         raise ValueError("usage maps longer than a page")
 
@@ -318,16 +367,16 @@ def write_jet3(path, tables, codepage=1250, password=""):
 
     catalog_table = Table("MSysObjects", CATALOG_COLUMNS, [], system=True)
     file_pages = {
-        0: _header(codepage, password),
+        0: _header(fmt, codepage, password),
         USAGE_PAGE: usage[0],
-        CATALOG_PAGE: _tdef_page(catalog_table, len(catalog_rows), map_ptr(0), map_ptr(1), codepage),
+        CATALOG_PAGE: _tdef_page(fmt, catalog_table, len(catalog_rows), map_ptr(0), map_ptr(1), codepage),
     }
     for i, (table, tdef, pages) in enumerate(zip(tables, tdef_pages, data_of)):
-        file_pages[tdef] = _tdef_page(table, len(table.rows), map_ptr(2 + 2 * i), map_ptr(3 + 2 * i), codepage)
+        file_pages[tdef] = _tdef_page(fmt, table, len(table.rows), map_ptr(2 + 2 * i), map_ptr(3 + 2 * i), codepage)
         for k, page in enumerate(pages):
             file_pages[tdef + 1 + k] = page
     for k, page in enumerate(catalog_data):
         file_pages[catalog_data_pages[k]] = page
     with open(path, "wb") as out:
         for number in range(max(file_pages) + 1):
-            out.write(bytes(file_pages.get(number, bytearray(PAGE))))
+            out.write(bytes(file_pages.get(number, bytearray(fmt.page))))

@@ -14,7 +14,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from jetwriter import DATETIME, DOUBLE, INT, LONG, SINGLE, TEXT, Column, Table, write_jet3  # noqa: E402
+from jetwriter import DATETIME, DOUBLE, INT, LONG, SINGLE, TEXT, Column, Table, write_jet  # noqa: E402
 
 MARKER = 0.001  # a figure that is not filled in
 
@@ -160,6 +160,19 @@ def case_password():
     return tables, {"password": "Tajné123"}
 
 
+def case_jet4():
+    """The texts and the marker in the Jet 4 format, texts in UCS-2."""
+    tables, _ = case_diacritics()
+    nulls, _ = case_nulls()
+    tables[1].rows += [[r[0] + 100] + r[1:] for r in nulls[1].rows]
+    return tables, {"version": 4}
+
+
+def case_jet4_carryover():
+    tables, _ = case_carryover()
+    return tables, {"version": 4}
+
+
 def case_extra():
     """Further columns and a further table, which the import leaves behind."""
     sk_columns = skladovka_columns() + [Column("Poznamka", TEXT, 100)]
@@ -196,6 +209,8 @@ CASES = {
     "extra": case_extra,
     "missing": case_missing,
     "empty": case_empty,
+    "jet4": case_jet4,
+    "jet4carryover": case_jet4_carryover,
 }
 
 KIND_NAMES = {LONG: "long", INT: "integer", SINGLE: "single", DOUBLE: "double", DATETIME: "datetime", TEXT: "text"}
@@ -225,10 +240,11 @@ def main():
     for name in names:
         tables, options = CASES[name]()
         path = os.path.join(folder, name + ".mdb")
-        write_jet3(path, tables, password=options.get("password", ""))
+        version = options.get("version", 3)
+        write_jet(path, tables, version=version, password=options.get("password", ""))
         described[name] = {
             "file": name + ".mdb",
-            "jet": 3,
+            "jet": version,
             "password": options.get("password", ""),
             "tables": {t.name: describe(t) for t in tables},
         }

@@ -250,6 +250,8 @@ private slots:
         QTest::newRow("10,000 rows") << "big" << 20 << 10000;
         QTest::newRow("Jet password") << "password" << 1 << 5;
         QTest::newRow("further columns and tables") << "extra" << 1 << 1;
+        QTest::newRow("Jet 4: texts, nulls, marker") << "jet4" << 1 << 10;
+        QTest::newRow("Jet 4: carry-over") << "jet4carryover" << 3 << 12;
     }
     void importsEveryRecord()
     {
@@ -392,6 +394,15 @@ private slots:
                        })
             << QStringList{QStringLiteral("Záznam č. %1 tabuľky Harok").arg(nBefore + 4),
                            "strana 40 súboru, 4. záznam", "zaznam.mdb je poškodený"};
+        QTest::newRow("damaged Jet 4 record")
+            << Damaged("jet4carryover", "jet4zaznam.mdb",
+                       [](QByteArray& d) {
+                           // Jet 4 pages of 4 KB: the third record of Harok's one data page.
+                           d[7 * 4096 + 14 + 2 * 2] = '\xf0';
+                           d[7 * 4096 + 14 + 2 * 2 + 1] = '\x1f';
+                       })
+            << QStringList{"Záznam č. 3 tabuľky Harok (strana 7 súboru, 3. záznam",
+                           "jet4zaznam.mdb je poškodený"};
         QTest::newRow("damaged table definition")
             << Damaged("big", "definicia.mdb", [](QByteArray& d) { d[8 * kPage] = '\x07'; })
             << QStringList{"Tabuľka Harok v súbore definicia.mdb sa nedá prečítať"};
