@@ -25,10 +25,28 @@ class Format:
         self.jet4 = jet4
 
     def text(self, value, codepage):
-        return value.encode("utf-16-le") if self.jet4 else value.encode(codepage)
+        return compress_unicode(value) if self.jet4 else value.encode(codepage)
 
     def text_size(self, chars):
         return 2 * chars if self.jet4 else chars
+
+
+def compress_unicode(value):
+    """A Jet 4 text: UCS-2, or its compressed form where that is shorter. The compressed form
+    starts with FF FE in the one-byte mode (characters below 256); a zero byte switches between
+    that mode and two-byte UCS-2."""
+    plain = value.encode("utf-16-le")
+    if any(ord(c) > 0xFFFF or (ord(c) & 0xFF) == 0 for c in value):
+        return plain
+    out = bytearray(b"\xff\xfe")
+    one_byte = True
+    for c in value:
+        wide = ord(c) > 0xFF
+        if wide == one_byte:
+            out.append(0)
+            one_byte = not wide
+        out += c.encode("utf-16-le") if wide else bytes([ord(c)])
+    return bytes(out) if len(out) < len(plain) else plain
 
 
 JET3 = Format(3)
@@ -257,6 +275,7 @@ def _tdef_page(fmt, table, num_rows, used_ptr, free_ptr, codepage_id):
             struct.pack_into("<H", entry, 9, number)
             if column.kind in (TEXT, MEMO):
                 struct.pack_into("<H", entry, 11, 0x409)
+                entry[16] = 0x01  # compressed unicode
                 size = fmt.text_size(column.size)
             entry[15] = flags
             struct.pack_into("<H", entry, 21, fixed_at)
