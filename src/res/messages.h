@@ -120,6 +120,18 @@ inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden data
 inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
 inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
 
+// Tables read from CSV files (price lists). %1 is the file's name.
+inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};
+inline constexpr CText TableNotATable{
+    "Súbor %1 nie je tabuľka CSV: očakáva sa textový súbor, v ktorého prvom riadku sú nadpisy "
+    "stĺpcov oddelené bodkočiarkou, čiarkou alebo tabulátorom."};
+// %2 the largest number of rows.
+inline constexpr CText TableTooManyRows{"Súbor %1 má viac ako %2 riadkov. Toľko riadkov sa naraz "
+                                        "načítať nedá; rozdeľte ho na menšie súbory."};
+// %2 the largest size in megabytes.
+inline constexpr CText TableTooLarge{"Súbor %1 je príliš veľký (viac ako %2 MB), nie je to "
+                                     "cenník na načítanie."};
+
 // Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
 inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
                                  "sa nedá prečítať. Nová databáza nevznikla."};
