@@ -460,6 +460,10 @@ private slots:
         QTest::newRow("new file without .mdb")
             << QStringList{"--import-jet", Case("carryover"), "@nova.txt"} << 1 << ""
             << ".mdb" << false;
+        QTest::newRow("with --new")
+            << QStringList{"--new", "@ina.mdb", "--import-jet", Case("carryover"), target} << 2
+            << ""
+            << "--import-jet STARÝ.mdb NOVÝ.mdb" << false;
         QTest::newRow("one file only") << QStringList{"--import-jet", Case("carryover")} << 2 << ""
                                        << "--import-jet STARÝ.mdb NOVÝ.mdb" << false;
     }
