@@ -31,6 +31,9 @@ namespace {
 constexpr int kErrorCode = 1; // SQLITE_ERROR: a refusal of ours, not the library's
 constexpr unsigned kOffsetMask = 0x1FFF;
 constexpr unsigned kDeletedRow = 0x4000;
+// A row that only points to its record elsewhere; mdbtools does not follow the pointer, and a
+// record that is not met elsewhere shows in the count.
+constexpr unsigned kLookupRow = 0x8000;
 
 [[noreturn]] void Refuse(const QString& strMessage, const QString& strDetail = QString())
 {
@@ -229,6 +232,31 @@ public:
     // The next record, false at the end. A record mdbtools passed over stops the reading.
     bool Next()
     {
+        while (FetchRow()) {
+            const int row = int(m_table->cur_row) - 1;
+            m_nLastRow = row;
+            if (m_offsets[size_t(row)] & kLookupRow)
+                continue;
+            ++m_nRead;
+            if (m_nRead > m_table->num_rows)
+                RefuseRecord(row);
+            MdbHandle* mdb = m_file.Handle();
+            int start = 0;
+            size_t size = 0;
+            const bool bCracked = mdb_find_row(mdb, row, &start, &size) == 0 &&
+                                  mdb_crack_row(m_table, int(unsigned(start) & kOffsetMask), size,
+                                                m_fields.data()) >= 0;
+            if (!bCracked)
+                RefuseRecord(row);
+            return true;
+        }
+        return false;
+    }
+
+    // The next row mdbtools gives, with what the page around it holds; false at the end, once
+    // the table proved complete.
+    bool FetchRow()
+    {
         MdbHandle* mdb = m_file.Handle();
         if (!mdb_fetch_row(m_table)) {
             CheckPassedOver(m_offsets.size());
@@ -255,16 +283,9 @@ public:
                 m_offsets[size_t(i)] =
                     unsigned(mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset + 2 + 2 * i));
         }
+        if (row < 0 || size_t(row) >= m_offsets.size())
+            RefuseRecord(row);
         CheckPassedOver(size_t(row));
-        m_nLastRow = row;
-        ++m_nRead;
-        if (m_nRead > m_table->num_rows)
-            RefuseRecord(row);
-        int start = 0;
-        size_t size = 0;
-        if (mdb_find_row(mdb, row, &start, &size) != 0 ||
-            mdb_crack_row(m_table, int(unsigned(start) & kOffsetMask), size, m_fields.data()) < 0)
-            RefuseRecord(row);
         return true;
     }
 
@@ -367,11 +388,11 @@ private:
     }
 
     // Records of the current page that mdbtools went past without a word: a deleted record
-    // is gone on purpose, any other could not be read.
+    // is gone on purpose, a pointer row is no record, any other could not be read.
     void CheckPassedOver(size_t upTo)
     {
         for (size_t i = size_t(m_nLastRow + 1); i < upTo && i < m_offsets.size(); ++i) {
-            if (!(m_offsets[i] & kDeletedRow)) {
+            if (!(m_offsets[i] & (kDeletedRow | kLookupRow))) {
                 ++m_nRead;
                 RefuseRecord(int(i));
             }
@@ -393,7 +414,7 @@ private:
             const int count = bReadable ? qFromLittleEndian<quint16>(p + rco) : 0;
             for (int i = 0; bReadable && i < count; ++i) {
                 if (rco + 4 + 2 * i > data.size() ||
-                    !(qFromLittleEndian<quint16>(p + rco + 2 + 2 * i) & kDeletedRow))
+                    !(qFromLittleEndian<quint16>(p + rco + 2 + 2 * i) & (kDeletedRow | kLookupRow)))
                     bReadable = false;
             }
             if (!bReadable)

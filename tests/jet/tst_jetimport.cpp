@@ -394,6 +394,16 @@ private slots:
                        })
             << QStringList{QStringLiteral("Záznam č. %1 tabuľky Harok").arg(nBefore + 4),
                            "strana 40 súboru, 4. záznam", "zaznam.mdb je poškodený"};
+        QTest::newRow("record marked as a pointer")
+            << Damaged("big", "ukazovatel.mdb",
+                       [](QByteArray& d) {
+                           // The fourth record of page 40 flagged as pointing elsewhere: it is
+                           // not taken for a record, and the table then lacks one.
+                           d[40 * kPage + 10 + 2 * 3 + 1] =
+                               char(quint8(d[40 * kPage + 10 + 2 * 3 + 1]) | 0x80);
+                       })
+            << QStringList{"Tabuľka Harok sa nedá prečítať celá: záznam č. 10000 z 10000 chýba",
+                           "ukazovatel.mdb"};
         QTest::newRow("damaged Jet 4 record")
             << Damaged("jet4carryover", "jet4zaznam.mdb",
                        [](QByteArray& d) {
