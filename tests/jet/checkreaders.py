@@ -77,7 +77,7 @@ def check_mdbtools(case, path, version, tables):
                     ok = got == ""
                 elif kind in ("single", "double"):
                     ok = got != "" and same_figure(float(got), want)
-                elif kind in ("long", "integer"):
+                elif kind in ("long", "integer", "byte"):
                     ok = got == str(want)
                 else:
                     ok = got == want

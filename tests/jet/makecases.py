@@ -14,7 +14,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from jetwriter import DATETIME, DOUBLE, INT, LONG, SINGLE, TEXT, Column, Table, write_jet  # noqa: E402
+from jetwriter import BYTE, DATETIME, DOUBLE, INT, LONG, SINGLE, TEXT, Column, Table, write_jet  # noqa: E402
 
 MARKER = 0.001  # a figure that is not filled in
 
@@ -185,6 +185,28 @@ def case_extra():
     return [other, sk, Table("Harok", h_columns, rows), bar], {}
 
 
+def case_types():
+    """Narrower integers and double figures, which come over as the program's own types."""
+    columns = harok_columns()
+    kinds = {"IdTovaru": INT, "Pocitadlo": BYTE, "CenaJ": DOUBLE, "KoniecKs": DOUBLE}
+    columns = [Column(c.name, kinds[c.name]) if c.name in kinds else c for c in columns]
+    sk = Table("Skladovka", skladovka_columns(), [[1, datetime.datetime(2003, 3, 3, 3, 3, 3), "SKK"]])
+    rows = [
+        harok_row(1, 1, -32768, "Krátke", "1", 0.1, 1, derived(0.1, 3, 0, 1)),
+        harok_row(2, 1, 32767, "Dlhé", "2", 123456.789, 255, [MARKER] * 8),
+    ]
+    return [sk, Table("Harok", columns, rows), bar_table("Typy")], {}
+
+
+def case_wrongtype():
+    """A name that is a number and a date that is text: not the tables of the program."""
+    columns = harok_columns()
+    columns = [Column("NazovTovaru", LONG) if c.name == "NazovTovaru" else c for c in columns]
+    sk = Table("Skladovka", [Column("Id", LONG, auto=True), Column("Datum", TEXT, 20), Column("mena", TEXT, 4)],
+               [[1, "2004-01-01", "SKK"]])
+    return [sk, Table("Harok", columns, []), bar_table("Zlé typy")], {}
+
+
 def case_missing():
     """Our tables, but Harok lacks two figures and Bar is not there."""
     columns = [c for c in harok_columns() if c.name not in ("CenaJ", "KoniecKs")]
@@ -208,12 +230,14 @@ CASES = {
     "password": case_password,
     "extra": case_extra,
     "missing": case_missing,
+    "types": case_types,
+    "wrongtype": case_wrongtype,
     "empty": case_empty,
     "jet4": case_jet4,
     "jet4carryover": case_jet4_carryover,
 }
 
-KIND_NAMES = {LONG: "long", INT: "integer", SINGLE: "single", DOUBLE: "double", DATETIME: "datetime", TEXT: "text"}
+KIND_NAMES = {BYTE: "byte", LONG: "long", INT: "integer", SINGLE: "single", DOUBLE: "double", DATETIME: "datetime", TEXT: "text"}
 
 
 def describe(table):

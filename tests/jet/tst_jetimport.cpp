@@ -165,8 +165,9 @@ private:
                 const QJsonValue v = row.at(i);
                 if (v.isNull())
                     values << QVariant();
-                else if (types.at(i) == QLatin1String("single"))
-                    values << Single(v);
+                else if (types.at(i) == QLatin1String("single") ||
+                         types.at(i) == QLatin1String("double"))
+                    values << Single(v); // a double figure becomes a single one
                 else if (types.at(i) == QLatin1String("text"))
                     values << QVariant(v.toString());
                 else
@@ -250,6 +251,7 @@ private slots:
         QTest::newRow("10,000 rows") << "big" << 20 << 10000;
         QTest::newRow("Jet password") << "password" << 1 << 5;
         QTest::newRow("further columns and tables") << "extra" << 1 << 1;
+        QTest::newRow("narrower integers, double figures") << "types" << 1 << 2;
         QTest::newRow("Jet 4: texts, nulls, marker") << "jet4" << 1 << 10;
         QTest::newRow("Jet 4: carry-over") << "jet4carryover" << 3 << 12;
     }
@@ -334,6 +336,10 @@ private slots:
         QTest::newRow("tables and columns missing")
             << Case("missing")
             << QStringList{"chýba tabuľka Bar", "v tabuľke Harok chýbajú stĺpce CenaJ, KoniecKs"};
+        QTest::newRow("columns of other types")
+            << Case("wrongtype")
+            << QStringList{"stĺpec Datum v tabuľke Skladovka má iný typ údajov",
+                           "stĺpec NazovTovaru v tabuľke Harok má iný typ údajov"};
         QTest::newRow("Jet file with other tables only")
             << QStringLiteral("/work/shared/jet/nwind.mdb")
             << QStringList{"nwind.mdb", "nemá tabuľky Skladovka, Harok ani Bar"};
