@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
+  desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
   mdbtools mdbtools-dev
 )
 # Node.js runs mdb-reader, the second reader of the Jet test files; a Node.js that brings its

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
-# every test in both builds on Qt's offscreen platform.
+# Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer), runs
+# every test in both builds on Qt's offscreen platform, then checks the Debian package of the
+# plain build and the program installed from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,3 +18,5 @@ echo "== sanitizer build =="
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 echo "== release build =="
 ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== Debian package =="
+scripts/checkpackage.sh build

@@ -292,6 +292,34 @@ void CPrintTable::AddColumn(const QString& strSample)
     m_arrRights.append(quint16(nSum));
 }
 
+void CPrintTable::AddColumnOfWidth(int nWidth)
+{
+    m_nRowHeight = RowHeight();
+    const int nSum = (m_arrRights.isEmpty() ? 0 : m_arrRights.last()) + nWidth;
+    m_arrWidths.append(quint16(qBound(0, nWidth, 0xFFFF)));
+    m_arrRights.append(quint16(qBound(0, nSum, 0xFFFF)));
+}
+
+void CPrintTable::DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo)
+{
+    m_nRulesRow = -1;
+    QPainter* p = m_pDC;
+    p->save();
+    SetTwips(p);
+    p->setFont(CreateFont(m_nCellFontHeight, FW_NORMAL, kCellFace));
+    p->setPen(BlackPen());
+    const int nBottom = m_nTop + (nRow + 1) * m_nRowHeight;
+    // The label stands on the line, a little above it.
+    const int nBaseY = nBottom - 20;
+    const QRectF box = TextBox(p, nFrom, nBaseY, strLabel, TA_LEFT, VAlign::Bottom);
+    TextOut(p, nFrom, nBaseY, strLabel, TA_LEFT, VAlign::Bottom);
+    const int nRuleFrom = int(box.right()) + 100;
+    if (nRuleFrom < nTo)
+        p->drawLine(QPoint(nRuleFrom, nBottom), QPoint(nTo, nBottom));
+    m_nTableBottom = qMax(m_nTableBottom, nBottom);
+    p->restore();
+}
+
 void CPrintTable::SetBorders(bool bLeft, bool bBottom, bool bRight, bool bTop)
 {
     m_bBorderLeft = bLeft;

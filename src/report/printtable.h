@@ -41,6 +41,11 @@ public:
 
     // Appends a column as wide as the width estimate of the sample in the bold cell font.
     void AddColumn(const QString& strSample);
+    // Appends a column nWidth twips wide.
+    void AddColumnOfWidth(int nWidth);
+    // A line to be filled in by hand on table row nRow: strLabel from x = nFrom, then a rule
+    // at the row's bottom from after the label to x = nTo.
+    void DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo);
     // Which edges the next DrawCell draws; they are all drawn again after it.
     void SetBorders(bool bLeft, bool bBottom, bool bRight, bool bTop);
     // The next DrawCell's text may run on up to the right edge of column nLastCol, over

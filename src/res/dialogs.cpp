@@ -174,6 +174,23 @@ std::vector<DialogTemplate> MakeTemplates()
              {Ctl::ComboBox, IDC_MENA_COMBO, "", 101, 24, 48, 43,
               DropDownList | VScroll | Sort | TabStop},
          }},
+        // What an import will add and what it leaves out; its title and texts are set by
+        // the import that runs it.
+        {IDD_IMPORT_PREVIEW,
+         "Načítanie zo súboru",
+         420,
+         270,
+         kShellDlg,
+         8,
+         {
+             {Ctl::Static, IDC_IMPORT_SUMMARY, "", 7, 7, 406, 18, 0},
+             {Ctl::Static, IDC_IMPORT_ACCEPTED_LABEL, "Pridá sa:", 7, 29, 200, 8, 0},
+             {Ctl::ListView, IDC_IMPORT_ACCEPTED, "", 7, 39, 406, 100, kList},
+             {Ctl::Static, IDC_IMPORT_REFUSED_LABEL, "Vynechá sa:", 7, 145, 200, 8, 0},
+             {Ctl::ListView, IDC_IMPORT_REFUSED, "", 7, 155, 406, 86, kList},
+             {Ctl::PushButton, IDC_OK, "OK", 309, 249, 50, 14, kDefButton},
+             {Ctl::PushButton, IDC_CANCEL, "Zrušiť", 363, 249, 50, 14, kButton},
+         }},
     };
 }
 

@@ -119,6 +119,9 @@ inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden data
                                       "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb"};
 inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
 inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
+inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
+inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
+inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
 
 // Tables read from CSV files (price lists). %1 is the file's name.
 inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};
@@ -131,6 +134,29 @@ inline constexpr CText TableTooManyRows{"Súbor %1 má viac ako %2 riadkov. Toľ
 // %2 the largest size in megabytes.
 inline constexpr CText TableTooLarge{"Súbor %1 je príliš veľký (viac ako %2 MB), nie je to "
                                      "cenník na načítanie."};
+
+// Goods from a price list: the whole file, then the reason a row is left out.
+inline constexpr CText PriceListNoNameColumn{
+    "V prvom riadku súboru %1 chýba stĺpec s názvom tovaru. Prvý riadok má obsahovať nadpisy "
+    "stĺpcov, napríklad Názov;EAN;Cena (alebo Name;EAN;Price)."};
+inline constexpr CText PriceListNoName{"Chýba názov tovaru."};
+inline constexpr CText PriceListShortName{"Názov tovaru má menej ako 2 znaky."};
+inline constexpr CText PriceListEanNotDigits{"Kód EAN „%1“ smie obsahovať iba číslice."};
+inline constexpr CText PriceListEanCheckDigit{"Kód EAN %1 má nesprávnu kontrolnú číslicu."};
+inline constexpr CText PriceListEanInSheet{"Tovar s kódom EAN %1 už v hárku je."};
+// %2 the line of the file where the code was first.
+inline constexpr CText PriceListEanTwice{"Kód EAN %1 je v súbore už v riadku %2."};
+inline constexpr CText PriceListPriceNotFigure{"Cena „%1“ nie je číslo."};
+
+// The import preview. %1 lines to add, %2 lines left out.
+inline constexpr CText ImportSummary{"Pridať sa dá riadkov: %1, vynechá sa riadkov: %2."};
+inline constexpr CText ImportAcceptedLabel{"Pridá sa (%1):"};
+inline constexpr CText ImportRefusedLabel{"Vynechá sa (%1):"};
+
+// %1 the file, %2 goods to add, %3 rows left out.
+inline constexpr CText PriceListSummary{"Zo súboru %1 sa na koniec hárku pridá tovarov: %2. "
+                                        "Vynechá sa riadkov: %3 (dôvod je pri každom)."};
+inline constexpr CText PriceListNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar."};
 
 // Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
 inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "

@@ -101,3 +101,14 @@ inline constexpr int IDC_HLADAT = 1027;
 
 // Currency dialog 139
 inline constexpr int IDC_MENA_COMBO = 1030;
+
+// Goods from a price list and the count sheet
+inline constexpr int ID_IMPORT_GOODS = 32792;
+inline constexpr int ID_PRINT_COUNT_SHEET = 32802;
+inline constexpr int IDD_IMPORT_PREVIEW = 140;
+// Import preview dialog 140
+inline constexpr int IDC_IMPORT_SUMMARY = 1230;
+inline constexpr int IDC_IMPORT_ACCEPTED_LABEL = 1231;
+inline constexpr int IDC_IMPORT_ACCEPTED = 1232;
+inline constexpr int IDC_IMPORT_REFUSED_LABEL = 1233;
+inline constexpr int IDC_IMPORT_REFUSED = 1234;

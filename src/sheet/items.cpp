@@ -26,13 +26,13 @@ void CSkladovkaView::MarkItem(int nItem)
     m_listRows->setFocus();
 }
 
-void CSkladovkaView::RenumberKeysIfFull(int nSheet)
+void CSkladovkaView::RenumberKeysIfFull(int nSheet, int nAdded)
 {
     int nLargest = 0;
     const bool bAny = SheetRecords::WithFirstRecord(
         *m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
         [&nLargest](CDaoRecordset& set) { nLargest = set.GetInt(Schema::IdTovaru); });
-    if (!bAny || !KeysFull(nLargest))
+    if (!bAny || !KeysFull(nLargest, nAdded))
         return;
 
     // Down in ascending order, then up in descending order: see RenumberDown and RenumberUp.

@@ -234,6 +234,11 @@ bool KeysFull(int nLargest)
     return nLargest == std::numeric_limits<qint32>::max();
 }
 
+bool KeysFull(int nLargest, int nNew)
+{
+    return qint64(nLargest) + qMax(1, nNew) > std::numeric_limits<qint32>::max();
+}
+
 int RenumberDown(int nKey, int nPosition)
 {
     return nKey > nPosition ? nPosition : nKey;

@@ -142,6 +142,8 @@ inline int MovedKey(int nKey)
 // Whether a sheet whose largest key is nLargest must be renumbered before a row is added: the
 // largest key has no successor.
 bool KeysFull(int nLargest);
+// The same before nNew rows are added after the largest key.
+bool KeysFull(int nLargest, int nNew);
 // The renumbering of a full sheet: row k (in key order, 1-based) gets key k. RenumberDown is
 // applied to the rows in ascending key order and moves down the keys above their position;
 // RenumberUp then to the rows in descending order and moves up the ones below it. Both give the

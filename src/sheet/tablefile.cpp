@@ -219,8 +219,12 @@ bool CTableFile::Parse(const QString& strText, const QString& strName)
                 if (c == QLatin1Char('\n') ||
                     (c == QLatin1Char('\r') && (i + 1 >= n || strText[i + 1] != QLatin1Char('\n'))))
                     ++nLine;
-                strField += c;
-                ++i;
+                // Up to the next quote or line end, at once.
+                qsizetype j = i + 1;
+                while (j < n && strText[j] != quote && !IsLineEnd(strText[j]))
+                    ++j;
+                strField += QStringView(strText).sliced(i, j - i);
+                i = j;
             }
             if (!bClosed)
                 return Fail(Error::NotATable, strName);
@@ -247,8 +251,16 @@ bool CTableFile::Parse(const QString& strText, const QString& strName)
             nRecordLine = nLine;
             continue;
         }
-        strField += c;
-        ++i;
+        // Up to the next character that ends or quotes something, at once.
+        qsizetype j = i + 1;
+        while (j < n) {
+            const QChar d = strText[j];
+            if (d == m_separator || d == quote || IsLineEnd(d))
+                break;
+            ++j;
+        }
+        strField += QStringView(strText).sliced(i, j - i);
+        i = j;
     }
     // The last record without a line end after it.
     if (!strField.isEmpty() || !fields.isEmpty()) {

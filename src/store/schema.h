@@ -84,6 +84,14 @@ inline constexpr char SqlCarryOverSheet[] =
     "skladovka_single(KoniecKs), skladovka_single(KoniecCena) FROM Harok WHERE IdSkladovka=?2 "
     "ORDER BY IdTovaru, Id";
 
+// Goods of a price list added to sheet ?1 with key ?2: name, EAN and price, not a counter
+// row, the quantities ?6, ?8, ?10 as not filled in and the derived figures as the recalculation
+// gives them.
+inline constexpr char SqlInsertGoods[] =
+    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+    "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
+    "?2, ?3, ?4, ?5, 0, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
+
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
     "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";

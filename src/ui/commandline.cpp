@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSet>
 
 #include "jet/jetimport.h"
 #include "report/printpdf.h"
@@ -20,6 +21,30 @@ namespace {
 void PrintError(const QString& strText)
 {
     std::fprintf(stderr, "skladovka: %s\n", strText.toLocal8Bit().constData());
+}
+
+// Qt's Slovak translation lacks the parser's own messages.
+QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (QString& strName : unknown)
+            strName.prepend(strName.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
+        return Msg::UnknownSwitch.arg(unknown.join(QStringLiteral(", ")));
+    }
+    // The other two errors name their switch between apostrophes: a value missing, or one
+    // given as --switch=value to a switch that takes none.
+    const QString strText = parser.errorText();
+    const qsizetype nFrom = strText.indexOf(QLatin1Char('\''));
+    const qsizetype nTo = strText.lastIndexOf(QLatin1Char('\''));
+    if (nFrom < 0 || nTo <= nFrom + 1)
+        return strText;
+    const QString strSwitch = strText.mid(nFrom + 1, nTo - nFrom - 1);
+    for (const QString& strArgument : arguments.mid(1)) {
+        if (strArgument.startsWith(strSwitch + QLatin1Char('=')))
+            return Msg::SwitchTakesNoValue.arg(strSwitch);
+    }
+    return Msg::SwitchNeedsValue.arg(strSwitch);
 }
 
 class CCommandLineRules
@@ -65,7 +90,7 @@ public:
     {
         CCommandLineInfo line;
         if (!m_parser.parse(arguments)) {
-            line.strError = m_parser.errorText();
+            line.strError = ParseErrorText(m_parser, arguments);
             return line;
         }
         const QStringList positional = m_parser.positionalArguments();
@@ -136,6 +161,60 @@ Mode PeekMode(int argc, char** argv)
     return mode;
 }
 
+// The line as the program reads it, without the window's Qt options (-style fusion, -reverse,
+// ...): QApplication takes them off the line, and before there is one they are skipped here.
+QStringList LineArguments(int argc, char** argv)
+{
+    static const QSet<QByteArray> qtWithValue = {"platform",        "platformpluginpath",
+                                                 "platformtheme",   "plugin",
+                                                 "qwindowgeometry", "geometry",
+                                                 "qwindowtitle",    "title",
+                                                 "qwindowicon",     "icon",
+                                                 "display",         "name",
+                                                 "session",         "style",
+                                                 "stylesheet"};
+    static const QSet<QByteArray> qtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") {
+            for (; i < argc; ++i)
+                arguments << QString::fromLocal8Bit(argv[i]);
+            break;
+        }
+        if (arg.startsWith('-')) {
+            const QByteArray name = arg.mid(arg.startsWith("--") ? 2 : 1).split('=').constFirst();
+            if (qtFlags.contains(name))
+                continue;
+            if (qtWithValue.contains(name)) {
+                if (!arg.contains('=') && i + 1 < argc)
+                    ++i;
+                continue;
+            }
+        }
+        arguments << QString::fromLocal8Bit(arg);
+    }
+    return arguments;
+}
+
+// Read once before there is an application object, whose messages are then untranslated: only
+// the verdict counts.
+bool LineIsValid(int argc, char** argv)
+{
+    return CCommandLineRules().Parse(LineArguments(argc, argv)).strError.isEmpty();
+}
+
+QString HelpText(CCommandLineRules& rules)
+{
+    // Qt's Slovak translation lacks the headings of the help text.
+    QString strHelp = rules.Parser().helpText();
+    strHelp.replace(QLatin1String("Usage:"), QStringLiteral("Použitie:"));
+    strHelp.replace(QLatin1String("[options]"), QStringLiteral("[prepínače]"));
+    strHelp.replace(QLatin1String("\nOptions:\n"), QStringLiteral("\nPrepínače:\n"));
+    strHelp.replace(QLatin1String("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
+    return strHelp;
+}
+
 int CreateDatabaseCommand(const QString& strPath)
 {
     if (strPath.isEmpty() || !CSkladovkaApp::HasDatabaseSuffix(strPath)) {
@@ -200,7 +279,8 @@ bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
 
 int RunProgram(int argc, char** argv)
 {
-    const Mode mode = PeekMode(argc, argv);
+    // A wrong line gets its usage text on the console before any window system is touched.
+    const Mode mode = LineIsValid(argc, argv) ? PeekMode(argc, argv) : Mode::Console;
     // No display is needed to print a file, and none at all for the console commands.
     if (mode == Mode::Pdf)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -209,22 +289,17 @@ int RunProgram(int argc, char** argv)
                               : std::make_unique<QApplication>(argc, argv);
     CSkladovkaApp::SetUpApplication();
     CCommandLineRules rules;
-    const CCommandLineInfo line = rules.Parse(QCoreApplication::arguments());
+    const CCommandLineInfo line = rules.Parse(LineArguments(argc, argv));
     if (!line.strError.isEmpty()) {
         PrintError(line.strError);
+        std::fputs(HelpText(rules).toLocal8Bit().constData(), stderr);
         return 2;
     }
 
     switch (mode) {
     case Mode::Console:
         if (rules.Parser().isSet(QStringLiteral("help"))) {
-            // Qt's Slovak translation lacks the headings of the help text.
-            QString strHelp = rules.Parser().helpText();
-            strHelp.replace(QLatin1String("Usage:"), QStringLiteral("Použitie:"));
-            strHelp.replace(QLatin1String("[options]"), QStringLiteral("[prepínače]"));
-            strHelp.replace(QLatin1String("\nOptions:\n"), QStringLiteral("\nPrepínače:\n"));
-            strHelp.replace(QLatin1String("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
-            std::fputs(strHelp.toLocal8Bit().constData(), stdout);
+            std::fputs(HelpText(rules).toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (rules.Parser().isSet(QStringLiteral("version")))

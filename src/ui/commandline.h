@@ -1,6 +1,8 @@
 // The command line of the program, parsed by one set of rules for every mode: the console modes
 // (--new, --help, --version) and --print-pdf run without a window; otherwise the application
-// opens the window and the file named (ProcessShellCommand). main() calls RunProgram.
+// opens the window and the file named (ProcessShellCommand). A wrong line is answered with the
+// usage on standard error and status 2 before any window system is touched. main() calls
+// RunProgram.
 #pragma once
 
 #include <QString>

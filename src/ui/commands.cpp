@@ -4,6 +4,7 @@
 #include "ui/commands.h"
 
 #include <exception>
+#include <QComboBox>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -64,6 +65,12 @@ void ShopInfo(const Context& c, CCmdUI* pCmdUI)
 {
     c.pView->OnUpdateShopInfo(pCmdUI);
 }
+void LatestStocktaking(const Context& c, CCmdUI* pCmdUI)
+{
+    const CSkladovkaDoc* pDoc = c.pView->GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->m_bOpen && c.pView->m_comboStocktakings->count() > 0 &&
+                   c.pView->IsLatestStocktaking());
+}
 void SaveAs(const Context& c, CCmdUI* pCmdUI)
 {
     c.pDoc->OnUpdateFileSaveAs(pCmdUI);
@@ -114,6 +121,14 @@ const std::vector<CCommandEntry> Table = {
      nullptr, "Informácie o obchode"},
     {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
      nullptr, "Domovská stránka autora programu"},
+
+    // Goods from a price list and the count sheet
+    {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,
+     LatestStocktaking, "document-import", nullptr,
+     "Pridať na koniec hárku tovar z cenníka v súbore CSV\nNačítať tovar zo súboru"},
+    {ID_PRINT_COUNT_SHEET, ID_PRINT_COUNT_SHEET, T::View, View<&CSkladovkaView::OnPrintCountSheet>,
+     DatabaseOpen, nullptr, nullptr,
+     "Vytlačiť zobrazený hárok na ručné sčítanie tovaru\nHárok na sčítanie"},
 
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,

@@ -47,6 +47,17 @@ CSkladovkaApp::UrlOpener& Opener()
     return opener;
 }
 
+// A file the program ships: beside it in the build folder, in its data folder when installed.
+QString DataFile(const QString& strName)
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString strBeside = programDir.filePath(strName);
+    if (QFileInfo::exists(strBeside))
+        return strBeside;
+    return QDir::cleanPath(
+        programDir.filePath(QStringLiteral(SKLADOVKA_DATA_FROM_BIN "/") + strName));
+}
+
 constexpr int kMaxRecentFiles = 4;
 const char* const kRecentGroup = "Recent File List";
 
@@ -103,8 +114,12 @@ void CSkladovkaApp::SetUpApplication()
     if (!pCore || pCore->property("skladovkaTranslations").toBool())
         return;
     pCore->setProperty("skladovkaTranslations", true);
+    // An installed program brings its own copy; the build folder uses Qt's.
     auto* pTranslator = new QTranslator(pCore);
-    if (pTranslator->load(QStringLiteral("qtbase_sk"),
+    if (pTranslator->load(
+            QStringLiteral("qtbase_sk"),
+            QFileInfo(DataFile(QStringLiteral("translations/qtbase_sk.qm"))).path()) ||
+        pTranslator->load(QStringLiteral("qtbase_sk"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(pTranslator);
     else
@@ -121,6 +136,8 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     SetUpApplication();
     EnsureResources();
     QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(Res::MainIconPath)));
+    // Ties the window to its menu entry and icon on Wayland and in task bars.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.korvant.Skladovka"));
     CMessageBox::Install();
     LoadStdProfileSettings();
 
@@ -321,8 +338,7 @@ void CSkladovkaApp::OnAppExit()
 
 void CSkladovkaApp::OnHelp()
 {
-    const QString strHelp =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
+    const QString strHelp = DataFile(QStringLiteral("help/index.html"));
     if (!QFileInfo::exists(strHelp)) {
         AfxMessageBox(Msg::HelpNotFound.arg(QDir::toNativeSeparators(strHelp)));
         return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/report.h"
+#include "sheet/pricelist.h"
 
 class CCmdUI;
 class CDaoRecordset;
@@ -81,7 +82,8 @@ public:
     void MarkItem(int nItem);
     // Before a row is added to sheet nSheet: when its largest key has no successor, its keys
     // become 1, 2, 3, ... in their order. Runs inside the caller's transaction.
-    void RenumberKeysIfFull(int nSheet);
+    // nAdded: how many rows are about to be added after the largest key.
+    void RenumberKeysIfFull(int nSheet, int nAdded = 1);
 
     // Quantities (src/sheet/quantities.cpp)
     void OnQuantities();
@@ -105,6 +107,15 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+
+    // Goods from a price list (src/sheet/importgoods.cpp) and the count sheet (viewprint.cpp)
+    void OnImportGoods();
+    // Adds the goods after the last row of the displayed sheet, all or none, their quantities
+    // not filled in; the lists are not reloaded.
+    void AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods);
+    void OnPrintCountSheet();
+    // Prints every page of the count sheet on a printer that is set up.
+    void PrintCountSheetTo(QPrinter* pPrinter);
 
     // State
     bool m_bFirstInit = true;

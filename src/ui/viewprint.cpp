@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 
+#include "report/countsheet.h"
 #include "report/printinfo.h"
 #include "report/report.h"
 #include "sheet/sheetmodel.h"
@@ -154,4 +155,58 @@ void CSkladovkaView::OnFilePrintPreview()
         }
     });
     dialog.exec();
+}
+
+namespace {
+
+// The count sheet's pages of the view's sheet, as a printing run draws them.
+class CCountSheetPages : public CReportPages
+{
+public:
+    explicit CCountSheetPages(CSkladovkaView& view) : m_view(view) {}
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
+    {
+        CSkladovkaDoc* pDoc = m_view.GetDocument();
+        if (pDoc == nullptr || !pDoc->m_bOpen || m_view.m_pSet == nullptr)
+            return; // a blank page
+        const CReportHeader header = ReadReportHeader(*m_view.m_pSet, m_view.m_nCurrentId);
+        DrawCountSheetPage(pDC, *m_view.m_pSheet, header, *pInfo);
+    }
+
+private:
+    CSkladovkaView& m_view;
+};
+
+} // namespace
+
+void CSkladovkaView::OnPrintCountSheet()
+{
+    if (!CheckDatabaseOpen())
+        return;
+    // The preview, from which the pages are printed as the report's are.
+    QPrintPreviewDialog dialog(AppPrinter(), this);
+    dialog.setWindowTitle(QStringLiteral("Hárok na sčítanie"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
+        CPrintInfo info;
+        info.m_pPrinter = pPrinter;
+        info.m_bPreview = true;
+        try {
+            PaginateCountSheet(m_pSheet->RowCount(), &info);
+            CCountSheetPages pages(*this);
+            PrintReportPages(pages, info);
+        } catch (const CDaoException& e) {
+            AfxMessageBox(e.Description(), MB_ICONSTOP);
+        }
+    });
+    dialog.exec();
+}
+
+void CSkladovkaView::PrintCountSheetTo(QPrinter* pPrinter)
+{
+    CPrintInfo info;
+    info.m_pPrinter = pPrinter;
+    info.m_bDirect = true;
+    PaginateCountSheet(m_pSheet->RowCount(), &info);
+    CCountSheetPages pages(*this);
+    PrintReportPages(pages, info);
 }

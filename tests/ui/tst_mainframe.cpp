@@ -1188,7 +1188,8 @@ void TestMainFrame::commandLineUsage_data()
 
     QTest::newRow("version") << QStringList{"--version"} << 0 << SKLADOVKA_VERSION << false;
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--print-pdf" << false;
-    QTest::newRow("new without a name") << QStringList{"--new"} << 2 << "new" << false;
+    QTest::newRow("new without a name")
+        << QStringList{"--new"} << 2 << "Za prepínačom --new chýba hodnota." << false;
     QTest::newRow("new and a file")
         << QStringList{"--new", "a.mdb", "b.mdb"} << 2 << "--new" << false;
     QTest::newRow("print without database")
@@ -1199,11 +1200,22 @@ void TestMainFrame::commandLineUsage_data()
         << QStringList{"--print-pdf", "x.pdf", "a.mdb", "b.mdb"} << 2
         << "Pri --print-pdf zadajte práve jeden databázový súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb"
         << false;
-    // The window's own line is read before any window opens.
+    // The window's own line is read before any window opens, with no display to open it on.
     QTest::newRow("window with two files")
-        << QStringList{"a.mdb", "b.mdb"} << 2 << "Zadajte najviac jeden databázový súbor." << true;
+        << QStringList{"a.mdb", "b.mdb"} << 2 << "Zadajte najviac jeden databázový súbor." << false;
     QTest::newRow("window with an unknown switch")
-        << QStringList{"--nic", "a.mdb"} << 2 << "nic" << true;
+        << QStringList{"--nic", "a.mdb"} << 2 << "Neznámy prepínač: --nic" << false;
+    QTest::newRow("unknown switch with a console mode")
+        << QStringList{"--version", "--nic"} << 2 << "Neznámy prepínač: --nic" << false;
+    QTest::newRow("unknown short switches")
+        << QStringList{"-xv"} << 2 << "Neznámy prepínač: -x" << false;
+    QTest::newRow("print without its output")
+        << QStringList{"--print-pdf"} << 2 << "Za prepínačom --print-pdf chýba hodnota." << false;
+    QTest::newRow("a value for a switch without one")
+        << QStringList{"--version=2"} << 2 << "Prepínač --version sa zadáva bez hodnoty." << false;
+    QTest::newRow("Qt's own window option stays the window's")
+        << QStringList{"-style", "fusion", "a.mdb", "b.mdb"} << 2
+        << "Zadajte najviac jeden databázový súbor." << false;
 }
 
 void TestMainFrame::commandLineUsage()
@@ -1217,6 +1229,13 @@ void TestMainFrame::commandLineUsage()
     QCOMPARE(result.nExit, exitCode);
     QVERIFY2((result.strOut + result.strErr).contains(output),
              qPrintable(result.strOut + result.strErr));
+    // A wrong line is answered with the usage on standard error, and nothing on standard output.
+    if (exitCode == 2) {
+        QVERIFY2(result.strErr.contains(QStringLiteral("Použitie:")) &&
+                     result.strErr.contains(QStringLiteral("--print-pdf <VÝSTUP.pdf>")),
+                 qPrintable(result.strErr));
+        QVERIFY(result.strOut.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -1,0 +1,154 @@
+#include "report/countsheet.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <vector>
+
+#include "report/printinfo.h"
+#include "report/printtable.h"
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
+
+namespace {
+
+// A row is twice the report's: room above the printed text for a handwritten figure.
+constexpr int kRowHeightFactor = 2;
+// Room kept between the last row and the footer, as the report keeps it.
+constexpr int kFooterGap = 50;
+// Column widths in twips (1440 to the inch); the name takes what the paper leaves.
+constexpr int kPositionWidth = 560;
+constexpr int kEanWidth = 2000;
+constexpr int kUnitWidth = 1100;
+constexpr int kStartWidth = 1200;
+constexpr int kBoxWidth = 1700; // 3 cm for "Príjem" and "Koniec"
+constexpr int kMinNameWidth = 2000;
+
+int TallRowHeight(const CPrintTable& table)
+{
+    return kRowHeightFactor * table.RowHeight();
+}
+
+int PrintableWidth(const QPaintDevice* pDevice)
+{
+    return int(qint64(pDevice->width()) * 1440 / qMax(1, pDevice->logicalDpiX()));
+}
+
+// The column of the sheet that holds this figure.
+int FigureColumn(float CSheetRow::*pFigure)
+{
+    const std::vector<CSheetColumn>& columns = SheetColumns();
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (columns[k].pFigure == pFigure && columns[k].text == CSheetColumn::Text::Quantity)
+            return int(k);
+    }
+    return -1;
+}
+
+} // namespace
+
+int CountSheetPages(int nRows, int nPerPage)
+{
+    nPerPage = qMax(1, nPerPage);
+    if (nRows <= 0)
+        return 1;
+    int nPages = (nRows + nPerPage - 1) / nPerPage;
+    const int nOnLast = nRows - (nPages - 1) * nPerPage;
+    if (nOnLast + CountSheetSignatureRows > nPerPage)
+        ++nPages;
+    return nPages;
+}
+
+std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage)
+{
+    nPerPage = qMax(1, nPerPage);
+    const qint64 nFirst = qint64(qMax(1, nPage) - 1) * nPerPage;
+    const int nBegin = int(qMin<qint64>(nFirst, qMax(0, nRows)));
+    const int nEnd = int(qMin<qint64>(nFirst + nPerPage, qMax(0, nRows)));
+    return {nBegin, nEnd};
+}
+
+QString CountSheetUnit(bool bCounter)
+{
+    return bCounter ? QStringLiteral("počítadlo") : QStringLiteral("ks./l.");
+}
+
+void PaginateCountSheet(int nRows, CPrintInfo* pInfo)
+{
+    const QPrinter* pPrinter = pInfo->m_pPrinter;
+    const int nHeight = int(qint64(pPrinter->height()) * 1440 / qMax(1, pPrinter->logicalDpiY()));
+    const CPrintTable table(nullptr);
+    const int nRoom =
+        CPrintTable::FooterTop(CPrintTable::FooterRuleY(nHeight)) - kFooterGap - table.m_nTop;
+    // The heading row stands above the rows of every page.
+    const int nPerPage = qMax(1, nRoom / qMax(1, TallRowHeight(table)) - 1);
+    pInfo->m_nRowsPerPage = nPerPage;
+    pInfo->SetMaxPage(CountSheetPages(nRows, nPerPage));
+}
+
+void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader& header,
+                        const CPrintInfo& info)
+{
+    CPrintTable table(pDC);
+    const int nPage = info.m_nCurPage;
+    const int nPages = info.GetMaxPage();
+    const int nPerPage = qMax(1, info.m_nRowsPerPage);
+    const int nRows = sheet.RowCount();
+
+    // The table spans the paper.
+    const int nWidth = PrintableWidth(pDC->device()) - 2 * table.m_nLeft;
+    const int nNameWidth = qMax(kMinNameWidth, nWidth - kPositionWidth - kEanWidth - kUnitWidth -
+                                                   kStartWidth - 2 * kBoxWidth);
+    for (const int nColumn :
+         {kPositionWidth, nNameWidth, kEanWidth, kUnitWidth, kStartWidth, kBoxWidth, kBoxWidth})
+        table.AddColumnOfWidth(nColumn);
+    table.m_nRowHeight = TallRowHeight(table);
+    table.m_nRight = table.m_nLeft + table.m_arrRights.last();
+
+    QString strTitle = QStringLiteral("Hárok na sčítanie");
+    if (header.bStocktaking)
+        strTitle += QStringLiteral(" – inventúra %1")
+                        .arg(QLocale().toString(header.date, QLocale::ShortFormat));
+    table.DrawTitle(strTitle);
+    if (header.bShop)
+        table.DrawHeader(pDC, header.strShop);
+
+    const auto [nFirst, nEnd] = CountSheetPageRows(nPage, nRows, nPerPage);
+    const std::vector<int> aligns = {
+        CPrintTable::TA_CENTER, CPrintTable::TA_LEFT, CPrintTable::TA_LEFT, CPrintTable::TA_LEFT,
+        CPrintTable::TA_LEFT,   CPrintTable::TA_LEFT, CPrintTable::TA_LEFT};
+    int nRow = 0;
+    // A page of signature lines alone has no table.
+    if (nFirst < nEnd || nRows == 0) {
+        table.DrawRow(nRow++,
+                      {QStringLiteral("#"), QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
+                       QStringLiteral("Jednotka"), QStringLiteral("Štart"),
+                       QStringLiteral("Príjem"), QStringLiteral("Koniec")},
+                      aligns, CPrintTable::FW_BOLD, false);
+    }
+    const int nStartColumn = FigureColumn(&CSheetRow::startKs);
+    for (int i = nFirst; i < nEnd; ++i) {
+        const CSheetRow row = sheet.Row(i);
+        table.DrawRow(
+            nRow++,
+            {QString::number(i + 1), row.strNazov, row.strEan, CountSheetUnit(row.bCounter),
+             nStartColumn >= 0 ? sheet.CellText(i, nStartColumn) : QString(), QString(), QString()},
+            aligns, CPrintTable::FW_NORMAL, false);
+    }
+
+    if (nPage == nPages) {
+        // After a gap of one row: who counted, who checked, each with the date.
+        const int nLabelEnd = table.m_nLeft + qMin(nWidth / 2, 6000);
+        const int nDateAt = nLabelEnd + 400;
+        const int nRight = table.m_nRight;
+        int nSignRow = nRow + 1;
+        for (const QString& strWho :
+             {QStringLiteral("Sčítal(a):"), QStringLiteral("Skontroloval(a):")}) {
+            table.DrawFillIn(nSignRow, strWho, table.m_nLeft, nLabelEnd);
+            table.DrawFillIn(nSignRow, QStringLiteral("Dátum:"), nDateAt, nRight);
+            ++nSignRow;
+        }
+    }
+
+    table.DrawFooter(pDC, nPage, nPages, QString());
+}

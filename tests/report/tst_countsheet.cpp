@@ -1,0 +1,319 @@
+// The count sheet: its page model (rows per page, page count, the page of the signature lines)
+// and its pages printed to PDF from a real database file, read back with pdftotext.
+#include <memory>
+#include <QApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include "common/testdb.h"
+#include "report/countsheet.h"
+#include "report/printinfo.h"
+#include "res/resource.h"
+#include "store/skladovkadoc.h"
+#include "ui/skladovkaview.h"
+
+namespace {
+
+QString Run(const QString& strProgram, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(strProgram, arguments);
+    if (!process.waitForFinished(120000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPageCount(const QString& strPdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = pages.match(Run(QStringLiteral("pdfinfo"), {strPdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& strPdf, int nPage)
+{
+    return Run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(nPage),
+                QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
+}
+
+struct CWord
+{
+    QString strText;
+    double xMin, yMin, xMax, yMax;
+};
+
+QVector<CWord> PageWords(const QString& strPdf, int nPage)
+{
+    const QString strHtml =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
+             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QVector<CWord> words;
+    for (auto it = word.globalMatch(strHtml); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+const CWord* FindWord(const QVector<CWord>& words, const QString& strText)
+{
+    for (const CWord& w : words) {
+        if (w.strText == strText)
+            return &w;
+    }
+    return nullptr;
+}
+
+// A latest stocktaking (2, 2026-12-20) of nRows goods; every fourth is a counter row.
+QString MakeDatabase(const QString& strName, int nRows, const QString& strShop)
+{
+    const QString strPath = TestDb::Create(strName);
+    QStringList statements = {
+        QStringLiteral("INSERT INTO Skladovka (Id, Datum, mena) VALUES (2, '2026-12-20 00:00:00', "
+                       "'EUR')")};
+    for (int i = 0; i < nRows; ++i) {
+        TestDb::Row row;
+        row.idSkladovka = 2;
+        row.idTovaru = i + 1;
+        row.nazov = QStringLiteral("Tovar%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        row.ean = QStringLiteral("858%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        row.pocitadlo = i % 4 == 3 ? 1 : 0;
+        row.cenaJ = 1.5f;
+        row.startKs = float(i + 1) + 0.5f;
+        row.prijemKs = 0.001f;
+        row.koniecKs = 0.001f;
+        statements << TestDb::InsertSql(row);
+    }
+    if (!strShop.isEmpty())
+        statements << QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('%1')").arg(strShop);
+    TestDb::Exec(strPath, statements);
+    return strPath;
+}
+
+struct CShownFile
+{
+    explicit CShownFile(const QString& strPath)
+    {
+        if (doc.OnOpenDocument(strPath))
+            doc.SetPathName(strPath, false);
+        view = std::make_unique<CSkladovkaView>(&doc);
+        view->resize(900, 600);
+        view->OnInitialUpdate();
+    }
+    CSkladovkaDoc doc;
+    std::unique_ptr<CSkladovkaView> view;
+};
+
+void SetUp(QPrinter& printer, QPageLayout::Orientation orientation)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+}
+
+CPrintInfo Paginated(int nRows, QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer, orientation);
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    PaginateCountSheet(nRows, &info);
+    info.m_pPrinter = nullptr;
+    return info;
+}
+
+QString PrintToPdf(CSkladovkaView& view, const QString& strName,
+                   QPageLayout::Orientation orientation)
+{
+    const QString strPdf = TestDb::TempDir() + QLatin1Char('/') + strName;
+    QFile::remove(strPdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(strPdf);
+    SetUp(printer, orientation);
+    view.PrintCountSheetTo(&printer);
+    return strPdf;
+}
+
+} // namespace
+
+class CTestCountSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageModel_data();
+    void pageModel();
+    void rowsPerPage();
+    void printedPages_data();
+    void printedPages();
+    void rowsAndBoxes();
+    void previewFromTheWindow();
+};
+
+void CTestCountSheet::pageModel_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("pageStarts");
+    const int s = CountSheetSignatureRows;
+    QTest::newRow("empty sheet: one page of headings and lines") << 0 << 20 << 1 << QList<int>{0};
+    QTest::newRow("one row") << 1 << 20 << 1 << QList<int>{0};
+    QTest::newRow("lines just fit") << 20 - s << 20 << 1 << QList<int>{0};
+    QTest::newRow("lines go to a page of their own")
+        << 20 - s + 1 << 20 << 2 << QList<int>{0, 20 - s + 1};
+    QTest::newRow("full page") << 20 << 20 << 2 << QList<int>{0, 20};
+    QTest::newRow("second page with room") << 25 << 20 << 2 << QList<int>{0, 20};
+    QTest::newRow("three pages") << 41 << 20 << 3 << QList<int>{0, 20, 40};
+    QTest::newRow("page of one row") << 5 << 1 << 6 << QList<int>{0, 1, 2, 3, 4, 5};
+}
+
+void CTestCountSheet::pageModel()
+{
+    QFETCH(int, rows);
+    QFETCH(int, perPage);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, pageStarts);
+    QCOMPARE(CountSheetPages(rows, perPage), pages);
+    // Each row on exactly one page, in order.
+    int nNext = 0;
+    for (int p = 1; p <= pages; ++p) {
+        const auto [nFirst, nEnd] = CountSheetPageRows(p, rows, perPage);
+        QCOMPARE(nFirst, qMin(pageStarts[p - 1], rows));
+        QCOMPARE(nFirst, nNext);
+        QVERIFY(nEnd - nFirst <= perPage);
+        nNext = nEnd;
+    }
+    QCOMPARE(nNext, rows);
+}
+
+void CTestCountSheet::rowsPerPage()
+{
+    // Tall rows for a handwritten figure: fewer a page than the report's, and more on
+    // portrait paper than on landscape.
+    const CPrintInfo portrait = Paginated(1000, QPageLayout::Portrait);
+    const CPrintInfo landscape = Paginated(1000, QPageLayout::Landscape);
+    QVERIFY(portrait.m_nRowsPerPage > landscape.m_nRowsPerPage);
+    QVERIFY(portrait.m_nRowsPerPage < ReportRowsPerPage);
+    QVERIFY(landscape.m_nRowsPerPage > CountSheetSignatureRows);
+    QCOMPARE(portrait.GetMaxPage(), CountSheetPages(1000, portrait.m_nRowsPerPage));
+}
+
+void CTestCountSheet::printedPages_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("rowsOnLastPage"); // rows of the last page of rows, from its capacity
+    QTest::addColumn<int>("fullPages");
+    QTest::newRow("portrait, one short page") << QPageLayout::Portrait << -10 << 0;
+    QTest::newRow("portrait, lines on a page of their own") << QPageLayout::Portrait << 0 << 1;
+    QTest::newRow("landscape, three pages") << QPageLayout::Landscape << -5 << 2;
+    QTest::newRow("landscape, empty sheet") << QPageLayout::Landscape << -1000 << 0;
+}
+
+void CTestCountSheet::printedPages()
+{
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, rowsOnLastPage);
+    QFETCH(int, fullPages);
+    const int nPerPage = Paginated(1, orientation).m_nRowsPerPage;
+    const int nRows = qMax(0, fullPages * nPerPage + qMax(0, nPerPage + rowsOnLastPage));
+    const CPrintInfo info = Paginated(nRows, orientation);
+    const int nPages = info.GetMaxPage();
+    QCOMPARE(nPages, CountSheetPages(nRows, nPerPage));
+
+    CShownFile file(MakeDatabase(QStringLiteral("count.mdb"), nRows, QStringLiteral("Bar Kocka")));
+    const QString strPdf = PrintToPdf(*file.view, QStringLiteral("count.pdf"), orientation);
+    QCOMPARE(PdfPageCount(strPdf), nPages);
+
+    int nNamesSeen = 0;
+    for (int p = 1; p <= nPages; ++p) {
+        const QString strText = PageText(strPdf, p);
+        // Title, shop, date and page number on every page.
+        QVERIFY2(strText.contains(QStringLiteral("Hárok na sčítanie")), qPrintable(strText));
+        QVERIFY(strText.contains(QStringLiteral("Bar Kocka")));
+        QVERIFY(strText.contains(QLocale().toString(QDate(2026, 12, 20), QLocale::ShortFormat)));
+        QVERIFY2(strText.contains(QStringLiteral("Stránka %1/%2").arg(p).arg(nPages)),
+                 qPrintable(strText));
+        // The signature lines on the last page only.
+        QCOMPARE(strText.contains(QStringLiteral("Sčítal(a):")), p == nPages);
+        QCOMPARE(strText.contains(QStringLiteral("Skontroloval(a):")), p == nPages);
+        const auto [nFirst, nEnd] = CountSheetPageRows(p, nRows, nPerPage);
+        for (int i = nFirst; i < nEnd; ++i) {
+            QVERIFY(
+                strText.contains(QStringLiteral("Tovar%1").arg(i + 1, 4, 10, QLatin1Char('0'))));
+            ++nNamesSeen;
+        }
+        static const QRegularExpression names(QStringLiteral("Tovar\\d{4}"));
+        QCOMPARE(int(strText.count(names)), nEnd - nFirst);
+    }
+    QCOMPARE(nNamesSeen, nRows);
+}
+
+void CTestCountSheet::rowsAndBoxes()
+{
+    CShownFile file(MakeDatabase(QStringLiteral("boxes.mdb"), 8, QString()));
+    const QString strPdf =
+        PrintToPdf(*file.view, QStringLiteral("boxes.pdf"), QPageLayout::Portrait);
+    QCOMPARE(PdfPageCount(strPdf), 1);
+    const QString strText = PageText(strPdf, 1);
+    // A row: place, name, EAN, unit and start quantity; the counter row in its own unit.
+    static const QRegularExpression first(
+        QStringLiteral("1\\s+Tovar0001\\s+858000001\\s+ks\\./l\\.\\s+1,50"));
+    QVERIFY2(strText.contains(first), qPrintable(strText));
+    static const QRegularExpression counter(
+        QStringLiteral("4\\s+Tovar0004\\s+858000004\\s+počítadlo\\s+4,50"));
+    QVERIFY2(strText.contains(counter), qPrintable(strText));
+
+    const QVector<CWord> words = PageWords(strPdf, 1);
+    const CWord* pReceipt = FindWord(words, QStringLiteral("Príjem"));
+    const CWord* pEnd = FindWord(words, QStringLiteral("Koniec"));
+    const CWord* pRow1 = FindWord(words, QStringLiteral("Tovar0001"));
+    const CWord* pRow2 = FindWord(words, QStringLiteral("Tovar0002"));
+    QVERIFY(pReceipt && pEnd && pRow1 && pRow2);
+    // The boxes are at least 2.5 cm wide (72 points to the inch) and the rows 7 mm tall.
+    QVERIFY(pEnd->xMin - pReceipt->xMin >= 2.5 / 2.54 * 72);
+    QVERIFY(pRow2->yMin - pRow1->yMin >= 0.7 / 2.54 * 72);
+    // Nothing is printed in the boxes, from the first row down to the signature lines.
+    const CWord* pSigned = FindWord(words, QStringLiteral("Sčítal(a):"));
+    QVERIFY(pSigned);
+    for (const CWord& w : words) {
+        if (w.yMin > pRow1->yMin - 1 && w.yMax < pSigned->yMin && w.xMax > pReceipt->xMin)
+            QFAIL(qPrintable(QStringLiteral("text in a box: %1").arg(w.strText)));
+    }
+}
+
+void CTestCountSheet::previewFromTheWindow()
+{
+    CShownFile file(MakeDatabase(QStringLiteral("preview.mdb"), 3, QString()));
+    int nPages = -1;
+    bool bSeen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* pDialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (pDialog) {
+            bSeen = true;
+            if (auto* pWidget = pDialog->findChild<QPrintPreviewWidget*>())
+                nPages = pWidget->pageCount();
+            pDialog->reject();
+        }
+    });
+    QVERIFY(file.view->OnCmdMsg(ID_PRINT_COUNT_SHEET, nullptr));
+    QVERIFY(bSeen);
+    QCOMPARE(nPages, 1);
+}
+
+QTEST_MAIN(CTestCountSheet)
+#include "tst_countsheet.moc"
