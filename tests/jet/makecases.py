@@ -214,6 +214,15 @@ def case_missing():
     return [sk, Table("Harok", columns, [])], {}
 
 
+def case_othertables():
+    """A Jet file of another program: none of the three tables."""
+    suppliers = Table("Dodavatelia", [Column("Id", LONG, auto=True), Column("Meno", TEXT, 50)],
+                      [[1, "Pivovar Šariš"], [2, "Vinárstvo Ľubica"]])
+    orders = Table("Objednavky", [Column("Id", LONG), Column("Datum", DATETIME), Column("Suma", DOUBLE)],
+                   [[1, datetime.datetime(2005, 6, 1), 1250.5]])
+    return [suppliers, orders], {}
+
+
 def case_empty():
     """The three tables with no records at all."""
     return [Table("Skladovka", skladovka_columns(), []), Table("Harok", harok_columns(), []),
@@ -233,6 +242,7 @@ CASES = {
     "types": case_types,
     "wrongtype": case_wrongtype,
     "empty": case_empty,
+    "othertables": case_othertables,
     "jet4": case_jet4,
     "jet4carryover": case_jet4_carryover,
 }

@@ -341,6 +341,10 @@ private slots:
             << QStringList{"stĺpec Datum v tabuľke Skladovka má iný typ údajov",
                            "stĺpec NazovTovaru v tabuľke Harok má iný typ údajov"};
         QTest::newRow("Jet file with other tables only")
+            << Case("othertables")
+            << QStringList{"othertables.mdb", "nemá tabuľky Skladovka, Harok ani Bar"};
+        // A real Jet 3 file of another program, where the machine has one.
+        QTest::newRow("a real Jet file with other tables")
             << QStringLiteral("/work/shared/jet/nwind.mdb")
             << QStringList{"nwind.mdb", "nemá tabuľky Skladovka, Harok ani Bar"};
 
@@ -427,6 +431,8 @@ private slots:
     {
         QFETCH(QString, old);
         QFETCH(QStringList, message);
+        if (old.endsWith(QLatin1String("/nwind.mdb")) && !QFile::exists(old))
+            QSKIP("no real Jet file of another program on this machine");
         const QByteArray before = Hash(old);
         const QString folder = NewFolder();
         const QString target = folder + QStringLiteral("/nova.mdb");
