@@ -10,7 +10,7 @@ packages=(
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
-  mdbtools mdbtools-dev
+  mdbtools mdbtools-dev python3
 )
 # Node.js runs mdb-reader, the second reader of the Jet test files; a Node.js that brings its
 # own npm serves as well.
