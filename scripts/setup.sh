@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
+  libxlsxwriter-dev python3-openpyxl
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
   mdbtools mdbtools-dev python3
 )

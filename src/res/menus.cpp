@@ -12,6 +12,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_FILE_NEW_DATABASE, "Nová databáza..."},
              {ID_FILE_OPEN, "&Otvoriť ...\tCtrl+O"},
              {ID_FILE_SAVE_AS, "Uložiť ako..."},
+             {ID_FILE_EXPORT, "Exportovať..."},
              {ID_FILE_IMPORT_JET, "Importovať starú databázu..."},
              {0, nullptr},
              {ID_FILE_PRINT, "Tlačiť...\tCtrl+P"},
@@ -34,6 +35,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_RECALCULATE, "Prepočítať inventúru"},
              {0, nullptr},
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
+             {ID_SCAN_COUNTING, "Počítanie skenerom\tCtrl+K"},
          }},
         {"Zobraziť",
          {

@@ -41,6 +41,12 @@ inline constexpr CText NoStocktakingToAddTo{"Databáza neobsahuje žiadnu invent
                                             "Položku nie je kam pridať."};
 inline constexpr CText AskDeleteGoods{"Skutočne chcete vymazať tento druh tovaru?"};
 inline constexpr CText GoodsNotFound{"Inventúrny hárok neosahuje hľadaný tovar."};
+// Scanning: %1 the code read; the name of the row and its new end quantity.
+inline constexpr CText AskAddScannedGoods{"Tovar s kódom EAN %1 v hárku nie je. Pridať ho?"};
+inline constexpr CText CounterNotScanned{"Stav počítadla sa skenerom nepočíta."};
+inline constexpr CText ScanCounted{"%1: koniec %2 ks./l."};
+inline constexpr CText ScanCountingOn{"Počítanie skenerom: každé načítanie kódu pripočíta "
+                                      "1 ku koncovému množstvu (N*kód pripočíta N)."};
 
 // Fields of the dialogs.
 inline constexpr CText EnterDate{"Please enter a date and/or time."};
@@ -122,6 +128,26 @@ inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť
 inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
 inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
 inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
+
+// Export of the displayed stocktaking (window and --export).
+inline constexpr CText ExportNotAFile{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
+inline constexpr CText ExportFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
+inline constexpr CText ExportNotWritable{"Do súboru „%1“ sa nedá zapisovať (%2). Súbor nebol "
+                                         "uložený."};
+inline constexpr CText ExportDiskFull{"Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
+                                      "miesta. Súbor nebol uložený."};
+inline constexpr CText ExportNotWritten{"Súbor „%1“ sa nepodarilo uložiť (%2). Súbor nebol "
+                                        "uložený."};
+inline constexpr CText ExportFailed{"Inventúru sa nepodarilo exportovať: %1"};
+inline constexpr CText ExportNeedsSuffix{"Výstupný súbor musí mať príponu .xlsx alebo .csv: %1"};
+inline constexpr CText ExportBadDate{"Dátum „%1“ nie je platný dátum v tvare RRRR-MM-DD."};
+inline constexpr CText ExportNoStocktaking{"Inventúra s dátumom %1 v súbore „%2“ nie je."};
+inline constexpr CText ExportOneDatabase{"Pri --export zadajte práve jeden databázový súbor: "
+                                         "--export VÝSTUP.xlsx|VÝSTUP.csv SÚBOR.mdb "
+                                         "[--date RRRR-MM-DD]"};
+inline constexpr CText ExportWithOtherMode{"Prepínač --export sa nedá použiť spolu s --new "
+                                           "ani s --print-pdf."};
+inline constexpr CText DateWithoutExport{"Prepínač --date sa zadáva len spolu s --export."};
 
 // Tables read from CSV files (price lists). %1 is the file's name.
 inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};

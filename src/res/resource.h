@@ -43,6 +43,9 @@ inline constexpr int ID_VIEW_STATUS_BAR = 59393;
 // Our own command: a new database file from the window
 inline constexpr int ID_FILE_NEW_DATABASE = 32800;
 
+// Export of the displayed stocktaking to XLSX or CSV
+inline constexpr int ID_FILE_EXPORT = 32801;
+
 // Bringing a Jet file of the older program over into a new file
 inline constexpr int ID_FILE_IMPORT_JET = 32805;
 
@@ -56,6 +59,9 @@ inline constexpr int ID_RECALCULATE = 32781;
 inline constexpr int ID_HOME_PAGE = 32782;
 inline constexpr int ID_SEARCH_ITEM = 32785;
 inline constexpr int ID_CURRENCY = 32790;
+
+// Counting with a barcode scanner
+inline constexpr int ID_SCAN_COUNTING = 32791;
 
 // Buttons of every dialog
 inline constexpr int IDC_OK = 1;

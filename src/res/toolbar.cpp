@@ -7,8 +7,8 @@ namespace Res {
 const std::vector<int>& MainToolbar()
 {
     static const std::vector<int> buttons = {
-        ID_FILE_OPEN,   0, ID_FILE_PRINT, 0, ID_APP_ABOUT,   0, ID_ADD_ITEM, ID_EDIT_ITEM,
-        ID_DELETE_ITEM, 0, ID_QUANTITIES, 0, ID_SEARCH_ITEM,
+        ID_FILE_OPEN,   0, ID_FILE_PRINT, 0, ID_APP_ABOUT,   0, ID_ADD_ITEM,      ID_EDIT_ITEM,
+        ID_DELETE_ITEM, 0, ID_QUANTITIES, 0, ID_SEARCH_ITEM, 0, ID_SCAN_COUNTING,
     };
     return buttons;
 }

@@ -19,6 +19,14 @@ CDialogPolozka::CDialogPolozka(CSkladovkaView* pView)
 {
 }
 
+bool CDialogPolozka::OnInitDialog()
+{
+    CDialogGoods::OnInitDialog();
+    if (!m_strEan.isEmpty())
+        UpdateData(false);
+    return true;
+}
+
 void CDialogPolozka::OnOK()
 {
     if (!UpdateData(true))

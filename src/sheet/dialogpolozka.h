@@ -14,6 +14,8 @@ class CDialogPolozka : public CDialogGoods
 public:
     explicit CDialogPolozka(CSkladovkaView* pView);
 
+    // The fields start empty, the EAN code with m_strEan when the caller set it (a scan).
+    bool OnInitDialog() override;
     void OnOK() override;
 
 private:

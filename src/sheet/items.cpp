@@ -61,23 +61,31 @@ void CSkladovkaView::RenumberKeysIfFull(int nSheet, int nAdded)
 
 void CSkladovkaView::OnAddItem()
 {
+    AddItem(QString());
+}
+
+bool CSkladovkaView::AddItem(const QString& strEan)
+{
     const int nMark = m_listRows->GetSelectionMark();
     CDialogPolozka dlg(this);
+    dlg.m_strEan = strEan;
     if (m_comboStocktakings->count() == 0) {
         // A row must belong to a stocktaking; a file without any has none to take it.
         AfxMessageBox(Msg::NoStocktakingToAddTo);
-        return;
+        return false;
     }
     if (!IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_OK);
-        return;
+        return false;
     }
     if (dlg.DoModal() == IDOK) {
         LoadSheet(-1);
         MarkItem(nMark + 1);
-    } else if (nMark != -1) {
-        MarkItem(nMark);
+        return true;
     }
+    if (nMark != -1)
+        MarkItem(nMark);
+    return false;
 }
 
 void CSkladovkaView::OnEditItem()

@@ -20,6 +20,8 @@ public:
 
     // The position of the first row whose folded name begins with the folded strText, or -1.
     int FindFirst(const QString& strText) const;
+    // The positions of every such row, in the sheet's order.
+    std::vector<int> FindAll(const QString& strText) const;
 
 private:
     std::string_view Name(int nRow) const;
@@ -30,4 +32,22 @@ private:
     QByteArray m_names;
     std::vector<quint32> m_starts; // row k's name is [m_starts[k], m_starts[k + 1])
     std::vector<quint32> m_sorted; // rows by name, rows of the same name in the sheet's order
+};
+
+// The EAN codes of a sheet in their sorted order, built at the first look-up after the rows
+// change: a scan finds its rows without a query and without walking the sheet.
+class CEanIndex
+{
+public:
+    bool IsBuilt() const { return m_bBuilt; }
+    void Build(const CSheetRows& rows);
+    void Clear();
+
+    // The positions of the rows whose code is exactly strCode, in the sheet's order.
+    std::vector<int> FindAll(const QString& strCode) const;
+
+private:
+    bool m_bBuilt = false;
+    const CSheetRows* m_pRows = nullptr;
+    std::vector<quint32> m_sorted; // rows with a code, by code, then in the sheet's order
 };

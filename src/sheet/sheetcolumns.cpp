@@ -166,3 +166,37 @@ QString CounterTotalLabel()
 {
     return QStringLiteral("Cena spolu stav počítadla");
 }
+
+namespace {
+
+// A file has room for the sold quantity, which the list leaves out. On a counter row it is
+// stored by the rule of ordinary rows (start + receipt - end), which says nothing of the
+// meter: it stays empty there, as the receipt and end values do.
+const CSheetColumn kSoldQuantity = {"Predané ks./l.",
+                                    80,
+                                    "",
+                                    Text::Quantity,
+                                    nullptr,
+                                    &CSheetRow::predaneKs,
+                                    "",
+                                    false,
+                                    Total::None,
+                                    {"Predané", "ks./l."},
+                                    "Predané ",
+                                    Align::Left};
+
+} // namespace
+
+const std::vector<CSheetColumn>& ExportColumns()
+{
+    static const std::vector<CSheetColumn> columns = [] {
+        std::vector<CSheetColumn> all;
+        for (const CSheetColumn& column : kColumns) {
+            all.push_back(column);
+            if (column.total == Total::Sold)
+                all.push_back(kSoldQuantity);
+        }
+        return all;
+    }();
+    return columns;
+}

@@ -56,6 +56,9 @@ inline int SheetColumnCount()
     return int(SheetColumns().size());
 }
 const CSheetColumn& SheetColumn(int nCol);
+// The columns of an exported file: those of the sheet, and the sold quantity after the sold
+// value.
+const std::vector<CSheetColumn>& ExportColumns();
 
 // The texts of the totals: the label in the totals list and on the report's totals row, and
 // the label of the report's counter row.

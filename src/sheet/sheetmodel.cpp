@@ -1,5 +1,6 @@
 #include "sheet/sheetmodel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "sheet/sheetcolumns.h"
@@ -39,6 +40,39 @@ Qt::ItemFlags CSheetModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QModelIndexList CSheetModel::match(const QModelIndex& start, int role, const QVariant& value,
+                                   int hits, Qt::MatchFlags flags) const
+{
+    const Qt::MatchFlags plain = Qt::MatchStartsWith | Qt::MatchWrap;
+    if (role != Qt::DisplayRole || hits != 1 || (flags & ~plain) != Qt::MatchFlags() ||
+        !(flags & Qt::MatchStartsWith) || !start.isValid() || start.model() != this ||
+        !m_shownTexts.isEmpty())
+        return QAbstractTableModel::match(start, role, value, hits, flags);
+    const QString strText = value.toString();
+    const int nCol = start.column();
+    const CSheetColumn& column = SheetColumn(nCol);
+    // A place in the sheet is all its row's text needs there.
+    const bool bPosition = column.text == CSheetColumn::Text::Position;
+    const CSheetRow noRow;
+    const auto matches = [&](int nRow) {
+        if (!m_cache.empty() && m_cache[size_t(nRow % CachedRows)].nRow == nRow)
+            return CachedText(nRow, nCol).startsWith(strText, Qt::CaseInsensitive);
+        return ::CellText(bPosition ? noRow : m_rows.Row(nRow), nRow, column, m_figures)
+            .startsWith(strText, Qt::CaseInsensitive);
+    };
+    const int nRows = RowCount();
+    const int nFrom = start.row();
+    for (int nRow = nFrom; nRow < nRows; ++nRow) {
+        if (matches(nRow))
+            return {index(nRow, nCol)};
+    }
+    for (int nRow = 0; (flags & Qt::MatchWrap) && nRow < nFrom; ++nRow) {
+        if (matches(nRow))
+            return {index(nRow, nCol)};
+    }
+    return {};
 }
 
 int CSheetModel::FindRow(int nRowId, int nHint) const
@@ -104,6 +138,7 @@ void CSheetModel::SetRows(CSheetRows&& rows)
     beginResetModel();
     m_rows = std::move(rows);
     m_names.Clear();
+    m_eans.Clear();
     ForgetTexts();
     m_shownTexts.clear();
     endResetModel();
@@ -129,6 +164,8 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
         return;
     if (row.strNazov != m_rows.Row(nRow).strNazov)
         m_names.Clear();
+    if (row.strEan != m_rows.Row(nRow).strEan)
+        m_eans.Clear();
     m_rows.Replace(nRow, row);
     if (!m_cache.empty())
         m_cache[size_t(nRow % CachedRows)].nRow = -1;
@@ -137,9 +174,62 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
     emit dataChanged(index(nRow, 0), index(nRow, SheetColumnCount() - 1), {Qt::DisplayRole});
 }
 
-int CSheetModel::FindName(const QString& strText) const
+namespace {
+
+// A text as the search compares it when diacritics count: the form the query sees it in (a
+// lone surrogate is the replacement character there), composed, case aside.
+QString CaseFolded(const QString& strText)
+{
+    return QString::fromUtf8(strText.toUtf8())
+        .normalized(QString::NormalizationForm_C)
+        .toCaseFolded();
+}
+
+// The match after position nAfter in the order of matches: the next one when nAfter is a
+// match, else the first of them that lies after it in the sheet; wrapping to the first.
+int NextMatch(const std::vector<int>& order, int nAfter)
+{
+    if (order.empty())
+        return -1;
+    if (nAfter < 0)
+        return order.front();
+    const auto it = std::find(order.begin(), order.end(), nAfter);
+    if (it != order.end())
+        return std::next(it) != order.end() ? *std::next(it) : order.front();
+    for (const int nRow : order) {
+        if (nRow > nAfter)
+            return nRow;
+    }
+    return order.front();
+}
+
+} // namespace
+
+int CSheetModel::FindName(const QString& strText, int nAfter) const
 {
     if (!m_names.IsBuilt())
         m_names.Build(m_rows);
-    return m_names.FindFirst(strText);
+    std::vector<int> matches = m_names.FindAll(strText);
+    if (matches.empty())
+        return -1;
+    const QString strTyped = CaseFolded(strText);
+    const auto asTyped = [&](int nRow) {
+        const std::string_view name = m_rows.Name(nRow);
+        return CaseFolded(QString::fromUtf8(name.data(), qsizetype(name.size())))
+            .startsWith(strTyped);
+    };
+    if (nAfter < 0) {
+        const auto it = std::find_if(matches.begin(), matches.end(), asTyped);
+        return it != matches.end() ? *it : matches.front();
+    }
+    // Stable: both groups keep the sheet's order.
+    std::stable_partition(matches.begin(), matches.end(), asTyped);
+    return NextMatch(matches, nAfter);
+}
+
+int CSheetModel::FindEan(const QString& strCode, int nAfter) const
+{
+    if (!m_eans.IsBuilt())
+        m_eans.Build(m_rows);
+    return NextMatch(m_eans.FindAll(strCode), nAfter);
 }

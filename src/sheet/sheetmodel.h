@@ -26,6 +26,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The list's type-ahead looks for a text at the start of a column's cells: made here one
+    // cell at a time instead of whole rows, so the keys of a scan stay cheap on a large sheet.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
 
     int RowCount() const { return m_rows.Count(); }
     CSheetRow Row(int nRow) const { return m_rows.Row(nRow); }
@@ -50,10 +55,15 @@ public:
     // Replaces the row at nRow; the totals take out its old figures and add the new ones.
     void UpdateRow(int nRow, const CSheetRow& row);
 
-    // The position of the first row whose name begins with strText, case and Slovak
-    // diacritics aside (FoldForSearch), or -1. The names are folded and sorted once after the
-    // rows change, at the first search.
-    int FindName(const QString& strText) const;
+    // The position of the row whose name begins with strText, case aside, or -1. Names that
+    // begin with it with its diacritics as typed come first, then those that do only with the
+    // diacritics aside (FoldForSearch); each group in the sheet's order. With nAfter (a
+    // position) the match that follows nAfter in that order, wrapping to the first. The names
+    // are folded and sorted once after the rows change, at the first search.
+    int FindName(const QString& strText, int nAfter = -1) const;
+    // The position of the row whose EAN code is exactly strCode, or -1: the first in the sheet,
+    // or with nAfter the next one after that position, wrapping to the first.
+    int FindEan(const QString& strCode, int nAfter = -1) const;
 
     const QString& Currency() const { return m_strCurrency; }
     void SetCurrency(const QString& strCurrency) { m_strCurrency = strCurrency; }
@@ -80,4 +90,5 @@ private:
     mutable std::vector<CCachedRow> m_cache;
     QHash<quint64, QString> m_shownTexts;
     mutable CNameIndex m_names; // dropped by every change of a name
+    mutable CEanIndex m_eans;   // dropped by every change of a code
 };

@@ -104,6 +104,20 @@ CSheetRow CSheetRows::Row(int nRow) const
     return row;
 }
 
+std::string_view CSheetRows::Name(int nRow) const
+{
+    const CStored& stored = Stored(nRow);
+    const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
+    return std::string_view(pText, size_t(stored.nNazov));
+}
+
+std::string_view CSheetRows::Ean(int nRow) const
+{
+    const CStored& stored = Stored(nRow);
+    const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
+    return std::string_view(pText + stored.nNazov, size_t(stored.nEan));
+}
+
 int CSheetRows::Find(int nRowId, int nFrom) const
 {
     for (int i = qMax(nFrom, 0); i < m_nCount; ++i) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <string_view>
 #include <vector>
 
 #include "sheet/sheetrules.h"
@@ -25,6 +26,9 @@ public:
     int Count() const { return m_nCount; }
     CSheetRow Row(int nRow) const;
     int Id(int nRow) const { return Stored(nRow).nId; }
+    // The name and the EAN code of the row at nRow (in range) as UTF-8, without a copy.
+    std::string_view Name(int nRow) const;
+    std::string_view Ean(int nRow) const;
     // The position of the row with this Id from nFrom on, or -1.
     int Find(int nRowId, int nFrom = 0) const;
     const CSheetTotals& Totals() const { return m_totals; }

@@ -105,6 +105,16 @@ inline constexpr char SqlCreateBar[] =
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 
+// Scanning and the search by EAN code: the code is a value of the query. The index on the code
+// serves the look-up in new files; a file without it is searched through its sheet's rows.
+inline constexpr char SqlCreateEanIndex[] = "CREATE INDEX HarokEan ON Harok (ean)";
+// The "+" keeps the sheet index from being taken for the order: the code's index finds the rows.
+inline constexpr char SqlSearchByEan[] =
+    "select Id from Harok where +IdSkladovka=:id and ean=:ean order by IdTovaru";
+// The row the sheet model found for the code, confirmed by its Id.
+inline constexpr char SqlEanRow[] =
+    "select Id from Harok where Id=:row and IdSkladovka=:id and ean=:ean";
+
 // Bringing an older Jet file over: the new file's starting stocktaking gives way, then every
 // record is inserted with its own Id.
 inline constexpr char SqlImportClearStocktakings[] = "DELETE FROM Skladovka";

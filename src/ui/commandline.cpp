@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include "report/export.h"
 #include "jet/jetimport.h"
 #include "report/printpdf.h"
 #include "res/messages.h"
@@ -63,6 +64,14 @@ public:
                    QStringLiteral("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do "
                                   "PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."),
                    QStringLiteral("VÝSTUP.pdf")),
+          m_optExport(QStringLiteral("export"),
+                      QStringLiteral("Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
+                                     "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo "
+                                     "do súboru CSV VÝSTUP.csv bez okna a skončí."),
+                      QStringLiteral("VÝSTUP.xlsx|VÝSTUP.csv")),
+          m_optDate(QStringLiteral("date"),
+                    QStringLiteral("Pri --export: dátum inventúry, ktorá sa exportuje."),
+                    QStringLiteral("RRRR-MM-DD")),
           m_optImportJet(QStringLiteral("import-jet"),
                          QStringLiteral("Prenesie databázu staršieho programu (Jet .mdb) "
                                         "STARÝ.mdb do nového súboru NOVÝ.mdb, vypíše počty "
@@ -77,6 +86,8 @@ public:
         m_parser.addOption(m_optVersion);
         m_parser.addOption(m_optNew);
         m_parser.addOption(m_optPdf);
+        m_parser.addOption(m_optExport);
+        m_parser.addOption(m_optDate);
         m_parser.addOption(m_optImportJet);
         m_parser.addPositionalArgument(
             QStringLiteral("SÚBOR.mdb"),
@@ -98,12 +109,29 @@ public:
         line.bPdf = m_parser.isSet(m_optPdf);
         line.bImportJet = m_parser.isSet(m_optImportJet);
         if (line.bImportJet) {
-            if (line.bNew || line.bPdf || positional.size() != 1) {
+            if (line.bNew || line.bPdf || m_parser.isSet(m_optExport) ||
+                m_parser.isSet(m_optDate) || positional.size() != 1) {
                 line.strError = Msg::JetImportUsage;
             } else {
                 line.strJetOld = m_parser.value(m_optImportJet);
                 line.strJetNew = positional.constFirst();
             }
+            return line;
+        }
+        line.bExport = m_parser.isSet(m_optExport);
+        if (line.bExport) {
+            line.strExportOut = m_parser.value(m_optExport);
+            line.strExportDate = m_parser.value(m_optDate);
+            if (line.bNew || line.bPdf)
+                line.strError = Msg::ExportWithOtherMode;
+            else if (positional.size() != 1)
+                line.strError = Msg::ExportOneDatabase;
+            else
+                line.strExportDb = positional.constFirst();
+            return line;
+        }
+        if (m_parser.isSet(m_optDate)) {
+            line.strError = Msg::DateWithoutExport;
             return line;
         }
         if (line.bNew && line.bPdf) {
@@ -132,6 +160,8 @@ private:
     QCommandLineOption m_optVersion;
     QCommandLineOption m_optNew;
     QCommandLineOption m_optPdf;
+    QCommandLineOption m_optExport;
+    QCommandLineOption m_optDate;
     QCommandLineOption m_optImportJet;
 };
 
@@ -140,7 +170,8 @@ enum class Mode
 {
     Window,
     Console,
-    Pdf
+    Pdf,
+    Export
 };
 
 Mode PeekMode(int argc, char** argv)
@@ -154,6 +185,8 @@ Mode PeekMode(int argc, char** argv)
             mode = Mode::Pdf;
         else if (arg == "--import-jet" || arg.startsWith("--import-jet="))
             return Mode::Console;
+        else if (arg == "--export" || arg.startsWith("--export="))
+            return Mode::Export;
         else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
                  arg == "-v" || arg == "--version")
             return Mode::Console;
@@ -284,9 +317,11 @@ int RunProgram(int argc, char** argv)
     // No display is needed to print a file, and none at all for the console commands.
     if (mode == Mode::Pdf)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The export writes files only: no display, no GUI at all.
     const std::unique_ptr<QCoreApplication> pApp =
-        mode == Mode::Console ? std::make_unique<QCoreApplication>(argc, argv)
-                              : std::make_unique<QApplication>(argc, argv);
+        mode == Mode::Console || mode == Mode::Export
+            ? std::make_unique<QCoreApplication>(argc, argv)
+            : std::make_unique<QApplication>(argc, argv);
     CSkladovkaApp::SetUpApplication();
     CCommandLineRules rules;
     const CCommandLineInfo line = rules.Parse(LineArguments(argc, argv));
@@ -309,6 +344,8 @@ int RunProgram(int argc, char** argv)
         return CreateDatabaseCommand(line.strNew);
     case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
+    case Mode::Export:
+        return ExportDatabaseFile(line.strExportOut, line.strExportDb, line.strExportDate);
     case Mode::Window:
         break;
     }

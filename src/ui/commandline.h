@@ -1,8 +1,8 @@
 // The command line of the program, parsed by one set of rules for every mode: the console modes
-// (--new, --help, --version) and --print-pdf run without a window; otherwise the application
-// opens the window and the file named (ProcessShellCommand). A wrong line is answered with the
-// usage on standard error and status 2 before any window system is touched. main() calls
-// RunProgram.
+// (--new, --help, --version), --print-pdf and --export run without a window; otherwise the
+// application opens the window and the file named (ProcessShellCommand). A wrong line is answered
+// with the usage on standard error and status 2 before any window system is touched. main()
+// calls RunProgram.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,10 @@ struct CCommandLineInfo
     QString strPdfDb;
     bool bNew = false;
     bool bPdf = false;
+    QString strExportOut; // --export OUT.xlsx|OUT.csv FILE.mdb [--date YYYY-MM-DD]
+    QString strExportDb;
+    QString strExportDate;
+    bool bExport = false;
     // --import-jet OLD.mdb NEW.mdb
     bool bImportJet = false;
     QString strJetOld;

@@ -65,6 +65,10 @@ void ShopInfo(const Context& c, CCmdUI* pCmdUI)
 {
     c.pView->OnUpdateShopInfo(pCmdUI);
 }
+void ScanCounting(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pView->OnUpdateScanCounting(pCmdUI);
+}
 void LatestStocktaking(const Context& c, CCmdUI* pCmdUI)
 {
     const CSkladovkaDoc* pDoc = c.pView->GetDocument();
@@ -121,6 +125,10 @@ const std::vector<CCommandEntry> Table = {
      nullptr, "Informácie o obchode"},
     {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
      nullptr, "Domovská stránka autora programu"},
+    // Counting with a barcode scanner
+    {ID_SCAN_COUNTING, ID_SCAN_COUNTING, T::View, View<&CSkladovkaView::OnScanCounting>,
+     ScanCounting, "scanner", ":/icons/scan.png",
+     "Skenovaním pripočítať kus ku koncovému množstvu\nPočítanie skenerom"},
 
     // Goods from a price list and the count sheet
     {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,
@@ -138,6 +146,10 @@ const std::vector<CCommandEntry> Table = {
     {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, T::View,
      View<&CSkladovkaView::OnFilePrintPreview>, nullptr, "document-print-preview", nullptr,
      nullptr},
+
+    // Export of the displayed stocktaking
+    {ID_FILE_EXPORT, ID_FILE_EXPORT, T::View, View<&CSkladovkaView::OnFileExport>, DatabaseOpen,
+     nullptr, nullptr, "Uložiť zobrazenú inventúru do zošita Excel alebo súboru CSV\nExportovať"},
 
     // The document
     {ID_FILE_SAVE, ID_FILE_SAVE, T::Document, Doc<&CSkladovkaApp::OnFileSave>, nullptr, nullptr,
@@ -230,6 +242,9 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
         else
             pCmdUI->Enable(true);
     } else {
+        // Any other command ends a search that could go on from its match.
+        if (ctx.pView && nID != ID_SEARCH_ITEM)
+            ctx.pView->ForgetSearch();
         RunCommand([&] { pEntry->pHandler(ctx, nID); });
     }
     return true;

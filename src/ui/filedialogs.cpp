@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQueue>
+#include <QRegularExpression>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct State
     QQueue<QString> answers;
     QString strLastCaption;
     QString strLastFilter;
+    QString strLastSuggested;
 };
 
 State& TheState()
@@ -68,6 +70,64 @@ QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaptio
     return strAnswer;
 }
 
+namespace {
+
+// The suffix of a filter such as "CSV (*.csv)", without its dot.
+QString FilterSuffix(const QString& strFilter)
+{
+    const int nStar = strFilter.lastIndexOf(QLatin1String("*."));
+    if (nStar < 0)
+        return QString();
+    QString strSuffix = strFilter.mid(nStar + 2);
+    const int nEnd = strSuffix.indexOf(QRegularExpression(QStringLiteral("[ );]")));
+    return nEnd < 0 ? strSuffix : strSuffix.left(nEnd);
+}
+
+} // namespace
+
+QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaption,
+                                      const QString& strFilter, const QString& strSuggested,
+                                      bool bConfirmOverwrite, QString* pChosenFilter)
+{
+    const QStringList filters = strFilter.split(QStringLiteral(";;"));
+    QString strChosen = filters.constFirst();
+    QString strAnswer;
+    TheState().strLastSuggested = strSuggested;
+    if (!TakeAnswer(strCaption, strFilter, strAnswer)) {
+        QFileDialog dialog(pParent, strCaption, strSuggested, strFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !bConfirmOverwrite);
+        dialog.setDefaultSuffix(FilterSuffix(strChosen));
+        // Choosing another type changes the suffix of the name typed, if it is one of theirs.
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &filters](const QString& strSelected) {
+                const QString strSuffix = FilterSuffix(strSelected);
+                dialog.setDefaultSuffix(strSuffix);
+                const QStringList selected = dialog.selectedFiles();
+                if (selected.isEmpty())
+                    return;
+                const QFileInfo typed(selected.constFirst());
+                for (const QString& strFilter : filters) {
+                    if (typed.suffix().compare(FilterSuffix(strFilter), Qt::CaseInsensitive) == 0) {
+                        dialog.selectFile(typed.completeBaseName() + QLatin1Char('.') + strSuffix);
+                        break;
+                    }
+                }
+            });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        strAnswer = dialog.selectedFiles().constFirst();
+        strChosen = dialog.selectedNameFilter();
+    }
+    if (!strAnswer.isEmpty() && QFileInfo(strAnswer).suffix().isEmpty())
+        strAnswer += QLatin1Char('.') + FilterSuffix(strChosen);
+    if (pChosenFilter)
+        *pChosenFilter = strChosen;
+    return strAnswer;
+}
+
 void CFileDialogs::SetNextAnswer(const QString& strPath)
 {
     TheState().answers.enqueue(strPath);
@@ -91,4 +151,9 @@ QString CFileDialogs::LastCaption()
 QString CFileDialogs::LastFilter()
 {
     return TheState().strLastFilter;
+}
+
+QString CFileDialogs::LastSuggested()
+{
+    return TheState().strLastSuggested;
 }

@@ -18,6 +18,11 @@ public:
     static QString GetSaveFileName(QWidget* pParent, const QString& strCaption,
                                    const QString& strFilter, const QString& strSuggested,
                                    const QString& strDefaultSuffix, bool bConfirmOverwrite);
+    // The same with a filter per file type: a bare name gets the suffix of the filter chosen
+    // (strFilter's first for an answer of a test), which goes to *pChosenFilter.
+    static QString GetSaveFileName(QWidget* pParent, const QString& strCaption,
+                                   const QString& strFilter, const QString& strSuggested,
+                                   bool bConfirmOverwrite, QString* pChosenFilter);
 
     // Tests: the next answers, and what the last dialog asked.
     static void SetNextAnswer(const QString& strPath);
@@ -25,4 +30,5 @@ public:
     static int PendingAnswers();
     static QString LastCaption();
     static QString LastFilter();
+    static QString LastSuggested();
 };

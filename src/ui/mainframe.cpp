@@ -183,6 +183,9 @@ int CMainFrame::OnCreate()
     m_pNumPane = makePane(Res::IndicatorNum, "paneNum");
     m_pScrollPane = makePane(Res::IndicatorScroll, "paneScroll");
     setStatusBar(m_wndStatusBar);
+    // What a counting scan did stays in sight until the next one.
+    connect(m_pView, &CSkladovkaView::statusText, m_wndStatusBar,
+            [this](const QString& strText) { m_wndStatusBar->showMessage(strText); });
 
     // Lock states travel with key events only on X11 (its modifier mask).
     if (QGuiApplication::platformName() == QLatin1String("xcb"))

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -291,4 +292,66 @@ CSCListCtrl::CSCListCtrl(QWidget* pParent) : CListCtrl(pParent)
 void CSCListCtrl::OnColumnclick(int nColumn)
 {
     Q_UNUSED(nColumn) // the sheet keeps the order it was loaded in
+}
+
+bool CSCListCtrl::IsScanText(const QString& strText)
+{
+    static const QRegularExpression scan(QStringLiteral("^(?:[0-9]+(?:,[0-9]+)?\\*)?[0-9]{8,14}$"));
+    return scan.match(strText).hasMatch();
+}
+
+void CSCListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const bool bEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A scanner set to end its codes with a line feed ends them so.
+    const bool bLineFeed = event->text() == QLatin1String("\n");
+    if (bEnter || (bLineFeed && IsScanText(m_strTyped))) {
+        const QString strTyped = std::exchange(m_strTyped, QString());
+        if (IsScanText(strTyped)) {
+            event->accept();
+            // The keys of the code may have moved the mark by the list's type-ahead; the scan
+            // starts from the row marked before it.
+            if (m_nMarkBefore != GetSelectionMark() && IsValidItem(m_nMarkBefore)) {
+                SetItemState(m_nMarkBefore, LVIS_SELECTED | LVIS_FOCUSED,
+                             LVIS_SELECTED | LVIS_FOCUSED);
+                SetSelectionMark(m_nMarkBefore);
+            }
+            emit scanned(strTyped);
+            return;
+        }
+        CListCtrl::keyPressEvent(event);
+        return;
+    }
+    // A scanner types digits, and a count before "*"; other keys end what was typed.
+    const QString strText = event->text();
+    const Qt::KeyboardModifiers other =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool bScanKey = strText.size() == 1 && other == Qt::NoModifier &&
+                          (strText.at(0).isDigit() || strText.at(0) == QLatin1Char('*') ||
+                           strText.at(0) == QLatin1Char(','));
+    if (bScanKey && strText.at(0).unicode() < 0x80) {
+        if (m_strTyped.isEmpty())
+            m_nMarkBefore = GetSelectionMark();
+        m_strTyped += strText;
+    } else if (event->key() != Qt::Key_Shift) {
+        m_strTyped.clear();
+    }
+    CListCtrl::keyPressEvent(event);
+}
+
+void CSCListCtrl::keyboardSearch(const QString& strSearch)
+{
+    QAbstractItemView::keyboardSearch(strSearch);
+}
+
+void CSCListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    m_strTyped.clear();
+    CListCtrl::focusOutEvent(event);
+}
+
+void CSCListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    m_strTyped.clear();
+    CListCtrl::mousePressEvent(event);
 }

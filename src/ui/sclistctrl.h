@@ -73,6 +73,9 @@ protected:
     int m_nSelectionMark = -1;
 };
 
+// The rows list also takes what a barcode scanner types (a keyboard to the program): the
+// digits of a code of 8 to 14 digits, optionally after "N*", ended with Enter, are a scan
+// instead of the Enter of the marked row. Until the Enter the keys do what they always do.
 class CSCListCtrl : public CListCtrl
 {
     Q_OBJECT
@@ -81,4 +84,24 @@ public:
     explicit CSCListCtrl(QWidget* pParent = nullptr);
     // Header click (LVN_COLUMNCLICK): taken here, changes nothing.
     void OnColumnclick(int nColumn);
+    // Whether strText typed before an Enter is a scan: "code" or "N*code", N a number that may
+    // have a decimal comma, code 8 to 14 digits.
+    static bool IsScanText(const QString& strText);
+
+    // The type-ahead of a flat list, through the model's match(): the sheet's makes only the
+    // cells it compares.
+    void keyboardSearch(const QString& strSearch) override;
+
+signals:
+    // A scan ended with Enter; the selection mark is where it was before the first key of it.
+    void scanned(const QString& strScan);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString m_strTyped;     // the keys of a scan so far
+    int m_nMarkBefore = -1; // the selection mark before its first key
 };

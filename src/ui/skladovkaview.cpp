@@ -44,6 +44,7 @@ const char DefaultHomePage[] = "https://www.skladovka.sk/";
 // lets the frame update its commands.
 template <class Handler> void RunCommand(CSkladovkaView* pView, Handler handler)
 {
+    pView->ForgetSearch();
     ::RunCommand(handler);
     emit pView->commandStateChanged();
 }
@@ -78,6 +79,9 @@ CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
             [this] { RunCommand(this, [this] { OnDblclkRows(); }); });
     connect(m_listRows, &CListCtrl::returnPressed, this,
             [this] { RunCommand(this, [this] { OnReturnRows(); }); });
+    connect(m_listRows, &CSCListCtrl::scanned, this, [this](const QString& strScan) {
+        RunCommand(this, [this, &strScan] { OnScan(strScan); });
+    });
     connect(m_listRows, &CListCtrl::selectionMarkChanged, this,
             &CSkladovkaView::commandStateChanged);
     // The totals stay under their columns when the sheet is scrolled sideways or a column is
@@ -153,6 +157,7 @@ void CSkladovkaView::OnInitialUpdate()
     const int W = width();
     const int H = height();
 
+    ForgetSearch(); // a search of the file shown before
     m_listRows->DeleteAllItems();
     m_listTotals->DeleteAllItems();
 

@@ -92,6 +92,18 @@ public:
 
     // Search (src/sheet/search.cpp)
     void OnSearchItem();
+    // Every command but the search ends a search that could go on: its text starts again at
+    // its first match.
+    void ForgetSearch();
+
+    // Scanning into the rows list (src/sheet/scan.cpp). strScan is what the list took for a
+    // scan: a code of 8 to 14 digits, or "N*code".
+    void OnScan(const QString& strScan);
+    void OnScanCounting();
+    void OnUpdateScanCounting(CCmdUI* pCmdUI);
+    // Adds a goods row after the marked one, the dialog's EAN field filled with strEan; true
+    // when a row was added (it is marked then).
+    bool AddItem(const QString& strEan);
 
     // Shop information (src/ui/dialogobchod.cpp)
     void OnShopInfo();
@@ -107,6 +119,9 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+
+    // Export to XLSX or CSV (src/ui/viewexport.cpp)
+    void OnFileExport();
 
     // Goods from a price list (src/sheet/importgoods.cpp) and the count sheet (viewprint.cpp)
     void OnImportGoods();
@@ -129,11 +144,18 @@ public:
     CSCListCtrl* m_listRows = nullptr;
     CDaoRecordset* m_pSet = nullptr;
     QLabel* m_staticCurrency = nullptr;
+    // A search that found a row: the same text searched again finds the next match.
+    QString m_strSearchText;
+    bool m_bSearchGoesOn = false;
+    // Counting mode: a scan adds to the end quantity of its row instead of opening the dialog.
+    bool m_bScanCounting = false;
 
 signals:
     // After every command and selection change: the frame updates the enable state of its
     // commands.
     void commandStateChanged();
+    // A text for the status bar of the window (what a counting scan did).
+    void statusText(const QString& strText);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -141,6 +163,8 @@ protected:
 
 private:
     void CreateControls();
+    // Adds fAdd to the end quantity of the row at nRow (a counting scan).
+    void CountScan(int nRow, float fAdd);
 
     CSkladovkaDoc* m_pDoc;
 };

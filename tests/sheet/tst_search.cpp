@@ -44,7 +44,20 @@ const QStringList Names{QStringLiteral("Borovička"),
                         QStringLiteral("ŽUVAČKA"),
                         QStringLiteral(" medzera"),
                         QString(),
-                        QStringLiteral("Pivo 🍺")};
+                        QStringLiteral("Pivo 🍺"),
+                        QStringLiteral("Cola")};
+
+// EAN codes of some of them; two rows share one, and a short code is digits a name begins with.
+QString EanOf(const QString& strName)
+{
+    if (strName == QStringLiteral("Borovička"))
+        return QStringLiteral("8586000160019");
+    if (strName == QStringLiteral("Pivo svetlé") || strName == QStringLiteral("Pivo 🍺"))
+        return QStringLiteral("8594001010012");
+    if (strName == QStringLiteral("100 ml vodka"))
+        return QStringLiteral("100");
+    return QString();
+}
 
 QString File()
 {
@@ -55,6 +68,7 @@ QString File()
         row.idSkladovka = 2;
         row.idTovaru = 10 * (i + 1);
         row.nazov = Names[i];
+        row.ean = EanOf(Names[i]);
         statements << TestDb::InsertSql(row);
     }
     // Goods only the older stocktaking has.
@@ -98,6 +112,10 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
     void find_data();
     void find();
+    void findNext_data();
+    void findNext();
+    void nextAfterMarkMovedByUser();
+    void otherTextOrCommandStartsAgain();
     void cancelKeepsMark();
     void olderStocktakingIsSearchedToo();
     void nameNullInFileIsNoMatch();
@@ -143,6 +161,21 @@ void TestSearch::find_data()
     QTest::newRow("longer than every name") << "Pivo svetlé 12°" << QString();
     QTest::newRow("only in the older stocktaking") << "Rum" << QString();
     QTest::newRow("SQL in the text") << "' or 1=1 --" << QString();
+    QTest::newRow("EAN code") << "8586000160019"
+                              << "Borovička";
+    QTest::newRow("EAN code of two rows: the first") << "8594001010012"
+                                                     << "Pivo svetlé";
+    QTest::newRow("digits of a code before a name") << "100"
+                                                    << "100 ml vodka";
+    QTest::newRow("digits of no code: a name") << "10"
+                                               << "100% džús";
+    QTest::newRow("part of a code is no code") << "858600016001" << QString();
+    QTest::newRow("diacritics as typed first") << "Co"
+                                               << "Cola";
+    QTest::newRow("diacritics as typed, caron") << "čo"
+                                                << "Čokoláda horká";
+    QTest::newRow("only with diacritics aside") << "cok"
+                                                << "Čokoláda horká";
 }
 
 void TestSearch::find()
@@ -168,9 +201,102 @@ void TestSearch::find()
     QCOMPARE(pList->GetItemText(nPos, 1), found);
     QVERIFY(pList->selectionModel()->isRowSelected(nPos, QModelIndex()));
     QCOMPARE(pList->currentIndex().row(), nPos);
-    // Searching again finds the same row.
+    // The same text after another command starts at its first match again.
+    opened.view->MarkItem(Names.size() - 1);
+    QVERIFY(opened.view->OnCmdMsg(ID_RECALCULATE, nullptr));
     Search(opened, text);
     QCOMPARE(pList->GetSelectionMark(), nPos);
+}
+
+void TestSearch::findNext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found"); // by one search after another
+    QTest::newRow("names, then the first again")
+        << "Piv" << QStringList{"Pivo svetlé", "Pivo", "Pivo 🍺", "Pivo svetlé"};
+    QTest::newRow("as typed, then diacritics aside")
+        << "c" << QStringList{"C:\\tmp", "Cola", "Čokoláda horká", "C:\\tmp"};
+    QTest::newRow("Co: Cola before Čokoláda")
+        << "Co" << QStringList{"Cola", "Čokoláda horká", "Cola"};
+    QTest::newRow("one match stays") << "Borovička" << QStringList{"Borovička", "Borovička"};
+    QTest::newRow("EAN code of two rows")
+        << "8594001010012" << QStringList{"Pivo svetlé", "Pivo 🍺", "Pivo svetlé"};
+}
+
+void TestSearch::findNext()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    COpened opened(File());
+    CMessageRecorder messages(IDOK);
+    QStringList names;
+    for (int i = 0; i < found.size(); ++i) {
+        Search(opened, text);
+        names << opened.view->m_listRows->GetItemText(opened.view->m_listRows->GetSelectionMark(),
+                                                      1);
+    }
+    QCOMPARE(names, found);
+    QVERIFY(messages.Texts().isEmpty());
+}
+
+// The next match is the one after the row marked now, also when the user marked another.
+void TestSearch::nextAfterMarkMovedByUser()
+{
+    COpened opened(File());
+    CMessageRecorder messages(IDOK);
+    CSCListCtrl* pList = opened.view->m_listRows;
+    Search(opened, QStringLiteral("Piv"));
+    QCOMPARE(pList->GetSelectionMark(), 1);
+    pList->scrollTo(pList->model()->index(12, 1));
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {},
+                      pList->visualRect(pList->model()->index(12, 1)).center());
+    QCOMPARE(pList->GetSelectionMark(), 12);
+    Search(opened, QStringLiteral("Piv"));
+    QCOMPARE(pList->GetSelectionMark(), Names.indexOf(QStringLiteral("Pivo 🍺")));
+}
+
+// The dialog offers the text of the search before; another text, or the same after another
+// command (here the Enter of the rows list), starts at its first match.
+void TestSearch::otherTextOrCommandStartsAgain()
+{
+    COpened opened(File());
+    CMessageRecorder messages(IDOK);
+    CSCListCtrl* pList = opened.view->m_listRows;
+    Search(opened, QStringLiteral("Piv"));
+    Search(opened, QStringLiteral("Piv"));
+    QCOMPARE(pList->GetSelectionMark(), 2);
+    QString strOffered;
+    {
+        CModalHook modal([&](CDialog* pDlg) {
+            auto* pName = pDlg->Item<QLineEdit>(IDC_HLADAT);
+            strOffered = pName->text();
+            QCOMPARE(pName->selectedText(), strOffered);
+            pName->setText(QStringLiteral("Pivo"));
+            UiTest::PressOk(pDlg);
+        });
+        opened.view->OnSearchItem();
+    }
+    QCOMPARE(strOffered, QStringLiteral("Piv"));
+    QCOMPARE(pList->GetSelectionMark(), 1);
+    Search(opened, QStringLiteral("Pivo"));
+    QCOMPARE(pList->GetSelectionMark(), 2);
+    // The Enter of the list (its quantities, cancelled) is another command.
+    {
+        CModalHook modal([](CDialog* pDlg) { UiTest::PressCancel(pDlg); });
+        QTest::keyClick(pList, Qt::Key_Return);
+        QCOMPARE(modal.Count(), 1);
+    }
+    {
+        CModalHook modal([&](CDialog* pDlg) {
+            strOffered = pDlg->Item<QLineEdit>(IDC_HLADAT)->text();
+            UiTest::PressCancel(pDlg);
+        });
+        opened.view->OnSearchItem();
+    }
+    QCOMPARE(strOffered, QString());
+    Search(opened, QStringLiteral("Pivo"));
+    QCOMPARE(pList->GetSelectionMark(), 1);
+    QVERIFY(messages.Texts().isEmpty());
 }
 
 void TestSearch::cancelKeepsMark()
