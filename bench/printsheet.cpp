@@ -119,7 +119,9 @@ bool WriteFods(const QString& strPath, const CSheet& sheet)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream out(&file);
-    const std::vector<CSheetColumn>& columns = SheetColumns();
+    // The report's columns: the first SheetColumnCount() of the table.
+    const std::vector<CSheetColumn> columns(SheetColumns().begin(),
+                                            SheetColumns().begin() + SheetColumnCount());
     CPrintTable table(nullptr);
     for (const CSheetColumn& column : columns)
         table.AddColumn(QString::fromUtf8(column.reportSample));

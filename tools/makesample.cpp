@@ -1,6 +1,10 @@
 // Makes the sample database of the README's run command: a bar's goods (beers, spirits, soft
-// drinks with EAN codes, a draught beer on a meter), two stocktakings with carry-over between
-// them. Everything goes through the program's own document, view and dialogs.
+// drinks with EAN codes, a draught beer on a meter) counted twice a month from April to
+// mid-December, each stocktaking carried over from the one before, with a summer season and a
+// slowly growing trade, and the till's sales beside the count in the last two. Everything goes
+// through the program's own document, view and dialogs.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <QApplication>
 #include <QDate>
@@ -8,6 +12,8 @@
 #include <QSettings>
 
 #include "sheet/dialognova.h"
+#include "sheet/overview.h"
+#include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
@@ -28,7 +34,8 @@ struct Goods
     float received2, end2;      // second stocktaking
 };
 
-// Start, received and end: pieces, or meter readings in litres for the draught beer.
+// Start, received and end: pieces, or meter readings in litres for the draught beer. These are
+// the last two stocktakings of the series; the ones before lead up to their start.
 const Goods kGoods[] = {
     {"Zlatý Bažant 12° 0,5 l", "858600016001", 1.60f, false, 48, 120, 37, 96, 41},
     {"Pilsner Urquell 0,5 l", "859404000108", 2.10f, false, 30, 60, 22, 40, 25},
@@ -47,6 +54,65 @@ const Goods kGoods[] = {
     {"Arašidy solené 100 g", "858600980013", 1.10f, false, 20, 30, 28, 20, 31},
     {"Káva zrnková 1 kg", "858404600017", 24.00f, false, 3, 4, 2.5f, 2, 2.5f},
 };
+
+// The stocktakings before the last two: every half month from April on.
+constexpr int kEarlier = 16;
+
+// Deliveries come in these units: crates, cartons, bottles.
+float CaseSize(const Goods& goods)
+{
+    if (goods.counter)
+        return 0;
+    if (goods.price < 2.5f && goods.start >= 20)
+        return 12;
+    return 1;
+}
+
+// One earlier stocktaking of one goods: received and end, and the start it follows from.
+struct CPeriod
+{
+    float start, received, end;
+};
+
+// The earlier stocktakings of one goods, computed back from the start of the first of the last
+// two: each half month sells what the goods sells now, more in summer for drinks served cold,
+// less further back (the bar's trade grows); deliveries in whole cases keep the shelf stocked.
+std::vector<CPeriod> EarlierPeriods(const Goods& goods, unsigned& seed)
+{
+    const float soldNow =
+        goods.counter ? goods.end - goods.start : goods.start + goods.received - goods.end;
+    const bool bSummer = goods.price < 2.5f || goods.counter;
+    const float unit = goods.counter ? 1 : CaseSize(goods);
+    std::vector<CPeriod> periods(kEarlier);
+    float end = goods.start;
+    for (int k = kEarlier - 1; k >= 0; --k) {
+        seed = seed * 1103515245u + 12345u;
+        const double noise = 0.85 + 0.3 * double((seed >> 16) % 1000) / 1000.0;
+        // Half month k from the end of March: k = 7 is mid-July.
+        // The season as against late November, where the last two stocktakings are.
+        const double season =
+            bSummer ? (1.0 + 0.3 * std::cos((k - 7) * 3.14159265 / 8.0)) / 0.7 : 1.0;
+        const double growth = 0.7 + 0.3 * double(k) / kEarlier;
+        double sold = soldNow * season * growth * noise;
+        sold = goods.price > 20 ? std::round(sold * 2) / 2 : std::round(sold);
+        CPeriod& period = periods[size_t(k)];
+        period.end = end;
+        if (goods.counter) {
+            period.received = 0;
+            period.start = end - float(sold);
+        } else {
+            // Deliveries in whole cases bring the shelf back to what the goods starts with now.
+            double received = std::ceil((double(end) + sold - double(goods.start)) / unit) * unit;
+            received = std::max(0.0, received);
+            while (received > 0 && double(end) + sold - received < 0)
+                received -= unit;
+            period.received = float(received);
+            period.start = float(double(end) + sold - received);
+        }
+        end = period.start;
+    }
+    return periods;
+}
 
 QString Ean13(const char* ean12)
 {
@@ -83,8 +149,20 @@ int main(int argc, char* argv[])
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     try {
-        CreateDatabaseFile(path, CSkladovkaDoc::Password(),
-                           QDateTime(QDate(2026, 11, 30), QTime(0, 0)));
+        constexpr int nGoods = int(sizeof kGoods / sizeof kGoods[0]);
+        std::vector<std::vector<CPeriod>> earlier;
+        unsigned seed = 2026;
+        for (const Goods& goods : kGoods)
+            earlier.push_back(EarlierPeriods(goods, seed));
+        const auto date = [](int k) {
+            // Twice a month, the last day and the 15th, from 31 March to 15 November.
+            const QDate month = QDate(2026, 3, 1).addMonths((k + 1) / 2);
+            return QDateTime(k % 2 ? QDate(month.year(), month.month(), 15)
+                                   : QDate(month.year(), month.month(), month.daysInMonth()),
+                             QTime(0, 0));
+        };
+
+        CreateDatabaseFile(path, CSkladovkaDoc::Password(), date(0));
         CSkladovkaDoc doc;
         if (!doc.OnOpenDocument(path) || !doc.m_bOpen)
             return 1;
@@ -96,9 +174,9 @@ int main(int argc, char* argv[])
         set.SetFieldValue(Schema::Nazov, QStringLiteral("Bar U Bažanta, Hlavná 12, 949 01 Nitra"));
         set.Update();
 
-        std::vector<int> ids;
         int key = 1;
-        for (const Goods& goods : kGoods) {
+        for (int i = 0; i < nGoods; ++i) {
+            const Goods& goods = kGoods[i];
             set.Open(Schema::Sql(Schema::SqlHarok));
             set.AddNew();
             set.SetFieldValue(Schema::NazovTovaru, QString::fromUtf8(goods.name));
@@ -106,29 +184,57 @@ int main(int argc, char* argv[])
             set.SetFieldValue(Schema::IdSkladovka, 1);
             set.SetFieldValue(Schema::IdTovaru, key++);
             set.SetFieldValue(Schema::CenaJ, goods.price);
-            set.SetFieldValue(Schema::StartKs, goods.start);
+            set.SetFieldValue(Schema::StartKs, earlier[size_t(i)][0].start);
             set.Update();
-            ids.push_back(int(set.LastInsertedId()));
         }
-        for (size_t i = 0; i < ids.size(); ++i)
-            SetQuantities(set, ids[i], kGoods[i].received, kGoods[i].end, kGoods[i].counter);
-
         CSkladovkaView view(&doc);
         view.OnInitialUpdate();
-        view.RecalcSheet();
-
-        CDialogNova dialog(&view);
-        dialog.m_date = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
-        if (!dialog.CreateStocktaking())
-            return 1;
-        view.FillStocktakingCombo();
-        view.LoadSheet(-1);
-        const auto rows = view.m_listRows->GetItemCount();
-        for (int i = 0; i < rows; ++i) {
-            const int id = int(view.m_listRows->GetItemData(i));
-            SetQuantities(set, id, kGoods[i].received2, kGoods[i].end2, kGoods[i].counter);
+        // Stocktaking k (0-based) of the series: the earlier ones, then the last two.
+        const auto enter = [&](int k) {
+            view.LoadSheet(-1);
+            for (int i = 0; i < view.m_listRows->GetItemCount(); ++i) {
+                const Goods& goods = kGoods[i];
+                const int id = int(view.m_listRows->GetItemData(i));
+                if (k < kEarlier)
+                    SetQuantities(set, id, earlier[size_t(i)][size_t(k)].received,
+                                  earlier[size_t(i)][size_t(k)].end, goods.counter);
+                else if (k == kEarlier)
+                    SetQuantities(set, id, goods.received, goods.end, goods.counter);
+                else
+                    SetQuantities(set, id, goods.received2, goods.end2, goods.counter);
+            }
+            view.RecalcSheet();
+        };
+        enter(0);
+        for (int k = 1; k < kEarlier + 2; ++k) {
+            CDialogNova dialog(&view);
+            dialog.m_date = k == kEarlier  ? QDateTime(QDate(2026, 11, 30), QTime(0, 0))
+                            : k > kEarlier ? QDateTime(QDate(2026, 12, 15), QTime(0, 0))
+                                           : date(k);
+            if (!dialog.CreateStocktaking())
+                return 1;
+            view.FillStocktakingCombo();
+            enter(k);
         }
-        view.RecalcSheet();
+
+        // The till's sales of the last two stocktakings: a little short of the count here and
+        // there (a glass poured free, a bottle broken), once a little over.
+        const float shortBy[][nGoods] = {
+            {2, 0, 1, 4.5f, 1, 0, 0, 1, 0, 0, 3, 0, 1, 0, 2, 0},
+            {3, 1, 0, 6.5f, 2, 1, 0, 0, -1, 0, 2, 1, 0, 0, 4, 0.5f},
+        };
+        for (int last = 0; last < 2; ++last) {
+            const int nSheet = kEarlier + 1 + last;
+            const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(set, nSheet);
+            for (size_t i = 0; i < rows.size() && i < size_t(nGoods); ++i) {
+                const float sold = SoldQuantity(rows[i]);
+                if (IsEmptyFigure(sold))
+                    continue;
+                SheetRecords::EditRow(set, rows[i].nId, [&](CDaoRecordset& s) {
+                    s.SetFieldValue(Schema::pokladna, QVariant::fromValue(sold - shortBy[last][i]));
+                });
+            }
+        }
         doc.OnCloseDocument();
     } catch (const CDaoException& e) {
         std::fprintf(stderr, "skladovka-sample: %s\n", e.Description().toLocal8Bit().constData());

@@ -191,9 +191,10 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     }
 
     const std::vector<CSheetColumn>& columns = SheetColumns();
-    const int nColumns = int(columns.size());
+    const int nColumns = SheetColumnCount(); // the export-only columns are not printed
     std::vector<int> aligns;
-    for (const CSheetColumn& column : columns) {
+    for (int k = 0; k < nColumns; ++k) {
+        const CSheetColumn& column = columns[size_t(k)];
         table.AddColumn(QString::fromUtf8(column.reportSample));
         aligns.push_back(ColumnAlign(column));
     }

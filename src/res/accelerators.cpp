@@ -14,6 +14,8 @@ const std::vector<Accelerator>& Accelerators()
         {"Ctrl+X", ID_EDIT_CUT},      {"Shift+Del", ID_EDIT_CUT}, {"Ctrl+V", ID_EDIT_PASTE},
         {"Shift+Ins", ID_EDIT_PASTE}, {"Ctrl+Z", ID_EDIT_UNDO},   {"Alt+Backspace", ID_EDIT_UNDO},
         {"F6", ID_NEXT_PANE},         {"Shift+F6", ID_PREV_PANE}, {"Ctrl+K", ID_SCAN_COUNTING},
+        // The overview of the series
+        {"Ctrl+G", ID_VIEW_OVERVIEW},
     };
     return table;
 }

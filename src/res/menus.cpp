@@ -30,6 +30,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_EDIT_ITEM, "Upraviť položku...\tCtrl+E"},
              {ID_DELETE_ITEM, "Vymazať položku\tDelete"},
              {ID_IMPORT_GOODS, "Načítať tovar zo súboru..."},
+             {ID_IMPORT_TILL, "Načítať predaj z pokladne..."},
              {0, nullptr},
              {ID_CURRENCY, "Peňažná mena"},
              {ID_RECALCULATE, "Prepočítať inventúru"},
@@ -41,6 +42,8 @@ const std::vector<MenuPopup>& MainMenu()
          {
              {ID_VIEW_TOOLBAR, "Panel nástrojov"},
              {ID_VIEW_STATUS_BAR, "Stavový riadok"},
+             {0, nullptr},
+             {ID_VIEW_OVERVIEW, "Prehľad inventúr\tCtrl+G"},
          }},
         {"Info",
          {

@@ -184,6 +184,22 @@ inline constexpr CText PriceListSummary{"Zo súboru %1 sa na koniec hárku prid�
                                         "Vynechá sa riadkov: %3 (dôvod je pri každom)."};
 inline constexpr CText PriceListNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar."};
 
+// The overview of the series and the till's figures.
+inline constexpr CText OverviewNotSaved{"Graf sa nepodarilo uložiť do súboru %1."};
+// The till's sales from its CSV export. %1 is the file's name, an EAN code, a name or a text.
+inline constexpr CText TillNoColumns{"V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom "
+                                     "EAN tovaru. Prvý riadok súboru má mať nadpisy stĺpcov, "
+                                     "napríklad Názov;EAN;Množstvo."};
+inline constexpr CText TillEanNotInSheet{"Tovar s kódom EAN %1 v inventúre nie je."};
+inline constexpr CText TillEanTwice{"Kód EAN %1 má v inventúre viac riadkov."};
+inline constexpr CText TillNameNotInSheet{"Tovar „%1“ v inventúre nie je."};
+inline constexpr CText TillNameTwice{"Názov „%1“ má v inventúre viac riadkov; zadajte kód EAN."};
+inline constexpr CText TillNoGoods{"Chýba názov aj kód EAN tovaru."};
+inline constexpr CText TillQuantityNotFigure{"Množstvo „%1“ nie je číslo."};
+inline constexpr CText TillNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny predaj."};
+inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
+                                   "%2. Vynechá sa riadkov: %3."};
+
 // Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
 inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
                                  "sa nedá prečítať. Nová databáza nevznikla."};

@@ -118,3 +118,15 @@ inline constexpr int IDC_IMPORT_ACCEPTED_LABEL = 1231;
 inline constexpr int IDC_IMPORT_ACCEPTED = 1232;
 inline constexpr int IDC_IMPORT_REFUSED_LABEL = 1233;
 inline constexpr int IDC_IMPORT_REFUSED = 1234;
+// Overview of the series: its command, the till import, its window, and the till's field of the
+// quantities dialog 130
+inline constexpr int ID_VIEW_OVERVIEW = 32804;
+inline constexpr int ID_IMPORT_TILL = 32793;
+inline constexpr int IDD_OVERVIEW = 142;
+inline constexpr int IDC_POKLADNA = 1270;
+inline constexpr int IDC_POKLADNA_LABEL = 1271;
+inline constexpr int IDC_OVERVIEW_TABS = 1272;
+inline constexpr int IDC_OVERVIEW_PRINT = 1273;
+inline constexpr int IDC_OVERVIEW_PNG = 1274;
+inline constexpr int IDC_OVERVIEW_PDF = 1275;
+inline constexpr int IDC_OVERVIEW_COPY = 1276;

@@ -25,6 +25,7 @@ void CDialogMnozstvo::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, this, IDC_PRIJEM, m_strPrijem);
     DDX_Text(pDX, this, IDC_KONIEC, m_strKoniec);
     DDX_Text(pDX, this, IDC_START, m_strStart);
+    DDX_Text(pDX, this, IDC_POKLADNA, m_strPokladna);
     DDX_Check(pDX, this, IDC_POCITADLO, m_bPocitadlo);
 }
 
@@ -55,6 +56,8 @@ bool CDialogMnozstvo::OnInitDialog()
     m_shownKoniec = shown(row.koniecKs);
     m_shownCena = shown(row.cenaJ);
     m_shownStart = shown(row.startKs);
+    m_shownPokladna = shown(row.pokladnaKs);
+    m_strPokladna = m_shownPokladna.strText;
     m_strPrijem = m_shownPrijem.strText;
     m_strKoniec = m_shownKoniec.strText;
     m_strCena = m_shownCena.strText;
@@ -100,6 +103,7 @@ void CDialogMnozstvo::OnOK()
         {IDC_START, &m_strStart, &m_shownStart, "Štart množstvo", "2,5", 0},
         {IDC_PRIJEM, &m_strPrijem, &m_shownPrijem, "Príjem množstvo", "2,5", 0},
         {IDC_KONIEC, &m_strKoniec, &m_shownKoniec, "Koniec množstvo", "2,5", 0},
+        {IDC_POKLADNA, &m_strPokladna, &m_shownPokladna, "Predané podľa pokladne", "2,5", 0},
     };
     for (Entry& entry : entries) {
         const std::optional<float> value =
@@ -122,6 +126,7 @@ void CDialogMnozstvo::OnOK()
         set.SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
         set.SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
         set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
+        set.SetFieldValue(Schema::pokladna, QVariant::fromValue(entries[4].value));
     });
     if (!bStored)
         return; // the row is gone: nothing to store, only Cancel closes

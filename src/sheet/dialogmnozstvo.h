@@ -1,6 +1,7 @@
 // The "Údaje o množstvách" dialog: unit price and the start, received and end quantities of
 // the marked row of the view's list, and whether it is a counter row. OK stores the four
-// figures (a field left as shown keeps its stored value) and recalculates the row.
+// figures (a field left as shown keeps its stored value) and recalculates the row. It also
+// takes what the till sold of the row, which the overview sets beside the count.
 #pragma once
 
 #include <QString>
@@ -30,6 +31,7 @@ public:
     QString m_strPrijem;
     QString m_strKoniec;
     QString m_strStart;
+    QString m_strPokladna; // sold by the till
     bool m_bPocitadlo = false;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
@@ -45,4 +47,5 @@ private:
     CShown m_shownPrijem;
     CShown m_shownKoniec;
     CShown m_shownStart;
+    CShown m_shownPokladna;
 };

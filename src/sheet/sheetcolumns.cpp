@@ -142,7 +142,30 @@ const std::vector<CSheetColumn> kColumns = {
      {"Predané ", ""},
      "Predané ",
      Align::Left},
+    {"Predané podľa pokladne",
+     80,
+     "...",
+     Text::Quantity,
+     nullptr,
+     &CSheetRow::pokladnaKs,
+     nullptr,
+     false,
+     Total::None,
+     {"Predané podľa", "pokladne"},
+     "Predané ",
+     Align::Left,
+     true},
 };
+
+int CountShown()
+{
+    int n = 0;
+    while (n < int(kColumns.size()) && !kColumns[size_t(n)].bExportOnly)
+        ++n;
+    for (size_t k = size_t(n); k < kColumns.size(); ++k)
+        Q_ASSERT(kColumns[k].bExportOnly);
+    return n;
+}
 
 } // namespace
 
@@ -151,9 +174,15 @@ const std::vector<CSheetColumn>& SheetColumns()
     return kColumns;
 }
 
+int SheetColumnCount()
+{
+    static const int nShown = CountShown();
+    return nShown;
+}
+
 const CSheetColumn& SheetColumn(int nCol)
 {
-    Q_ASSERT(nCol >= 0 && nCol < SheetColumnCount());
+    Q_ASSERT(nCol >= 0 && nCol < int(kColumns.size()));
     return kColumns[size_t(nCol)];
 }
 

@@ -47,14 +47,17 @@ struct CSheetColumn
     const char* reportHeading[2];
     const char* reportSample; // its width estimate is the report column's width
     Align reportAlign;
+    // A figure the file keeps beside the sheet: exported with the table, but neither shown in
+    // the lists nor printed on the report. Such columns close the table.
+    bool bExportOnly = false;
 };
 
-// The columns of the sheet, in their order on the screen and on paper.
+// Every column of the sheet, in their order on the screen and on paper, then the columns
+// that are only exported (bExportOnly).
 const std::vector<CSheetColumn>& SheetColumns();
-inline int SheetColumnCount()
-{
-    return int(SheetColumns().size());
-}
+// The columns the rows list, the totals list and the report show: the first ones of the table.
+int SheetColumnCount();
+// Any column of the table (nCol < SheetColumns().size()).
 const CSheetColumn& SheetColumn(int nCol);
 // The columns of an exported file: those of the sheet, and the sold quantity after the sold
 // value.

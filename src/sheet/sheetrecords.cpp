@@ -32,6 +32,8 @@ CSheetRow ReadRow(CDaoRecordset& set)
     row.koniecCena = set.GetFloat(Schema::KoniecCena);
     row.predaneKs = set.GetFloat(Schema::PredaneKs);
     row.predaneCena = set.GetFloat(Schema::PredaneCena);
+    // A read-only file of an older structure cannot get the till's column: not filled in.
+    row.pokladnaKs = set.HasField(Schema::pokladna) ? set.GetFloat(Schema::pokladna) : EMPTY_FIGURE;
     return row;
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 // The figures of a row in the order CStored keeps them.
 constexpr float CSheetRow::*kFigures[] = {
-    &CSheetRow::cenaJ,      &CSheetRow::startKs,    &CSheetRow::startCena,
-    &CSheetRow::prijemKs,   &CSheetRow::prijemCena, &CSheetRow::koniecKs,
-    &CSheetRow::koniecCena, &CSheetRow::predaneKs,  &CSheetRow::predaneCena};
+    &CSheetRow::cenaJ,       &CSheetRow::startKs,   &CSheetRow::startCena,  &CSheetRow::prijemKs,
+    &CSheetRow::prijemCena,  &CSheetRow::koniecKs,  &CSheetRow::koniecCena, &CSheetRow::predaneKs,
+    &CSheetRow::predaneCena, &CSheetRow::pokladnaKs};
 constexpr int kFigureCount = int(std::size(kFigures));
 
 // Encodes strText at the end of block, which has room for it.

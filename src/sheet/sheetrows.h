@@ -46,7 +46,7 @@ private:
         int nText;
         int nNazov;
         int nEan;
-        float figures[9];
+        float figures[10];
         bool bCounter;
     };
     static constexpr int BlockRows = 4096;

@@ -10,6 +10,8 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "sheet/figures.h"
+
 struct CSheetColumn;
 
 // One Harok record as the sheet uses it.
@@ -32,6 +34,8 @@ struct CSheetRow
     float koniecCena = 0;
     float predaneKs = 0;
     float predaneCena = 0;
+    // Sold by the till ("Predané podľa pokladne"): kept beside the count, carried nowhere.
+    float pokladnaKs = EMPTY_FIGURE;
 };
 
 // The figures a recalculation stores in a row.

@@ -342,6 +342,18 @@ void CDaoRecordset::GetFieldInfo(int nIndex, CDaoFieldInfo& info, unsigned long)
     info.m_nType = m_pInfo->columns[size_t(nIndex)].type;
 }
 
+bool CDaoRecordset::HasField(const char* name) const
+{
+    if (!m_bOpen)
+        return false;
+    for (int k = 0; k < m_nColumns; ++k) {
+        const int i = (m_nHint + k) % m_nColumns;
+        if (std::strcmp(m_pInfo->columns[size_t(i)].name.constData(), name) == 0)
+            return true;
+    }
+    return false;
+}
+
 int CDaoRecordset::ColumnIndex(const char* name) const
 {
     if (!m_bOpen)

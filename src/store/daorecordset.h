@@ -62,6 +62,8 @@ public:
     short GetFieldCount() const { return short(m_nColumns); }
     void GetFieldInfo(int nIndex, CDaoFieldInfo& info,
                       unsigned long dwInfoOptions = AFX_DAO_PRIMARY_INFO) const;
+    // Whether the query has a column of this name (false while the set is not open).
+    bool HasField(const char* name) const;
 
     // Value of the current record (or of the record being added or edited), in the column's
     // type: qint32, float or QString; a Null reads as 0 or empty text.

@@ -34,6 +34,8 @@ inline constexpr char KoniecKs[] = "KoniecKs";
 inline constexpr char KoniecCena[] = "KoniecCena";
 inline constexpr char PredaneKs[] = "PredaneKs";
 inline constexpr char PredaneCena[] = "PredaneCena";
+// The quantity the till sold, beside the one the count gives; added to older files at opening.
+inline constexpr char pokladna[] = "pokladna";
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
@@ -43,6 +45,9 @@ inline constexpr char menaType[] = "TEXT(4)";
 inline constexpr char menaDefault[] = "SKK";
 inline constexpr char eanType[] = "TEXT(15)";
 inline constexpr char eanDefault[] = "";
+// Not filled in until the till's figure is entered: rows stored without it get the marker too.
+inline constexpr char pokladnaType[] = "REAL DEFAULT 0.001";
+inline constexpr char pokladnaDefault[] = "0.001";
 
 // SQL texts
 inline constexpr char SqlHarok[] = "select * from Harok";
@@ -92,6 +97,10 @@ inline constexpr char SqlInsertGoods[] =
     "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
     "?2, ?3, ?4, ?5, 0, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
 
+// What the till sold of a row of sheet ?3, by its Id.
+inline constexpr char SqlUpdateTill[] =
+    "UPDATE Harok SET pokladna=?1 WHERE Id=?2 AND IdSkladovka=?3";
+
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
     "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";
@@ -99,7 +108,7 @@ inline constexpr char SqlCreateHarok[] =
     "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
     "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, "
     "StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
-    "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)";
+    "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT 0.001)";
 inline constexpr char SqlCreateBar[] =
     "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
 inline constexpr char SqlCreateSheetIndex[] =

@@ -194,11 +194,15 @@ void CSkladovkaDoc::UpgradeSchema()
         // A read-only file can only be looked at: adding columns would fail on the first one.
         AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
         AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
+        // The till's column is the program's own: a file without it is still shown, its till
+        // figures not filled in.
         return;
     }
     CDaoTransaction transaction(m_database);
     AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
     AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
+    AddColumnIfMissing(Schema::Harok, Schema::pokladna, Schema::pokladnaType,
+                       Schema::pokladnaDefault);
     transaction.Commit();
 }
 

@@ -137,6 +137,14 @@ const std::vector<CCommandEntry> Table = {
     {ID_PRINT_COUNT_SHEET, ID_PRINT_COUNT_SHEET, T::View, View<&CSkladovkaView::OnPrintCountSheet>,
      DatabaseOpen, nullptr, nullptr,
      "Vytlačiť zobrazený hárok na ručné sčítanie tovaru\nHárok na sčítanie"},
+    // The overview of the series and the till's figures
+    {ID_VIEW_OVERVIEW, ID_VIEW_OVERVIEW, T::View, View<&CSkladovkaView::OnViewOverview>,
+     DatabaseOpen, "x-office-presentation", nullptr,
+     "Grafy a tabuľky celej série inventúr\nPrehľad inventúr"},
+    {ID_IMPORT_TILL, ID_IMPORT_TILL, T::View, View<&CSkladovkaView::OnImportTill>,
+     LatestStocktaking, nullptr, nullptr,
+     "Zapísať predaj podľa pokladne z jej súboru CSV do poslednej inventúry\nPredaj z "
+     "pokladne"},
 
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,

@@ -105,6 +105,11 @@ public:
     // when a row was added (it is marked then).
     bool AddItem(const QString& strEan);
 
+    // The overview of the series (src/sheet/viewoverview.cpp)
+    void OnViewOverview();
+    // The till's sales from its CSV export (src/sheet/tillimport.cpp)
+    void OnImportTill();
+
     // Shop information (src/ui/dialogobchod.cpp)
     void OnShopInfo();
     void OnUpdateShopInfo(CCmdUI* pCmdUI);

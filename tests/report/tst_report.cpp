@@ -200,6 +200,7 @@ private slots:
     void pageCounts_data();
     void pageCounts();
     void pageContents();
+    void tillFigureNotPrinted();
     void totalsOnLastPageOnly();
     void footerPageNumbers();
     void emptySheet();
@@ -328,6 +329,27 @@ void CTestReport::pageContents()
     QCOMPARE(lineCells(page2[4]), expectedLine(38));
     QVERIFY(page2[4].startsWith(QLatin1String("39 ")));
     QCOMPARE(pList->GetItemText(38, 0), QStringLiteral("39"));
+}
+
+// What the till sold is kept beside the sheet: the report prints the same cells with it filled in.
+void CTestReport::tillFigureNotPrinted()
+{
+    const QString strPath = MakeDatabase(QStringLiteral("till.mdb"), 3, QStringLiteral("Bar"));
+    const QString strBefore = TestDb::TempDir() + QStringLiteral("/till-before.pdf");
+    const QString strAfter = TestDb::TempDir() + QStringLiteral("/till-after.pdf");
+    {
+        CShownFile file(strPath);
+        PrintToPdf(*file.view, strBefore, QPageLayout::Landscape);
+    }
+    TestDb::Exec(strPath, {QStringLiteral("update Harok set pokladna=7654.5")});
+    {
+        CShownFile file(strPath);
+        PrintToPdf(*file.view, strAfter, QPageLayout::Landscape);
+    }
+    const QStringList after = PageLines(strAfter, 1);
+    QCOMPARE(after, PageLines(strBefore, 1));
+    QVERIFY(!after.join(QLatin1Char(' ')).contains(QStringLiteral("pokladne")));
+    QVERIFY(!after.join(QLatin1Char(' ')).contains(QStringLiteral("7654")));
 }
 
 void CTestReport::totalsOnLastPageOnly()

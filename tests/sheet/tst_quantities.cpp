@@ -98,6 +98,8 @@ private slots:
     void refusedOnOlderStocktaking();
     void doubleClickNeedsDatabase();
     void keyboardFlow();
+    void tillFigure_data();
+    void tillFigure();
 };
 
 void TestQuantities::dialogShowsRow()
@@ -241,6 +243,9 @@ void TestQuantities::badFigures_data()
     QTest::newRow("received nan") << IDC_PRIJEM << QStringLiteral("nan") << prijem;
     QTest::newRow("end comma alone") << IDC_KONIEC << QStringLiteral(",") << koniec;
     QTest::newRow("end too small") << IDC_KONIEC << QStringLiteral("-4e38") << koniec;
+    QTest::newRow("till letters") << IDC_POKLADNA << QStringLiteral("x2")
+                                  << QStringLiteral(
+                                         "Predané podľa pokladne: zadajte číslo, napríklad 2,5.");
 }
 
 void TestQuantities::badFigures()
@@ -533,4 +538,56 @@ void TestQuantities::keyboardFlow()
 }
 
 QTEST_MAIN(TestQuantities)
+// What the till sold: shown and taken like the other figures, stored in its own column, the
+// derived figures and the lists as they were. A row stored without it shows it empty.
+void TestQuantities::tillFigure_data()
+{
+    QTest::addColumn<QString>("storedSql"); // the value of pokladna; empty: left to its default
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed"); // null: OK without a change
+    QTest::addColumn<QVariant>("after");
+    QTest::newRow("new row shows empty") << QString() << QString() << QString() << E;
+    QTest::newRow("typed 7,5") << QString() << QString() << QStringLiteral("7,5") << F(7.5);
+    QTest::newRow("Null shows 0") << QStringLiteral("NULL") << QStringLiteral("0") << QString()
+                                  << F(0);
+    QTest::newRow("untouched 0.125 stays")
+        << QStringLiteral("0.125") << QStringLiteral("0,13") << QString() << F(0.125);
+    QTest::newRow("cleared") << QStringLiteral("3") << QStringLiteral("3") << QStringLiteral("")
+                             << E;
+}
+
+void TestQuantities::tillFigure()
+{
+    QFETCH(QString, storedSql);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, after);
+    const QString path = File({Goods(1, QStringLiteral("Pivo")), Goods(2, QStringLiteral("Rum"))});
+    if (!storedSql.isEmpty())
+        TestDb::Exec(path, {QStringLiteral("update Harok set pokladna=%1").arg(storedSql)});
+    COpened opened(path);
+    const QVariantList before = opened.Row(2, "*");
+    const int nColumns = opened.view->m_listRows->model()->columnCount();
+    CModalHook modal([&](CDialog* pDlg) {
+        QCOMPARE(pDlg->Item<QLabel>(IDC_POKLADNA_LABEL)->text(),
+                 QStringLiteral("Predané podľa\npokladne:"));
+        QCOMPARE(Edit(pDlg, IDC_POKLADNA)->text(), shown);
+        if (!typed.isNull())
+            Edit(pDlg, IDC_POKLADNA)->setText(typed);
+        Press(pDlg, IDC_OK);
+    });
+    opened.view->OnQuantities();
+    QCOMPARE(modal.Count(), 1);
+    QCOMPARE(opened.Row(1, "pokladna").first(), after);
+    // The count's figures as the entry found them, derived again the same; other rows alone.
+    QCOMPARE(opened.Row(1, "StartCena, KoniecCena, PredaneKs, PredaneCena"),
+             (QVariantList{F(20), F(8), F(6), F(12)}));
+    QCOMPARE(opened.Row(2, "*"), before);
+    QCOMPARE(opened.view->m_listRows->model()->columnCount(), nColumns);
+    QCOMPARE(nColumns, SheetColumnCount());
+    for (int nCol = 0; nCol < nColumns; ++nCol)
+        QVERIFY(opened.view->m_listRows->model()->headerData(nCol, Qt::Horizontal).toString() !=
+                QStringLiteral("Predané podľa pokladne"));
+}
+
 #include "tst_quantities.moc"

@@ -65,16 +65,16 @@ QStringList Texts(const CSheetRow& row, int nPos)
 {
     QStringList texts;
     CFigureTexts figures;
-    for (const CSheetColumn& column : SheetColumns())
-        texts << CellText(row, nPos, column, figures);
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+        texts << CellText(row, nPos, SheetColumn(nCol), figures);
     return texts;
 }
 
 QStringList TotalTexts(const CSheetTotals& totals)
 {
     QStringList texts;
-    for (const CSheetColumn& column : SheetColumns())
-        texts << TotalText(totals, column);
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+        texts << TotalText(totals, SheetColumn(nCol));
     return texts;
 }
 
@@ -506,6 +506,21 @@ private slots:
                 QCOMPARE(QString::fromUtf8(column.counterText), QStringLiteral("Stav počítadla"));
         }
         QCOMPARE(SheetColumn(Column("Tovar")).total, CSheetColumn::Total::Label);
+
+        // The till's column closes the table: exported with it, not shown nor printed.
+        QCOMPARE(int(SheetColumns().size()), SheetColumnCount() + 1);
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+            QVERIFY(!SheetColumn(nCol).bExportOnly);
+        const CSheetColumn& till = SheetColumns().back();
+        QVERIFY(till.bExportOnly);
+        QCOMPARE(QString::fromUtf8(till.title), QStringLiteral("Predané podľa pokladne"));
+        QCOMPARE(till.total, CSheetColumn::Total::None);
+        CSheetRow row;
+        QCOMPARE(CellText(row, 0, till), QString());
+        row.pokladnaKs = 2.5f;
+        row.bCounter = true;
+        QCOMPARE(CellText(row, 0, till), QStringLiteral("2,50"));
+        QCOMPARE(QString::fromUtf8(ExportColumns().back().title), QString::fromUtf8(till.title));
     }
 
     void model()

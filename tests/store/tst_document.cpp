@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
+#include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
@@ -532,6 +533,18 @@ private slots:
         QCOMPARE(rows.size(), 2);
         for (const auto& row : rows)
             QCOMPARE(row, QVariantList({QString(), QStringLiteral("text")}));
+        // The till's figure: not filled in, in the existing rows and in a row stored without it.
+        TestDb::Query(
+            doc.m_database,
+            QStringLiteral("INSERT INTO Harok (IdSkladovka, NazovTovaru) VALUES (2, 'Gin')"));
+        const auto tills = TestDb::Query(
+            doc.m_database, QStringLiteral("select pokladna, typeof(pokladna) from Harok"));
+        QCOMPARE(tills.size(), 3);
+        for (const auto& row : tills) {
+            QCOMPARE(row.at(0).toFloat(), 0.001f);
+            QCOMPARE(row.at(1).toString(), QStringLiteral("real"));
+        }
+        TestDb::Query(doc.m_database, QStringLiteral("DELETE FROM Harok WHERE NazovTovaru='Gin'"));
         doc.OnCloseDocument();
 
         const QByteArray upgraded = Digest(path);
@@ -539,6 +552,62 @@ private slots:
         QVERIFY(OpenLikeFramework(again, path));
         again.OnCloseDocument();
         QCOMPARE(Digest(path), upgraded);
+    }
+
+    // A file that has the currency and EAN columns but not the till's gets it at opening; when
+    // it is read-only it opens unchanged, its till figures not filled in.
+    void tillColumnAddedToFileWithoutIt_data()
+    {
+        QTest::addColumn<bool>("bReadOnly");
+        QTest::newRow("writable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void tillColumnAddedToFileWithoutIt()
+    {
+        QFETCH(bool, bReadOnly);
+        const QString path = TestDb::TempDir() + QStringLiteral("/notill.mdb");
+        QFile::remove(path);
+        CDaoDatabase::CreateFile(
+            path, TestDb::Password(),
+            {QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "Datum TEXT, mena TEXT(4))"),
+             QStringLiteral("CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "IdSkladovka INTEGER, IdTovaru INTEGER, NazovTovaru TEXT(255), "
+                            "ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, StartKs REAL, "
+                            "StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
+                            "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)"),
+             QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT)"),
+             QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('2020-01-01 00:00:00', "
+                            "'EUR')"),
+             QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, KoniecKs) "
+                            "VALUES (1, 1, 'Pivo', '858', 4)")});
+        SetReadOnly(path, bReadOnly);
+        const QByteArray before = Digest(path);
+        CSkladovkaDoc doc;
+        const bool bOpened = OpenLikeFramework(doc, path);
+        const bool bOpen = doc.m_bOpen;
+        CSheetRow row;
+        if (bOpen) {
+            doc.m_pRecordset->Open(dbOpenDynaset, QStringLiteral("select * from Harok"));
+            doc.m_pRecordset->MoveFirst();
+            row = SheetRecords::ReadRow(*doc.m_pRecordset);
+            doc.m_pRecordset->Close();
+        }
+        const bool bHasColumn =
+            bOpen && TestDb::Query(doc.m_database, QStringLiteral("PRAGMA table_info(Harok)"))
+                             .last()
+                             .at(1)
+                             .toString() == QStringLiteral("pokladna");
+        doc.OnCloseDocument();
+        SetReadOnly(path, false);
+        QVERIFY(bOpened);
+        QVERIFY(bOpen);
+        QCOMPARE(row.strNazov, QStringLiteral("Pivo"));
+        QCOMPARE(row.koniecKs, 4.0f);
+        QVERIFY(IsEmptyFigure(row.pokladnaKs));
+        QCOMPARE(bHasColumn, !bReadOnly);
+        if (bReadOnly)
+            QCOMPARE(Digest(path), before);
     }
 
     void failedUpgradeLeavesNoDatabaseOpen()

@@ -1,0 +1,146 @@
+// The overview of a series of 60 stocktakings (a bar's five years) of 500 and of 5,000 rows:
+// its figures read through the record set, and the window opened with its four charts drawn,
+// each beside the plain SQLite work it cannot avoid on the same file: reading every column of
+// every row of every sheet once with a prepared statement, as the totals of each sheet need.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QChartView>
+#include <QFile>
+#include <QTabWidget>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "benchdb.h"
+#include "benchview.h"
+#include "sheet/dialogoverview.h"
+#include "sheet/overview.h"
+#include "sheet/sheetmodel.h"
+#include "store/daodatabase.h"
+#include "store/skladovkadoc.h"
+#include "ui/sclistctrl.h"
+#include "ui/skladovkaview.h"
+
+namespace {
+
+constexpr int kStocktakings = 60;
+
+// A private copy of the series, opened as the window opens it (its structure brought up to
+// date), the latest sheet with till figures, the view showing it with its first row marked.
+struct CSeries
+{
+    explicit CSeries(int nRows)
+        : path(BenchDb::File(kStocktakings, nRows) +
+               QStringLiteral(".overview-%1.mdb").arg(getpid()))
+    {
+        QFile::remove(path);
+        QFile::copy(BenchDb::File(kStocktakings, nRows), path);
+        if (!doc.OnOpenDocument(path))
+            throw std::runtime_error("bench file not opened");
+        doc.m_database.Execute(
+            QStringLiteral("UPDATE Harok SET pokladna = PredaneKs - (Id % 3) WHERE IdSkladovka=%1")
+                .arg(kStocktakings));
+        view.resize(1000, 600);
+        view.OnInitialUpdate();
+        if (view.m_listRows->GetItemCount() != nRows)
+            throw std::runtime_error("bench file not loaded");
+        view.MarkItem(0);
+        product = view.m_pSheet->Row(0);
+    }
+    ~CSeries()
+    {
+        doc.OnCloseDocument();
+        QFile::remove(path);
+    }
+    CSeries(const CSeries&) = delete;
+    CSeries& operator=(const CSeries&) = delete;
+
+    QString path;
+    CSkladovkaDoc doc;
+    CSkladovkaView view{&doc};
+    CSheetRow product;
+};
+
+void OverviewFigures(benchmark::State& state)
+{
+    CSeries series(int(state.range(0)));
+    for (auto _ : state) {
+        const COverview overview =
+            ReadOverview(*series.view.m_pSet, kStocktakings, &series.product);
+        if (int(overview.sheets.size()) != kStocktakings || overview.shortfalls.empty())
+            state.SkipWithError("not read");
+        benchmark::DoNotOptimize(overview.sheets.back().totals.Sold());
+    }
+    state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));
+}
+
+// The window as Ctrl+G opens it: the figures read, the pages built, the window shown and each
+// of its four charts drawn.
+void OverviewWindow(benchmark::State& state)
+{
+    CSeries series(int(state.range(0)));
+    for (auto _ : state) {
+        COverviewDialog dialog(&series.view, &series.product);
+        dialog.OnInitDialog();
+        dialog.show();
+        for (int nPage = 0; nPage < COverviewDialog::PageCount; ++nPage) {
+            dialog.Tabs()->setCurrentIndex(nPage);
+            benchmark::DoNotOptimize(dialog.ChartView(nPage)->grab());
+        }
+        dialog.hide();
+    }
+    state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));
+}
+
+// Every column of every row of every sheet, sheet by sheet in Id order, and the stocktakings.
+void Overview_Bound(benchmark::State& state)
+{
+    CSeries series(int(state.range(0)));
+    series.doc.OnCloseDocument(); // the file is opened exclusively
+    sqlite3* db = BenchDb::OpenPlain(series.path);
+    BenchDb::WarmSheet(db, kStocktakings);
+    sqlite3_stmt* sheets = nullptr;
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, "select * from Skladovka order by Id", -1, &sheets, nullptr);
+    sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=? order by IdTovaru", -1, &rows,
+                       nullptr);
+    const int nColumns = sqlite3_column_count(rows);
+    for (auto _ : state) {
+        double sum = 0;
+        std::vector<int> ids;
+        while (sqlite3_step(sheets) == SQLITE_ROW) {
+            ids.push_back(sqlite3_column_int(sheets, 0));
+            benchmark::DoNotOptimize(sqlite3_column_text(sheets, 1));
+            benchmark::DoNotOptimize(sqlite3_column_text(sheets, 2));
+        }
+        sqlite3_reset(sheets);
+        for (int nId : ids) {
+            sqlite3_bind_int(rows, 1, nId);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                for (int i = 0; i < nColumns; ++i) {
+                    if (sqlite3_column_type(rows, i) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(sqlite3_column_text(rows, i));
+                    else
+                        sum += sqlite3_column_double(rows, i);
+                }
+            }
+            sqlite3_reset(rows);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_finalize(sheets);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(OverviewFigures)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OverviewWindow)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Overview_Bound)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return BenchView::Main(argc, argv);
+}
