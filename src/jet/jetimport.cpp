@@ -570,6 +570,7 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
         CDaoDatabase db;
         // Made, keyed and filled on one connection, in one transaction.
         CreateDatabaseFileOpen(db, strTemporary, strPassword);
+        db.Execute(Schema::Sql(Schema::SqlImportDropIndexes));
         QSet<qint64> ids;
         CDaoCommand insertStocktaking(db, Schema::SqlImportStocktaking);
         stocktakings->Rewind();
@@ -635,6 +636,8 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
             BindText(insertShop, 1, *shop, colShop[0], "");
             insertShop.Run();
         }
+        db.Execute(Schema::Sql(Schema::SqlCreateSheetIndex));
+        db.Execute(Schema::Sql(Schema::SqlCreateEanIndex));
         db.CommitTrans();
         db.Close();
     }

@@ -135,6 +135,8 @@ inline constexpr char SqlImportRow[] =
     "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
     "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
 inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
+// The rows' indexes are built once after the rows, not row by row, with their own texts.
+inline constexpr char SqlImportDropIndexes[] = "DROP INDEX HarokSheet; DROP INDEX HarokEan";
 
 // printf-style formatting of the texts above
 inline QString Sql(const char* text) { return QString::fromLatin1(text); }

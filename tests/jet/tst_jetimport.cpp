@@ -312,6 +312,15 @@ private slots:
         db.Execute(QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru) VALUES (4, 1)"));
         QCOMPARE(TestDb::Query(db, "select max(Id) from Skladovka").at(0).at(0).toInt(), 4);
         QCOMPARE(TestDb::Query(db, "select max(Id) from Harok").at(0).at(0).toInt(), 13);
+        db.Close();
+
+        // The same tables and indexes as a file made new.
+        const QString made = NewFolder() + QStringLiteral("/nova.mdb");
+        CreateDatabaseFile(made, TestDb::Password());
+        const char* const sql =
+            "select type, name, tbl_name, sql from sqlite_master where name not "
+            "like 'sqlite_%' order by type, name";
+        QCOMPARE(TestDb::Query(target, sql), TestDb::Query(made, sql));
     }
 
     // A file with the tables but no stocktaking keeps the starting one a new file has.
