@@ -12,6 +12,7 @@ packages=(
   libxlsxwriter-dev python3-openpyxl
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
   qt6-charts-dev libqt6opengl6-dev
+  clang libclang-rt-14-dev
   mdbtools mdbtools-dev python3
 )
 # Node.js runs mdb-reader, the second reader of the Jet test files; a Node.js that brings its

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Skladovka twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer), runs
 # every test in both builds on Qt's offscreen platform, then checks the Debian package of the
-# plain build and the program installed from it.
+# plain build and the program installed from it; last builds the fuzzing targets with clang and
+# runs each for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -20,3 +21,10 @@ echo "== release build =="
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== Debian package =="
 scripts/checkpackage.sh build
+
+echo "== fuzzing targets =="
+if command -v clang++ > /dev/null; then
+  scripts/fuzz.sh 30
+else
+  echo "clang++ is not installed: the fuzzing targets are not built"
+fi

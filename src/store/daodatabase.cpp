@@ -269,7 +269,7 @@ void CDaoDatabase::Throw(int rc) const
 {
     const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db.get()))
                                 : QString::fromUtf8(sqlite3_errstr(rc));
-    throw CDaoException::FromSqlite(rc, detail);
+    throw CDaoException::FromSqlite(rc, detail, m_db ? sqlite3_system_errno(m_db.get()) : 0);
 }
 
 void CDaoDatabase::ExecRaw(const char* sql)
@@ -407,9 +407,10 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
     ConnectionPtr db(raw);
     // A file left half made is no database: it goes, once closed.
     auto fail = [&](int code, const QString& detail) {
+        const int nSystemError = db ? sqlite3_system_errno(db.get()) : 0;
         db.reset();
         QFile::remove(strPath);
-        throw CDaoException::FromSqlite(code, detail);
+        throw CDaoException::FromSqlite(code, detail, nSystemError);
     };
     auto check = [&](int code) {
         if (code != SQLITE_OK)

@@ -1,5 +1,6 @@
 #include "store/daoexception.h"
 
+#include <cerrno>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -19,7 +20,12 @@ CDaoException::CDaoException(int nCode, QString strDescription, QString strDetai
     m_utf8 = (m_strDescription + QStringLiteral(" (") + m_strDetail + QLatin1Char(')')).toUtf8();
 }
 
-CDaoException CDaoException::FromSqlite(int nCode, const QString& strDetail)
+bool CDaoException::IsNoRoom(int nSystemError)
+{
+    return nSystemError == ENOSPC || nSystemError == EDQUOT || nSystemError == EFBIG;
+}
+
+CDaoException CDaoException::FromSqlite(int nCode, const QString& strDetail, int nSystemError)
 {
     QString text;
     switch (nCode & kPrimaryCodeMask) {
@@ -47,7 +53,8 @@ CDaoException CDaoException::FromSqlite(int nCode, const QString& strDetail)
         text = Msg::DatabaseAccessDenied;
         break;
     case SQLITE_IOERR:
-        text = Msg::DatabaseIoError;
+        // SQLite says SQLITE_FULL only for ENOSPC; a quota or a size limit fails the write alike.
+        text = IsNoRoom(nSystemError) ? Msg::DiskFull : Msg::DatabaseIoError;
         break;
     case SQLITE_CONSTRAINT:
         text = Msg::ConstraintViolated;

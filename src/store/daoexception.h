@@ -11,8 +11,12 @@ class CDaoException : public std::exception
 public:
     CDaoException(int nCode, QString strDescription, QString strDetail = QString());
 
-    // Maps an SQLite result code and its message to the user's description.
-    static CDaoException FromSqlite(int nCode, const QString& strDetail);
+    // Maps an SQLite result code and its message to the user's description. nSystemError is the
+    // errno of the system call that failed: a disk error that is a full disk, a full quota or
+    // the file-size limit is told as a full disk.
+    static CDaoException FromSqlite(int nCode, const QString& strDetail, int nSystemError = 0);
+    // Whether an errno means that there is no room for the data.
+    static bool IsNoRoom(int nSystemError);
 
     int Code() const { return m_nCode; }
     const QString& Description() const { return m_strDescription; }

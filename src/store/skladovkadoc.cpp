@@ -1,5 +1,6 @@
 #include "store/skladovkadoc.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,35 +247,41 @@ bool CSkladovkaDoc::CopyFileTo(const QString& strTarget)
     } else if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = target.errorString();
     } else {
+        // Qt reports a full disk as a lack of resources, but a full quota or the file-size
+        // limit only as a failed write: the system's error number tells them.
+        const auto why = [&target](int nSystemError) {
+            return target.error() == QFileDevice::ResourceError ||
+                           CDaoException::IsNoRoom(nSystemError)
+                       ? CDaoException::FromSqlite(SQLITE_FULL, target.errorString()).Description()
+                       : target.errorString();
+        };
         // Unbuffered, so that a write that fails is seen at once, with its reason.
         char buffer[1 << 16];
         qint64 n;
         bool bWritten = true;
+        int nSystemError = 0;
         while (bWritten && (n = source.read(buffer, sizeof buffer)) > 0) {
             // A short write tells no reason; the next one fails with it (a full disk).
             for (qint64 nDone = 0; nDone < n;) {
+                errno = 0;
                 const qint64 nWritten = target.write(buffer + nDone, n - nDone);
                 if (nWritten <= 0) {
+                    nSystemError = errno;
                     bWritten = false;
                     break;
                 }
                 nDone += nWritten;
             }
         }
-        if (n < 0) {
+        if (n < 0)
             error = source.errorString();
-        } else if (!bWritten) {
-            // Qt reports a full disk as a lack of resources.
-            error = target.error() == QFileDevice::ResourceError
-                        ? CDaoException::FromSqlite(SQLITE_FULL, target.errorString()).Description()
-                        : target.errorString();
-        }
+        else if (!bWritten)
+            error = why(nSystemError);
         if (!error.isEmpty())
             target.cancelWriting();
+        errno = 0;
         if (!target.commit() && error.isEmpty())
-            error = target.error() == QFileDevice::ResourceError
-                        ? CDaoException::FromSqlite(SQLITE_FULL, target.errorString()).Description()
-                        : target.errorString();
+            error = why(errno);
     }
     if (error.isEmpty())
         return true;

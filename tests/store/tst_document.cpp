@@ -1,5 +1,6 @@
 // The document on real files: the type check, opening and its refusals (the file always left
-// as it was), the structure upgrade, Save As, closing, and the engine-registration value.
+// as it was; the table of bad files is tst_badfiles), the structure upgrade, Save As, closing,
+// and the engine-registration value.
 #include <QtTest>
 
 #include <csignal>
@@ -75,18 +76,6 @@ QString Folder(const QString& name)
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path;
-}
-
-// A folder whose entries cannot change: a file in it can be written, but no journal made.
-void SetFolderReadOnly(const QString& path, bool bReadOnly)
-{
-    if (IsRoot())
-        QProcess::execute(QStringLiteral("chattr"),
-                          {bReadOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path});
-    else
-        QFile::setPermissions(path, bReadOnly
-                                        ? QFile::ReadOwner | QFile::ExeOwner
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString OldFile(const QString& name, bool bWithRows)
@@ -175,133 +164,6 @@ private slots:
         QCOMPARE(doc.m_strFilePath, first);
         doc.m_pRecordset->Open(Schema::Sql(Schema::SqlStocktakings));
         QVERIFY(doc.m_pRecordset->GetRecordCount() != 0);
-    }
-
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("open");
-        const QString notOurs =
-            QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
-        QTest::newRow("missing") << "missing"
-                                 << "Súbor %1 sa nenašiel." << false;
-        QTest::newRow("empty") << "empty"
-                               << "Súbor bad.mdb je prázdny, nie je to databáza inventúry."
-                               << false;
-        QTest::newRow("text") << "text" << notOurs << false;
-        QTest::newRow("random") << "random" << notOurs << false;
-        QTest::newRow("plain sqlite") << "plain" << notOurs << false;
-        QTest::newRow("other password") << "password" << notOurs << false;
-        QTest::newRow("no Harok") << "noharok"
-                                  << "" << false;
-        QTest::newRow("directory") << "directory"
-                                   << "%1 je priečinok, nie súbor databázy." << false;
-        QTest::newRow("in use") << "inuse"
-                                << "Databázový súbor práve používa iný program. Zatvorte ho a "
-                                   "skúste to znova."
-                                << false;
-        QTest::newRow("read-only") << "readonly"
-                                   << "neda sa zapisovat" << true;
-        QTest::newRow("read-only folder") << "rofolder"
-                                          << "neda sa zapisovat" << true;
-        QTest::newRow("link loop")
-            << "loop"
-            << "Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na seba, k žiadnemu "
-               "súboru."
-            << false;
-    }
-
-    void badInput()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, message);
-        QFETCH(bool, open);
-        const QString folder = kind == QLatin1String("rofolder")
-                                   ? Folder(QStringLiteral("rofolder"))
-                                   : TestDb::TempDir();
-        const QString path = folder + QStringLiteral("/bad.mdb");
-        if (QFileInfo(path).isFile())
-            SetReadOnly(path, false);
-        QFile::remove(path);
-        QDir(path).removeRecursively();
-        auto write = [&](const QByteArray& bytes) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        };
-        std::unique_ptr<TestDb::CHolder> holder;
-        if (kind == QLatin1String("empty")) {
-            write(QByteArray());
-        } else if (kind == QLatin1String("text")) {
-            write("Toto je obyčajný text, nie databáza.\n");
-        } else if (kind == QLatin1String("random")) {
-            QByteArray bytes(8192, '\0');
-            for (char& c : bytes)
-                c = char(QRandomGenerator::global()->generate());
-            write(bytes);
-        } else if (kind == QLatin1String("plain")) {
-            sqlite3* db = nullptr;
-            sqlite3_open(QFile::encodeName(path).constData(), &db);
-            sqlite3_exec(db, "CREATE TABLE Harok (Id INTEGER PRIMARY KEY)", nullptr, nullptr,
-                         nullptr);
-            sqlite3_close(db);
-        } else if (kind == QLatin1String("password")) {
-            CreateDatabaseFile(path, QStringLiteral("ine heslo"));
-        } else if (kind == QLatin1String("noharok")) {
-            CDaoDatabase::CreateFile(path, TestDb::Password(),
-                                     {QStringLiteral("CREATE TABLE Ine (Id INTEGER PRIMARY KEY)")});
-        } else if (kind == QLatin1String("directory")) {
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == QLatin1String("inuse")) {
-            CreateDatabaseFile(path, TestDb::Password());
-            holder = std::make_unique<TestDb::CHolder>(path);
-            QVERIFY(holder->Holds());
-        } else if (kind == QLatin1String("readonly")) {
-            CreateDatabaseFile(path, TestDb::Password());
-            SetReadOnly(path, true);
-        } else if (kind == QLatin1String("rofolder")) {
-            CreateDatabaseFile(path, TestDb::Password());
-            SetFolderReadOnly(folder, true);
-        } else if (kind == QLatin1String("loop")) {
-            QVERIFY(QFile::link(path, path));
-        }
-        const QByteArray before = Digest(path);
-
-        CSkladovkaDoc doc;
-        OpenLikeFramework(doc, path);
-        QCOMPARE(doc.m_bOpen, open);
-        const QStringList expected =
-            message.isEmpty()
-                ? QStringList()
-                : QStringList(message.contains(QLatin1String("%1")) ? message.arg(path) : message);
-        QCOMPARE(m_messages, expected);
-        if (open) {
-            // Looking is allowed; every write fails with the store's own error.
-            doc.m_pRecordset->Open(Schema::Sql(Schema::SqlStocktakings));
-            QVERIFY(doc.m_pRecordset->GetRecordCount() != 0);
-            doc.m_pRecordset->Edit();
-            doc.m_pRecordset->SetFieldValue(Schema::mena, QStringLiteral("SKK"));
-            try {
-                doc.m_pRecordset->Update();
-                QFAIL("a read-only file was written");
-            } catch (const CDaoException& e) {
-                QVERIFY(
-                    e.Description().startsWith(QStringLiteral("Do databázového súboru nemožno")));
-            }
-        } else {
-            QVERIFY(!doc.m_pRecordset);
-        }
-        doc.OnCloseDocument();
-        holder.reset();
-        QCOMPARE(Digest(path), before);
-        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
-        if (kind == QLatin1String("readonly"))
-            SetReadOnly(path, false);
-        if (kind == QLatin1String("rofolder"))
-            SetFolderReadOnly(folder, false);
-        if (kind == QLatin1String("loop"))
-            QFile::remove(path);
     }
 
     // Opening proves a file to be a keyed database of ours before it writes anything: a file

@@ -1,0 +1,49 @@
+// Shared by the fault tests: the 20,000-row file the commands run on, the state of a file as a
+// digest of each stocktaking, and the child process that runs one command of the program.
+#pragma once
+
+#include <map>
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace FaultFiles {
+
+// Stocktaking 1 with a short sheet and stocktaking 2, the latest, in "SKK" with nRows rows
+// whose derived values are stale, so that every sheet command changes all of them. Made once
+// per size; each call returns a fresh copy named strName in the test's folder.
+QString SheetFile(const QString& strName, int nRows = 20000);
+
+// A digest of each stocktaking (its record with every row of its sheet) by Id, and of the Bar
+// table under Id 0.
+using CState = std::map<int, QByteArray>;
+
+// Opens the file as the program does and reads its state; an empty state with strError set
+// when it does not open or PRAGMA integrity_check finds a fault.
+CState ReadState(const QString& strPath, QString& strError);
+
+// Where two states differ: the Ids whose digest is in neither of the allowed states.
+QStringList Mixed(const CState& now, const CState& before, const CState& after);
+
+// The child process running one command on a file (see faultchild.cpp).
+struct CChild
+{
+    CChild(const QString& strCommand, const QString& strPath, const QStringList& extra = {});
+    ~CChild();
+    CChild(const CChild&) = delete;
+    CChild& operator=(const CChild&) = delete;
+
+    // Waits for the line "ready": the file is open and the command starts now.
+    bool WaitReady();
+    // Waits for the end; the whole output.
+    QStringList Finish();
+    void Kill();
+
+    QProcess process;
+};
+
+// The messages of a child's output lines, of each run of its command.
+QList<QStringList> Messages(const QStringList& lines);
+
+} // namespace FaultFiles

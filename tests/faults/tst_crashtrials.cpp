@@ -1,0 +1,140 @@
+// Crash trials: a child process runs one command that writes many records on a 20,000-row file
+// and is killed with SIGKILL at a random moment of it. After each kill the file must open, pass
+// PRAGMA integrity_check and hold each stocktaking wholly as before the command or wholly as
+// after it. The moments are drawn from the measured duration of an uninterrupted run, so a slow
+// (sanitizer) build is cut as often midway as a fast one. SKLADOVKA_CRASH_TRIALS sets the number
+// of trials per command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include "common/testdb.h"
+#include "faults/faultfiles.h"
+
+using FaultFiles::CState;
+
+class TestCrashTrials : public QObject
+{
+    Q_OBJECT
+
+    quint32 m_nSeed = 0;
+    int m_nTrials = 10;
+
+private slots:
+    void initTestCase()
+    {
+        bool bOk = false;
+        m_nSeed = qEnvironmentVariable("SKLADOVKA_CRASH_SEED").toUInt(&bOk);
+        if (!bOk)
+            m_nSeed = QRandomGenerator::system()->generate();
+        const int nTrials = qEnvironmentVariableIntValue("SKLADOVKA_CRASH_TRIALS", &bOk);
+        if (bOk && nTrials > 0)
+            m_nTrials = nTrials;
+        qInfo("seed %u (SKLADOVKA_CRASH_SEED), %d trials per command", m_nSeed, m_nTrials);
+    }
+
+    void killedMidway_data()
+    {
+        // target: the command writes another file (Save As), which must be missing or whole.
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("target");
+        QTest::newRow("new stocktaking with carry-over") << "new-stocktaking" << false;
+        QTest::newRow("delete stocktaking") << "delete-stocktaking" << false;
+        QTest::newRow("currency") << "currency" << false;
+        QTest::newRow("recalculate") << "recalculate" << false;
+        QTest::newRow("add goods with the shift") << "add-goods" << false;
+        QTest::newRow("goods from a price list") << "import-goods" << false;
+        QTest::newRow("save as") << "save-as" << true;
+    }
+
+    void killedMidway()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, target);
+        QString strError;
+        const QString strTarget = TestDb::TempDir() + QStringLiteral("/kopia.mdb");
+        const QStringList extra =
+            target ? QStringList{QStringLiteral("--target"), strTarget} : QStringList();
+
+        // The states before and after, and how long the command takes when left alone.
+        const QString strPath = FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
+        const CState before = FaultFiles::ReadState(strPath, strError);
+        QVERIFY2(strError.isEmpty(), qPrintable(strError));
+        QFile::remove(strTarget);
+        qint64 nDuration = 0;
+        {
+            FaultFiles::CChild child(command, strPath, extra);
+            QVERIFY(child.WaitReady());
+            QElapsedTimer timer;
+            timer.start();
+            const QStringList lines = child.Finish();
+            nDuration = timer.nsecsElapsed() / 1000;
+            QCOMPARE(child.process.exitCode(), 0);
+            QVERIFY2(lines.contains(QStringLiteral("finished")), qPrintable(lines.join('\n')));
+        }
+        const CState after = FaultFiles::ReadState(target ? strTarget : strPath, strError);
+        QVERIFY2(strError.isEmpty(), qPrintable(strError));
+        if (target)
+            QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
+        QVERIFY(target || after != before);
+
+        // Each command its own moments from the one seed; qHash would differ between runs.
+        QRandomGenerator random(m_nSeed ^ quint32(qChecksum(command.toLatin1())) << 16);
+        int nBefore = 0, nAfter = 0, nLate = 0;
+        for (int nTrial = 0; nTrial < m_nTrials; ++nTrial) {
+            FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
+            QFile::remove(strTarget);
+            const qint64 nDelay = qint64(random.bounded(quint64(nDuration) + 1));
+            bool bExited = false;
+            {
+                FaultFiles::CChild child(command, strPath, extra);
+                QVERIFY(child.WaitReady());
+                QThread::usleep(unsigned(nDelay));
+                bExited = child.process.state() == QProcess::NotRunning ||
+                          child.process.waitForFinished(0);
+                child.Kill();
+            }
+            const QString strWhere = QStringLiteral("%1, trial %2, killed %3 µs after the start")
+                                         .arg(command)
+                                         .arg(nTrial)
+                                         .arg(nDelay);
+            const CState source = FaultFiles::ReadState(strPath, strError);
+            QVERIFY2(strError.isEmpty(), qPrintable(strWhere + QStringLiteral(": ") + strError));
+            CState now = source;
+            bool bDone = false;
+            if (target) {
+                // The file itself is only read; the copy is missing or whole.
+                QVERIFY2(source == before, qPrintable(strWhere));
+                bDone = QFile::exists(strTarget);
+                if (bDone)
+                    now = FaultFiles::ReadState(strTarget, strError);
+                QVERIFY2(strError.isEmpty(),
+                         qPrintable(strWhere + QStringLiteral(": ") + strError));
+            } else {
+                bDone = now == after;
+            }
+            const QStringList mixed = FaultFiles::Mixed(now, before, after);
+            QVERIFY2(mixed.isEmpty(), qPrintable(strWhere +
+                                                 QStringLiteral(": stocktakings neither before nor "
+                                                                "after: ") +
+                                                 mixed.join(QStringLiteral(", "))));
+            // One command is all or nothing over the whole file, too.
+            QVERIFY2(now == before || now == after,
+                     qPrintable(strWhere + QStringLiteral(": stocktakings from both states")));
+            if (bExited)
+                ++nLate;
+            else if (bDone)
+                ++nAfter;
+            else
+                ++nBefore;
+        }
+        qInfo("%s: %d trials over %lld µs: %d killed before the command was stored, %d after, %d "
+              "after "
+              "the child had ended",
+              qPrintable(command), m_nTrials, nDuration, nBefore, nAfter, nLate);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrashTrials)
+#include "tst_crashtrials.moc"

@@ -1,0 +1,122 @@
+// A full disk: each writing command runs in a child process under a file-size limit
+// (RLIMIT_FSIZE, SIGXFSZ ignored), so that a write past it fails as on a full disk. The command
+// must fail with the store's message and store nothing of itself; run again in the same process
+// once the limit is lifted, it must do all of its work. Save As leaves no partial file.
+#include <QtTest>
+
+#include "common/testdb.h"
+#include "faults/faultfiles.h"
+#include "res/messages.h"
+
+using FaultFiles::CState;
+
+class TestFullDisk : public QObject
+{
+    Q_OBJECT
+
+    CState m_before;
+    std::map<QString, CState> m_after;
+
+private slots:
+    void commandFails_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("target");
+        // The limit in bytes; 0 for the file's own size, -1 for half of it.
+        QTest::addColumn<qint64>("limit");
+        const QList<std::pair<const char*, bool>> commands = {
+            {"new-stocktaking", false}, {"delete-stocktaking", false}, {"currency", false},
+            {"recalculate", false},     {"add-goods", false},          {"import-goods", false},
+            {"save-as", true}};
+        for (const auto& [command, target] : commands) {
+            QTest::addRow("%s, no room for the journal", command)
+                << QString::fromLatin1(command) << target << qint64(8192);
+            if (target)
+                QTest::addRow("%s, room for half the copy", command)
+                    << QString::fromLatin1(command) << target << qint64(-1);
+            else
+                QTest::addRow("%s, the file may not grow", command)
+                    << QString::fromLatin1(command) << target << qint64(0);
+        }
+        // A command that changes one record in place needs room only for its journal.
+        for (const char* command :
+             {"quantities", "edit-goods", "delete-goods", "edit-date", "shop-name"})
+            QTest::addRow("%s, no room for the journal", command)
+                << QString::fromLatin1(command) << false << qint64(1024);
+    }
+
+    void commandFails()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, target);
+        QFETCH(qint64, limit);
+        QString strError;
+        const QString strFolder = TestDb::TempDir() + QStringLiteral("/copies");
+        QDir(strFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(strFolder));
+        const QString strTarget = strFolder + QStringLiteral("/kopia.mdb");
+        const QStringList extra =
+            target ? QStringList{QStringLiteral("--target"), strTarget} : QStringList();
+
+        // The states before and after the command when nothing stops it.
+        QString strPath = FaultFiles::SheetFile(QStringLiteral("full.mdb"));
+        if (m_before.empty())
+            m_before = FaultFiles::ReadState(strPath, strError);
+        const CState before = m_before;
+        QVERIFY2(strError.isEmpty(), qPrintable(strError));
+        if (m_after.find(command) == m_after.end()) {
+            {
+                FaultFiles::CChild child(command, strPath, extra);
+                QVERIFY(child.WaitReady());
+                QVERIFY(child.Finish().contains(QStringLiteral("finished")));
+            }
+            m_after[command] = FaultFiles::ReadState(target ? strTarget : strPath, strError);
+            QVERIFY2(strError.isEmpty(), qPrintable(strError));
+        }
+        const CState after = m_after[command];
+        QVERIFY(target || after != before);
+        const qint64 nSize = QFileInfo(FaultFiles::SheetFile(QStringLiteral("full.mdb"))).size();
+        const QString strSize = QString::number(limit > 0 ? limit : limit == 0 ? nSize : nSize / 2);
+
+        for (const bool bRetry : {false, true}) {
+            strPath = FaultFiles::SheetFile(QStringLiteral("full.mdb"));
+            QDir(strFolder).removeRecursively();
+            QVERIFY(QDir().mkpath(strFolder));
+            QStringList arguments =
+                extra + QStringList{QStringLiteral("--file-size-limit"), strSize};
+            if (bRetry)
+                arguments << QStringLiteral("--retry");
+            FaultFiles::CChild child(command, strPath, arguments);
+            QVERIFY(child.WaitReady());
+            const QStringList lines = child.Finish();
+            QCOMPARE(child.process.exitCode(), 0);
+            const QList<QStringList> runs = FaultFiles::Messages(lines);
+            QCOMPARE(runs.size(), bRetry ? 2 : 1);
+            // One message, the store's, and the command ended.
+            const QStringList first = runs.first();
+            QVERIFY2(first.size() == 2, qPrintable(lines.join(QLatin1Char('\n'))));
+            QVERIFY2(first.first().contains(QString(Msg::DiskFull)), qPrintable(first.first()));
+            if (target)
+                QVERIFY2(first.first().startsWith(Msg::SaveAsFailed.arg(strTarget).left(20)),
+                         qPrintable(first.first()));
+            if (!bRetry) {
+                // Nothing of the command is stored, nor left beside the file.
+                QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
+                QVERIFY2(strError.isEmpty(), qPrintable(strError));
+                QCOMPARE(QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::Hidden | QDir::System),
+                         QStringList());
+            } else {
+                // The same window goes on working: tried again, the command does all of it.
+                QVERIFY2(runs.last().size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+                QCOMPARE(FaultFiles::ReadState(target ? strTarget : strPath, strError), after);
+                QVERIFY2(strError.isEmpty(), qPrintable(strError));
+                if (target)
+                    QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFullDisk)
+#include "tst_fulldisk.moc"

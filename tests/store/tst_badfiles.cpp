@@ -1,0 +1,333 @@
+// Opening a bad file, as one table over a corpus made from a valid file: each case shows its
+// message (or none), opens or not as it should, and leaves the file byte for byte as it was,
+// with no journal beside it.
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QSettings>
+#define SQLITE_HAS_CODEC 1 // sqlite3_key()
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/testdb.h"
+#include "res/messages.h"
+#include "sheet/sheetrecords.h"
+#include "store/daoexception.h"
+#include "store/daorecordset.h"
+#include "store/newdatabase.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+
+namespace {
+
+constexpr int kPage = 4096;
+
+bool IsRoot()
+{
+    return geteuid() == 0;
+}
+
+// The bytes of a regular file; for anything else what it is, without opening it (a FIFO would
+// wait for a writer).
+QByteArray Contents(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "<missing>";
+    if (!S_ISREG(st.st_mode))
+        return "<mode " + QByteArray::number(st.st_mode, 8) + '>';
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) // no read permission: its size and mode stand in
+        return "<unreadable " + QByteArray::number(qint64(st.st_size)) + ' ' +
+               QByteArray::number(st.st_mode, 8) + '>';
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A valid file of some pages: the sheet rows are spread over many pages.
+QByteArray ValidFile()
+{
+    static QByteArray bytes;
+    if (bytes.isEmpty()) {
+        const QString path = TestDb::Create(QStringLiteral("valid.mdb"));
+        TestDb::Exec(path, {QStringLiteral(
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 600) INSERT INTO Harok (IdSkladovka, IdTovaru, "
+                               "NazovTovaru, CenaJ, StartKs) SELECT 1, i, 'Tovar ' || i, i * 0.5, "
+                               "i FROM n")});
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    return bytes;
+}
+
+QByteArray Flipped(int nPage)
+{
+    QByteArray bytes = ValidFile();
+    const int nPages = int(bytes.size() / kPage);
+    const int n = nPage < 0 ? nPages - 1 : nPage == 0 ? 0 : nPages / 2;
+    // Past SQLCipher's salt at the start of the first page, in the encrypted content.
+    const qsizetype at = qsizetype(n) * kPage + 1000;
+    bytes[at] = char(bytes[at] ^ 0x20);
+    return bytes;
+}
+
+// Runs the function in a child process that a watchdog ends should it never return; its exit
+// status, or -1.
+int RunInChild(const std::function<int()>& function)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(60);
+        _exit(function());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Root writes a read-only folder too: only the immutable flag keeps it out.
+void SetFolderReadOnly(const QString& path, bool bReadOnly)
+{
+    if (IsRoot())
+        QProcess::execute(QStringLiteral("chattr"),
+                          {bReadOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path});
+    else
+        QFile::setPermissions(path, bReadOnly
+                                        ? QFile::ReadOwner | QFile::ExeOwner
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+class TestBadFiles : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_messages;
+    int m_nCase = 0;
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        SetMessageBoxHandler([this](const QString& text, unsigned) {
+            m_messages << text;
+            return IDOK;
+        });
+        QSettings().clear();
+    }
+
+    void opening_data()
+    {
+        // kind: how the file is made; bytes: its contents for "bytes"; message: the one message
+        // of the opening, {path} and {name} standing for the file's; outcome: "refused",
+        // "read-only" (opens, every write fails) or "damaged" (opens, reading its rows fails).
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("outcome");
+        const QString path = QStringLiteral("{path}");
+        const QString notOurs = Msg::NotADatabase;
+        const QString corrupt = Msg::DatabaseCorrupt;
+        const QByteArray valid = ValidFile();
+        QVERIFY(valid.size() >= 8 * kPage);
+        QByteArray random(3 * kPage, '\0');
+        for (char& c : random)
+            c = char(QRandomGenerator::global()->generate());
+
+        QTest::newRow("empty") << "bytes" << QByteArray()
+                               << Msg::FileEmpty.arg(QStringLiteral("{name}")) << "refused";
+        QTest::newRow("one byte") << "bytes" << QByteArray("S") << notOurs << "refused";
+        QTest::newRow("text") << "bytes" << QByteArray("Toto je obyčajný text, nie databáza.\n")
+                              << notOurs << "refused";
+        QTest::newRow("random") << "bytes" << random << notOurs << "refused";
+        QTest::newRow("truncated in the header")
+            << "bytes" << valid.left(100) << notOurs << "refused";
+        QTest::newRow("truncated after a page and a half")
+            << "bytes" << valid.left(kPage * 3 / 2) << corrupt << "refused";
+        QTest::newRow("truncated by the last page")
+            << "bytes" << valid.left(valid.size() - kPage) << corrupt << "refused";
+        QTest::newRow("flipped byte, first page") << "bytes" << Flipped(0) << notOurs << "refused";
+        // A page that the opening does not read is found damaged when it is read.
+        QTest::newRow("flipped byte, middle page") << "bytes" << Flipped(1) << ""
+                                                   << "damaged";
+        QTest::newRow("flipped byte, last page") << "bytes" << Flipped(-1) << ""
+                                                 << "damaged";
+        QTest::newRow("plain SQLite with the tables")
+            << "plain" << QByteArray() << notOurs << "refused";
+        QTest::newRow("plain SQLite, one table")
+            << "plainharok" << QByteArray() << notOurs << "refused";
+        QTest::newRow("wrong key") << "password" << QByteArray() << notOurs << "refused";
+        QTest::newRow("right key, no tables")
+            << "noharok" << QByteArray() << QString() << "refused";
+        QTest::newRow("missing") << "missing" << QByteArray() << Msg::FileNotFound.arg(path)
+                                 << "refused";
+        QTest::newRow("directory")
+            << "directory" << QByteArray() << Msg::FolderNotDatabase.arg(path) << "refused";
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << Msg::SpecialFile.arg(path) << "refused";
+        QTest::newRow("link loop")
+            << "loop" << QByteArray() << Msg::LinkLoop.arg(path) << "refused";
+        QTest::newRow("no read permission")
+            << "unreadable" << QByteArray() << Msg::FileNotReadable.arg(path) << "refused";
+        QTest::newRow("read-only file")
+            << "readonly" << QByteArray() << QString(Msg::NotWritable) << "read-only";
+        QTest::newRow("read-only folder")
+            << "rofolder" << QByteArray() << QString(Msg::NotWritable) << "read-only";
+        QTest::newRow("in use") << "inuse" << QByteArray() << QString(Msg::DatabaseBusy)
+                                << "refused";
+    }
+
+    void opening()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QString, outcome);
+        const bool open = outcome != QLatin1String("refused");
+        // Each case in a folder of its own, which another user may enter (no read permission
+        // is tried as one when the test runs as root).
+        const QString folder = TestDb::TempDir() + QStringLiteral("/case-%1").arg(++m_nCase);
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/x.mdb");
+        const QByteArray name = QFile::encodeName(path);
+        auto write = [&](const QByteArray& contents) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(contents), qint64(contents.size()));
+        };
+        std::unique_ptr<TestDb::CHolder> holder;
+        if (kind == QLatin1String("bytes")) {
+            write(bytes);
+        } else if (kind == QLatin1String("plain")) {
+            sqlite3* db = nullptr;
+            sqlite3_open(name.constData(), &db);
+            const QByteArray sql = QByteArray(Schema::SqlCreateSkladovka) + ';' +
+                                   Schema::SqlCreateHarok + ';' + Schema::SqlCreateBar +
+                                   ";INSERT INTO Skladovka (Datum, mena) VALUES "
+                                   "('2026-12-01 00:00:00', 'EUR')";
+            QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else if (kind == QLatin1String("plainharok")) {
+            sqlite3* db = nullptr;
+            sqlite3_open(name.constData(), &db);
+            QCOMPARE(sqlite3_exec(db, "CREATE TABLE Harok (Id INTEGER PRIMARY KEY)", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        } else if (kind == QLatin1String("password")) {
+            CreateDatabaseFile(path, QStringLiteral("ine heslo"));
+        } else if (kind == QLatin1String("noharok")) {
+            CDaoDatabase::CreateFile(path, TestDb::Password(),
+                                     {QStringLiteral("CREATE TABLE Ine (Id INTEGER PRIMARY KEY)")});
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(path, path));
+        } else if (kind == QLatin1String("inuse")) {
+            CreateDatabaseFile(path, TestDb::Password());
+            holder = std::make_unique<TestDb::CHolder>(path);
+            QVERIFY(holder->Holds());
+        } else if (kind != QLatin1String("missing")) {
+            CreateDatabaseFile(path, TestDb::Password());
+        }
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (kind == QLatin1String("readonly")) {
+            if (IsRoot())
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+            else
+                QFile::setPermissions(path, QFile::ReadOwner);
+        }
+        if (kind == QLatin1String("rofolder"))
+            SetFolderReadOnly(folder, true);
+        const QByteArray before = Contents(path);
+        QString expected = message;
+        expected.replace(QStringLiteral("{path}"), QDir::toNativeSeparators(path))
+            .replace(QStringLiteral("{name}"), QStringLiteral("x.mdb"));
+
+        // Opened as the window does, in a child that a watchdog ends should the opening wait
+        // forever (a FIFO), and as another user where root would read any file.
+        const bool bAsOtherUser = kind == QLatin1String("unreadable") && IsRoot();
+        if (bAsOtherUser) {
+            QFile::setPermissions(TestDb::TempDir(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ExeOther);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ExeOther);
+        }
+        const int nResult = RunInChild([&] {
+            if (bAsOtherUser && (setgid(65534) != 0 || setuid(65534) != 0))
+                return 10;
+            CSkladovkaDoc doc;
+            const bool bOpened = doc.OnOpenDocument(path);
+            if (bOpened)
+                doc.SetPathName(path, true);
+            QStringList shown = m_messages;
+            if (bOpened != open || doc.m_bOpen != open || bool(doc.m_pRecordset) != open)
+                return 1;
+            if (outcome == QLatin1String("damaged")) {
+                // The damage shows on the first read of the page, with the store's message:
+                // the rows in the order of the table and through the sheet's index.
+                try {
+                    for (const QString& sql :
+                         {Schema::Sql(Schema::SqlHarok), Schema::Sql(Schema::SqlSheet, 1)})
+                        SheetRecords::VisitRecords(*doc.m_pRecordset, sql, [](CDaoRecordset& set) {
+                            set.GetText(Schema::NazovTovaru);
+                        });
+                    return 6;
+                } catch (const CDaoException& e) {
+                    if (e.Description() != QString(Msg::DatabaseCorrupt)) {
+                        std::fprintf(stderr, "read: %s\n", e.what());
+                        return 7;
+                    }
+                }
+            } else if (open) {
+                // Looking is allowed; a write fails with the store's own message.
+                doc.m_pRecordset->Open(Schema::Sql(Schema::SqlStocktakings));
+                if (doc.m_pRecordset->GetRecordCount() == 0)
+                    return 2;
+                doc.m_pRecordset->Edit();
+                doc.m_pRecordset->SetFieldValue(Schema::mena, QStringLiteral("SKK"));
+                try {
+                    doc.m_pRecordset->Update();
+                    return 3;
+                } catch (const CDaoException& e) {
+                    if (e.Description() != QString(Msg::DatabaseReadOnly))
+                        return 4;
+                }
+            }
+            doc.OnCloseDocument();
+            if (shown != (expected.isEmpty() ? QStringList() : QStringList(expected))) {
+                std::fprintf(stderr, "shown: %s\n",
+                             shown.join(QLatin1String(" | ")).toUtf8().constData());
+                return 5;
+            }
+            return 0;
+        });
+        holder.reset();
+        if (bAsOtherUser)
+            QFile::setPermissions(TestDb::TempDir(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (kind == QLatin1String("rofolder"))
+            SetFolderReadOnly(folder, false);
+        if (kind == QLatin1String("readonly") && IsRoot())
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        if (nResult == 10)
+            QSKIP("root reads any file, and this process cannot run as another user");
+        QCOMPARE(nResult, 0);
+        QCOMPARE(Contents(path), before);
+        QCOMPARE(Contents(path + QStringLiteral("-journal")), QByteArray("<missing>"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBadFiles)
+#include "tst_badfiles.moc"
