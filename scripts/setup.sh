@@ -13,15 +13,26 @@ packages=(
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
   qt6-charts-dev libqt6opengl6-dev
   clang libclang-rt-14-dev
+  mdbtools mdbtools-dev python3
 )
+# Node.js runs mdb-reader, the second reader of the Jet test files; a Node.js that brings its
+# own npm serves as well.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# mdb-reader at the version of tests/jet/package-lock.json.
+jet="$(cd "$(dirname "$0")/../tests/jet" && pwd)"
+if [ ! -f "$jet/node_modules/mdb-reader/package.json" ]; then
+  npm ci --prefix "$jet" --no-audit --no-fund --silent
+fi

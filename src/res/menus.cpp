@@ -14,6 +14,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_FILE_SAVE_AS, "Uložiť ako..."},
              {ID_FILE_EXPORT, "Exportovať..."},
              {ID_FILE_RESTORE, "Obnoviť zo zálohy..."},
+             {ID_FILE_IMPORT_JET, "Importovať starú databázu..."},
              {0, nullptr},
              {ID_FILE_PRINT, "Tlačiť...\tCtrl+P"},
              {ID_FILE_PRINT_PREVIEW, "Zobrazenie pred tlačou"},

@@ -232,5 +232,40 @@ inline constexpr CText BackupViewReadOnly{"Zobrazená je záloha: dá sa len pre
                                           "Obnoviť zo zálohy...)."};
 inline constexpr CText BackupViewTitle{"%1 (záloha %2)"};
 inline constexpr CText BackupViewStatus{"Zobrazená je záloha z %1, len na prezeranie a tlač."};
+// Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
+inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
+                                 "sa nedá prečítať. Nová databáza nevznikla."};
+inline constexpr CText JetNotReadable{"Súbor %1 sa nedá prečítať. Nová databáza nevznikla."};
+inline constexpr CText JetNoTables{"Súbor %1 je databáza Jet, ale nie databáza inventúr: nemá "
+                                   "tabuľky Skladovka, Harok ani Bar. Nová databáza nevznikla."};
+// %1 file, %2 what is missing ("chýba tabuľka Bar; v tabuľke Harok chýba stĺpec CenaJ").
+inline constexpr CText JetNotOurs{"Súbor %1 nie je celá databáza inventúr: %2. Nová databáza "
+                                  "nevznikla."};
+inline constexpr CText JetMissingTable{"chýba tabuľka %1"};
+inline constexpr CText JetMissingColumn{"v tabuľke %1 chýba stĺpec %2"};
+inline constexpr CText JetMissingColumns{"v tabuľke %1 chýbajú stĺpce %2"};
+inline constexpr CText JetColumnType{"stĺpec %2 v tabuľke %1 má iný typ údajov"};
+// %1 table, %2 file
+inline constexpr CText JetTableUnreadable{"Tabuľka %1 v súbore %2 sa nedá prečítať: súbor je "
+                                          "poškodený. Nová databáza nevznikla."};
+// %1 record number, %2 table, %3 page of the file, %4 record on the page, %5 file
+inline constexpr CText JetBadRecord{"Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
+                                    "strane) sa nedá prečítať: súbor %5 je poškodený. Nová "
+                                    "databáza nevznikla."};
+// %1 table, %2 record number, %3 records the table should hold, %4 file
+inline constexpr CText JetRecordsMissing{"Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 "
+                                         "chýba, súbor %4 je poškodený alebo neúplný. Nová "
+                                         "databáza nevznikla."};
+// %1 table, %2 page of the file, %3 records read before it, %4 file
+inline constexpr CText JetBadPage{"Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za "
+                                  "záznamom č. %3): súbor je poškodený. Nová databáza "
+                                  "nevznikla."};
+inline constexpr CText JetNotWritten{"Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla."};
+// %1 stocktakings, %2 rows, %3 new file
+inline constexpr CText JetImported{"Prenesené inventúry: %1, riadky: %2. Nová databáza: %3"};
+inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový súbor: "
+                                      "--import-jet STARÝ.mdb NOVÝ.mdb"};
+inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
+inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
 
 } // namespace Msg

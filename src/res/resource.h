@@ -46,6 +46,9 @@ inline constexpr int ID_FILE_NEW_DATABASE = 32800;
 // Export of the displayed stocktaking to XLSX or CSV
 inline constexpr int ID_FILE_EXPORT = 32801;
 
+// Bringing a Jet file of the older program over into a new file
+inline constexpr int ID_FILE_IMPORT_JET = 32805;
+
 // Commands of the view
 inline constexpr int ID_ADD_ITEM = 32772;
 inline constexpr int ID_EDIT_ITEM = 32773;

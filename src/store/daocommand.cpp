@@ -25,6 +25,11 @@ void CDaoCommand::BindText(int nIndex, const QString& strValue)
                                        SQLITE_TRANSIENT));
 }
 
+void CDaoCommand::BindNull(int nIndex)
+{
+    m_database.Check(sqlite3_bind_null(m_stmt.get(), nIndex));
+}
+
 void CDaoCommand::Run()
 {
     sqlite3_stmt* const stmt = m_stmt.get();

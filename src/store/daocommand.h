@@ -20,6 +20,7 @@ public:
     // Stored as double(value): what is read back compares exactly.
     void BindFigure(int nIndex, float value);
     void BindText(int nIndex, const QString& strValue);
+    void BindNull(int nIndex);
     // Runs the statement with the values bound; they are cleared for the next run.
     void Run();
 

@@ -430,3 +430,34 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
         fail(rc, QStringLiteral("close failed"));
     db.release(); // closed
 }
+
+void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword,
+                              const std::vector<QString>& statements)
+{
+    if (QFileInfo::exists(strPath))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
+                            QStringLiteral("file exists: ") + strPath);
+    CDaoDatabase made;
+    const QByteArray path = QFile::encodeName(strPath);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    made.m_db.reset(raw);
+    try {
+        made.Check(rc);
+        sqlite3_extended_result_codes(made.m_db.get(), 1);
+        const QByteArray key = KeyOf(ConnectText(strPassword));
+        made.Check(sqlite3_key(made.m_db.get(), key.constData(), key.size()));
+        made.ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
+        made.BeginTrans();
+        for (const QString& statement : statements)
+            made.ExecRaw(statement.toUtf8().constData());
+    } catch (...) {
+        // A file left half made is no database: it goes, once closed.
+        made.Close();
+        QFile::remove(strPath);
+        throw;
+    }
+    made.m_strPath = strPath;
+    Swap(made);
+}

@@ -74,6 +74,12 @@ public:
     static void CreateFile(const QString& strPath, const QString& strPassword,
                            const std::vector<QString>& statements);
 
+    // Makes a new file as CreateFile does and keeps it open here, exclusively and keyed once,
+    // inside the transaction of the statements: for a file filled before anyone sees it. The
+    // caller commits (CommitTrans) and closes it, or removes the file.
+    void CreateOpen(const QString& strPath, const QString& strPassword,
+                    const std::vector<QString>& statements);
+
     // For the record store's own use.
     sqlite3* Handle() const { return m_db.get(); }
     // What the record set learnt about a query text once (columns, table), kept with the

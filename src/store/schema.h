@@ -124,6 +124,20 @@ inline constexpr char SqlSearchByEan[] =
 inline constexpr char SqlEanRow[] =
     "select Id from Harok where Id=:row and IdSkladovka=:id and ean=:ean";
 
+// Bringing an older Jet file over: the new file's starting stocktaking gives way, then every
+// record is inserted with its own Id.
+inline constexpr char SqlImportClearStocktakings[] = "DELETE FROM Skladovka";
+inline constexpr char SqlImportClearSequence[] = "DELETE FROM sqlite_sequence";
+inline constexpr char SqlImportStocktaking[] =
+    "INSERT INTO Skladovka (Id, Datum, mena) VALUES (?1, ?2, ?3)";
+inline constexpr char SqlImportRow[] =
+    "INSERT INTO Harok (Id, IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+    "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
+    "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
+inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
+// The rows' indexes are built once after the rows, not row by row, with their own texts.
+inline constexpr char SqlImportDropIndexes[] = "DROP INDEX HarokSheet; DROP INDEX HarokEan";
+
 // printf-style formatting of the texts above
 inline QString Sql(const char* text) { return QString::fromLatin1(text); }
 inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "report/export.h"
+#include "jet/jetimport.h"
 #include "report/printpdf.h"
 #include "res/messages.h"
 #include "store/daoexception.h"
@@ -70,7 +71,13 @@ public:
                       QStringLiteral("VÝSTUP.xlsx|VÝSTUP.csv")),
           m_optDate(QStringLiteral("date"),
                     QStringLiteral("Pri --export: dátum inventúry, ktorá sa exportuje."),
-                    QStringLiteral("RRRR-MM-DD"))
+                    QStringLiteral("RRRR-MM-DD")),
+          m_optImportJet(QStringLiteral("import-jet"),
+                         QStringLiteral("Prenesie databázu staršieho programu (Jet .mdb) "
+                                        "STARÝ.mdb do nového súboru NOVÝ.mdb, vypíše počty "
+                                        "inventúr a riadkov a skončí. Existujúci súbor "
+                                        "neprepíše."),
+                         QStringLiteral("STARÝ.mdb"))
     {
         m_parser.setApplicationDescription(
             QStringLiteral("Skladovka – inventúra tovaru pre bary a obchody."));
@@ -81,6 +88,7 @@ public:
         m_parser.addOption(m_optPdf);
         m_parser.addOption(m_optExport);
         m_parser.addOption(m_optDate);
+        m_parser.addOption(m_optImportJet);
         m_parser.addPositionalArgument(
             QStringLiteral("SÚBOR.mdb"),
             QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
@@ -99,6 +107,17 @@ public:
         const QStringList positional = m_parser.positionalArguments();
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
+        line.bImportJet = m_parser.isSet(m_optImportJet);
+        if (line.bImportJet) {
+            if (line.bNew || line.bPdf || m_parser.isSet(m_optExport) ||
+                m_parser.isSet(m_optDate) || positional.size() != 1) {
+                line.strError = Msg::JetImportUsage;
+            } else {
+                line.strJetOld = m_parser.value(m_optImportJet);
+                line.strJetNew = positional.constFirst();
+            }
+            return line;
+        }
         line.bExport = m_parser.isSet(m_optExport);
         if (line.bExport) {
             line.strExportOut = m_parser.value(m_optExport);
@@ -143,6 +162,7 @@ private:
     QCommandLineOption m_optPdf;
     QCommandLineOption m_optExport;
     QCommandLineOption m_optDate;
+    QCommandLineOption m_optImportJet;
 };
 
 // Which kind of application object the run needs, decided before there is one.
@@ -163,6 +183,8 @@ Mode PeekMode(int argc, char** argv)
             break;
         if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
             mode = Mode::Pdf;
+        else if (arg == "--import-jet" || arg.startsWith("--import-jet="))
+            return Mode::Console;
         else if (arg == "--export" || arg.startsWith("--export="))
             return Mode::Export;
         else if (arg == "--new" || arg.startsWith("--new=") || arg == "-h" || arg == "--help" ||
@@ -241,6 +263,29 @@ int CreateDatabaseCommand(const QString& strPath)
     return 0;
 }
 
+// Brings an older Jet file over into a new file, as the menu command does, without a window.
+int ImportJetCommand(const QString& strOld, const QString& strNew)
+{
+    if (!CSkladovkaApp::HasDatabaseSuffix(strNew)) {
+        PrintError(Msg::NewNeedsMdb.arg(strNew));
+        return 1;
+    }
+    try {
+        const CJetImportResult result =
+            ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
+        std::fprintf(stdout, "%s\n",
+                     Msg::JetImported.arg(result.nStocktakings)
+                         .arg(result.nRows)
+                         .arg(strNew)
+                         .toLocal8Bit()
+                         .constData());
+    } catch (const CDaoException& e) {
+        PrintError(e.Description());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
@@ -294,6 +339,8 @@ int RunProgram(int argc, char** argv)
         }
         if (rules.Parser().isSet(QStringLiteral("version")))
             rules.Parser().showVersion();
+        if (line.bImportJet)
+            return ImportJetCommand(line.strJetOld, line.strJetNew);
         return CreateDatabaseCommand(line.strNew);
     case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);

@@ -23,6 +23,10 @@ struct CCommandLineInfo
     QString strExportDb;
     QString strExportDate;
     bool bExport = false;
+    // --import-jet OLD.mdb NEW.mdb
+    bool bImportJet = false;
+    QString strJetOld;
+    QString strJetNew;
     QString strError; // empty for a valid line
 };
 

@@ -198,6 +198,10 @@ const std::vector<CCommandEntry> Table = {
      "Vytvoriť nový databázový súbor inventúr\nNová databáza"},
     {ID_FILE_OPEN, ID_FILE_OPEN, T::Application, App<&CSkladovkaApp::OnFileOpen>, nullptr,
      "document-open", ":/icons/open.png", "Otvoriť databázu\nOtvoriť"},
+    {ID_FILE_IMPORT_JET, ID_FILE_IMPORT_JET, T::Application, App<&CSkladovkaApp::OnFileImportJet>,
+     nullptr, nullptr, nullptr,
+     "Preniesť databázu staršieho programu (Jet .mdb) do nového súboru\nImportovať starú "
+     "databázu"},
     {ID_FILE_PRINT_SETUP, ID_FILE_PRINT_SETUP, T::Application,
      App<&CSkladovkaApp::OnFilePrintSetup>, nullptr, nullptr, nullptr, nullptr},
     {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, T::Application, OpenRecentFile, RecentFile, nullptr,

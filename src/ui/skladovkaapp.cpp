@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "jet/jetimport.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
@@ -258,6 +259,33 @@ void CSkladovkaApp::OnFileNewDatabase()
         return;
     }
     OpenDocumentFile(strPath);
+}
+
+void CSkladovkaApp::OnFileImportJet()
+{
+    const QString strOld =
+        CFileDialogs::GetOpenFileName(m_pFrame, Msg::JetOldFileTitle, CSkladovkaApp::FileFilter());
+    if (strOld.isEmpty())
+        return;
+    const QFileInfo old(strOld);
+    const QString strSuggested =
+        old.dir().filePath(old.completeBaseName() + QStringLiteral("-skladovka.mdb"));
+    const QString strNew = AskDatabaseName(m_pFrame, Msg::JetNewFileTitle, strSuggested, false);
+    if (strNew.isEmpty())
+        return;
+    CJetImportResult result;
+    try {
+        const CWaitCursor wait;
+        result = ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
+        return;
+    }
+    AfxMessageBox(Msg::JetImported.arg(result.nStocktakings)
+                      .arg(result.nRows)
+                      .arg(QFileInfo(strNew).fileName()),
+                  MB_ICONINFORMATION);
+    OpenDocumentFile(strNew);
 }
 
 void CSkladovkaApp::OnFileSave()

@@ -51,6 +51,8 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewDatabase();
+    // Brings an older Jet file over into a new file and opens that.
+    void OnFileImportJet();
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrintSetup();
