@@ -77,6 +77,16 @@ const std::map<QString, CCommand>& Commands()
           [](CContext& c) { c.view.OnAddItem(); }}},
         {QStringLiteral("save-as"),
          {nullptr, nullptr, [](CContext& c) { c.doc.SetPathName(c.strTarget, true); }}},
+        // A backup into the folder beside the file, both of its steps.
+        {QStringLiteral("backup"),
+         {nullptr, nullptr,
+          [](CContext& c) {
+              if (c.doc.BackupBefore(QStringLiteral("Skúška")))
+                  c.doc.CompleteBackup();
+          }}},
+        // The file replaced with the target file's content, the file itself backed up first.
+        {QStringLiteral("restore"),
+         {nullptr, nullptr, [](CContext& c) { c.doc.RestoreBackup(c.strTarget); }}},
         // 2,000 goods from a price list, added after the last row.
         {QStringLiteral("import-goods"),
          {[](CContext& c) {

@@ -6,13 +6,25 @@
 // of trials per command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
 #include <QtTest>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include "common/testdb.h"
 #include "faults/faultfiles.h"
+#include "store/backup.h"
 
 using FaultFiles::CState;
+
+// Where a command's work goes: into the file itself, into a copy (Save As), into a backup
+// beside the file, or into the file from another one (restore).
+enum Output
+{
+    InPlace,
+    Copy,
+    Backup,
+    Restore
+};
 
 class TestCrashTrials : public QObject
 {
@@ -36,32 +48,41 @@ private slots:
 
     void killedMidway_data()
     {
-        // target: the command writes another file (Save As), which must be missing or whole.
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("target");
-        QTest::newRow("new stocktaking with carry-over") << "new-stocktaking" << false;
-        QTest::newRow("delete stocktaking") << "delete-stocktaking" << false;
-        QTest::newRow("currency") << "currency" << false;
-        QTest::newRow("recalculate") << "recalculate" << false;
-        QTest::newRow("add goods with the shift") << "add-goods" << false;
-        QTest::newRow("goods from a price list") << "import-goods" << false;
-        QTest::newRow("save as") << "save-as" << true;
+        QTest::addColumn<int>("output");
+        QTest::newRow("new stocktaking with carry-over") << "new-stocktaking" << int(InPlace);
+        QTest::newRow("delete stocktaking") << "delete-stocktaking" << int(InPlace);
+        QTest::newRow("currency") << "currency" << int(InPlace);
+        QTest::newRow("recalculate") << "recalculate" << int(InPlace);
+        QTest::newRow("add goods with the shift") << "add-goods" << int(InPlace);
+        QTest::newRow("goods from a price list") << "import-goods" << int(InPlace);
+        QTest::newRow("save as") << "save-as" << int(Copy);
+        QTest::newRow("backup") << "backup" << int(Backup);
+        QTest::newRow("restore") << "restore" << int(Restore);
     }
 
     void killedMidway()
     {
         QFETCH(QString, command);
-        QFETCH(bool, target);
+        QFETCH(int, output);
+        const bool target = output == Copy;
         QString strError;
-        const QString strTarget = TestDb::TempDir() + QStringLiteral("/kopia.mdb");
-        const QStringList extra =
-            target ? QStringList{QStringLiteral("--target"), strTarget} : QStringList();
+        // The copy Save As writes, or the file a restore takes its content from.
+        const QString strTarget = output == Restore
+                                      ? FaultFiles::SheetFile(QStringLiteral("zaloha.mdb"), 19999)
+                                      : TestDb::TempDir() + QStringLiteral("/kopia.mdb");
+        const QStringList extra = target || output == Restore
+                                      ? QStringList{QStringLiteral("--target"), strTarget}
+                                      : QStringList();
 
         // The states before and after, and how long the command takes when left alone.
         const QString strPath = FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
         const CState before = FaultFiles::ReadState(strPath, strError);
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
-        QFile::remove(strTarget);
+        const QString strBackups = CBackups::BesideFolder(strPath);
+        QDir(strBackups).removeRecursively();
+        if (target)
+            QFile::remove(strTarget);
         qint64 nDuration = 0;
         {
             FaultFiles::CChild child(command, strPath, extra);
@@ -77,14 +98,25 @@ private slots:
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
         if (target)
             QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
-        QVERIFY(target || after != before);
+        if (output == Backup) {
+            QCOMPARE(after, before);
+            const QStringList backups = CBackups::Files(strPath);
+            QVERIFY(!backups.isEmpty());
+            QCOMPARE(FaultFiles::ReadState(backups.constFirst(), strError), before);
+        } else {
+            QVERIFY(target || after != before);
+        }
+        if (output == Restore)
+            QCOMPARE(after, FaultFiles::ReadState(strTarget, strError));
 
         // Each command its own moments from the one seed; qHash would differ between runs.
         QRandomGenerator random(m_nSeed ^ quint32(qChecksum(command.toLatin1())) << 16);
         int nBefore = 0, nAfter = 0, nLate = 0;
         for (int nTrial = 0; nTrial < m_nTrials; ++nTrial) {
             FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
-            QFile::remove(strTarget);
+            QDir(strBackups).removeRecursively();
+            if (target)
+                QFile::remove(strTarget);
             const qint64 nDelay = qint64(random.bounded(quint64(nDuration) + 1));
             bool bExited = false;
             {
@@ -111,6 +143,15 @@ private slots:
                     now = FaultFiles::ReadState(strTarget, strError);
                 QVERIFY2(strError.isEmpty(),
                          qPrintable(strWhere + QStringLiteral(": ") + strError));
+            } else if (output == Backup) {
+                // The file itself is only read; each backup there is whole and as before.
+                const QStringList backups = CBackups::Files(strPath);
+                bDone = !backups.isEmpty();
+                for (const QString& strBackup : backups) {
+                    QVERIFY2(FaultFiles::ReadState(strBackup, strError) == before,
+                             qPrintable(strWhere + QStringLiteral(": backup ") + strBackup +
+                                        QStringLiteral(" is not the file as it was ") + strError));
+                }
             } else {
                 bDone = now == after;
             }

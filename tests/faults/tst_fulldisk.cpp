@@ -1,12 +1,13 @@
 // A full disk: each writing command runs in a child process under a file-size limit
 // (RLIMIT_FSIZE, SIGXFSZ ignored), so that a write past it fails as on a full disk. The command
 // must fail with the store's message and store nothing of itself; run again in the same process
-// once the limit is lifted, it must do all of its work. Save As leaves no partial file.
+// once the limit is lifted, it must do all of its work. Save As and a backup leave no partial file.
 #include <QtTest>
 
 #include "common/testdb.h"
 #include "faults/faultfiles.h"
 #include "res/messages.h"
+#include "store/backup.h"
 
 using FaultFiles::CState;
 
@@ -114,6 +115,43 @@ private slots:
                 if (target)
                     QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
             }
+        }
+    }
+
+    // A backup that finds no room fails without stopping anything and leaves no part of itself:
+    // whatever the folder holds is a whole backup of the file as it was.
+    void backupLeavesNothing_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("no room for the backup's first pages") << qint64(8192);
+        QTest::newRow("room for half the backup") << qint64(-1);
+    }
+
+    void backupLeavesNothing()
+    {
+        QFETCH(qint64, limit);
+        QString strError;
+        const QString strPath = FaultFiles::SheetFile(QStringLiteral("full.mdb"));
+        if (m_before.empty())
+            m_before = FaultFiles::ReadState(strPath, strError);
+        QVERIFY2(strError.isEmpty(), qPrintable(strError));
+        const QString strFolder = CBackups::BesideFolder(strPath);
+        QDir(strFolder).removeRecursively();
+        const qint64 nSize = limit > 0 ? limit : QFileInfo(strPath).size() / 2;
+        {
+            FaultFiles::CChild child(QStringLiteral("backup"), strPath,
+                                     {QStringLiteral("--file-size-limit"), QString::number(nSize)});
+            QVERIFY(child.WaitReady());
+            QVERIFY(child.Finish().contains(QStringLiteral("finished")));
+        }
+        QCOMPARE(FaultFiles::ReadState(strPath, strError), m_before);
+        const QStringList backups = CBackups::Files(strPath);
+        const QFileInfoList entries = QDir(strFolder).entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo& entry : entries) {
+            QVERIFY2(backups.contains(entry.absoluteFilePath()),
+                     qPrintable(entry.fileName() + QStringLiteral(" is no backup")));
+            QCOMPARE(FaultFiles::ReadState(entry.absoluteFilePath(), strError), m_before);
         }
     }
 };
