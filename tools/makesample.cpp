@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
 #include "sheet/dialognova.h"
 #include "sheet/overview.h"
 #include "sheet/sheetrecords.h"
+#include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
@@ -162,6 +164,7 @@ int main(int argc, char* argv[])
                              QTime(0, 0));
         };
 
+        const QStringList backupsBefore = CBackups::Files(path);
         CreateDatabaseFile(path, CSkladovkaDoc::Password(), date(0));
         CSkladovkaDoc doc;
         if (!doc.OnOpenDocument(path) || !doc.m_bOpen)
@@ -236,6 +239,12 @@ int main(int argc, char* argv[])
             }
         }
         doc.OnCloseDocument();
+        // The backups the commands wrote on the way are of a file still being made.
+        for (const QString& strBackup : CBackups::Files(path)) {
+            if (!backupsBefore.contains(strBackup))
+                QFile::remove(strBackup);
+        }
+        QDir().rmdir(CBackups::BesideFolder(path));
     } catch (const CDaoException& e) {
         std::fprintf(stderr, "skladovka-sample: %s\n", e.Description().toLocal8Bit().constData());
         QFile::remove(path);
