@@ -15,21 +15,24 @@ packages=(
   clang libclang-rt-14-dev
   mdbtools mdbtools-dev python3
 )
-# Node.js runs mdb-reader, the second reader of the Jet test files; a Node.js that brings its
-# own npm serves as well.
+# Node.js runs mdb-reader, the second reader of the Jet test files.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  sudo=""
+install() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -ne 0 ] || return 0
+  local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
+install "${packages[@]}"
+# Debian's Node.js comes without npm; a Node.js that brings its own (and conflicts with Debian's
+# npm) needs none.
+command -v npm >/dev/null 2>&1 || install npm
 
 # mdb-reader at the version of tests/jet/package-lock.json.
 jet="$(cd "$(dirname "$0")/../tests/jet" && pwd)"
