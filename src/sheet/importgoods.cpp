@@ -50,16 +50,8 @@ QSet<QString> SheetEans(const CSheetModel& sheet)
 
 void CSkladovkaView::OnImportGoods()
 {
-    if (!CheckDatabaseOpen())
+    if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
         return;
-    if (m_comboStocktakings->count() == 0) {
-        AfxMessageBox(Msg::NoStocktakingToAddTo);
-        return;
-    }
-    if (!IsLatestStocktaking()) {
-        AfxMessageBox(Msg::LatestOnly, MB_OK);
-        return;
-    }
     const QString strPath = CFileDialogs::GetOpenFileName(
         this, QStringLiteral("Načítať tovar zo súboru"),
         QStringLiteral("Cenník CSV, zošit tabuľkového procesora uložte najprv ako CSV "

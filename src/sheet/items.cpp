@@ -69,15 +69,8 @@ bool CSkladovkaView::AddItem(const QString& strEan)
     const int nMark = m_listRows->GetSelectionMark();
     CDialogPolozka dlg(this);
     dlg.m_strEan = strEan;
-    if (m_comboStocktakings->count() == 0) {
-        // A row must belong to a stocktaking; a file without any has none to take it.
-        AfxMessageBox(Msg::NoStocktakingToAddTo);
+    if (!CheckLatestToAddTo())
         return false;
-    }
-    if (!IsLatestStocktaking()) {
-        AfxMessageBox(Msg::LatestOnly, MB_OK);
-        return false;
-    }
     if (dlg.DoModal() == IDOK) {
         LoadSheet(-1);
         MarkItem(nMark + 1);

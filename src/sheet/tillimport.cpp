@@ -23,16 +23,8 @@
 
 void CSkladovkaView::OnImportTill()
 {
-    if (!CheckDatabaseOpen())
+    if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
         return;
-    if (m_comboStocktakings->count() == 0) {
-        AfxMessageBox(Msg::NoStocktakingToAddTo);
-        return;
-    }
-    if (!IsLatestStocktaking()) {
-        AfxMessageBox(Msg::LatestOnly, MB_OK);
-        return;
-    }
     const QString strPath = CFileDialogs::GetOpenFileName(
         this, QStringLiteral("Načítať predaj z pokladne"),
         QStringLiteral("Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"));

@@ -275,6 +275,20 @@ bool CSkladovkaView::IsLatestStocktaking() const
     return m_comboStocktakings->count() == m_comboStocktakings->currentIndex() + 1;
 }
 
+bool CSkladovkaView::CheckLatestToAddTo()
+{
+    if (m_comboStocktakings->count() == 0) {
+        // A row must belong to a stocktaking; a file without any has none to take it.
+        AfxMessageBox(Msg::NoStocktakingToAddTo);
+        return false;
+    }
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(Msg::LatestOnly, MB_OK);
+        return false;
+    }
+    return true;
+}
+
 void CSkladovkaView::OnHomePage()
 {
     const QSettings settings(QStringLiteral("Korvant"), QStringLiteral("Skladovka"));

@@ -49,6 +49,8 @@ public:
     void SaveColumnWidths() const;
     bool CheckDatabaseOpen();
     bool IsLatestStocktaking() const;
+    // Rows can be added: there is a stocktaking, and the latest is shown; else says why.
+    bool CheckLatestToAddTo();
     void OnHomePage();
 
     // Sheet rows and figures (src/sheet/rows.cpp)
