@@ -109,8 +109,8 @@ QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaptio
                 if (selected.isEmpty())
                     return;
                 const QFileInfo typed(selected.constFirst());
-                for (const QString& strFilter : filters) {
-                    if (typed.suffix().compare(FilterSuffix(strFilter), Qt::CaseInsensitive) == 0) {
+                for (const QString& strOne : filters) {
+                    if (typed.suffix().compare(FilterSuffix(strOne), Qt::CaseInsensitive) == 0) {
                         dialog.selectFile(typed.completeBaseName() + QLatin1Char('.') + strSuffix);
                         break;
                     }
