@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
-#include "report/export.h"
 #include "jet/jetimport.h"
+#include "report/export.h"
 #include "report/printpdf.h"
 #include "res/messages.h"
 #include "store/daoexception.h"
