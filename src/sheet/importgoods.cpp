@@ -79,14 +79,10 @@ void CSkladovkaView::OnImportGoods()
     accepted.reserve(priceList.Goods().size());
     for (const CPriceList::CGoods& goods : priceList.Goods())
         accepted.push_back({{goods.strNazov, goods.strEan, PriceText(goods.cenaJ)}, goods.nLine});
-    std::vector<CDialogImportPreview::CRefusedLine> refused;
-    refused.reserve(priceList.Refused().size());
-    for (const CPriceList::CRefused& row : priceList.Refused())
-        refused.push_back({row.texts, row.strReason, row.nLine});
     CDialogImportPreview dlg(this, QStringLiteral("Načítať tovar zo súboru"),
                              {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
                               QStringLiteral("Cena za j. (%1)").arg(m_strCurrency)},
-                             std::move(accepted), std::move(refused));
+                             std::move(accepted), priceList.Refused());
     dlg.m_strSummary = Msg::PriceListSummary.arg(strName)
                            .arg(priceList.Goods().size())
                            .arg(priceList.Refused().size());

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-class CTableFile;
+#include "sheet/tablefile.h"
 
 class CPriceList
 {
@@ -23,12 +23,7 @@ public:
         int nLine = 0;
     };
     // A row left out: the texts of its name, EAN and price as the file has them, and why.
-    struct CRefused
-    {
-        QStringList texts;
-        QString strReason;
-        int nLine = 0;
-    };
+    using CRefused = CTableFile::CRefusedRow;
 
     // Sorts the rows of table; strName names the file in a message. sheetEans: the EAN codes
     // already in the sheet, as digits. False when the titles have no column of names: the

@@ -46,6 +46,13 @@ public:
         QStringList fields;
         int nLine = 0;
     };
+    // A row that an import leaves out: the texts it shows of it, why, and its line.
+    struct CRefusedRow
+    {
+        QStringList texts;
+        QString strReason;
+        int nLine = 0;
+    };
 
     // Reads the file; on failure Error() says why and ErrorText() tells the user.
     bool Read(const QString& strPath);

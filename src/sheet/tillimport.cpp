@@ -56,14 +56,10 @@ void CSkladovkaView::OnImportTill()
     for (const CTillSales::CSale& sale : sales.Sales())
         accepted.push_back(
             {{sale.strNazov, sale.strEan, FormatFigure(double(sale.quantity))}, sale.nLine});
-    std::vector<CDialogImportPreview::CRefusedLine> refused;
-    refused.reserve(sales.Refused().size());
-    for (const CTillSales::CRefused& line : sales.Refused())
-        refused.push_back({line.texts, line.strReason, line.nLine});
     CDialogImportPreview dlg(this, QStringLiteral("Načítať predaj z pokladne"),
                              {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
                               QStringLiteral("Predané podľa pokladne")},
-                             std::move(accepted), std::move(refused));
+                             std::move(accepted), sales.Refused());
     dlg.m_strSummary =
         Msg::TillSummary.arg(strName).arg(sales.Sales().size()).arg(sales.Refused().size());
     if (dlg.DoModal() != IDOK)

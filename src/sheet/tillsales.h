@@ -9,7 +9,7 @@
 
 #include "sheet/sheetrules.h"
 
-class CTableFile;
+#include "sheet/tablefile.h"
 
 class CTillSales
 {
@@ -24,12 +24,7 @@ public:
         int nLine = 0; // the first line that names it
     };
     // A line left out: the texts of its name, EAN and quantity as the file has them, and why.
-    struct CRefused
-    {
-        QStringList texts;
-        QString strReason;
-        int nLine = 0;
-    };
+    using CRefused = CTableFile::CRefusedRow;
 
     // Sorts the lines of table against the rows of the sheet; strName names the file in a
     // message. False when the titles have no column of quantities, or neither names nor EAN

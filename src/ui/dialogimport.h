@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "sheet/tablefile.h"
 #include "ui/cdialog.h"
 
 class CListCtrl;
@@ -24,12 +25,7 @@ public:
         int nLine = 0;
     };
     // A line left out, with why.
-    struct CRefusedLine
-    {
-        QStringList texts;
-        QString strReason;
-        int nLine = 0;
-    };
+    using CRefusedLine = CTableFile::CRefusedRow;
 
     CDialogImportPreview(QWidget* pParent, const QString& strTitle, const QStringList& headings,
                          std::vector<CLine> accepted, std::vector<CRefusedLine> refused);
