@@ -11,9 +11,7 @@
 #include "report/exportcells.h"
 #include "res/messages.h"
 #include "sheet/sheetmodel.h"
-#include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
-#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
 namespace {
@@ -123,35 +121,12 @@ int ExportDatabaseFile(const QString& strOut, const QString& strDb, const QStrin
         if (!date.isValid())
             return fail(Msg::ExportBadDate.arg(strDate));
     }
-    // A link loop is not "missing": the document says what it is, as in the window.
-    if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
-        return fail(Msg::PdfDatabaseMissing.arg(strDb));
-
-    CSkladovkaDoc doc;
     try {
-        if (!doc.OnOpenDocument(strDb))
-            return fail(Msg::PdfDatabaseNotOpened.arg(strDb));
-        doc.SetPathName(strDb, false);
-        if (!doc.m_bOpen)
-            return fail(Msg::PdfDatabaseNotOpened.arg(strDb));
-
-        CDaoRecordset& set = *doc.m_pRecordset;
-        const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
-            SheetRecords::ReadStocktakings(set);
-        // The latest is the one the window shows; of a date given, the latest of that day.
-        const SheetRecords::CStocktakingRecord* pChosen = nullptr;
-        for (const SheetRecords::CStocktakingRecord& record : stocktakings) {
-            if (!date.isValid() || record.date.date() == date)
-                pChosen = &record;
-        }
-        if (date.isValid() && !pChosen)
-            return fail(Msg::ExportNoStocktaking.arg(strDate, strDb));
-
         CSheetModel sheet;
-        sheet.SetCurrency(pChosen ? pChosen->strMena : QStringLiteral("EUR"));
-        const int nSheet = pChosen ? pChosen->nId : 0;
-        sheet.SetRows(SheetRecords::ReadSheetRows(set, nSheet));
-        const CReportHeader header = ReadReportHeader(set, nSheet);
+        CReportHeader header;
+        const QString strRead = ReadSheetOfFile(strDb, date, sheet, header);
+        if (!strRead.isEmpty())
+            return fail(strRead);
         const QString strError = ExportSheet(sheet, header, strOut, ExportFormatOf(strOut, {}));
         if (!strError.isEmpty())
             return fail(strError);

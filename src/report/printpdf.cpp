@@ -4,9 +4,7 @@
 #include "report/report.h"
 #include "res/messages.h"
 #include "sheet/sheetmodel.h"
-#include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
-#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
 #include <QDir>
@@ -65,28 +63,13 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         return 1;
     };
 
-    // A link loop is not "missing": the document says what it is, as in the window.
-    if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
-        return fail(Msg::PdfDatabaseMissing.arg(strDb));
-
-    CSkladovkaDoc doc;
     try {
-        if (!doc.OnOpenDocument(strDb))
-            return fail(Msg::PdfDatabaseNotOpened.arg(strDb));
-        doc.SetPathName(strDb, false);
-        if (!doc.m_bOpen)
-            return fail(Msg::PdfDatabaseNotOpened.arg(strDb));
-
-        // The sheet the window would show: the latest stocktaking (none: Id 0, no rows).
-        CDaoRecordset& set = *doc.m_pRecordset;
-        const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
-            SheetRecords::ReadStocktakings(set);
-        const int nSheet = stocktakings.empty() ? 0 : stocktakings.back().nId;
+        // The sheet the window would show: the latest stocktaking.
         CSheetModel sheet;
-        sheet.SetCurrency(stocktakings.empty() ? QStringLiteral("EUR")
-                                               : stocktakings.back().strMena);
-        sheet.SetRows(SheetRecords::ReadSheetRows(set, nSheet));
-        const CReportHeader header = ReadReportHeader(set, nSheet);
+        CReportHeader header;
+        const QString strRead = ReadSheetOfFile(strDb, QDate(), sheet, header);
+        if (!strRead.isEmpty())
+            return fail(strRead);
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -22,6 +22,8 @@
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrecords.h"
+#include "store/daodatabase.h"
+#include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
 namespace {
@@ -146,6 +148,38 @@ private:
 };
 
 } // namespace
+
+QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sheet,
+                        CReportHeader& header)
+{
+    // A link loop is not "missing": the document says what it is, as in the window.
+    if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
+        return Msg::PdfDatabaseMissing.arg(strDb);
+    CSkladovkaDoc doc;
+    if (!doc.OnOpenDocument(strDb))
+        return Msg::PdfDatabaseNotOpened.arg(strDb);
+    doc.SetPathName(strDb, false);
+    if (!doc.m_bOpen)
+        return Msg::PdfDatabaseNotOpened.arg(strDb);
+
+    CDaoRecordset& set = *doc.m_pRecordset;
+    const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
+        SheetRecords::ReadStocktakings(set);
+    // The latest is the one the window shows; of a date given, the latest of that day.
+    const SheetRecords::CStocktakingRecord* pChosen = nullptr;
+    for (const SheetRecords::CStocktakingRecord& record : stocktakings) {
+        if (!date.isValid() || record.date.date() == date)
+            pChosen = &record;
+    }
+    if (date.isValid() && !pChosen)
+        return Msg::ExportNoStocktaking.arg(date.toString(Qt::ISODate), strDb);
+    // No stocktaking at all: Id 0, no rows.
+    const int nSheet = pChosen ? pChosen->nId : 0;
+    sheet.SetCurrency(pChosen ? pChosen->strMena : QStringLiteral("EUR"));
+    sheet.SetRows(SheetRecords::ReadSheetRows(set, nSheet));
+    header = ReadReportHeader(set, nSheet);
+    return QString();
+}
 
 CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking)
 {

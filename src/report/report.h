@@ -27,6 +27,12 @@ struct CReportHeader
 
 // The header of stocktaking nStocktaking, read through the borrowed record set.
 CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking);
+// Opens strDb without a window and reads the sheet and header of its latest stocktaking, or
+// of the latest of date when it is valid. A message for the user when the file is missing,
+// does not open or has no stocktaking of that date; empty when read. Errors of the record
+// store are thrown.
+QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sheet,
+                        CReportHeader& header);
 
 // The rows per page and the page count for nRows on pInfo's printer: every page holds as many
 // rows as leave room for the totals and the footer, at most nMaxRowsPerPage.
