@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/pdftext.h"
 #include "common/testdb.h"
 #include "report/countsheet.h"
 #include "report/printinfo.h"
@@ -22,61 +23,10 @@
 
 namespace {
 
-QString Run(const QString& strProgram, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(strProgram, arguments);
-    if (!process.waitForFinished(120000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPageCount(const QString& strPdf)
-{
-    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = pages.match(Run(QStringLiteral("pdfinfo"), {strPdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& strPdf, int nPage)
-{
-    return Run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(nPage),
-                QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
-}
-
-struct CWord
-{
-    QString strText;
-    double xMin, yMin, xMax, yMax;
-};
-
-QVector<CWord> PageWords(const QString& strPdf, int nPage)
-{
-    const QString strHtml =
-        Run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
-             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QVector<CWord> words;
-    for (auto it = word.globalMatch(strHtml); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-const CWord* FindWord(const QVector<CWord>& words, const QString& strText)
-{
-    for (const CWord& w : words) {
-        if (w.strText == strText)
-            return &w;
-    }
-    return nullptr;
-}
+using PdfText::CWord;
+using PdfText::FindWord;
+using PdfText::PageText;
+using PdfText::PageWords;
 
 // A latest stocktaking (2, 2026-12-20) of nRows goods; every fourth is a counter row.
 QString MakeDatabase(const QString& strName, int nRows, const QString& strShop)
@@ -237,7 +187,7 @@ void CTestCountSheet::printedPages()
 
     CShownFile file(MakeDatabase(QStringLiteral("count.mdb"), nRows, QStringLiteral("Bar Kocka")));
     const QString strPdf = PrintToPdf(*file.view, QStringLiteral("count.pdf"), orientation);
-    QCOMPARE(PdfPageCount(strPdf), nPages);
+    QCOMPARE(PdfText::PageCount(strPdf), nPages);
 
     int nNamesSeen = 0;
     for (int p = 1; p <= nPages; ++p) {
@@ -268,7 +218,7 @@ void CTestCountSheet::rowsAndBoxes()
     CShownFile file(MakeDatabase(QStringLiteral("boxes.mdb"), 8, QString()));
     const QString strPdf =
         PrintToPdf(*file.view, QStringLiteral("boxes.pdf"), QPageLayout::Portrait);
-    QCOMPARE(PdfPageCount(strPdf), 1);
+    QCOMPARE(PdfText::PageCount(strPdf), 1);
     const QString strText = PageText(strPdf, 1);
     // A row: place, name, EAN, unit and start quantity; the counter row in its own unit.
     static const QRegularExpression first(

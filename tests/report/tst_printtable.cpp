@@ -14,7 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/pdftext.h"
+
 namespace {
+
+using PdfText::CWord;
+using PdfText::FindWord;
+using PdfText::PageWords;
 
 constexpr int kTwipsPerPixel = 10;
 
@@ -78,43 +84,6 @@ QPair<int, int> InkExtent(const QImage& image, int yTopTwips, int yBottomTwips, 
         }
     }
     return {nMin * kTwipsPerPixel, nMax * kTwipsPerPixel};
-}
-
-struct CWord
-{
-    QString strText;
-    double xMin, yMin, xMax, yMax; // points from the top left of the paper
-};
-
-// The words of one page of a PDF with their boxes (pdftotext -bbox).
-QVector<CWord> PdfWords(const QString& strPdf, int nPage = 1)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
-                   QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
-        return {};
-    const QString strHtml = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QVector<CWord> words;
-    for (auto it = word.globalMatch(strHtml); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-const CWord* FindWord(const QVector<CWord>& words, const QString& strText)
-{
-    for (const CWord& w : words) {
-        if (w.strText == strText)
-            return &w;
-    }
-    return nullptr;
 }
 
 // A PDF writer whose printable area starts nMarginTwips from the paper's top left.
@@ -312,7 +281,7 @@ void CTestPrintTable::wideTextCutAtColumn()
     }
     QVERIFY(nEstimate > 400 + rights[2]);
     // The page's text: the beginning of the text up to the letter the edge cuts.
-    const QVector<CWord> words = PdfWords(strPdf);
+    const QVector<CWord> words = PageWords(strPdf);
     auto rowText = [&](int nRow, double& xMax) {
         QStringList texts;
         xMax = 0;
@@ -372,7 +341,7 @@ void CTestPrintTable::headerAndTitle()
         table.DrawTitle(QStringLiteral("Inventúra 1. 12. 2026"));
         table.DrawHeader(&painter, QStringLiteral("Bar Zlatý kľúč, Hlavná 5, Žilina"));
     }
-    const QVector<CWord> words = PdfWords(strPdf);
+    const QVector<CWord> words = PageWords(strPdf);
     const CWord* pTitle = FindWord(words, QStringLiteral("Inventúra"));
     const CWord* pShop = FindWord(words, QStringLiteral("Bar"));
     QVERIFY(pTitle && pShop);
@@ -417,7 +386,7 @@ void CTestPrintTable::footerPlaces()
         CPrintTable table(&painter);
         table.DrawFooter(&painter, 2, 3, QStringLiteral("Vľavo"));
     }
-    const QVector<CWord> words = PdfWords(strPdf);
+    const QVector<CWord> words = PageWords(strPdf);
     const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
     const CWord* pNumbers = FindWord(words, QStringLiteral("2/3"));
     const CWord* pLeft = FindWord(words, QStringLiteral("Vľavo"));
@@ -448,7 +417,7 @@ void CTestPrintTable::footerBelowTallTable()
         nTableBottom = table.m_nTop + 39 * table.m_nRowHeight;
         QVERIFY(nTableBottom > CPrintTable::FooterTop(CPrintTable::FooterRuleY(11506)));
     }
-    const QVector<CWord> words = PdfWords(strPdf);
+    const QVector<CWord> words = PageWords(strPdf);
     const CWord* pLast = FindWord(words, QStringLiteral("riadok38"));
     const CWord* pPage = FindWord(words, QStringLiteral("Stránka"));
     QVERIFY(pLast && pPage);

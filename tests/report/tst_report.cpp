@@ -1,5 +1,6 @@
 // The stocktaking report: a real database file, the real view filled by its initial update,
 // pages printed to PDF and read back with pdftotext as a reader would see them.
+#include "common/pdftext.h"
 #include "common/testdb.h"
 #include "common/uitest.h"
 #include "report/printinfo.h"
@@ -34,68 +35,20 @@
 
 namespace {
 
-QString Run(const QString& strProgram, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(strProgram, arguments);
-    if (!process.waitForFinished(120000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPageCount(const QString& strPdf)
-{
-    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = pages.match(Run(QStringLiteral("pdfinfo"), {strPdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using PdfText::CWord;
+using PdfText::FindWord;
+using PdfText::PageText;
+using PdfText::PageWords;
 
 // One page's text with its layout kept, as lines.
 QStringList PageLines(const QString& strPdf, int nPage)
 {
-    const QString strText =
-        Run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(nPage),
-             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
-    QStringList lines = strText.split(QLatin1Char('\n'));
+    QStringList lines = PageText(strPdf, nPage).split(QLatin1Char('\n'));
     for (QString& line : lines)
         line = line.trimmed();
     lines.removeAll(QString());
     lines.removeAll(QStringLiteral("\f"));
     return lines;
-}
-
-struct CWord
-{
-    QString strText;
-    double xMin, yMin, xMax, yMax;
-};
-
-QVector<CWord> PageWords(const QString& strPdf, int nPage)
-{
-    const QString strHtml =
-        Run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(nPage),
-             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QVector<CWord> words;
-    for (auto it = word.globalMatch(strHtml); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-const CWord* FindWord(const QVector<CWord>& words, const QString& strText)
-{
-    for (const CWord& w : words) {
-        if (w.strText == strText)
-            return &w;
-    }
-    return nullptr;
 }
 
 // The paper's printable area of A4 in the orientation, in points from the paper's top left.
@@ -266,7 +219,7 @@ void CTestReport::pageCounts()
 
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/count.pdf");
     PrintToPdf(*file.view, strPdf, eOrientation);
-    QCOMPARE(PdfPageCount(strPdf), pages);
+    QCOMPARE(PdfText::PageCount(strPdf), pages);
     // Every row on exactly one page; none split by a break.
     int nPrinted = 0;
     for (int p = 1; p <= pages; ++p) {
@@ -292,7 +245,7 @@ void CTestReport::pageContents()
     // Portrait A4: 38 rows on the first page, one on the second.
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/content.pdf");
     PrintToPdf(*file.view, strPdf, QPageLayout::Portrait);
-    QCOMPARE(PdfPageCount(strPdf), 2);
+    QCOMPARE(PdfText::PageCount(strPdf), 2);
 
     const QString strTitle =
         QStringLiteral("Inventúra ") + QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
@@ -357,7 +310,7 @@ void CTestReport::totalsOnLastPageOnly()
     CShownFile file(MakeDatabase(QStringLiteral("totals.mdb"), 77, QStringLiteral("Obchod")));
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/totals.pdf");
     PrintToPdf(*file.view, strPdf);
-    QCOMPARE(PdfPageCount(strPdf), 3);
+    QCOMPARE(PdfText::PageCount(strPdf), 3);
     for (int p = 1; p <= 2; ++p) {
         const QStringList lines = PageLines(strPdf, p);
         QCOMPARE(CountLinesStarting(lines, kCounterTotal), 0);
@@ -428,7 +381,7 @@ void CTestReport::emptySheet()
     CShownFile file(MakeDatabase(QStringLiteral("empty.mdb"), 0, QStringLiteral("Obchod")));
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/empty.pdf");
     PrintToPdf(*file.view, strPdf);
-    QCOMPARE(PdfPageCount(strPdf), 1);
+    QCOMPARE(PdfText::PageCount(strPdf), 1);
     const QStringList lines = PageLines(strPdf, 1);
     // Two header rows, then the two totals rows at once.
     QVERIFY(lines[3].startsWith(QLatin1String("za j.")));
@@ -442,7 +395,7 @@ void CTestReport::noDatabaseBlankPage()
     QVERIFY(!file.doc.m_bOpen);
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/blank.pdf");
     PrintToPdf(*file.view, strPdf);
-    QCOMPARE(PdfPageCount(strPdf), 1);
+    QCOMPARE(PdfText::PageCount(strPdf), 1);
     QCOMPARE(PageLines(strPdf, 1), QStringList());
 }
 
@@ -539,7 +492,7 @@ void CTestReport::pageTextBelowTableInsidePage()
     const int nPages = info.GetMaxPage();
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/pagetext.pdf");
     PrintToPdf(*file.view, strPdf, eOrientation);
-    QCOMPARE(PdfPageCount(strPdf), nPages);
+    QCOMPARE(PdfText::PageCount(strPdf), nPages);
 
     const QRectF printable = PrintableRect(eOrientation);
     const int nRowHeight = CPrintTable(nullptr).RowHeight();
@@ -667,8 +620,8 @@ void CTestReport::printPdfWithoutWindow()
     m_messages.Clear();
     QCOMPARE(PrintReportToPdf(strPdf, strDb), 0);
     QCOMPARE(m_messages.Texts(), QStringList());
-    QCOMPARE(PdfPageCount(strPdf), 2);
-    QVERIFY(Run(QStringLiteral("pdfinfo"), {strPdf}).contains(QLatin1String("842 x 595")));
+    QCOMPARE(PdfText::PageCount(strPdf), 2);
+    QVERIFY(PdfText::Info(strPdf).contains(QLatin1String("842 x 595")));
     const QStringList lines = PageLines(strPdf, 2);
     QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("Tovar040")));
     QCOMPARE(lines.last(), QStringLiteral("Stránka 2/2"));
@@ -873,7 +826,7 @@ void CTestReport::printPdfReplacesWhole()
     m_messages.Clear();
     QCOMPARE(PrintReportToPdf(strPdf, strDb), 0);
     QCOMPARE(m_messages.Texts(), QStringList());
-    QCOMPARE(PdfPageCount(strPdf), 3);
+    QCOMPARE(PdfText::PageCount(strPdf), 3);
     QCOMPARE(QFile::permissions(strPdf), permissions);
     QCOMPARE(OtherFiles(strDir, {}), before); // no temporary file left
 
