@@ -155,6 +155,21 @@ def case_big():
     return [sk, bar_table("Veľký sklad"), Table("Harok", harok_columns(), rows)], {}
 
 
+def case_large():
+    """100 stocktakings of 1,000 rows: the files of a shop of many years, for the benchmark."""
+    sheets, per_sheet = 100, 1000
+    sk = Table("Skladovka", skladovka_columns(),
+               [[s + 1, datetime.datetime(1998, 1, 1) + datetime.timedelta(days=30 * s), "SKK"] for s in range(sheets)])
+    rows = []
+    for s in range(sheets):
+        for k in range(per_sheet):
+            price = 1.0 + (k % 89) * 0.5
+            start = float((k * 3 + s) % 40)
+            rows.append(harok_row(s * per_sheet + k + 1, s + 1, k + 1, "Tovar %d" % k, "%013d" % (k * 7919), price,
+                                  0, derived(price, start, float(k % 7), start / 4)))
+    return [sk, bar_table("Sklad"), Table("Harok", harok_columns(), rows)], {}
+
+
 def case_password():
     tables, _ = case_diacritics()
     return tables, {"password": "Tajné123"}
@@ -247,6 +262,9 @@ CASES = {
     "jet4carryover": case_jet4_carryover,
 }
 
+# Made only when named: too large for every test run.
+ON_REQUEST = {"large": case_large}
+
 KIND_NAMES = {BYTE: "byte", LONG: "long", INT: "integer", SINGLE: "single", DOUBLE: "double", DATETIME: "datetime", TEXT: "text"}
 
 
@@ -272,7 +290,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     described = {}
     for name in names:
-        tables, options = CASES[name]()
+        tables, options = {**CASES, **ON_REQUEST}[name]()
         path = os.path.join(folder, name + ".mdb")
         version = options.get("version", 3)
         write_jet(path, tables, version=version, password=options.get("password", ""))
