@@ -111,5 +111,6 @@ BENCHMARK(ImportJet_NewFilePart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    SetJetReaderProgram(QStringLiteral(SKLADOVKA_PROGRAM));
     return BenchDb::Main(argc, argv);
 }

@@ -222,6 +222,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The reader of the old file is the program itself, started again.
+        SetJetReaderProgram(kProgram);
         QVERIFY(m_cases.isValid());
         int nExit = 0;
         const QString made =
