@@ -536,7 +536,7 @@ constexpr bool kAddressSanitizer = false;
 int JetReaderSeconds(qint64 nFileSize)
 {
     // Far more than mdbtools needs (some 30 MB a second here), and a bound for a loop.
-    return int(std::min<qint64>(15 + nFileSize / (2 << 20), 3600));
+    return int(std::min<qint64>(10 + nFileSize / (2 << 20), 3600));
 }
 
 QByteArray ReadJetFile(const QString& strPath, const QString& strName)

@@ -126,7 +126,8 @@ def _encode_fixed(column, value):
     if kind == DOUBLE:
         return struct.pack("<d", value)
     if kind == DATETIME:
-        return struct.pack("<d", _datetime_value(value))
+        # A float is written as it is: the days themselves, to write damaged dates.
+        return struct.pack("<d", value if isinstance(value, float) else _datetime_value(value))
     if kind == MONEY:
         return struct.pack("<q", int(round(value * 10000)))
     raise ValueError(kind)
