@@ -64,15 +64,21 @@ public:
         m_mdb = mdb_open(path.constData(), MDB_NOFLAGS);
         if (!m_mdb)
             Refuse(Msg::JetNotJet.arg(m_strName), QStringLiteral("mdb_open failed"));
-        // mdbtools takes Jet 3 texts for code page 1252; the old program wrote 1250.
-        mdb_iconv_close(m_mdb);
-        const bool bJet3 = IS_JET3(m_mdb);
-        m_mdb->iconv_in = iconv_open("UTF-8", bJet3 ? "CP1250" : "UCS-2LE");
-        m_mdb->iconv_out = iconv_open(bJet3 ? "CP1250" : "UCS-2LE", "UTF-8");
-        if (m_mdb->iconv_in == iconv_t(-1) || m_mdb->iconv_out == iconv_t(-1))
-            Refuse(Msg::JetNotReadable.arg(m_strName), QStringLiteral("iconv_open"));
-        if (!mdb_read_catalog(m_mdb, MDB_TABLE))
-            Refuse(Msg::JetNotJet.arg(m_strName), QStringLiteral("no catalog"));
+        // A refusal leaves the constructor without the destructor: the handle goes here.
+        try {
+            // mdbtools takes Jet 3 texts for code page 1252; the old program wrote 1250.
+            mdb_iconv_close(m_mdb);
+            const bool bJet3 = IS_JET3(m_mdb);
+            m_mdb->iconv_in = iconv_open("UTF-8", bJet3 ? "CP1250" : "UCS-2LE");
+            m_mdb->iconv_out = iconv_open(bJet3 ? "CP1250" : "UCS-2LE", "UTF-8");
+            if (m_mdb->iconv_in == iconv_t(-1) || m_mdb->iconv_out == iconv_t(-1))
+                Refuse(Msg::JetNotReadable.arg(m_strName), QStringLiteral("iconv_open"));
+            if (!mdb_read_catalog(m_mdb, MDB_TABLE))
+                Refuse(Msg::JetNotJet.arg(m_strName), QStringLiteral("no catalog"));
+        } catch (...) {
+            mdb_close(m_mdb);
+            throw;
+        }
     }
     ~CJetFile()
     {
@@ -135,7 +141,12 @@ public:
             Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), file.Name()),
                    QStringLiteral("no definition page"));
         m_table = mdb_read_table(entry);
-        if (!m_table || !mdb_read_columns(m_table))
+        if (m_table && !mdb_read_columns(m_table)) {
+            // Not freed by a destructor that a refusal from here never reaches.
+            mdb_free_tabledef(m_table);
+            m_table = nullptr;
+        }
+        if (!m_table)
             Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), file.Name()),
                    QStringLiteral("mdb_read_table"));
         m_fields.resize(m_table->num_cols + 1);
@@ -230,6 +241,9 @@ public:
             m_page = page;
             m_nLastRow = -1;
             const int count = mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset);
+            // A page that counts more offsets than it can hold is damaged.
+            if (mdb->fmt->row_count_offset + 2 + 2 * qint64(count) > qint64(mdb->fmt->pg_size))
+                RefusePage(page);
             m_offsets.assign(size_t(std::max(count, 0)), 0);
             for (int i = 0; i < count; ++i)
                 m_offsets[size_t(i)] =
