@@ -529,8 +529,9 @@ void CTestReport::pageTextBelowTableInsidePage()
 void CTestReport::longNamesStayInColumn()
 {
     // A 349-character name is cut at its column's right edge; with the EAN empty it runs on
-    // over that column and stops at the price column. Checked on an image of the page (10
-    // twips a pixel) and on the text of the PDF.
+    // over that column, without the rule between them, and stops at the price column. Checked
+    // on an image of the page (10 twips a pixel) and on the text of the PDF, on landscape and
+    // portrait paper.
     const QString strLong = QStringLiteral("Veľmi dlhý názov tovaru ").repeated(15).left(349);
     QCOMPARE(strLong.size(), 349);
     const QString strPath = MakeDatabase(QStringLiteral("long.mdb"), 2, QStringLiteral("Obchod"));
@@ -560,18 +561,29 @@ void CTestReport::longNamesStayInColumn()
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
                    qGray(image.pixel(x, y)) < 128;
         };
-        const int nRowHeight = CPrintTable(nullptr).RowHeight();
-        auto rowTop = [&](int nRow) { return 1300 + nRow * nRowHeight; };
+        // Row tops: the horizontal lines down the left edge of column 0, from the table's top
+        // (on portrait paper the table is drawn smaller, to fit). The two heading rows make one
+        // box: the second has no line of its own.
+        QVector<int> rowTops;
+        for (int y = 1250; y < image.height() * 10; y += 10) {
+            if (dark(430, y) && !dark(430, y - 10))
+                rowTops.append(y);
+        }
+        QVERIFY(rowTops.size() > 6);
+        auto rowTop = [&](int nRow) { return rowTops[qMax(0, nRow - 1)]; };
         // Column edges: the vertical lines just under the top of the first data row.
         QVector<int> edges;
         for (int x = 0, y = rowTop(2) + 10; x < image.width() * 10; x += 10) {
             if (dark(x, y) && !dark(x - 10, y))
                 edges.append(x);
         }
-        // On portrait A4 the eleven columns reach past the paper's right edge, as they always
-        // did: the last edge is off the image.
+        // Every column on the paper, the last edge a left margin's width from its right side.
         const bool bPortrait = orientation == QPageLayout::Portrait;
-        QCOMPARE(edges.size(), bPortrait ? 11 : 12);
+        QCOMPARE(edges.size(), 12);
+        QVERIFY2(edges.last() <= printable.width() * 20 - 400 + 10,
+                 qPrintable(QString::number(edges.last())));
+        if (bPortrait)
+            QVERIFY(edges.last() > printable.width() * 20 - 400 - 30);
         auto inkBetween = [&](int nRow, int xFrom, int xTo) {
             for (int y = rowTop(nRow) + 40; y < rowTop(nRow + 1) - 20; y += 10) {
                 for (int x = xFrom; x <= xTo; x += 10) {
@@ -587,12 +599,22 @@ void CTestReport::longNamesStayInColumn()
         // Row 2: run on over the empty EAN cell, cut before the price.
         QVERIFY(inkBetween(3, edges[2] + 100, edges[3] - 100));
         QVERIFY(!inkBetween(3, edges[3] + 20, edges[3] + 30));
+        // The rule between the name and the EAN: drawn where the name is cut, not through
+        // the name that runs on; the one where that is cut, drawn.
+        auto ruleDown = [&](int nRow, int x) {
+            for (int y = rowTop(nRow) + 20; y < rowTop(nRow + 1) - 10; y += 10) {
+                if (!dark(x, y))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(ruleDown(2, edges[2]));
+        QVERIFY(!ruleDown(3, edges[2]));
+        QVERIFY(ruleDown(3, edges[3]));
         // Nothing right of the table, no border pushed out past it.
-        if (!bPortrait) {
-            for (int nRow = 2; nRow < 6; ++nRow)
-                QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
-            QVERIFY(!dark(edges.last() + 100, rowTop(3)));
-        }
+        for (int nRow = 2; nRow < 6; ++nRow)
+            QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
+        QVERIFY(!dark(edges.last() + 100, rowTop(3)));
 
         // The page's text holds the beginning that can be seen, not the whole name.
         const QString strPdf = TestDb::TempDir() + QStringLiteral("/long.pdf");
@@ -605,10 +627,8 @@ void CTestReport::longNamesStayInColumn()
         QVERIFY2(lines[5].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
                      lines[5].size() < 160,
                  qPrintable(lines[5]));
-        if (!bPortrait) {
-            for (const CWord& w : PageWords(strPdf, 1))
-                QVERIFY(w.xMax <= printable.right());
-        }
+        for (const CWord& w : PageWords(strPdf, 1))
+            QVERIFY(w.xMax <= printable.right());
     }
 }
 
