@@ -95,10 +95,9 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
     const int nWidth = nPrintableWidth - 2 * table.m_nLeft;
     const int nNameWidth = qMax(kMinNameWidth, nWidth - kPositionWidth - kEanWidth - kUnitWidth -
                                                    kStartWidth - 2 * kBoxWidth);
-    const std::pair<int, bool> columns[] = {{kPositionWidth, true}, {nNameWidth, false},
-                                            {kEanWidth, false},     {kUnitWidth, false},
-                                            {kStartWidth, true},    {kBoxWidth, false},
-                                            {kBoxWidth, false}};
+    const std::pair<int, bool> columns[] = {
+        {kPositionWidth, true}, {nNameWidth, false}, {kEanWidth, false}, {kUnitWidth, false},
+        {kStartWidth, true},    {kBoxWidth, false},  {kBoxWidth, false}};
     for (const auto& [nColumn, bFigures] : columns)
         table.AddColumnOfWidth(nColumn, bFigures);
     table.m_nRowHeight = TallRowHeight(table);

@@ -655,10 +655,9 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
     // The edges: left, bottom, right, top; a border left out is not drawn, nor one a text of
     // the row runs on over.
     const auto crossed = [this](int x) {
-        return std::any_of(m_crossed.begin(), m_crossed.end(),
-                           [x](const std::pair<int, int>& span) {
-                               return span.first <= x && x < span.second;
-                           });
+        return std::any_of(
+            m_crossed.begin(), m_crossed.end(),
+            [x](const std::pair<int, int>& span) { return span.first <= x && x < span.second; });
     };
     if (m_bBorderLeft && !crossed(nLeftEdge))
         rules.AddVertical(nLeftEdge, false);
