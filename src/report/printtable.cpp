@@ -36,8 +36,8 @@ constexpr int kFooterGapBelowTable = 50;
 // this near to what was drawn before it.
 constexpr int kScreenPixel = 15;
 // A figure too wide for its cell is drawn smaller in steps of half a point, down to 6 points on
-// the paper, the smallest that still reads well; only then is its left room used, and only a
-// figure wider still is drawn narrower at that size.
+// the paper, the smallest that still reads well; only a figure wider still is drawn narrower at
+// that size.
 constexpr int kFigureStep = 10;
 constexpr int kSmallestFigure = 120;
 // Room kept between a figure that must be drawn smaller and a rule beside it.
@@ -525,7 +525,9 @@ void CPrintTable::DrawFigureText(int nRow, int nCol, const QString& strText, int
     // (a right-aligned figure ends at its rule, as any right-aligned text), its width measured
     // on the text shaped in that size; at the smallest, narrower.
     const qreal from = nLeftEdge + kFigureGap;
-    const qreal to = nAlign == TA_LEFT || nAlign == TA_RIGHT ? nRightEdge : nRightEdge - kFigureGap;
+    const qreal to =
+        qMax(from + 1, nAlign == TA_LEFT || nAlign == TA_RIGHT ? qreal(nRightEdge)
+                                                               : qreal(nRightEdge - kFigureGap));
     const int nSize = font.Size();
     const int nSign = font.m_nHeight < 0 ? -1 : 1;
     // 6 points on the paper, in the table's size.
