@@ -688,7 +688,7 @@ void CTestPrintTable::figuresStayWhole_data()
         {"total beside the counter total", "1513817294,22", 7, left, false},
         {"row number of 5 digits", "99969", 0, centre, false},
         {"row number of 6 digits", "123456", 0, centre, false},
-        {"figure wider than 6 points hold", "123456789012345,67", 5, left, false},
+        {"figure too wide even at 6 points", "123456789012345,67", 5, left, false},
         {"right-aligned price", "123456,50", 3, right, false},
         {"figure that fits", "1234,50", 3, left, true},
         {"row number that fits", "9999", 0, centre, true},
@@ -797,7 +797,7 @@ void CTestPrintTable::figuresStayWhole()
     } else {
         QVERIFY2(size < 10 * scale - 0.2 && size > 5.95, qPrintable(QString::number(size)));
     }
-    // On the same baseline as the name.
+    // On the row's baseline: its bottom within a point of the name's.
     QVERIFY(qAbs(pFigure->yMax - pName->yMax) < 1);
 
     // On an image of the printable area: the rules beside the figure unbroken, its ink between
