@@ -77,13 +77,18 @@ done
 status=0
 for i in "${!targets[@]}"; do
   target=${targets[$i]}
-  if wait "${pids[$i]}"; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$target.log")
-    if [ "$target" = fuzz_jetimport ]; then
-      runs=$(grep -oE '^#[0-9]+' "build-fuzz/$target.log" | tail -1 | tr -d '#')
-      judge_jet_findings || status=1
+  if [ "$target" = fuzz_jetimport ]; then
+    # The fork mode ends non-zero after any fault it went past: its inputs tell.
+    wait "${pids[$i]}" || true
+    runs=$(grep -oE '^#[0-9]+' "build-fuzz/$target.log" | tail -1 | tr -d '#')
+    if judge_jet_findings; then
+      echo "$target: ${runs:-?} executions in ${seconds} s, no finding in our code"
+    else
+      status=1
     fi
-    echo "$target: ${runs:-?} executions in ${seconds} s, no finding in our code"
+  elif wait "${pids[$i]}"; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$target.log")
+    echo "$target: ${runs:-?} executions in ${seconds} s, no finding"
   else
     status=1
     echo "$target: FAILED, see build-fuzz/$target.log and build-fuzz/findings/" >&2

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,8 +187,12 @@ JetStream::CTables ReadInReader(const COldFile& old, const QString& strOldPath)
 
     QProcess reader;
     const int fd = old.Fd();
-    // The child keeps the descriptor of the checked file open across exec.
-    reader.setChildProcessModifier([fd] { ::fcntl(fd, F_SETFD, 0); });
+    // The child keeps the descriptor of the checked file open across exec, and ends with this
+    // process if it is killed (a reader looping in mdbtools would go on until its CPU limit).
+    reader.setChildProcessModifier([fd] {
+        ::fcntl(fd, F_SETFD, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
     QByteArray stderrKept;
     qint64 nStderr = 0;
     qint64 nStream = 0;

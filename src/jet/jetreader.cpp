@@ -146,6 +146,11 @@ public:
             mdb_free_tabledef(m_table);
             m_table = nullptr;
         }
+        // mdbtools follows a table's usage map without looking: an empty one is no map.
+        if (m_table && (!m_table->usage_map || m_table->map_sz < 1)) {
+            mdb_free_tabledef(m_table);
+            m_table = nullptr;
+        }
         if (!m_table)
             Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), file.Name()),
                    QStringLiteral("mdb_read_table"));

@@ -11,8 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "common/testdb.h"
 #include "common/uitest.h"
@@ -615,6 +618,51 @@ private slots:
         QCOMPARE(Entries(folder), (QStringList{QStringLiteral(".ina.mdb.import-5a"),
                                                QStringLiteral(".nova.mdb.import-held"),
                                                QStringLiteral("nova.mdb")}));
+    }
+
+    // The import killed at moments across its run: the new file is there whole or not at all,
+    // and the next import of that name leaves the new file alone beside it, the temporary file
+    // of the killed one removed. SKLADOVKA_CRASH_SEED sets the seed (printed either way).
+    void killedMidway()
+    {
+        bool bOk = false;
+        quint32 nSeed = qEnvironmentVariable("SKLADOVKA_CRASH_SEED").toUInt(&bOk);
+        if (!bOk)
+            nSeed = QRandomGenerator::system()->generate();
+        qInfo("seed %u (SKLADOVKA_CRASH_SEED)", nSeed);
+        QRandomGenerator random(nSeed);
+        const QString old = Case("big");
+        const QString folder = NewFolder();
+        const QString target = folder + QStringLiteral("/nova.mdb");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(RunProgram({QStringLiteral("--import-jet"), old, target}).nExit, 0);
+        const qint64 nWhole = clock.elapsed();
+        QVERIFY(QFile::remove(target));
+
+        int nLeftover = 0;
+        for (int trial = 0; trial < 10; ++trial) {
+            QProcess p;
+            p.start(kProgram, {QStringLiteral("--import-jet"), old, target});
+            QVERIFY(p.waitForStarted());
+            QTest::qSleep(int(random.bounded(nWhole + 1)));
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished();
+            if (QFile::exists(target)) {
+                QCOMPARE(TestDb::Query(target, "select count(*) from Harok").at(0).at(0).toInt(),
+                         10000);
+                QVERIFY(QFile::remove(target));
+            }
+            const QStringList left = Entries(folder);
+            for (const QString& name : left)
+                QVERIFY2(name.startsWith(QLatin1String(".nova.mdb.import-")), qPrintable(name));
+            nLeftover += left.isEmpty() ? 0 : 1;
+
+            QCOMPARE(RunProgram({QStringLiteral("--import-jet"), old, target}).nExit, 0);
+            QCOMPARE(Entries(folder), QStringList{QStringLiteral("nova.mdb")});
+            QVERIFY(QFile::remove(target));
+        }
+        qInfo("%d of 10 kills left a temporary file behind", nLeftover);
     }
 
     // An existing new file is refused as a new database refuses it, and stays as it was.
