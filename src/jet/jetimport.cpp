@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -177,7 +178,9 @@ qint64 ResidentMemory(qint64 pid)
 }
 
 // Runs the reader on the old file and gives its records, checked; throws the refusal.
-JetStream::CTables ReadInReader(const COldFile& old, const QString& strOldPath)
+// fnMeanwhile runs while the reader reads (the pipe holds what it sends until then).
+JetStream::CTables ReadInReader(const COldFile& old, const QString& strOldPath,
+                                const std::function<void()>& fnMeanwhile)
 {
     const QString strName = FileName(strOldPath);
     JetStream::CParser parser(strName);
@@ -240,6 +243,7 @@ JetStream::CTables ReadInReader(const COldFile& old, const QString& strOldPath)
     });
     clock.start();
     reader.start(strProgram, {QStringLiteral("--jet-reader"), QString::number(fd), strName});
+    fnMeanwhile();
     watch.start();
     if (reader.state() != QProcess::NotRunning || reader.error() != QProcess::FailedToStart)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -318,21 +322,24 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
                                     QDir::toNativeSeparators(newInfo.dir().path())));
     const COldFile old(strOldPath);
     RemoveLeftovers(strNewPath);
-    const CTables tables = ReadInReader(old, strOldPath);
 
     // Written under a name of its own beside the new file, which appears only when whole.
     const QString strTemporary = TemporaryBeside(strNewPath);
     CPartialFile partial(strTemporary);
     CJetImportResult result;
-    result.nNamesCut = tables.nNamesCut;
     {
         CDaoDatabase db;
-        // Made, keyed and filled on one connection, in one transaction.
-        try {
-            CreateDatabaseFileOpen(db, strTemporary, strPassword);
-        } catch (const CDaoException& e) {
-            Refuse(Msg::JetNotCreated.arg(newInfo.fileName(), e.Description()), e.Detail());
-        }
+        // Made and keyed while the reader reads (deriving the key takes as long as reading a
+        // file of thousands of rows), then filled from the checked tables, on one connection
+        // in one transaction.
+        const CTables tables = ReadInReader(old, strOldPath, [&] {
+            try {
+                CreateDatabaseFileOpen(db, strTemporary, strPassword);
+            } catch (const CDaoException& e) {
+                Refuse(Msg::JetNotCreated.arg(newInfo.fileName(), e.Description()), e.Detail());
+            }
+        });
+        result.nNamesCut = tables.nNamesCut;
         db.Execute(Schema::Sql(Schema::SqlImportDropIndexes));
         // The new file's own starting stocktaking gives way to the old file's; a file without
         // any keeps it, so that it opens as every database does.
