@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,7 +32,7 @@ constexpr int kErrorCode = 1; // SQLITE_ERROR: a refusal of ours, not the librar
 // What the parent keeps of the reader's standard error, and what it takes before it calls the
 // reader stuck: mdbtools prints a line or two for a file it finds odd, and forever in a loop.
 constexpr qint64 kStderrKept = 2048;
-constexpr qint64 kStderrLimit = 1 << 20;
+constexpr qint64 kStderrLimit = 16 << 20;
 // A stream of records never comes near this: the largest Jet file holds 2 GB of pages.
 constexpr qint64 kStreamLimit = qint64(1) << 31;
 
