@@ -140,7 +140,8 @@ public:
                 Refuse(Msg::FileMissing.arg(FileName(strPath)));
             if (error == ELOOP)
                 Refuse(CDaoDatabase::PathRefusal(strPath, CDaoDatabase::PathKind::LinkLoop));
-            Refuse(Msg::JetNotReadable.arg(FileName(strPath)), QString::fromLocal8Bit(strerror(error)));
+            Refuse(Msg::JetNotReadable.arg(FileName(strPath)),
+                   QString::fromLocal8Bit(strerror(error)));
         }
         struct stat st;
         if (::fstat(m_fd, &st) != 0)
@@ -258,16 +259,15 @@ JetStream::CTables ReadInReader(const COldFile& old, const QString& strOldPath,
 
     const QString strLines =
         QString::fromUtf8(stderrKept).section(QLatin1Char('\n'), 0, 0).left(200);
-    const QString strSummary = QStringLiteral("reader: %1, exit %2, %3 bytes on stderr%4")
-                                   .arg(strWhy.isEmpty() ? QStringLiteral("ended") : strWhy)
-                                   .arg(reader.exitStatus() == QProcess::NormalExit
-                                            ? reader.exitCode()
-                                            : -1)
-                                   .arg(nStderr)
-                                   .arg(strLines.isEmpty() ? QString()
-                                                           : QStringLiteral(", first: ") + strLines);
+    const QString strSummary =
+        QStringLiteral("reader: %1, exit %2, %3 bytes on stderr%4")
+            .arg(strWhy.isEmpty() ? QStringLiteral("ended") : strWhy)
+            .arg(reader.exitStatus() == QProcess::NormalExit ? reader.exitCode() : -1)
+            .arg(nStderr)
+            .arg(strLines.isEmpty() ? QString() : QStringLiteral(", first: ") + strLines);
     if (reader.error() == QProcess::FailedToStart)
-        Refuse(Msg::JetNotReadable.arg(strName), QStringLiteral("reader not started: ") + strProgram);
+        Refuse(Msg::JetNotReadable.arg(strName),
+               QStringLiteral("reader not started: ") + strProgram);
     const bool bClean = strWhy.isEmpty() && reader.exitStatus() == QProcess::NormalExit &&
                         reader.exitCode() == 0 && parser.Complete() && !parser.Malformed();
     if (!bClean)
@@ -384,7 +384,7 @@ QString JetImportSummary(const CJetImportResult& result, const QString& strNewNa
 {
     QString strText = Msg::JetImported.arg(result.nStocktakings).arg(result.nRows).arg(strNewName);
     if (result.nNamesCut > 0)
-        strText += QLatin1Char('\n') +
-                   Msg::JetNamesCut.arg(result.nNamesCut).arg(JetStream::kMaxName);
+        strText +=
+            QLatin1Char('\n') + Msg::JetNamesCut.arg(result.nNamesCut).arg(JetStream::kMaxName);
     return strText;
 }

@@ -58,7 +58,8 @@ class CJetFile
 {
 public:
     // strPath is read, strName names the file in messages.
-    CJetFile(const QString& strPath, const QString& strName) : m_strPath(strPath), m_strName(strName)
+    CJetFile(const QString& strPath, const QString& strName)
+        : m_strPath(strPath), m_strName(strName)
     {
         const QByteArray path = QFile::encodeName(strPath);
         m_mdb = mdb_open(path.constData(), MDB_NOFLAGS);
@@ -418,7 +419,6 @@ std::vector<int> CheckColumns(const CJetTable& table, const char* name,
                                                missing.join(QStringLiteral(", ")));
     return found;
 }
-
 
 // Sends the stream to a descriptor as it grows, so the reader holds little of it.
 class COutput

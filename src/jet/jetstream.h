@@ -11,9 +11,9 @@
 // number of records sent.
 #pragma once
 
+#include <cstddef>
 #include <QByteArray>
 #include <QString>
-#include <cstddef>
 #include <unordered_set>
 #include <vector>
 
@@ -158,8 +158,8 @@ private:
     bool m_bHeader = false;
     bool m_bMalformed = false;
     bool m_bFinished = false;
-    int m_nTable = -1;      // the table being received
-    int m_nNextTable = 0;   // the table expected to begin next
+    int m_nTable = -1;    // the table being received
+    int m_nNextTable = 0; // the table expected to begin next
     bool m_bInTable = false;
     quint32 m_nExpected = 0;
     int m_nReceived[TableCount] = {0, 0, 0};

@@ -3,19 +3,19 @@
 // they were written with. The old file's bytes never change; a refused or failed import leaves
 // no file behind.
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 #include "common/testdb.h"
 #include "common/uitest.h"
