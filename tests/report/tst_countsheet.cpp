@@ -15,6 +15,7 @@
 
 #include "common/pdftext.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "report/countsheet.h"
 #include "report/printinfo.h"
 #include "res/resource.h"
@@ -265,5 +266,5 @@ void CTestCountSheet::previewFromTheWindow()
     QCOMPARE(nPages, 1);
 }
 
-QTEST_MAIN(CTestCountSheet)
+SKLADOVKA_TEST_MAIN(CTestCountSheet)
 #include "tst_countsheet.moc"

@@ -4,6 +4,7 @@
 // window's command on the offscreen platform.
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "report/export.h"
 #include "report/report.h"
@@ -759,5 +760,5 @@ void CTestExport::windowCommand()
     QVERIFY(messages.LastText().contains(QDir::toNativeSeparators(strMissing)));
 }
 
-QTEST_MAIN(CTestExport)
+SKLADOVKA_TEST_MAIN(CTestExport)
 #include "tst_export.moc"

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/pdftext.h"
+#include "common/testmain.h"
 
 namespace {
 
@@ -633,5 +634,5 @@ void CTestPrintTable::rowDrawsWhatItsCellsDraw()
     QCOMPARE(byRows, byCells);
 }
 
-QTEST_MAIN(CTestPrintTable)
+SKLADOVKA_TEST_MAIN(CTestPrintTable)
 #include "tst_printtable.moc"

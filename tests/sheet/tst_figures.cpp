@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/testmain.h"
+
 class CTestFigures : public QObject
 {
     Q_OBJECT
@@ -485,5 +487,5 @@ void CTestFigures::entryFigureKeepsUntouched()
     QVERIFY(!EntryFigure(QStringLiteral("2,5,3"), QStringLiteral("3"), 3.0f));
 }
 
-QTEST_GUILESS_MAIN(CTestFigures)
+SKLADOVKA_TEST_GUILESS_MAIN(CTestFigures)
 #include "tst_figures.moc"

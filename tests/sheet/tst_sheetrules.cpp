@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "common/testmain.h"
 #include "sheet/figures.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
@@ -574,5 +575,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSheetRules)
+SKLADOVKA_TEST_GUILESS_MAIN(TestSheetRules)
 #include "tst_sheetrules.moc"
