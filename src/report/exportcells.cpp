@@ -1,6 +1,7 @@
 #include "report/exportcells.h"
 
 #include <cstring>
+#include <utility>
 
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
@@ -117,8 +118,10 @@ void CExportCells::RowCells(int nRow, std::vector<CExportCell>& cells)
         case CSheetColumn::Text::Money:
             break;
         }
+        // Only the marker is "not filled in": a 0 the list leaves empty (nothing received) is
+        // a figure the spreadsheet adds up.
         const float value = row.*column.pFigure;
-        if (IsEmptyFigure(value) || (column.bZeroEmpty && value == 0))
+        if (IsEmptyFigure(value))
             continue;
         FigureCell(value, column.text, cell);
     }
@@ -144,6 +147,29 @@ std::vector<CExportTotal> CExportCells::Totals() const
         }
     }
     return totals;
+}
+
+std::vector<std::vector<CExportTotal>> CExportCells::TotalLines() const
+{
+    std::vector<CExportTotal> totals = Totals();
+    std::vector<CExportTotal> counter(totals.size());
+    bool bCounter = false;
+    for (size_t i = 0; i < totals.size(); ++i) {
+        if (totals[i].total == CSheetColumn::Total::Counter) {
+            std::swap(counter[i], totals[i]);
+            bCounter = true;
+        }
+    }
+    if (!bCounter)
+        return {totals};
+    for (size_t i = 0; i < totals.size(); ++i) {
+        if (totals[i].total == CSheetColumn::Total::Label) {
+            counter[i].total = CSheetColumn::Total::Label;
+            counter[i].cell.kind = CExportCell::Kind::Text;
+            counter[i].cell.text = CounterTotalLabel();
+        }
+    }
+    return {counter, totals};
 }
 
 bool LooksLikeFormula(const QString& strText)
