@@ -62,12 +62,13 @@ const CExportCells::CFigure& CExportCells::Figure(float value, CSheetColumn::Tex
     if (found != m_figures.constEnd())
         return *found;
     // The list's text: money to the cent, any other figure as stored.
-    m_scratch.text = bMoney ? FormatFigure(double(RoundCents(value))) : FormatFigure(double(value));
+    m_scratch.text = bMoney ? FormatMoney(value) : FormatFigure(double(value));
     // A money value is the stored one, shown to the cent by its format: the program's totals
     // are sums of the stored values, and a spreadsheet's sum of these cells gives them again
-    // (a sum of the values rounded to the cent can be a cent off in a long sheet). Any other
-    // figure is the number the list shows.
-    m_scratch.number = bMoney ? double(value) : NumberOfText(m_scratch.text);
+    // (a sum of the values rounded to the cent can be a cent off in a long sheet). From 65536
+    // up it is written as its shortest decimal, the same float, which the spreadsheet shows to
+    // the list's cent. Any other figure is the number the list shows.
+    m_scratch.number = bMoney ? MoneyNumber(value) : NumberOfText(m_scratch.text);
     m_scratch.bDecimals = m_scratch.text.contains(QLatin1Char(','));
     if (m_figures.size() >= kMaxFigures)
         return m_scratch;

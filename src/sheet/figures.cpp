@@ -258,6 +258,35 @@ double RoundCents(double value)
     return RoundCentsText(value);
 }
 
+QString FormatMoney(float value)
+{
+    const float magnitude = std::fabs(value);
+    if (!std::isfinite(value) || magnitude < kStepsLimit)
+        return FormatFigure(double(RoundCents(value)), "%.0f");
+    // From 2^23 on a float holds no fraction.
+    if (magnitude >= 8388608.0f)
+        return FormatFigure(double(value), "%.0f");
+    // The cents in double precision, which holds them: no float stands between.
+    const double cents = ReadDigits<double>(RoundDigits(ShortestFixed(magnitude), 2));
+    return FormatFigure(value < 0.0f ? -cents : cents, "%.0f");
+}
+
+QString FormatMoney(double value)
+{
+    if (const float single = float(value); double(single) == value)
+        return FormatMoney(single);
+    return FormatFigure(RoundCents(value), "%.0f");
+}
+
+double MoneyNumber(float value)
+{
+    const float magnitude = std::fabs(value);
+    if (!std::isfinite(value) || magnitude < kStepsLimit)
+        return double(value);
+    const double number = ReadDigits<double>(ShortestFixed(magnitude));
+    return value < 0.0f ? -number : number;
+}
+
 float RoundMoney(float value, const QString& strCurrency)
 {
     const bool bNegative = value < 0.0f;

@@ -44,6 +44,7 @@ enum class Case
     Zeros,
     Negative,
     Large,
+    LargeMoney,
     Texts,
     Currency
 };
@@ -104,6 +105,15 @@ QStringList CaseRows(Case c)
             "PredaneCena) SELECT 2, i, 'Tovar ' || i, '858' || printf('%010d', i), p, i % 7 = 0, "
             "s, round(p * s, 2), q, round(p * q, 2), e, round(p * e, 2), s + q - e, "
             "round(p * (s + q - e), 2) FROM r");
+        break;
+    case Case::LargeMoney:
+        // 7,90 x 65 536, x 131 072 and x 1 048 576, held as 517734.40625, 1035468.8125 and
+        // 8283750.5; a row below 65 536 beside it.
+        add(1, QStringLiteral("Sud"), QString(),
+            {F(7.9), F(0), F(65536), F(517734.40625), F(131072), F(1035468.8125), F(1048576),
+             F(8283750.5), F(-851968), F(-6730547.5)});
+        add(2, QStringLiteral("Drobné"), QString(),
+            {F(0.5), F(0), F(5), F(2.5), F(1), F(0.5), F(2), F(1), F(4), F(2)});
         break;
     case Case::Texts:
         add(1, kTrickyName, QStringLiteral("-12"),
@@ -331,6 +341,7 @@ void CTestExport::exportCases_data()
     QTest::newRow("stored zeros") << int(Case::Zeros) << QStringLiteral("EUR");
     QTest::newRow("negative values") << int(Case::Negative) << QStringLiteral("EUR");
     QTest::newRow("10000 rows") << int(Case::Large) << QStringLiteral("EUR");
+    QTest::newRow("money from 65 536 up") << int(Case::LargeMoney) << QStringLiteral("EUR");
     QTest::newRow("texts like formulas") << int(Case::Texts) << QStringLiteral("EUR");
     QTest::newRow("EUR") << int(Case::Currency) << QStringLiteral("EUR");
     QTest::newRow("SKK") << int(Case::Currency) << QStringLiteral("SKK");
@@ -439,6 +450,19 @@ void CTestExport::exportCases()
             QVERIFY(bDrift);
         }
         break;
+    case Case::LargeMoney: {
+        // The list's cents of the shortest decimal, and in the workbook that decimal, which a
+        // spreadsheet shows to the same cent.
+        const QStringList texts{"517734,40", "1035468,80", "8283750,50", "-6730547,50"};
+        const QList<double> numbers{517734.4, 1035468.8, 8283750.5, -6730547.5};
+        const int columns[] = {5, 7, 9, 10};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(csvField(0, columns[i]), texts.at(i));
+            QCOMPARE(xlsx(0, columns[i]).toObject().value("value").toDouble(), numbers.at(i));
+        }
+        QCOMPARE(csv.at(4).toArray().at(5).toString(), QStringLiteral("517736,90"));
+        break;
+    }
     case Case::Texts:
         QCOMPARE(xlsx(0, 1).toObject().value("value").toString(), kTrickyName);
         QCOMPARE(xlsx(0, 1).toObject().value("type").toString(), QStringLiteral("s"));
