@@ -102,7 +102,7 @@ QString CopyOf(const QString& strPath, const QString& strName)
 }
 
 // The sheet of every test: decimal quantities and prices, counter rows, a stored 0, values not
-// filled in and negative values; figures short enough for their report column.
+// filled in, negative values and a value from 65 536 up.
 QString MakeSheet()
 {
     const QString strPath = TestDb::Create(QStringLiteral("locales.mdb"));
@@ -124,7 +124,11 @@ QString MakeSheet()
              {F(-2.5), F(0), F(4), F(-10), F(-1.25), F(3.13), F(-3), F(7.5), F(6.25), F(-15.63)}),
          row(5, "Nevyplnené", "", {F(0.35), F(0), E, E, E, E, E, E, E, E}),
          row(6, "Rum 0,04 l", "",
-             {F(1.15), F(0), F(10), F(11.5), F(0.5), F(0.58), F(2), F(2.3), F(8.5), F(9.78)})});
+             {F(1.15), F(0), F(10), F(11.5), F(0.5), F(0.58), F(2), F(2.3), F(8.5), F(9.78)}),
+         // 7,90 x 65 536 is held as 517734.40625: "517734,40" everywhere.
+         row(7, "Sud 50 l", "",
+             {F(7.9), F(0), F(65536), F(517734.40625), E, E, F(65535), F(517726.5), F(1),
+              F(7.9)})});
     return strPath;
 }
 
@@ -370,6 +374,7 @@ private slots:
         QStringList words;
         for (const PdfText::CWord& word : PdfText::PageWords(strOut, 1))
             words << word.strText;
+        QVERIFY(m_expected.figureTexts.contains(QStringLiteral("517734,40")));
         for (const QString& strFigure : m_expected.figureTexts) {
             const qsizetype i = words.indexOf(strFigure);
             QVERIFY2(i >= 0, qPrintable(strFigure + QStringLiteral(" in ") + words.join(' ')));
@@ -393,7 +398,7 @@ private slots:
         QVERIFY2(run.nExit == 0, qPrintable(run.strOut + run.strErr));
         const QVector<QVariantList> got = TestDb::Query(
             strDb, QStringLiteral("select NazovTovaru, ean, CenaJ from Harok where "
-                                  "IdSkladovka = 2 and IdTovaru > 6 order by IdTovaru"));
+                                  "IdSkladovka = 2 and IdTovaru > 7 order by IdTovaru"));
         const QVector<QVariantList> expected = {
             {QStringLiteral("Borovička 0,04 l"), QString(), 1.6f},
             {QStringLiteral("Minerálka"), QStringLiteral("8588004141025"), 0.85f},
