@@ -495,8 +495,10 @@ void CTestFigures::moneyText_data()
         << 131072.01f << "131072,02" << 131072.02;
     QTest::newRow("1048576,10 is held as 1048576.125") << 1048576.1f << "1048576,10" << 1048576.1;
     QTest::newRow("4194303,50 just below 2^22") << 4194303.5f << "4194303,50" << 4194303.5;
-    // Its neighbours are a quarter away: the shortest decimal that reads back as it is 4194303.8.
-    QTest::newRow("4194303.75, shortest 4194303.8") << 4194303.75f << "4194303,80" << 4194303.8;
+    // Whole cents are their own text, though the shortest decimals are 4194303.8 and -1234567.8.
+    QTest::newRow("4194303,75 held exactly") << 4194303.75f << "4194303,75" << 4194303.75;
+    QTest::newRow("-1234567,75 held exactly") << -1234567.75f << "-1234567,75" << -1234567.75;
+    QTest::newRow("1234567,25 held exactly") << 1234567.25f << "1234567,25" << 1234567.25;
     QTest::newRow("4194304,50 just above 2^22") << 4194304.5f << "4194304,50" << 4194304.5;
     QTest::newRow("4194304,75 is held as 4194305") << 4194304.75f << "4194305" << 4194305.0;
     QTest::newRow("8388607,50 just below 2^23") << 8388607.5f << "8388607,50" << 8388607.5;
