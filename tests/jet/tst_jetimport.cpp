@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "jet/jetimport.h"
 #include "res/resource.h"
@@ -781,5 +782,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJetImport)
+SKLADOVKA_TEST_MAIN(TestJetImport)
 #include "tst_jetimport.moc"
