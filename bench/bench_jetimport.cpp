@@ -16,26 +16,29 @@
 
 namespace {
 
-// The 10,000-row file of the tests (20 stocktakings of 500 rows), made once.
-QString BigFile()
+// A file of the test files' writer, made once: "carryover" (3 stocktakings, 12 rows), "big"
+// (20 stocktakings of 500 rows) or "large" (100 of 1,000).
+QString CaseFile(const char* name)
 {
-    static const QString path = [] {
-        const QString folder = QStringLiteral(SKLADOVKA_BENCH_DIR) + QStringLiteral("/jet");
-        const QString file = folder + QStringLiteral("/big.mdb");
-        if (!QFile::exists(file)) {
-            QDir().mkpath(folder);
-            QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                              {QStringLiteral(SKLADOVKA_JET_DIR) + QStringLiteral("/makecases.py"),
-                               folder, QStringLiteral("big")});
-        }
-        return file;
-    }();
-    return path;
+    const QString folder = QStringLiteral(SKLADOVKA_BENCH_DIR) + QStringLiteral("/jet");
+    const QString file = folder + QStringLiteral("/%1.mdb").arg(QLatin1String(name));
+    if (!QFile::exists(file)) {
+        QDir().mkpath(folder);
+        QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral(SKLADOVKA_JET_DIR) + QStringLiteral("/makecases.py"),
+                           folder, QLatin1String(name)});
+    }
+    return file;
 }
 
-void ImportJet(benchmark::State& state)
+QString BigFile()
 {
-    const QString old = BigFile();
+    return CaseFile("big");
+}
+
+void Import(benchmark::State& state, const char* name, int nExpected)
+{
+    const QString old = CaseFile(name);
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("nova.mdb"));
     int nRows = 0;
@@ -45,8 +48,21 @@ void ImportJet(benchmark::State& state)
         state.ResumeTiming();
         nRows = ImportJetDatabase(old, target, CSkladovkaDoc::Password()).nRows;
     }
-    if (nRows != 10000)
-        state.SkipWithError("the import did not bring 10,000 rows over");
+    if (nRows != nExpected)
+        state.SkipWithError("the import did not bring every row over");
+}
+
+void ImportJet(benchmark::State& state)
+{
+    Import(state, "big", 10000);
+}
+void ImportJet_Small(benchmark::State& state)
+{
+    Import(state, "carryover", 12);
+}
+void ImportJet_Large(benchmark::State& state)
+{
+    Import(state, "large", 100000);
 }
 
 // The lower bound: mdbtools' own tool reads and prints every record of the three tables.
@@ -85,7 +101,9 @@ void ImportJet_NewFilePart(benchmark::State& state)
     }
 }
 
+BENCHMARK(ImportJet_Small)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportJet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportJet_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportJet_MdbExportBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportJet_NewFilePart)->Unit(benchmark::kMillisecond);
 
@@ -93,5 +111,6 @@ BENCHMARK(ImportJet_NewFilePart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    SetJetReaderProgram(QStringLiteral(SKLADOVKA_PROGRAM));
     return BenchDb::Main(argc, argv);
 }

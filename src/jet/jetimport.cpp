@@ -1,24 +1,24 @@
 #include "jet/jetimport.h"
 
-#include <cmath>
-#include <cstring>
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
-#include <iconv.h>
-#include <limits>
-#include <mdbtools.h>
-#include <memory>
-#include <QDate>
-#include <QDateTime>
+#include <functional>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
-#include <QStringList>
-#include <QtEndian>
+#include <QTimer>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
+#include "jet/jetreader.h"
+#include "jet/jetstream.h"
 #include "res/messages.h"
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
@@ -29,11 +29,14 @@
 namespace {
 
 constexpr int kErrorCode = 1; // SQLITE_ERROR: a refusal of ours, not the library's
-constexpr unsigned kOffsetMask = 0x1FFF;
-constexpr unsigned kDeletedRow = 0x4000;
-// A row that only points to its record elsewhere; mdbtools does not follow the pointer, and a
-// record that is not met elsewhere shows in the count.
-constexpr unsigned kLookupRow = 0x8000;
+// What the parent keeps of the reader's standard error, and what it takes before it calls the
+// reader stuck: mdbtools prints a line or two for a file it finds odd, and forever in a loop.
+constexpr qint64 kStderrKept = 2048;
+constexpr qint64 kStderrLimit = 16 << 20;
+// A stream of records never comes near this: the largest Jet file holds 2 GB of pages.
+constexpr qint64 kStreamLimit = qint64(1) << 31;
+
+QString g_strReaderProgram;
 
 [[noreturn]] void Refuse(const QString& strMessage, const QString& strDetail = QString())
 {
@@ -43,426 +46,6 @@ constexpr unsigned kLookupRow = 0x8000;
 QString FileName(const QString& strPath)
 {
     return QFileInfo(strPath).fileName();
-}
-
-// What a column of the old file must hold, and which of its types can hold it.
-enum class Kind
-{
-    Integer,
-    Figure,
-    Date,
-    Text
-};
-
-bool TypeFits(Kind kind, int type)
-{
-    switch (kind) {
-    case Kind::Integer:
-        return type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT;
-    case Kind::Figure:
-        return type == MDB_FLOAT || type == MDB_DOUBLE || type == MDB_BYTE || type == MDB_INT ||
-               type == MDB_LONGINT;
-    case Kind::Date:
-        return type == MDB_DATETIME;
-    case Kind::Text:
-        return type == MDB_TEXT;
-    }
-    return false;
-}
-
-struct CWanted
-{
-    const char* name;
-    Kind kind;
-    bool bOptional; // the two columns older files lack
-};
-
-// The columns that come over, in the order the insertions bind them.
-const CWanted kStocktakingColumns[] = {
-    {Schema::Id, Kind::Integer, false},
-    {Schema::Datum, Kind::Date, false},
-    {Schema::mena, Kind::Text, true},
-};
-const CWanted kRowColumns[] = {
-    {Schema::Id, Kind::Integer, false},
-    {Schema::IdSkladovka, Kind::Integer, false},
-    {Schema::IdTovaru, Kind::Integer, false},
-    {Schema::NazovTovaru, Kind::Text, false},
-    {Schema::ean, Kind::Text, true},
-    {Schema::CenaJ, Kind::Figure, false},
-    {Schema::Pocitadlo, Kind::Integer, false},
-    {Schema::StartKs, Kind::Figure, false},
-    {Schema::StartCena, Kind::Figure, false},
-    {Schema::PrijemKs, Kind::Figure, false},
-    {Schema::PrijemCena, Kind::Figure, false},
-    {Schema::KoniecKs, Kind::Figure, false},
-    {Schema::KoniecCena, Kind::Figure, false},
-    {Schema::PredaneKs, Kind::Figure, false},
-    {Schema::PredaneCena, Kind::Figure, false},
-};
-const CWanted kShopColumns[] = {
-    {Schema::Nazov, Kind::Text, false},
-};
-
-// The old file, open read-only, with its catalog; texts come out as UTF-8.
-class CJetFile
-{
-public:
-    explicit CJetFile(const QString& strPath) : m_strPath(strPath)
-    {
-        const QByteArray path = QFile::encodeName(strPath);
-        m_mdb = mdb_open(path.constData(), MDB_NOFLAGS);
-        if (!m_mdb)
-            Refuse(Msg::JetNotJet.arg(FileName(strPath)), QStringLiteral("mdb_open failed"));
-        // mdbtools takes Jet 3 texts for code page 1252; the old program wrote 1250.
-        mdb_iconv_close(m_mdb);
-        const bool bJet3 = IS_JET3(m_mdb);
-        m_mdb->iconv_in = iconv_open("UTF-8", bJet3 ? "CP1250" : "UCS-2LE");
-        m_mdb->iconv_out = iconv_open(bJet3 ? "CP1250" : "UCS-2LE", "UTF-8");
-        if (m_mdb->iconv_in == iconv_t(-1) || m_mdb->iconv_out == iconv_t(-1))
-            Refuse(Msg::JetNotReadable.arg(FileName(strPath)), QStringLiteral("iconv_open"));
-        if (!mdb_read_catalog(m_mdb, MDB_TABLE))
-            Refuse(Msg::JetNotJet.arg(FileName(strPath)), QStringLiteral("no catalog"));
-    }
-    ~CJetFile()
-    {
-        if (m_mdb)
-            mdb_close(m_mdb);
-    }
-    CJetFile(const CJetFile&) = delete;
-    CJetFile& operator=(const CJetFile&) = delete;
-
-    MdbHandle* Handle() const { return m_mdb; }
-    const QString& Path() const { return m_strPath; }
-
-    // Whether the file holds the whole page: mdbtools takes the rest of a cut page from the
-    // page it read before.
-    bool HasPage(quint32 page) const
-    {
-        return QFileInfo(m_strPath).size() >= (qint64(page) + 1) * m_mdb->fmt->pg_size;
-    }
-
-    // A page of the file read on its own, past mdbtools; empty when the file ends before it.
-    QByteArray Page(quint32 page) const
-    {
-        QFile f(m_strPath);
-        const qint64 size = m_mdb->fmt->pg_size;
-        if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(page) * size))
-            return QByteArray();
-        QByteArray data = f.read(size);
-        return data.size() == size ? data : QByteArray();
-    }
-
-    MdbCatalogEntry* FindTable(const char* name) const
-    {
-        for (unsigned i = 0; i < m_mdb->num_catalog; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_mdb->catalog, i));
-            if (entry->object_type == MDB_TABLE &&
-                g_ascii_strcasecmp(entry->object_name, name) == 0)
-                return entry;
-        }
-        return nullptr;
-    }
-
-private:
-    QString m_strPath;
-    MdbHandle* m_mdb = nullptr;
-};
-
-// One table of the old file read record by record, each record cracked into its fields as
-// mdbtools finds them. Knows where each record lies, to name the place of a damaged one.
-class CJetTable
-{
-public:
-    CJetTable(const CJetFile& file, MdbCatalogEntry* entry, const char* name)
-        : m_file(file), m_name(name)
-    {
-        // mdbtools reads a page beyond the end as whatever it read before: look first.
-        const QByteArray definition = file.Page(quint32(entry->table_pg));
-        if (definition.isEmpty() || definition.at(0) != 0x02)
-            Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), FileName(file.Path())),
-                   QStringLiteral("no definition page"));
-        m_table = mdb_read_table(entry);
-        if (!m_table || !mdb_read_columns(m_table))
-            Refuse(Msg::JetTableUnreadable.arg(QLatin1String(name), FileName(file.Path())),
-                   QStringLiteral("mdb_read_table"));
-        m_fields.resize(m_table->num_cols + 1);
-        m_tablePage = entry->table_pg;
-        // The pages the table owns, from its usage map (the kind that holds its bitmap).
-        const unsigned char* map = m_table->usage_map;
-        if (map && m_table->map_sz > 5 && map[0] == 0) {
-            const quint32 first = qFromLittleEndian<quint32>(map + 1);
-            for (size_t i = 0; i < (m_table->map_sz - 5) * 8; ++i)
-                if (map[5 + i / 8] & (1u << (i % 8)))
-                    m_pages.push_back(first + quint32(i));
-        }
-    }
-    ~CJetTable()
-    {
-        if (m_table)
-            mdb_free_tabledef(m_table);
-    }
-    CJetTable(const CJetTable&) = delete;
-    CJetTable& operator=(const CJetTable&) = delete;
-
-    int FindColumn(const char* name) const
-    {
-        for (unsigned i = 0; i < m_table->num_cols; ++i) {
-            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(m_table->columns, i));
-            if (g_ascii_strcasecmp(col->name, name) == 0)
-                return int(i);
-        }
-        return -1;
-    }
-    int ColumnType(int index) const
-    {
-        return static_cast<MdbColumn*>(g_ptr_array_index(m_table->columns, index))->col_type;
-    }
-    unsigned RecordCount() const { return m_table->num_rows; }
-
-    void Rewind()
-    {
-        mdb_rewind_table(m_table);
-        m_nRead = 0;
-        m_page = 0;
-        m_offsets.clear();
-        m_nLastRow = -1;
-    }
-
-    // The next record, false at the end. A record mdbtools passed over stops the reading.
-    bool Next()
-    {
-        while (FetchRow()) {
-            const int row = int(m_table->cur_row) - 1;
-            m_nLastRow = row;
-            if (m_offsets[size_t(row)] & kLookupRow)
-                continue;
-            ++m_nRead;
-            if (m_nRead > m_table->num_rows)
-                RefuseRecord(row);
-            MdbHandle* mdb = m_file.Handle();
-            int start = 0;
-            size_t size = 0;
-            const bool bCracked = mdb_find_row(mdb, row, &start, &size) == 0 &&
-                                  mdb_crack_row(m_table, int(unsigned(start) & kOffsetMask), size,
-                                                m_fields.data()) >= 0;
-            if (!bCracked)
-                RefuseRecord(row);
-            return true;
-        }
-        return false;
-    }
-
-    // The next row mdbtools gives, with what the page around it holds; false at the end, once
-    // the table proved complete.
-    bool FetchRow()
-    {
-        MdbHandle* mdb = m_file.Handle();
-        if (!mdb_fetch_row(m_table)) {
-            CheckPassedOver(m_offsets.size());
-            CheckPagesBetween(m_page, std::numeric_limits<quint32>::max());
-            if (m_nRead < m_table->num_rows)
-                Refuse(Msg::JetRecordsMissing.arg(m_name, QString::number(m_nRead + 1),
-                                                  QString::number(m_table->num_rows),
-                                                  FileName(m_file.Path())),
-                       QStringLiteral("%1 of %2 records read").arg(m_nRead).arg(m_table->num_rows));
-            return false;
-        }
-        const guint32 page = m_table->cur_phys_pg;
-        const int row = int(m_table->cur_row) - 1;
-        if (page != m_page) {
-            CheckPassedOver(m_offsets.size());
-            CheckPagesBetween(m_page, page);
-            if (!m_file.HasPage(page))
-                RefusePage(page);
-            m_page = page;
-            m_nLastRow = -1;
-            const int count = mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset);
-            m_offsets.assign(size_t(std::max(count, 0)), 0);
-            for (int i = 0; i < count; ++i)
-                m_offsets[size_t(i)] =
-                    unsigned(mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset + 2 + 2 * i));
-        }
-        if (row < 0 || size_t(row) >= m_offsets.size())
-            RefuseRecord(row);
-        CheckPassedOver(size_t(row));
-        return true;
-    }
-
-    bool IsNull(int index) const { return Field(index).is_null || !Field(index).value; }
-
-    qint64 Integer(int index) const
-    {
-        const MdbField& field = Field(index);
-        const auto* p = static_cast<const unsigned char*>(field.value);
-        switch (ColumnType(index)) {
-        case MDB_BYTE:
-            return p[0];
-        case MDB_INT: {
-            qint16 v;
-            std::memcpy(&v, p, sizeof v);
-            return qFromLittleEndian(v);
-        }
-        case MDB_LONGINT: {
-            qint32 v;
-            std::memcpy(&v, p, sizeof v);
-            return qFromLittleEndian(v);
-        }
-        default:
-            return 0;
-        }
-    }
-
-    float Figure(int index) const
-    {
-        const MdbField& field = Field(index);
-        switch (ColumnType(index)) {
-        case MDB_FLOAT: {
-            quint32 bits;
-            std::memcpy(&bits, field.value, sizeof bits);
-            bits = qFromLittleEndian(bits);
-            float v;
-            std::memcpy(&v, &bits, sizeof v);
-            return v;
-        }
-        case MDB_DOUBLE: {
-            quint64 bits;
-            std::memcpy(&bits, field.value, sizeof bits);
-            bits = qFromLittleEndian(bits);
-            double v;
-            std::memcpy(&v, &bits, sizeof v);
-            return float(v);
-        }
-        default:
-            return float(Integer(index));
-        }
-    }
-
-    // A date and time as the new file keeps it; a value outside the calendar is damage.
-    QString DateText(int index) const
-    {
-        quint64 bits;
-        std::memcpy(&bits, Field(index).value, sizeof bits);
-        bits = qFromLittleEndian(bits);
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        // Jet keeps days since 30 December 1899, the time as the fraction's absolute value.
-        if (!std::isfinite(v) || v < -657434.0 || v > 2958466.0)
-            RefuseRecord(m_nLastRow);
-        qint64 day = qint64(std::trunc(v));
-        qint64 seconds = std::llround(std::fabs(v - double(day)) * 86400.0);
-        if (seconds >= 86400) {
-            seconds -= 86400;
-            ++day;
-        }
-        const QDateTime when(QDate(1899, 12, 30).addDays(day), QTime(0, 0).addSecs(int(seconds)));
-        return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-
-    QString Text(int index) const
-    {
-        const MdbField& field = Field(index);
-        if (field.siz <= 0)
-            return QString();
-        std::vector<char> out(size_t(field.siz) * 4 + 1);
-        const int n = mdb_unicode2ascii(m_file.Handle(), static_cast<const char*>(field.value),
-                                        size_t(field.siz), out.data(), out.size() - 1);
-        return QString::fromUtf8(out.data(), n);
-    }
-
-    [[noreturn]] void RefuseCurrent() const { RefuseRecord(m_nLastRow); }
-
-    // The place of the record being read, for a message about its content.
-    [[noreturn]] void RefuseRecord(int row) const
-    {
-        Refuse(Msg::JetBadRecord.arg(QString::number(m_nRead), m_name, QString::number(m_page),
-                                     QString::number(row + 1), FileName(m_file.Path())),
-               QStringLiteral("page %1 row %2").arg(m_page).arg(row));
-    }
-
-private:
-    const MdbField& Field(int index) const
-    {
-        // Fields come in the order of the table's columns.
-        return m_fields[size_t(index)];
-    }
-
-    // Records of the current page that mdbtools went past without a word: a deleted record
-    // is gone on purpose, a pointer row is no record, any other could not be read.
-    void CheckPassedOver(size_t upTo)
-    {
-        for (size_t i = size_t(m_nLastRow + 1); i < upTo && i < m_offsets.size(); ++i) {
-            if (!(m_offsets[i] & (kDeletedRow | kLookupRow))) {
-                ++m_nRead;
-                RefuseRecord(int(i));
-            }
-        }
-    }
-
-    // Pages of the table that gave no record: one that holds only deleted records is fine,
-    // any other could not be read.
-    void CheckPagesBetween(quint32 after, quint32 before) const
-    {
-        for (const quint32 page : m_pages) {
-            if (page <= after || page >= before || page == 0)
-                continue;
-            const QByteArray data = m_file.Page(page);
-            const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
-            bool bReadable =
-                !data.isEmpty() && p[0] == 0x01 && qFromLittleEndian<quint32>(p + 4) == m_tablePage;
-            const int rco = m_file.Handle()->fmt->row_count_offset;
-            const int count = bReadable ? qFromLittleEndian<quint16>(p + rco) : 0;
-            for (int i = 0; bReadable && i < count; ++i) {
-                if (rco + 4 + 2 * i > data.size() ||
-                    !(qFromLittleEndian<quint16>(p + rco + 2 + 2 * i) & (kDeletedRow | kLookupRow)))
-                    bReadable = false;
-            }
-            if (!bReadable)
-                RefusePage(page);
-        }
-    }
-
-    [[noreturn]] void RefusePage(quint32 page) const
-    {
-        Refuse(Msg::JetBadPage.arg(m_name, QString::number(page), QString::number(m_nRead),
-                                   FileName(m_file.Path())),
-               QStringLiteral("page %1 unreadable").arg(page));
-    }
-
-    const CJetFile& m_file;
-    QString m_name;
-    guint32 m_tablePage = 0;
-    std::vector<quint32> m_pages;
-    MdbTableDef* m_table = nullptr;
-    std::vector<MdbField> m_fields;
-    unsigned m_nRead = 0;
-    guint32 m_page = 0;
-    std::vector<unsigned> m_offsets; // the row offsets of the current page
-    int m_nLastRow = -1;
-};
-
-template <size_t N>
-std::vector<int> CheckColumns(const CJetTable& table, const char* name, const CWanted (&wanted)[N],
-                              QStringList& problems)
-{
-    std::vector<int> found;
-    QStringList missing;
-    for (const CWanted& w : wanted) {
-        const int index = table.FindColumn(w.name);
-        found.push_back(index);
-        if (index < 0) {
-            if (!w.bOptional)
-                missing << QLatin1String(w.name);
-        } else if (!TypeFits(w.kind, table.ColumnType(index))) {
-            problems << Msg::JetColumnType.arg(QLatin1String(name), QLatin1String(w.name));
-        }
-    }
-    if (missing.size() == 1)
-        problems << Msg::JetMissingColumn.arg(QLatin1String(name), missing.constFirst());
-    else if (!missing.isEmpty())
-        problems << Msg::JetMissingColumns.arg(QLatin1String(name),
-                                               missing.join(QStringLiteral(", ")));
-    return found;
 }
 
 // Waits until the file's (or folder's) content is on the disk.
@@ -476,12 +59,49 @@ bool SyncToDisk(const QString& strPath)
     return bDone;
 }
 
+QString TemporaryPrefix(const QString& strPath)
+{
+    return QStringLiteral(".%1.import-").arg(QFileInfo(strPath).fileName());
+}
+
 QString TemporaryBeside(const QString& strPath)
 {
     const QFileInfo info(strPath);
-    return info.dir().filePath(QStringLiteral(".%1.import-%2")
-                                   .arg(info.fileName())
-                                   .arg(QRandomGenerator::global()->generate64(), 0, 16));
+    return info.dir().filePath(TemporaryPrefix(strPath) +
+                               QString::number(QRandomGenerator::global()->generate64(), 16));
+}
+
+// Removes what an import of the same name left when it was killed: a temporary file that no
+// running import holds (SQLite's lock on it goes with its process).
+void RemoveLeftovers(const QString& strNewPath)
+{
+    const QDir folder = QFileInfo(strNewPath).dir();
+    const QString strPrefix = TemporaryPrefix(strNewPath);
+    const QStringList names =
+        folder.entryList({strPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& strName : names) {
+        const QString strPath = folder.filePath(strName);
+        if (strName.endsWith(QLatin1String("-journal"))) {
+            if (!QFileInfo::exists(strPath.chopped(8)))
+                QFile::remove(strPath);
+            continue;
+        }
+        const int fd = ::open(QFile::encodeName(strPath).constData(),
+                              O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        struct stat st;
+        const bool bFree = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                           ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
+        ::close(fd);
+        if (bFree) {
+            QFile::remove(strPath);
+            QFile::remove(strPath + QStringLiteral("-journal"));
+        }
+    }
 }
 
 // Removes the file being made unless it was finished.
@@ -505,62 +125,202 @@ private:
     bool m_bKept = false;
 };
 
-void BindText(CDaoCommand& command, int nIndex, const CJetTable& table, int column,
-              const char* fallback)
+// The old file, opened without waiting (a FIFO would block an open) and refused unless it is
+// a regular file; the reader reads this very descriptor.
+class COldFile
 {
-    if (column < 0)
+public:
+    explicit COldFile(const QString& strPath)
+    {
+        m_fd = ::open(QFile::encodeName(strPath).constData(),
+                      O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0) {
+            const int error = errno;
+            if (error == ENOENT || error == ENOTDIR)
+                Refuse(Msg::FileMissing.arg(FileName(strPath)));
+            if (error == ELOOP)
+                Refuse(CDaoDatabase::PathRefusal(strPath, CDaoDatabase::PathKind::LinkLoop));
+            Refuse(Msg::JetNotReadable.arg(FileName(strPath)),
+                   QString::fromLocal8Bit(strerror(error)));
+        }
+        struct stat st;
+        if (::fstat(m_fd, &st) != 0)
+            Refuse(Msg::JetNotReadable.arg(FileName(strPath)));
+        if (S_ISDIR(st.st_mode))
+            Refuse(Msg::FolderNotDatabaseFile.arg(FileName(strPath)));
+        if (!S_ISREG(st.st_mode))
+            Refuse(CDaoDatabase::PathRefusal(strPath, CDaoDatabase::PathKind::Special));
+        m_nSize = qint64(st.st_size);
+    }
+    ~COldFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    COldFile(const COldFile&) = delete;
+    COldFile& operator=(const COldFile&) = delete;
+    int Fd() const { return m_fd; }
+    qint64 Size() const { return m_nSize; }
+
+private:
+    int m_fd = -1;
+    qint64 m_nSize = 0;
+};
+
+// The reader's resident memory in bytes, 0 when it cannot be told.
+qint64 ResidentMemory(qint64 pid)
+{
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Runs the reader on the old file and gives its records, checked; throws the refusal.
+// fnMeanwhile runs while the reader reads (the pipe holds what it sends until then).
+JetStream::CTables ReadInReader(const COldFile& old, const QString& strOldPath,
+                                const std::function<void()>& fnMeanwhile)
+{
+    const QString strName = FileName(strOldPath);
+    JetStream::CParser parser(strName);
+    QString strProgram = g_strReaderProgram;
+    if (strProgram.isEmpty())
+        strProgram = QCoreApplication::applicationFilePath();
+
+    QProcess reader;
+    const int fd = old.Fd();
+    // The child keeps the descriptor of the checked file open across exec, and ends with this
+    // process if it is killed (a reader looping in mdbtools would go on until its CPU limit).
+    reader.setChildProcessModifier([fd] {
+        ::fcntl(fd, F_SETFD, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    QByteArray stderrKept;
+    qint64 nStderr = 0;
+    qint64 nStream = 0;
+    QString strWhy; // why the parent stopped the reader
+    QEventLoop loop;
+    QObject::connect(&reader, &QProcess::readyReadStandardOutput, &loop, [&] {
+        const QByteArray data = reader.readAllStandardOutput();
+        nStream += data.size();
+        if (!parser.Feed(data.constData(), size_t(data.size())) || nStream > kStreamLimit) {
+            strWhy = QStringLiteral("malformed stream");
+            reader.kill();
+        }
+    });
+    QObject::connect(&reader, &QProcess::readyReadStandardError, &loop, [&] {
+        const QByteArray data = reader.readAllStandardError();
+        if (stderrKept.size() < kStderrKept)
+            stderrKept += data.left(kStderrKept - stderrKept.size());
+        nStderr += data.size();
+        if (nStderr > kStderrLimit && strWhy.isEmpty()) {
+            strWhy = QStringLiteral("stuck printing");
+            reader.kill();
+        }
+    });
+    QObject::connect(&reader, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&reader, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    // The clock and the memory, looked at often: a loop in mdbtools can take a gigabyte in a
+    // second.
+    const qint64 nWallLimit = qint64(JetReaderSeconds(old.Size()) + 10) * 1000;
+    QElapsedTimer clock;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (reader.state() != QProcess::Running || !strWhy.isEmpty())
+            return;
+        if (clock.elapsed() > nWallLimit) {
+            strWhy = QStringLiteral("past the time limit");
+            reader.kill();
+        } else if (ResidentMemory(reader.processId()) > kJetReaderMemory) {
+            strWhy = QStringLiteral("past the memory limit");
+            reader.kill();
+        }
+    });
+    clock.start();
+    reader.start(strProgram, {QStringLiteral("--jet-reader"), QString::number(fd), strName});
+    fnMeanwhile();
+    watch.start();
+    if (reader.state() != QProcess::NotRunning || reader.error() != QProcess::FailedToStart)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    watch.stop();
+    if (reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished(5000);
+    }
+    // What came after the last signal.
+    const QByteArray rest = reader.readAllStandardOutput();
+    if (strWhy.isEmpty())
+        parser.Feed(rest.constData(), size_t(rest.size()));
+
+    const QString strLines =
+        QString::fromUtf8(stderrKept).section(QLatin1Char('\n'), 0, 0).left(200);
+    const QString strSummary =
+        QStringLiteral("reader: %1, exit %2, %3 bytes on stderr%4")
+            .arg(strWhy.isEmpty() ? QStringLiteral("ended") : strWhy)
+            .arg(reader.exitStatus() == QProcess::NormalExit ? reader.exitCode() : -1)
+            .arg(nStderr)
+            .arg(strLines.isEmpty() ? QString() : QStringLiteral(", first: ") + strLines);
+    if (reader.error() == QProcess::FailedToStart)
+        Refuse(Msg::JetNotReadable.arg(strName),
+               QStringLiteral("reader not started: ") + strProgram);
+    const bool bClean = strWhy.isEmpty() && reader.exitStatus() == QProcess::NormalExit &&
+                        reader.exitCode() == 0 && parser.Complete() && !parser.Malformed();
+    if (!bClean)
+        Refuse(parser.Damaged(), strSummary);
+    try {
+        return parser.Finish();
+    } catch (const CDaoException& e) {
+        Refuse(e.Description(), strSummary);
+    }
+}
+
+void BindValue(CDaoCommand& command, int nIndex, const JetStream::CValue& value,
+               const char* fallback)
+{
+    using JetStream::Type;
+    switch (value.type) {
+    case Type::Absent:
         command.BindText(nIndex, QString::fromUtf8(fallback));
-    else if (table.IsNull(column))
+        break;
+    case Type::Null:
         command.BindNull(nIndex);
-    else
-        command.BindText(nIndex, table.Text(column));
+        break;
+    case Type::Integer:
+        command.BindInt(nIndex, value.nInteger);
+        break;
+    case Type::Single:
+        command.BindFigure(nIndex, float(value.dNumber));
+        break;
+    default:
+        command.BindText(nIndex, value.strText);
+        break;
+    }
 }
 
 } // namespace
 
+void SetJetReaderProgram(const QString& strProgram)
+{
+    g_strReaderProgram = strProgram;
+}
+
 CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& strNewPath,
                                    const QString& strPassword)
 {
-    if (QFileInfo::exists(strNewPath))
+    using namespace JetStream;
+    if (QFileInfo::exists(strNewPath) || QFileInfo(strNewPath).isSymLink())
         Refuse(Msg::FileExists.arg(FileName(strNewPath)));
-    if (CDaoDatabase::KindOfPath(strOldPath) != CDaoDatabase::PathKind::File) {
-        const auto kind = CDaoDatabase::KindOfPath(strOldPath);
-        if (kind == CDaoDatabase::PathKind::Missing)
-            Refuse(Msg::FileMissing.arg(FileName(strOldPath)));
-        if (kind == CDaoDatabase::PathKind::Directory)
-            Refuse(Msg::FolderNotDatabaseFile.arg(FileName(strOldPath)));
-        Refuse(CDaoDatabase::PathRefusal(strOldPath, kind));
-    }
-
-    const CJetFile file(strOldPath);
-    QStringList problems;
-    auto* skladovka = file.FindTable(Schema::Skladovka);
-    auto* harok = file.FindTable(Schema::Harok);
-    auto* bar = file.FindTable(Schema::Bar);
-    for (const auto& [entry, name] : {std::pair{skladovka, Schema::Skladovka},
-                                      std::pair{harok, Schema::Harok}, std::pair{bar, Schema::Bar}})
-        if (!entry)
-            problems << Msg::JetMissingTable.arg(QLatin1String(name));
-    if (!skladovka && !harok && !bar)
-        Refuse(Msg::JetNoTables.arg(FileName(strOldPath)));
-
-    std::unique_ptr<CJetTable> stocktakings, rows, shop;
-    std::vector<int> colStocktakings, colRows, colShop;
-    if (skladovka) {
-        stocktakings = std::make_unique<CJetTable>(file, skladovka, Schema::Skladovka);
-        colStocktakings =
-            CheckColumns(*stocktakings, Schema::Skladovka, kStocktakingColumns, problems);
-    }
-    if (harok) {
-        rows = std::make_unique<CJetTable>(file, harok, Schema::Harok);
-        colRows = CheckColumns(*rows, Schema::Harok, kRowColumns, problems);
-    }
-    if (bar) {
-        shop = std::make_unique<CJetTable>(file, bar, Schema::Bar);
-        colShop = CheckColumns(*shop, Schema::Bar, kShopColumns, problems);
-    }
-    if (!problems.isEmpty())
-        Refuse(Msg::JetNotOurs.arg(FileName(strOldPath), problems.join(QStringLiteral("; "))));
+    const QFileInfo newInfo(strNewPath);
+    if (!newInfo.dir().exists())
+        Refuse(Msg::JetNoFolder.arg(newInfo.fileName(),
+                                    QDir::toNativeSeparators(newInfo.dir().path())));
+    const COldFile old(strOldPath);
+    RemoveLeftovers(strNewPath);
 
     // Written under a name of its own beside the new file, which appears only when whole.
     const QString strTemporary = TemporaryBeside(strNewPath);
@@ -568,72 +328,42 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
     CJetImportResult result;
     {
         CDaoDatabase db;
-        // Made, keyed and filled on one connection, in one transaction.
-        CreateDatabaseFileOpen(db, strTemporary, strPassword);
-        db.Execute(Schema::Sql(Schema::SqlImportDropIndexes));
-        QSet<qint64> ids;
-        CDaoCommand insertStocktaking(db, Schema::SqlImportStocktaking);
-        stocktakings->Rewind();
-        while (stocktakings->Next()) {
-            const int id = colStocktakings[0];
-            if (stocktakings->IsNull(id) || ids.contains(stocktakings->Integer(id)))
-                stocktakings->RefuseCurrent();
-            // The new file's own starting stocktaking gives way to the old file's; a file
-            // without any keeps it, so that it opens as every database does.
-            if (ids.isEmpty()) {
-                db.Execute(Schema::Sql(Schema::SqlImportClearStocktakings));
-                db.Execute(Schema::Sql(Schema::SqlImportClearSequence));
+        // Made and keyed while the reader reads (deriving the key takes as long as reading a
+        // file of thousands of rows), then filled from the checked tables, on one connection
+        // in one transaction.
+        const CTables tables = ReadInReader(old, strOldPath, [&] {
+            try {
+                CreateDatabaseFileOpen(db, strTemporary, strPassword);
+            } catch (const CDaoException& e) {
+                Refuse(Msg::JetNotCreated.arg(newInfo.fileName(), e.Description()), e.Detail());
             }
-            ids.insert(stocktakings->Integer(id));
-            insertStocktaking.BindInt(1, stocktakings->Integer(id));
-            if (stocktakings->IsNull(colStocktakings[1]))
-                insertStocktaking.BindNull(2);
-            else
-                insertStocktaking.BindText(2, stocktakings->DateText(colStocktakings[1]));
-            BindText(insertStocktaking, 3, *stocktakings, colStocktakings[2], Schema::menaDefault);
+        });
+        result.nNamesCut = tables.nNamesCut;
+        db.Execute(Schema::Sql(Schema::SqlImportDropIndexes));
+        // The new file's own starting stocktaking gives way to the old file's; a file without
+        // any keeps it, so that it opens as every database does.
+        if (!tables.tables[Stocktakings].empty()) {
+            db.Execute(Schema::Sql(Schema::SqlImportClearStocktakings));
+            db.Execute(Schema::Sql(Schema::SqlImportClearSequence));
+        }
+        CDaoCommand insertStocktaking(db, Schema::SqlImportStocktaking);
+        for (const CRecord& record : tables.tables[Stocktakings]) {
+            BindValue(insertStocktaking, 1, record.values[0], "");
+            BindValue(insertStocktaking, 2, record.values[1], "");
+            BindValue(insertStocktaking, 3, record.values[2], Schema::menaDefault);
             insertStocktaking.Run();
             ++result.nStocktakings;
         }
-
-        ids.clear();
         CDaoCommand insertRow(db, Schema::SqlImportRow);
-        rows->Rewind();
-        while (rows->Next()) {
-            const int id = colRows[0];
-            if (rows->IsNull(id) || ids.contains(rows->Integer(id)))
-                rows->RefuseCurrent();
-            ids.insert(rows->Integer(id));
-            for (size_t i = 0; i < colRows.size(); ++i) {
-                const int nIndex = int(i) + 1;
-                const int column = colRows[i];
-                switch (kRowColumns[i].kind) {
-                case Kind::Text:
-                    BindText(insertRow, nIndex, *rows, column, Schema::eanDefault);
-                    break;
-                case Kind::Integer:
-                    if (rows->IsNull(column))
-                        insertRow.BindNull(nIndex);
-                    else
-                        insertRow.BindInt(nIndex, rows->Integer(column));
-                    break;
-                case Kind::Figure:
-                    if (rows->IsNull(column))
-                        insertRow.BindNull(nIndex);
-                    else
-                        insertRow.BindFigure(nIndex, rows->Figure(column));
-                    break;
-                case Kind::Date:
-                    break;
-                }
-            }
+        for (const CRecord& record : tables.tables[Rows]) {
+            for (size_t i = 0; i < record.values.size(); ++i)
+                BindValue(insertRow, int(i) + 1, record.values[i], Schema::eanDefault);
             insertRow.Run();
             ++result.nRows;
         }
-
         CDaoCommand insertShop(db, Schema::SqlImportShop);
-        shop->Rewind();
-        while (shop->Next()) {
-            BindText(insertShop, 1, *shop, colShop[0], "");
+        for (const CRecord& record : tables.tables[Shop]) {
+            BindValue(insertShop, 1, record.values[0], "");
             insertShop.Run();
         }
         db.Execute(Schema::Sql(Schema::SqlCreateSheetIndex));
@@ -648,4 +378,13 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
     partial.Keep();
     SyncToDisk(QFileInfo(strNewPath).absolutePath()); // the new name
     return result;
+}
+
+QString JetImportSummary(const CJetImportResult& result, const QString& strNewName)
+{
+    QString strText = Msg::JetImported.arg(result.nStocktakings).arg(result.nRows).arg(strNewName);
+    if (result.nNamesCut > 0)
+        strText +=
+            QLatin1Char('\n') + Msg::JetNamesCut.arg(result.nNamesCut).arg(JetStream::kMaxName);
+    return strText;
 }

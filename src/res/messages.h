@@ -260,6 +260,21 @@ inline constexpr CText JetRecordsMissing{"Tabuľka %1 sa nedá prečítať celá
 inline constexpr CText JetBadPage{"Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za "
                                   "záznamom č. %3): súbor je poškodený. Nová databáza "
                                   "nevznikla."};
+// A reader that died, ran past its limits or sent what is no stream of records. %1 file, %2
+// stocktakings and %3 rows read before.
+inline constexpr CText JetDamaged{"Súbor %1 je poškodený alebo nie je databáza staršieho "
+                                  "programu. Prečítané pred chybou: inventúry %2, riadky %3. "
+                                  "Nová databáza nevznikla."};
+// %1 record number, %2 table, %3 page of the file, %4 record on the page, %5 column, %6 file
+inline constexpr CText JetNotFinite{"Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
+                                    "strane) má v stĺpci %5 hodnotu, ktorá nie je číslo: súbor "
+                                    "%6 je poškodený. Nová databáza nevznikla."};
+// %1 names cut, %2 the longest a name may be
+inline constexpr CText JetNamesCut{"Skrátené názvy dlhšie ako %2 znakov: %1."};
+// %1 the new file, %2 its folder
+inline constexpr CText JetNoFolder{"Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje. Nová "
+                                   "databáza nevznikla."};
+inline constexpr CText JetNotCreated{"Súbor %1 sa nedá vytvoriť: %2 Nová databáza nevznikla."};
 inline constexpr CText JetNotWritten{"Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla."};
 // %1 stocktakings, %2 rows, %3 new file
 inline constexpr CText JetImported{"Prenesené inventúry: %1, riadky: %2. Nová databáza: %3"};

@@ -1,6 +1,8 @@
 #include "ui/commandline.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <QApplication>
 #include <QCommandLineOption>
@@ -9,6 +11,7 @@
 #include <QSet>
 
 #include "jet/jetimport.h"
+#include "jet/jetreader.h"
 #include "report/export.h"
 #include "report/printpdf.h"
 #include "res/messages.h"
@@ -274,12 +277,7 @@ int ImportJetCommand(const QString& strOld, const QString& strNew)
     try {
         const CJetImportResult result =
             ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
-        std::fprintf(stdout, "%s\n",
-                     Msg::JetImported.arg(result.nStocktakings)
-                         .arg(result.nRows)
-                         .arg(strNew)
-                         .toLocal8Bit()
-                         .constData());
+        std::fprintf(stdout, "%s\n", JetImportSummary(result, strNew).toLocal8Bit().constData());
     } catch (const CDaoException& e) {
         PrintError(e.Description());
         return 1;
@@ -313,6 +311,9 @@ bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
 
 int RunProgram(int argc, char** argv)
 {
+    // The reader of an older Jet file, started by the import itself: before anything else.
+    if (argc == 4 && std::strcmp(argv[1], "--jet-reader") == 0)
+        RunJetReader(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
     // A wrong line gets its usage text on the console before any window system is touched.
     const Mode mode = LineIsValid(argc, argv) ? PeekMode(argc, argv) : Mode::Console;
     // No display is needed to print a file, and none at all for the console commands.

@@ -281,10 +281,7 @@ void CSkladovkaApp::OnFileImportJet()
         AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
         return;
     }
-    AfxMessageBox(Msg::JetImported.arg(result.nStocktakings)
-                      .arg(result.nRows)
-                      .arg(QFileInfo(strNew).fileName()),
-                  MB_ICONINFORMATION);
+    AfxMessageBox(JetImportSummary(result, QFileInfo(strNew).fileName()), MB_ICONINFORMATION);
     OpenDocumentFile(strNew);
 }
 

@@ -124,6 +124,51 @@ def check_mdb_reader(case, path, version, password, tables):
                     complain(case, "mdb-reader %s row %d %s: %r, not %r" % (name, n + 1, column["name"], got, want))
 
 
+def libmdb_effect(path):
+    """What mdbtools' mdb-tables does with a file: "crash" (a fault signal), "memory" (it ran out
+    of its 1 GB and aborted), "loop" (a megabyte of warnings and still going), "hang" (3 s and no
+    end, without a word), or "none" (it ended)."""
+    import resource
+    import select
+    import signal
+    import time
+
+    def limits():
+        resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+    env = dict(os.environ, MDB_JET3_CHARSET="CP1250")
+    p = subprocess.Popen(["mdb-tables", path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                         preexec_fn=limits, env=env)
+    printed = 0
+    deadline = time.monotonic() + 3
+    effect = None
+    while effect is None:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            effect = "hang"
+            break
+        ready, _, _ = select.select([p.stderr], [], [], left)
+        if ready:
+            data = os.read(p.stderr.fileno(), 65536)
+            printed += len(data)
+            if printed > 1 << 20:
+                effect = "loop"
+            elif not data:
+                code = p.wait()
+                if code in (-signal.SIGSEGV, -signal.SIGBUS):
+                    effect = "crash"
+                elif code in (-signal.SIGABRT, -signal.SIGTRAP, -signal.SIGKILL):
+                    effect = "memory"
+                else:
+                    effect = "none"
+    if p.poll() is None:
+        p.kill()
+        p.wait()
+    p.stderr.close()
+    return effect
+
+
 def main():
     folder = sys.argv[1]
     with open(os.path.join(folder, "cases.json"), encoding="utf-8") as f:
@@ -136,6 +181,14 @@ def main():
         return 1
     for case, described in cases.items():
         path = os.path.join(folder, described["file"])
+        if "libmdb" in described:
+            # A damaged file: mdbtools itself must fail on it as described ("ub" is undefined
+            # behaviour that shows nothing outside a sanitizer).
+            effect = libmdb_effect(path)
+            want = "none" if described["libmdb"] == "ub" else described["libmdb"]
+            if effect != want:
+                complain(case, "mdb-tables: %s, not %s" % (effect, want))
+            continue
         check_mdbtools(case, path, described["jet"], described["tables"])
         if node:
             check_mdb_reader(case, path, described["jet"], described["password"], described["tables"])

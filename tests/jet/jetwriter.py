@@ -126,7 +126,8 @@ def _encode_fixed(column, value):
     if kind == DOUBLE:
         return struct.pack("<d", value)
     if kind == DATETIME:
-        return struct.pack("<d", _datetime_value(value))
+        # A float is written as it is: the days themselves, to write damaged dates.
+        return struct.pack("<d", value if isinstance(value, float) else _datetime_value(value))
     if kind == MONEY:
         return struct.pack("<q", int(round(value * 10000)))
     raise ValueError(kind)
@@ -344,8 +345,12 @@ CATALOG_COLUMNS = [
 ]
 
 
-def write_jet(path, tables, version=3, codepage=1250, password=""):
-    """Writes the tables (Table objects) to a new Jet file (version 3 or 4) at path."""
+def write_jet(path, tables, version=3, codepage=1250, password="", properties=None, catalog_map=None):
+    """Writes the tables (Table objects) to a new Jet file (version 3 or 4) at path.
+
+    properties: table name -> the bytes of its property block (the catalog's LvProp), to
+    write damaged ones; catalog_map: the catalog's usage map row in place of the right one."""
+    properties = properties or {}
     fmt = JET4 if version == 4 else JET3
     codec = "cp%d" % codepage
     # Pages: 0 header, 1 usage maps, 2 catalog definition, then for the catalog its data and
@@ -367,7 +372,7 @@ def write_jet(path, tables, version=3, codepage=1250, password=""):
     ]
     for table, tdef in zip(tables, tdef_pages):
         flags = SYSTEM_FLAGS if table.system else 0
-        catalog_rows.append(encode_row(fmt, CATALOG_COLUMNS, [tdef, TABLES_PARENT, table.name, 1, flags, None], codec))
+        catalog_rows.append(encode_row(fmt, CATALOG_COLUMNS, [tdef, TABLES_PARENT, table.name, 1, flags, properties.get(table.name)], codec))
     catalog_data = _data_pages(fmt, catalog_rows, CATALOG_PAGE)
     if len(catalog_data) != 1:
         raise ValueError("catalog longer than a page")
@@ -377,6 +382,11 @@ def write_jet(path, tables, version=3, codepage=1250, password=""):
     for tdef, pages in zip(tdef_pages, data_of):
         numbers = list(range(tdef + 1, tdef + 1 + len(pages)))
         maps += [_usage_map(numbers), _usage_map([])]
+    catalog_map_index = 0
+    if catalog_map is not None:
+        # Last on the page, so that even an empty row lies inside it.
+        catalog_map_index = len(maps)
+        maps.append(catalog_map)
     usage = _data_pages(fmt, maps, 0)
     if len(usage) != 1:
         raise ValueError("usage maps longer than a page")
@@ -388,7 +398,7 @@ def write_jet(path, tables, version=3, codepage=1250, password=""):
     file_pages = {
         0: _header(fmt, codepage, password),
         USAGE_PAGE: usage[0],
-        CATALOG_PAGE: _tdef_page(fmt, catalog_table, len(catalog_rows), map_ptr(0), map_ptr(1), codepage),
+        CATALOG_PAGE: _tdef_page(fmt, catalog_table, len(catalog_rows), map_ptr(catalog_map_index), map_ptr(1), codepage),
     }
     for i, (table, tdef, pages) in enumerate(zip(tables, tdef_pages, data_of)):
         file_pages[tdef] = _tdef_page(fmt, table, len(table.rows), map_ptr(2 + 2 * i), map_ptr(3 + 2 * i), codepage)

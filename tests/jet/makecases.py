@@ -155,6 +155,21 @@ def case_big():
     return [sk, bar_table("Veľký sklad"), Table("Harok", harok_columns(), rows)], {}
 
 
+def case_large():
+    """100 stocktakings of 1,000 rows: the files of a shop of many years, for the benchmark."""
+    sheets, per_sheet = 100, 1000
+    sk = Table("Skladovka", skladovka_columns(),
+               [[s + 1, datetime.datetime(1998, 1, 1) + datetime.timedelta(days=30 * s), "SKK"] for s in range(sheets)])
+    rows = []
+    for s in range(sheets):
+        for k in range(per_sheet):
+            price = 1.0 + (k % 89) * 0.5
+            start = float((k * 3 + s) % 40)
+            rows.append(harok_row(s * per_sheet + k + 1, s + 1, k + 1, "Tovar %d" % k, "%013d" % (k * 7919), price,
+                                  0, derived(price, start, float(k % 7), start / 4)))
+    return [sk, bar_table("Sklad"), Table("Harok", harok_columns(), rows)], {}
+
+
 def case_password():
     tables, _ = case_diacritics()
     return tables, {"password": "Tajné123"}
@@ -247,6 +262,129 @@ CASES = {
     "jet4carryover": case_jet4_carryover,
 }
 
+# Damaged files. Each holds what mdbtools trusts and should not: checkreaders.py proves that
+# mdbtools' own tools crash, loop, hang or run out of memory on it ("libmdb" in cases.json),
+# and the import must refuse it all the same.
+
+
+def kkd(jet4, blocks):
+    """A property block as the catalog's LvProp holds it: a signature, then chunks of a 32-bit
+    length (the chunk's header included), a 16-bit type and the data."""
+    out = bytearray(b"MR2\0" if jet4 else b"KKD\0")
+    for kind, data, length in blocks:
+        out += struct.pack("<IH", len(data) + 6 if length is None else length, kind) + data
+    return bytes(out)
+
+
+def property_names(jet4, *names):
+    """The chunk of property names (type 0x80): each a 16-bit length and the name."""
+    data = bytearray()
+    for name in names:
+        encoded = name.encode("utf-16-le" if jet4 else "ascii")
+        data += struct.pack("<H", len(encoded)) + encoded
+    return (0x80, bytes(data), None)
+
+
+def damaged_nullmap():
+    """The catalog's usage map is an empty row: mdbtools reads it as a null map and follows it."""
+    tables, _ = case_diacritics()
+    return tables, {"catalog_map": b""}, "crash"
+
+
+def damaged_shortprops():
+    """A list of property names that says it is far longer than the block that holds it."""
+    tables, _ = case_diacritics()
+    names = property_names(False, "Popis")
+    block = kkd(False, [(0x80, names[1], 0x7FFFFFF0)])
+    return tables, {"properties": {"Harok": block}}, "crash"
+
+
+def damaged_loop():
+    """A property of data type 0 whose record length is 0: read again and again, each time with a
+    warning about the type."""
+    tables, _ = case_diacritics()
+    props = struct.pack("<HHH", 0, 0, 0) + struct.pack("<HBBHH", 0, 0, 0, 0, 0) + b"\0" * 8
+    block = kkd(False, [property_names(False, "Popis"), (0x00, props, None)])
+    return tables, {"properties": {"Harok": block}}, "loop"
+
+
+def damaged_hang():
+    """A chunk of property names whose length is 0: read again and again, without a word."""
+    tables, _ = case_diacritics()
+    block = kkd(False, [(0x80, b"", 0)])
+    return tables, {"properties": {"Harok": block}}, "hang"
+
+
+def damaged_bloat():
+    """A chunk of properties whose length is 0 and that names itself with 3,000 bytes: a new set of
+    properties, with a copy of the name, again and again."""
+    tables, _ = case_jet4()
+    props = struct.pack("<HHH", 0, 0, 3000) + b"A\0" * 1500
+    block = kkd(True, [property_names(True, "Popis"), (0x00, props, 0)])
+    return tables, {"properties": {"Harok": block}, "version": 4}, "memory"
+
+
+def damaged_nandate():
+    """A stocktaking dated NaN, and a property of the same date, which mdbtools turns into a
+    calendar date through a conversion of NaN to an integer."""
+    tables, _ = case_diacritics()
+    tables[0].rows[0][1] = float("nan")
+    props = struct.pack("<HHH", 0, 0, 0) + struct.pack("<HBBHH", 16, 0, DATETIME, 0, 8) + struct.pack("<d", float("nan"))
+    block = kkd(False, [property_names(False, "Datum"), (0x00, props, None)])
+    return tables, {"properties": {"Skladovka": block}}, "ub"
+
+
+def damaged_hugedate():
+    """A stocktaking dated some 10^300 days after 1899."""
+    tables, _ = case_diacritics()
+    tables[0].rows[0][1] = 1e300
+    return tables, {}, "none"
+
+
+def damaged_nanfigure():
+    """A price that is NaN in a single column."""
+    tables, _ = case_diacritics()
+    tables[1].rows[2][5] = float("nan")
+    return tables, {}, "none"
+
+
+def damaged_hugefigure():
+    """An end quantity of 10^300 in a double column: no single holds it."""
+    tables, _ = case_types()
+    tables[1].rows[1][11] = 1e300
+    return tables, {}, "none"
+
+
+DAMAGED = {
+    "nullmap": damaged_nullmap,
+    "shortprops": damaged_shortprops,
+    "loop": damaged_loop,
+    "hang": damaged_hang,
+    "bloat": damaged_bloat,
+    "nandate": damaged_nandate,
+    "hugedate": damaged_hugedate,
+    "nanfigure": damaged_nanfigure,
+    "hugefigure": damaged_hugefigure,
+}
+
+
+def case_longname():
+    """A name of 308 characters in a Jet 4 text column that holds them: the new file keeps 255."""
+    columns = [Column("NazovTovaru", TEXT, 320) if c.name == "NazovTovaru" else c for c in harok_columns()]
+    sk = Table("Skladovka", skladovka_columns(), [[1, datetime.datetime(2007, 7, 7), "SKK"]])
+    rows = [
+        harok_row(1, 1, 1, "Čapované pivo " * 22, "1", 1.5, 0, derived(1.5, 1, 0, 1)),
+        harok_row(2, 1, 2, "Krátky", "2", 2.5, 0, derived(2.5, 1, 0, 1)),
+    ]
+    return [sk, Table("Harok", columns, rows), Table("Bar", [Column("Nazov", TEXT, 300)], [["Ž" * 260]])], {"version": 4}
+
+
+CASES["longname"] = case_longname
+
+
+# Made only when named: too large for every test run.
+ON_REQUEST = {"large": case_large}
+
 KIND_NAMES = {BYTE: "byte", LONG: "long", INT: "integer", SINGLE: "single", DOUBLE: "double", DATETIME: "datetime", TEXT: "text"}
 
 
@@ -268,11 +406,18 @@ def describe(table):
 
 def main():
     folder = sys.argv[1]
-    names = sys.argv[2:] or list(CASES)
     os.makedirs(folder, exist_ok=True)
     described = {}
+    names = sys.argv[2:] or list(CASES) + list(DAMAGED)
     for name in names:
-        tables, options = CASES[name]()
+        if name in DAMAGED:
+            tables, options, effect = DAMAGED[name]()
+            version = options.get("version", 3)
+            write_jet(os.path.join(folder, name + ".mdb"), tables, version=version,
+                      properties=options.get("properties"), catalog_map=options.get("catalog_map"))
+            described[name] = {"file": name + ".mdb", "jet": version, "libmdb": effect}
+            continue
+        tables, options = {**CASES, **ON_REQUEST}[name]()
         path = os.path.join(folder, name + ".mdb")
         version = options.get("version", 3)
         write_jet(path, tables, version=version, password=options.get("password", ""))

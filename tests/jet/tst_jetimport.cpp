@@ -3,14 +3,17 @@
 // they were written with. The old file's bytes never change; a refused or failed import leaves
 // no file behind.
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +36,9 @@ constexpr int kPage = 2048;
 
 QByteArray Hash(const QString& strPath)
 {
+    // A FIFO or a device has no content to keep, and reading one would wait or never end.
+    if (!QFileInfo(strPath).isFile())
+        return QByteArray();
     QFile f(strPath);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -68,6 +74,32 @@ bool SameValue(const QVariant& got, bool bNull, const QVariant& want)
         return (got.typeId() == QMetaType::LongLong || got.typeId() == QMetaType::Int) &&
                got.toLongLong() == want.toLongLong();
     return got.toString() == want.toString() && got.typeId() == QMetaType::QString;
+}
+
+struct CRun
+{
+    int nExit = -1;
+    QString strOut;
+    QString strErr;
+};
+
+// The program on the command line, without a display.
+CRun RunProgram(const QStringList& arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // no display is needed
+    p.setProcessEnvironment(env);
+    p.start(kProgram, arguments);
+    CRun run;
+    if (!p.waitForFinished(120000))
+        return run;
+    run.nExit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.strOut = QString::fromLocal8Bit(p.readAllStandardOutput());
+    run.strErr = QString::fromLocal8Bit(p.readAllStandardError());
+    return run;
 }
 
 } // namespace
@@ -223,6 +255,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The reader of the old file is the program itself, started again.
+        SetJetReaderProgram(kProgram);
         QVERIFY(m_cases.isValid());
         int nExit = 0;
         const QString made =
@@ -377,6 +411,13 @@ private slots:
         QTest::newRow("missing file")
             << folder + QStringLiteral("/nie.mdb") << QStringList{"nie.mdb", "neexistuje"};
         QTest::newRow("folder") << folder << QStringList{"priečinok"};
+        // Not regular files: refused as they are opened, without waiting for a writer.
+        const QString fifo = folder + QStringLiteral("/rura.mdb");
+        if (!QFile::exists(fifo))
+            QProcess::execute(QStringLiteral("mkfifo"), {fifo});
+        QTest::newRow("FIFO") << fifo << QStringList{"rura.mdb", "nie je obyčajný súbor"};
+        QTest::newRow("device") << QStringLiteral("/dev/zero")
+                                << QStringList{"/dev/zero", "nie je obyčajný súbor"};
 
         // big.mdb: pages 4 and 5 hold Skladovka, 6 and 7 Bar, 8 the definition of Harok, 9 on
         // its rows.
@@ -456,6 +497,173 @@ private slots:
             QVERIFY2(text.contains(part), qPrintable(text));
         QCOMPARE(Entries(folder), QStringList());
         QCOMPARE(Hash(old), before);
+
+        // On the command line the refusal is the one line on standard error: no line of
+        // mdbtools' own comes before it.
+        const CRun run = RunProgram({QStringLiteral("--import-jet"), old, target});
+        QCOMPARE(run.nExit, 1);
+        QCOMPARE(run.strErr, QStringLiteral("skladovka: %1\n").arg(text));
+        QCOMPARE(Entries(folder), QStringList());
+    }
+
+    // Files on which mdbtools crashes, loops printing, hangs or eats memory (checkreaders.py
+    // proved each of it in initTestCase), and damaged dates and figures: the reader's process
+    // takes the fault, and the import refuses the file in Slovak, in this process and on the
+    // command line, with no new file and nothing beside it.
+    void damagedFilesRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString damaged = QStringLiteral(
+            "Súbor %1.mdb je poškodený alebo nie je databáza staršieho programu. Prečítané pred "
+            "chybou: inventúry 0, riadky 0. Nová databáza nevznikla.");
+        QTest::newRow("null usage map: a crash") << "nullmap" << damaged.arg("nullmap");
+        QTest::newRow("short property list: a crash") << "shortprops" << damaged.arg("shortprops");
+        QTest::newRow("data type 0: warnings for ever") << "loop" << damaged.arg("loop");
+        QTest::newRow("property chunk of length 0: a silent loop") << "hang" << damaged.arg("hang");
+        QTest::newRow("huge property allocation") << "bloat" << damaged.arg("bloat");
+        QTest::newRow("NaN date")
+            << "nandate"
+            << "Záznam č. 1 tabuľky Skladovka (strana 5 súboru, 1. záznam na strane) sa nedá "
+               "prečítať: súbor nandate.mdb je poškodený. Nová databáza nevznikla.";
+        QTest::newRow("huge date")
+            << "hugedate"
+            << "Záznam č. 1 tabuľky Skladovka (strana 5 súboru, 1. záznam na strane) sa nedá "
+               "prečítať: súbor hugedate.mdb je poškodený. Nová databáza nevznikla.";
+        QTest::newRow("NaN price")
+            << "nanfigure"
+            << "Záznam č. 3 tabuľky Harok (strana 7 súboru, 3. záznam na strane) má v stĺpci "
+               "CenaJ hodnotu, ktorá nie je číslo: súbor nanfigure.mdb je poškodený. Nová "
+               "databáza nevznikla.";
+        QTest::newRow("double beyond a single")
+            << "hugefigure"
+            << "Záznam č. 2 tabuľky Harok (strana 7 súboru, 2. záznam na strane) má v stĺpci "
+               "KoniecKs hodnotu, ktorá nie je číslo: súbor hugefigure.mdb je poškodený. Nová "
+               "databáza nevznikla.";
+    }
+    void damagedFilesRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString old = Case(name);
+        const QByteArray before = Hash(old);
+        const QString folder = NewFolder();
+        const QString target = folder + QStringLiteral("/nova.mdb");
+        QString text;
+        try {
+            ImportJetDatabase(old, target, TestDb::Password());
+        } catch (const CDaoException& e) {
+            text = e.Description();
+        }
+        QCOMPARE(text, message);
+        QCOMPARE(Entries(folder), QStringList());
+
+        const CRun run = RunProgram({QStringLiteral("--import-jet"), old, target});
+        QCOMPARE(run.nExit, 1);
+        QCOMPARE(run.strErr, QStringLiteral("skladovka: %1\n").arg(message));
+        QCOMPARE(run.strOut, QString());
+        QCOMPARE(Entries(folder), QStringList());
+        QCOMPARE(Hash(old), before);
+    }
+
+    // A name longer than the new file keeps is cut to 255 characters, and the summary says so.
+    void longNamesCut()
+    {
+        const QString folder = NewFolder();
+        const QString target = folder + QStringLiteral("/nova.mdb");
+        const CRun run = RunProgram({QStringLiteral("--import-jet"), Case("longname"), target});
+        QCOMPARE(run.nExit, 0);
+        QCOMPARE(run.strOut, QStringLiteral("Prenesené inventúry: 1, riadky: 2. Nová databáza: %1\n"
+                                            "Skrátené názvy dlhšie ako 255 znakov: 2.\n")
+                                 .arg(target));
+        const auto names = TestDb::Query(target, "select NazovTovaru from Harok order by Id");
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(names.at(0).at(0).toString(),
+                 QStringLiteral("Čapované pivo ").repeated(22).left(255));
+        QCOMPARE(names.at(1).at(0).toString(), QStringLiteral("Krátky"));
+        QCOMPARE(TestDb::Query(target, "select Nazov from Bar").at(0).at(0).toString(),
+                 QStringLiteral("Ž").repeated(255));
+    }
+
+    // What a killed import left beside the new file goes at the next import of that name;
+    // another name's, and one that a running import holds, stay.
+    void leftoversOfKilledImportRemoved()
+    {
+        const QString folder = NewFolder();
+        const QString target = folder + QStringLiteral("/nova.mdb");
+        auto make = [&](const QString& name) {
+            QFile f(folder + QLatin1Char('/') + name);
+            return f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'x')) == 4096;
+        };
+        QVERIFY(make(QStringLiteral(".nova.mdb.import-1f2e3d")));
+        QVERIFY(make(QStringLiteral(".nova.mdb.import-1f2e3d-journal")));
+        QVERIFY(make(QStringLiteral(".nova.mdb.import-77")));
+        QVERIFY(make(QStringLiteral(".ina.mdb.import-5a")));
+        QVERIFY(make(QStringLiteral(".nova.mdb.import-held")));
+        // Another process holds a lock on the last, as SQLite does on a file being made.
+        QProcess holder;
+        holder.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import fcntl, sys, time\n"
+                                     "f = open(sys.argv[1], 'r+')\n"
+                                     "fcntl.lockf(f, fcntl.LOCK_EX)\n"
+                                     "print('held', flush=True)\n"
+                                     "time.sleep(60)\n"),
+                      folder + QStringLiteral("/.nova.mdb.import-held")});
+        QVERIFY(holder.waitForReadyRead(20000));
+        QCOMPARE(holder.readAll().trimmed(), QByteArray("held"));
+
+        ImportJetDatabase(Case("carryover"), target, TestDb::Password());
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(Entries(folder), (QStringList{QStringLiteral(".ina.mdb.import-5a"),
+                                               QStringLiteral(".nova.mdb.import-held"),
+                                               QStringLiteral("nova.mdb")}));
+    }
+
+    // The import killed at moments across its run: the new file is there whole or not at all,
+    // and the next import of that name leaves the new file alone beside it, the temporary file
+    // of the killed one removed. SKLADOVKA_CRASH_SEED sets the seed (printed either way).
+    void killedMidway()
+    {
+        bool bOk = false;
+        quint32 nSeed = qEnvironmentVariable("SKLADOVKA_CRASH_SEED").toUInt(&bOk);
+        if (!bOk)
+            nSeed = QRandomGenerator::system()->generate();
+        qInfo("seed %u (SKLADOVKA_CRASH_SEED)", nSeed);
+        QRandomGenerator random(nSeed);
+        const QString old = Case("big");
+        const QString folder = NewFolder();
+        const QString target = folder + QStringLiteral("/nova.mdb");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(RunProgram({QStringLiteral("--import-jet"), old, target}).nExit, 0);
+        const qint64 nWhole = clock.elapsed();
+        QVERIFY(QFile::remove(target));
+
+        int nLeftover = 0;
+        for (int trial = 0; trial < 10; ++trial) {
+            QProcess p;
+            p.start(kProgram, {QStringLiteral("--import-jet"), old, target});
+            QVERIFY(p.waitForStarted());
+            QTest::qSleep(int(random.bounded(nWhole + 1)));
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished();
+            if (QFile::exists(target)) {
+                QCOMPARE(TestDb::Query(target, "select count(*) from Harok").at(0).at(0).toInt(),
+                         10000);
+                QVERIFY(QFile::remove(target));
+            }
+            const QStringList left = Entries(folder);
+            for (const QString& name : left)
+                QVERIFY2(name.startsWith(QLatin1String(".nova.mdb.import-")), qPrintable(name));
+            nLeftover += left.isEmpty() ? 0 : 1;
+
+            QCOMPARE(RunProgram({QStringLiteral("--import-jet"), old, target}).nExit, 0);
+            QCOMPARE(Entries(folder), QStringList{QStringLiteral("nova.mdb")});
+            QVERIFY(QFile::remove(target));
+        }
+        qInfo("%d of 10 kills left a temporary file behind", nLeftover);
     }
 
     // An existing new file is refused as a new database refuses it, and stays as it was.
@@ -498,6 +706,9 @@ private slots:
             << "--import-jet STARÝ.mdb NOVÝ.mdb" << false;
         QTest::newRow("one file only") << QStringList{"--import-jet", Case("carryover")} << 2 << ""
                                        << "--import-jet STARÝ.mdb NOVÝ.mdb" << false;
+        QTest::newRow("new file in a missing folder")
+            << QStringList{"--import-jet", Case("carryover"), "@nie/nova.mdb"} << 1 << ""
+            << "Súbor nova.mdb sa nedá vytvoriť: priečinok " << false;
     }
     void commandLine()
     {
@@ -509,17 +720,10 @@ private slots:
         const QString folder = NewFolder();
         const QString target = folder + QStringLiteral("/nova.mdb");
         arguments.replaceInStrings(QStringLiteral("@"), folder + QLatin1Char('/'));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // no display is needed
-        p.setProcessEnvironment(env);
-        p.start(kProgram, arguments);
-        QVERIFY(p.waitForFinished(120000));
-        const QString stdOut = QString::fromLocal8Bit(p.readAllStandardOutput());
-        const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
-        QCOMPARE(p.exitCode(), exitCode);
+        const CRun run = RunProgram(arguments);
+        const QString& stdOut = run.strOut;
+        const QString& stdErr = run.strErr;
+        QCOMPARE(run.nExit, exitCode);
         QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
         QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
         QCOMPARE(QFile::exists(target), made);
@@ -555,6 +759,19 @@ private slots:
         QCOMPARE(messages.Count(), 1);
         QVERIFY(messages.LastText().contains(QStringLiteral("chýba tabuľka Bar")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/druha.mdb")));
+        QCOMPARE(QFileInfo(window.Doc()->GetPathName()).fileName(), QStringLiteral("z-okna.mdb"));
+
+        // A file that crashes mdbtools: the reader's process dies, the window stays and says so.
+        messages.Clear();
+        UiTest::SetNextFileAnswer(Case("nullmap"));
+        UiTest::SetNextFileAnswer(folder + QStringLiteral("/tretia.mdb"));
+        window.Command(ID_FILE_IMPORT_JET);
+        QCOMPARE(messages.Texts(),
+                 QStringList{QStringLiteral("Súbor nullmap.mdb je poškodený alebo nie je databáza "
+                                            "staršieho programu. Prečítané pred chybou: inventúry "
+                                            "0, riadky 0. Nová databáza nevznikla.")});
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/tretia.mdb")));
+        QVERIFY(window.Doc()->m_bOpen);
         QCOMPARE(QFileInfo(window.Doc()->GetPathName()).fileName(), QStringLiteral("z-okna.mdb"));
 
         // Cancel at the first question does nothing.
