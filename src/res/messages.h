@@ -62,7 +62,18 @@ inline constexpr CText UnsupportedFileType{"Program nepodporuje daný typ súbor
 inline constexpr CText FileNotFound{"Súbor %1 sa nenašiel."};
 inline constexpr CText FolderNotDatabase{"%1 je priečinok, nie súbor databázy."};
 inline constexpr CText FileNotReadable{"Súbor %1 sa nedá otvoriť na čítanie."};
-inline constexpr CText NotWritable{"neda sa zapisovat"};
+inline constexpr CText NotWritable{"Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň "
+                                  "nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, "
+                                  "nie meniť."};
+// Refusals of a file before anything is written to it. %1 the file.
+inline constexpr CText ForeignTables{"Súbor %1 nie je databáza inventúry: heslo je správne, ale "
+                                     "súbor nemá tabuľky inventúr (chýba tabuľka %2)."};
+inline constexpr CText LacksColumns{"Súbor %1 nie je databáza inventúry, ktorú program pozná: "
+                                    "v tabuľke %2 chýba stĺpec %3. Súbor sa nezmenil."};
+inline constexpr CText FileDamaged{"Súbor %1 je poškodený: niektoré jeho časti sa nedajú "
+                                   "prečítať. Súbor sa neotvoril ani nezálohoval; obnovte ho zo "
+                                   "zálohy (priečinok %2)."};
+inline constexpr CText NewFileNoFolder{"Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje."};
 // %1 the target, %2 why, %3 the file that stays open.
 inline constexpr CText SaveAsFailed{"Databázu sa nepodarilo uložiť ako %1.\n%2\n"
                                     "Ďalej pracujete s pôvodným súborom %3."};

@@ -14,6 +14,7 @@
 #include "res/messages.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "ui/skladovkaapp.h"
 
@@ -312,6 +313,8 @@ bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
 
 int RunProgram(int argc, char** argv)
 {
+    // Before anything reads the key: a crash must not write it to a core file.
+    Secrets::NoCoreDumps();
     // A wrong line gets its usage text on the console before any window system is touched.
     const Mode mode = LineIsValid(argc, argv) ? PeekMode(argc, argv) : Mode::Console;
     // No display is needed to print a file, and none at all for the console commands.
