@@ -63,8 +63,8 @@ inline constexpr CText FileNotFound{"Súbor %1 sa nenašiel."};
 inline constexpr CText FolderNotDatabase{"%1 je priečinok, nie súbor databázy."};
 inline constexpr CText FileNotReadable{"Súbor %1 sa nedá otvoriť na čítanie."};
 inline constexpr CText NotWritable{"Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň "
-                                  "nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, "
-                                  "nie meniť."};
+                                   "nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, "
+                                   "nie meniť."};
 // Refusals of a file before anything is written to it. %1 the file.
 inline constexpr CText ForeignTables{"Súbor %1 nie je databáza inventúry: heslo je správne, ale "
                                      "súbor nemá tabuľky inventúr (chýba tabuľka %2)."};

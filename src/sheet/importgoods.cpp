@@ -92,7 +92,8 @@ void CSkladovkaView::OnImportGoods()
             cutLines.push_back(goods.nLine);
     }
     if (!cutLines.empty())
-        dlg.m_strSummary += QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(cutLines));
+        dlg.m_strSummary +=
+            QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(cutLines));
     if (dlg.DoModal() != IDOK)
         return;
 

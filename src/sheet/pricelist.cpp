@@ -58,8 +58,7 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
 
         // No longer than the sheet's column holds.
         bool bCut = false;
-        const QString strNazov =
-            CutText(strNameText.trimmed(), GoodsNameMaxChars, &bCut).trimmed();
+        const QString strNazov = CutText(strNameText.trimmed(), GoodsNameMaxChars, &bCut).trimmed();
         if (strNazov.isEmpty()) {
             refuse(Msg::PriceListNoName);
             continue;

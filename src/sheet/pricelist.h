@@ -14,7 +14,8 @@
 class CPriceList
 {
 public:
-    // Goods a row gives: name trimmed and cut to GoodsNameMaxChars, EAN as digits (may be empty), price or EMPTY_FIGURE.
+    // Goods a row gives: name trimmed and cut to GoodsNameMaxChars, EAN as digits (may be empty),
+    // price or EMPTY_FIGURE.
     struct CGoods
     {
         QString strNazov;

@@ -105,7 +105,8 @@ bool CTableFile::Read(const QString& strPath)
     const QString strName = QDir::toNativeSeparators(strPath);
     // Opened without waiting, then judged by what was opened: a FIFO would block the opening
     // until a writer came, and a device or a pipe would be read without end.
-    const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Fail(errno == ENXIO ? Error::NotAFile : Error::Unreadable, strName); // a socket
     struct stat st;

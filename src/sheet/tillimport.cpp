@@ -64,8 +64,8 @@ void CSkladovkaView::OnImportTill()
     dlg.m_strSummary =
         Msg::TillSummary.arg(strName).arg(sales.Sales().size()).arg(sales.Refused().size());
     if (!sales.CutLines().empty())
-        dlg.m_strSummary += QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars)
-                                                   .arg(LinesText(sales.CutLines()));
+        dlg.m_strSummary += QLatin1Char(' ') +
+                            Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(sales.CutLines()));
     if (dlg.DoModal() != IDOK)
         return;
 

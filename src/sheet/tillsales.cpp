@@ -64,7 +64,8 @@ bool CTillSales::Take(const CTableFile& table, const QString& strName,
                 : QString();
         if (bCut)
             m_cutLines.push_back(line.nLine);
-        const QString strEan = ShownFileText(nEan >= 0 ? line.fields.value(nEan).trimmed() : QString());
+        const QString strEan =
+            ShownFileText(nEan >= 0 ? line.fields.value(nEan).trimmed() : QString());
         const QString strQuantityText = line.fields.value(nQuantity).trimmed();
         const QString strQuantity = ShownFileText(strQuantityText);
         const auto refuse = [&](const QString& strReason) {

@@ -1,9 +1,10 @@
 // Crash trials: a child process runs one command that writes many records on a 20,000-row file
 // and is killed with SIGKILL at a random moment of it. After each kill the file must open, pass
 // PRAGMA integrity_check and hold each stocktaking wholly as before the command or wholly as
-// after it; what a killed restore left beside the file is gone once the file is opened again. The moments are drawn from the measured duration of an uninterrupted run, so a slow
-// (sanitizer) build is cut as often midway as a fast one. SKLADOVKA_CRASH_TRIALS sets the number
-// of trials per command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
+// after it; what a killed restore left beside the file is gone once the file is opened again. The
+// moments are drawn from the measured duration of an uninterrupted run, so a slow (sanitizer) build
+// is cut as often midway as a fast one. SKLADOVKA_CRASH_TRIALS sets the number of trials per
+// command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
 #include <QtTest>
 
 #include <QDir>

@@ -414,7 +414,6 @@ void CTestImportGoods::largestFile()
     QCOMPARE(file.view->m_listRows->GetItemCount(), TableMaxRows + 3);
 }
 
-
 // A 10 MB name is shown and stored cut to what a row holds, and the preview says so.
 void CTestImportGoods::longNameCutInPreview()
 {
@@ -435,8 +434,8 @@ void CTestImportGoods::longNameCutInPreview()
     QCOMPARE(hook.Count(), 1);
     QCOMPARE(messages.Count(), 0);
     const QString strCut(GoodsNameMaxChars, QLatin1Char('x'));
-    QCOMPARE(accepted, (QStringList{QStringLiteral("2|Rum||1"), QStringLiteral("3|") + strCut +
-                                                                   QStringLiteral("||2")}));
+    QCOMPARE(accepted, (QStringList{QStringLiteral("2|Rum||1"),
+                                    QStringLiteral("3|") + strCut + QStringLiteral("||2")}));
     QVERIFY2(strSummary.contains(Msg::NamesCut.arg(GoodsNameMaxChars).arg(3)),
              qPrintable(strSummary));
     const QStringList rows = SheetRows(file, 2);
@@ -458,11 +457,13 @@ void CTestImportGoods::fifoRefusedUnopened()
     // fails instead of hanging.
     QProcess writer;
     writer.start(QStringLiteral("/bin/sh"),
-                 {QStringLiteral("-c"), QStringLiteral("sleep 10; printf 'Názov;Cena\\nRum;1\\n' > '%1'").arg(strFifo)});
+                 {QStringLiteral("-c"),
+                  QStringLiteral("sleep 10; printf 'Názov;Cena\\nRum;1\\n' > '%1'").arg(strFifo)});
     CModalHook hook([](CDialog* pDialog) { UiTest::PressCancel(pDialog); });
     file.view->OnImportGoods();
     QCOMPARE(hook.Count(), 0);
-    QCOMPARE(messages.Texts(), QStringList{Msg::TableNotAFile.arg(QDir::toNativeSeparators(strFifo))});
+    QCOMPARE(messages.Texts(),
+             QStringList{Msg::TableNotAFile.arg(QDir::toNativeSeparators(strFifo))});
     QCOMPARE(SheetRows(file, 2), before);
     writer.kill();
     writer.waitForFinished();

@@ -210,7 +210,8 @@ void CTestPriceList::longNames_data()
     QTest::newRow("one character more") << a255 + QLatin1Char('b') << a255;
     QTest::newRow("10 MB") << QString(10 * 1024 * 1024, QLatin1Char('a')) << a255;
     // Characters of two UTF-16 units count once and are never split.
-    QTest::newRow("characters beyond the basic plane") << emoji << emoji.left(2 * GoodsNameMaxChars);
+    QTest::newRow("characters beyond the basic plane")
+        << emoji << emoji.left(2 * GoodsNameMaxChars);
     QTest::newRow("cut at a blank") << QString(254, QLatin1Char('a')) + QStringLiteral(" bbb")
                                     << QString(254, QLatin1Char('a'));
 }

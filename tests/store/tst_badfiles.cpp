@@ -159,8 +159,7 @@ private slots:
             << "bytes" << valid.left(valid.size() - kPage) << corrupt << "refused";
         QTest::newRow("flipped byte, first page") << "bytes" << Flipped(0) << notOurs << "refused";
         // A page that the opening would not need is read and checked too.
-        QTest::newRow("flipped byte, middle page")
-            << "bytes" << Flipped(1) << damaged << "refused";
+        QTest::newRow("flipped byte, middle page") << "bytes" << Flipped(1) << damaged << "refused";
         QTest::newRow("flipped byte, last page") << "bytes" << Flipped(-1) << damaged << "refused";
         QTest::newRow("plain SQLite with the tables")
             << "plain" << QByteArray() << notOurs << "refused";
@@ -171,8 +170,8 @@ private slots:
             << "noharok" << QByteArray() << Msg::ForeignTables.arg(path, "Harok") << "refused";
         // Refused before the structure upgrade would add the columns it lacks and back it up.
         QTest::newRow("older file without IdTovaru")
-            << "noidtovaru" << QByteArray()
-            << Msg::LacksColumns.arg(path, "Harok", "IdTovaru") << "refused";
+            << "noidtovaru" << QByteArray() << Msg::LacksColumns.arg(path, "Harok", "IdTovaru")
+            << "refused";
         QTest::newRow("no Skladovka table")
             << "noskladovka" << QByteArray() << Msg::ForeignTables.arg(path, "Skladovka")
             << "refused";

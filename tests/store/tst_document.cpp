@@ -636,8 +636,8 @@ private slots:
         const QString folder = TestDb::TempDir() + QStringLiteral("/nie-je-priecinok");
         QDir(folder).removeRecursively();
         const QString path = folder + QStringLiteral("/x.mdb");
-        const QString expected =
-            Msg::NewFileNoFolder.arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder));
+        const QString expected = Msg::NewFileNoFolder.arg(QDir::toNativeSeparators(path),
+                                                          QDir::toNativeSeparators(folder));
         try {
             CreateDatabaseFile(path, TestDb::Password());
             QFAIL("a file was made without its folder");

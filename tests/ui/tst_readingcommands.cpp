@@ -44,7 +44,8 @@ void MakeOlderFile(const QString& path)
 {
     CDaoDatabase::CreateFile(
         path, TestDb::Password(),
-        {QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT)"),
+        {QStringLiteral(
+             "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT)"),
          QStringLiteral("CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
                         "IdSkladovka INTEGER, IdTovaru INTEGER, NazovTovaru TEXT, CenaJ REAL, "
                         "Pocitadlo INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, "
@@ -146,10 +147,9 @@ private slots:
             SetImmutable(path, true);
         const QByteArray before = Contents(path);
         const QString out = folder + QStringLiteral("/out.") + command;
-        const QStringList arguments =
-            command == QLatin1String("pdf")
-                ? QStringList{QStringLiteral("--print-pdf"), out, path}
-                : QStringList{QStringLiteral("--export"), out, path};
+        const QStringList arguments = command == QLatin1String("pdf")
+                                          ? QStringList{QStringLiteral("--print-pdf"), out, path}
+                                          : QStringList{QStringLiteral("--export"), out, path};
         const CRun run = Run(arguments);
         if (bReadOnly)
             SetImmutable(path, false);
