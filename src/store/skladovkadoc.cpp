@@ -204,7 +204,9 @@ void CSkladovkaDoc::CloseDatabase() noexcept
 
 bool CSkladovkaDoc::OpenDatabase()
 {
-    QString strConnect = CDaoDatabase::ConnectText(Password());
+    QString strPassword = Password();
+    QString strConnect = CDaoDatabase::ConnectText(strPassword);
+    Secrets::Wipe(strPassword);
     CWaitCursor wait;
     // The new file is opened on a connection of its own; the document switches over only once
     // it has opened, so a file that fails leaves what was open as it was.
@@ -319,7 +321,9 @@ void CSkladovkaDoc::UpgradeReadingCopy()
     const QString strCopy = pCopy->filePath(QFileInfo(m_strFilePath).fileName());
     // Copied through the connection's own shared lock: no writer can come between.
     CBackups::CopyDatabase(m_database.GetName(), strCopy, Password());
-    QString strConnect = CDaoDatabase::ConnectText(Password());
+    QString strPassword = Password();
+    QString strConnect = CDaoDatabase::ConnectText(strPassword);
+    Secrets::Wipe(strPassword);
     try {
         m_database.Open(strCopy, true, false, strConnect);
     } catch (...) {
