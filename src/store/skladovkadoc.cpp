@@ -237,7 +237,8 @@ bool CSkladovkaDoc::OpenDatabase()
         pPrevious.reset();
         fresh.Close(); // the database that was open before
         if (!m_bOpeningBackup && !m_bReadingOnly) {
-            RemoveRestoreLeftover(m_strFilePath);
+            if (!m_bRestoring)
+                RemoveRestoreLeftover(m_strFilePath);
             BackupOfTheDay();
             CompleteBackup();
             // The next backup's file is made ready once the window shows this one.
@@ -625,8 +626,12 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
         return false;
     }
     // The file itself is opened again (a backup was on show) and backed up, so the restore can
-    // be undone; without that backup nothing is replaced.
-    if (IsBackupView() && !OnOpenDocument(strFile)) {
+    // be undone; without that backup nothing is replaced. The copy staged beside it is no
+    // leftover for that opening.
+    m_bRestoring = true;
+    const bool bReopened = !IsBackupView() || OnOpenDocument(strFile);
+    m_bRestoring = false;
+    if (!bReopened) {
         QFile::remove(strStaged);
         return false;
     }

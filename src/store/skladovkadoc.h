@@ -120,6 +120,7 @@ private:
     std::unique_ptr<CBackupWriter> m_pBackupWriter;
     bool m_bOpeningBackup = false;
     bool m_bBackedUpAtOpening = false;
+    bool m_bRestoring = false;
     // Opened by OpenForReading, and the folder of the upgraded copy read instead of the file.
     bool m_bReadingOnly = false;
     std::unique_ptr<QTemporaryDir> m_pReadingCopy;
