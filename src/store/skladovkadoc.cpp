@@ -213,7 +213,17 @@ bool CSkladovkaDoc::OpenDatabase()
     CDaoDatabase fresh;
     QString strRefusal;
     try {
-        fresh.Open(m_strFilePath, true, m_bReadingOnly, strConnect);
+        try {
+            fresh.Open(m_strFilePath, true, m_bReadingOnly, strConnect);
+        } catch (const CDaoException& e) {
+            // A write cut short left a journal that only a writer can roll back: the file
+            // and its journal are read in a private copy, as the next opening will see them.
+            const QString strJournal = m_strFilePath + QStringLiteral("-journal");
+            if (!m_bReadingOnly || (e.Code() & 0xff) != SQLITE_READONLY ||
+                QFileInfo(strJournal).size() == 0)
+                throw;
+            OpenRolledBackCopy(fresh, strConnect);
+        }
         strRefusal = Refusal(fresh, m_strFilePath);
     } catch (const CDaoException& e) {
         strRefusal = e.Description();
@@ -312,6 +322,23 @@ void CSkladovkaDoc::UpgradeSchema()
     AddColumnIfMissing(Schema::Harok, Schema::pokladna, Schema::pokladnaType,
                        Schema::pokladnaDefault);
     transaction.Commit();
+}
+
+void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)
+{
+    auto pCopy = std::make_unique<QTemporaryDir>();
+    if (!pCopy->isValid())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::DatabaseCantOpen, pCopy->errorString());
+    const QString strCopy = pCopy->filePath(QFileInfo(m_strFilePath).fileName());
+    const QString strJournal = QStringLiteral("-journal");
+    if (!QFile::copy(m_strFilePath, strCopy) ||
+        !QFile::copy(m_strFilePath + strJournal, strCopy + strJournal))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::DatabaseCantOpen,
+                            QStringLiteral("no copy of ") + m_strFilePath);
+    // Opened for writing: the copy's journal is rolled back into the copy.
+    db.Open(strCopy, true, false, strConnect);
+    db.Execute(QStringLiteral("PRAGMA query_only=1"));
+    m_pReadingCopy = std::move(pCopy);
 }
 
 void CSkladovkaDoc::UpgradeReadingCopy()

@@ -104,6 +104,7 @@ private:
     bool CanReplace(const QString& strTarget);
     bool HasColumn(const char* table, const char* column);
     void UpgradeReadingCopy();
+    void OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect);
     // The backup at the first opening of a file each day (not of a backup shown).
     void BackupOfTheDay();
     void PrepareBackup();

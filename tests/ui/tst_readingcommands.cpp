@@ -4,9 +4,11 @@
 // the window holds open is refused as in use, and left as it was.
 #include <QtTest>
 
+#include <csignal>
 #include <QCryptographicHash>
 #include <QProcess>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/testdb.h"
@@ -172,6 +174,60 @@ private slots:
                  TestDb::Query(path, QStringLiteral("PRAGMA table_info(Harok)")))
                 QVERIFY(column.value(1).toString() != QLatin1String("ean"));
         }
+    }
+
+    // A write cut short left its journal: the command reads the file as its next opening would
+    // see it (rolled back), and leaves both the file and the journal to that opening.
+    void hotJournalIsReadRolledBack()
+    {
+        const QString folder = TestDb::TempDir() + QStringLiteral("/hot");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/bar.mdb");
+        MakeCurrentFile(path);
+        QStringList rows;
+        for (int i = 2; i <= 3000; ++i) {
+            TestDb::Row row;
+            row.idTovaru = i;
+            row.nazov = QStringLiteral("Tovar %1").arg(i);
+            rows << TestDb::InsertSql(row);
+        }
+        TestDb::Exec(path, rows);
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            CDaoDatabase db;
+            db.Open(path, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+            // A small cache, so that the changed pages reach the file before the commit.
+            db.Execute(QStringLiteral("PRAGMA cache_size=5"));
+            db.BeginTrans();
+            db.Execute(QStringLiteral("UPDATE Harok SET NazovTovaru = 'Zmenené ' || Id"));
+            (void)!write(ready[1], "r", 1);
+            for (;;)
+                pause();
+        }
+        char c = 0;
+        QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
+        ::close(ready[0]);
+        ::close(ready[1]);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        const QString journal = path + QStringLiteral("-journal");
+        QVERIFY(QFileInfo(journal).size() > 0);
+        const QByteArray before = Contents(path) + Contents(journal);
+
+        const QString out = folder + QStringLiteral("/out.csv");
+        const CRun run = Run({QStringLiteral("--export"), out, path});
+        QCOMPARE(run.nExit, 0);
+        QCOMPARE(run.strErr, QString());
+        QFile csv(out);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString strText = QString::fromUtf8(csv.readAll());
+        QVERIFY(strText.contains(QStringLiteral("Borovička")));
+        QVERIFY(strText.contains(QStringLiteral("Tovar 3000")));
+        QVERIFY(!strText.contains(QStringLiteral("Zmenené")));
+        QCOMPARE(Contents(path) + Contents(journal), before);
     }
 
     // While the window has the file, a reading command waits for nothing and changes nothing:
