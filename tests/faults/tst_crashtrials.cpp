@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "store/backup.h"
 
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrashTrials)
+SKLADOVKA_TEST_GUILESS_MAIN(TestCrashTrials)
 #include "tst_crashtrials.moc"

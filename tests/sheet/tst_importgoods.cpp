@@ -11,6 +11,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/messages.h"
 #include "res/resource.h"
@@ -470,5 +471,5 @@ void CTestImportGoods::fifoRefusedUnopened()
     QFile::remove(strFifo);
 }
 
-QTEST_MAIN(CTestImportGoods)
+SKLADOVKA_TEST_MAIN(CTestImportGoods)
 #include "tst_importgoods.moc"

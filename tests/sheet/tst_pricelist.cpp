@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/tablefile.h"
@@ -251,5 +252,5 @@ void CTestPriceList::noNameColumn()
     }
 }
 
-QTEST_GUILESS_MAIN(CTestPriceList)
+SKLADOVKA_TEST_GUILESS_MAIN(CTestPriceList)
 #include "tst_pricelist.moc"

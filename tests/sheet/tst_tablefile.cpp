@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "res/messages.h"
 
 Q_DECLARE_METATYPE(CTableFile::Encoding)
@@ -341,5 +342,5 @@ void CTestTableFile::anyBytesAreSafe()
     QCOMPARE(table.GetError(), CTableFile::Error::NotATable);
 }
 
-QTEST_GUILESS_MAIN(CTestTableFile)
+SKLADOVKA_TEST_GUILESS_MAIN(CTestTableFile)
 #include "tst_tablefile.moc"

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "res/messages.h"
 #include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
@@ -655,5 +656,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocument)
+SKLADOVKA_TEST_GUILESS_MAIN(TestDocument)
 #include "tst_document.moc"

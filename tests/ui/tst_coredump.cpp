@@ -125,5 +125,6 @@ private slots:
     }
 };
 
+// No application object here: the program start in the child makes its own.
 QTEST_APPLESS_MAIN(TestCoreDump)
 #include "tst_coredump.moc"

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "res/messages.h"
 #include "store/daodatabase.h"
 
@@ -257,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReadingCommands)
+SKLADOVKA_TEST_GUILESS_MAIN(TestReadingCommands)
 #include "tst_readingcommands.moc"
