@@ -155,8 +155,9 @@ QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sh
     // A link loop is not "missing": the document says what it is, as in the window.
     if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
         return Msg::PdfDatabaseMissing.arg(strDb);
+    // Read only: no upgrade written to the file, no backup, its time of change kept.
     CSkladovkaDoc doc;
-    if (!doc.OnOpenDocument(strDb))
+    if (!doc.OpenForReading(strDb))
         return Msg::PdfDatabaseNotOpened.arg(strDb);
     doc.SetPathName(strDb, false);
     if (!doc.m_bOpen)

@@ -62,7 +62,18 @@ inline constexpr CText UnsupportedFileType{"Program nepodporuje daný typ súbor
 inline constexpr CText FileNotFound{"Súbor %1 sa nenašiel."};
 inline constexpr CText FolderNotDatabase{"%1 je priečinok, nie súbor databázy."};
 inline constexpr CText FileNotReadable{"Súbor %1 sa nedá otvoriť na čítanie."};
-inline constexpr CText NotWritable{"neda sa zapisovat"};
+inline constexpr CText NotWritable{"Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň "
+                                   "nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, "
+                                   "nie meniť."};
+// Refusals of a file before anything is written to it. %1 the file.
+inline constexpr CText ForeignTables{"Súbor %1 nie je databáza inventúry: heslo je správne, ale "
+                                     "súbor nemá tabuľky inventúr (chýba tabuľka %2)."};
+inline constexpr CText LacksColumns{"Súbor %1 nie je databáza inventúry, ktorú program pozná: "
+                                    "v tabuľke %2 chýba stĺpec %3. Súbor sa nezmenil."};
+inline constexpr CText FileDamaged{"Súbor %1 je poškodený: niektoré jeho časti sa nedajú "
+                                   "prečítať. Súbor sa neotvoril ani nezálohoval; obnovte ho zo "
+                                   "zálohy (priečinok %2)."};
+inline constexpr CText NewFileNoFolder{"Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje."};
 // %1 the target, %2 why, %3 the file that stays open.
 inline constexpr CText SaveAsFailed{"Databázu sa nepodarilo uložiť ako %1.\n%2\n"
                                     "Ďalej pracujete s pôvodným súborom %3."};
@@ -157,6 +168,8 @@ inline constexpr CText TableNotATable{
 // %2 the largest number of rows.
 inline constexpr CText TableTooManyRows{"Súbor %1 má viac ako %2 riadkov. Toľko riadkov sa naraz "
                                         "načítať nedá; rozdeľte ho na menšie súbory."};
+inline constexpr CText TableNotAFile{"%1 nie je obyčajný súbor (je to rúra, soket alebo "
+                                     "zariadenie), nedá sa z neho načítať tabuľka."};
 // %2 the largest size in megabytes.
 inline constexpr CText TableTooLarge{"Súbor %1 je príliš veľký (viac ako %2 MB), nie je to "
                                      "cenník na načítanie."};
@@ -182,6 +195,8 @@ inline constexpr CText ImportRefusedLabel{"Vynechá sa (%1):"};
 // %1 the file, %2 goods to add, %3 rows left out.
 inline constexpr CText PriceListSummary{"Zo súboru %1 sa na koniec hárku pridá tovarov: %2. "
                                         "Vynechá sa riadkov: %3 (dôvod je pri každom)."};
+// After a summary: %1 the largest length, %2 the lines.
+inline constexpr CText NamesCut{"Názvy dlhšie ako %1 znakov sa skrátia na %1 znakov (riadok %2)."};
 inline constexpr CText PriceListNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar."};
 
 // The overview of the series and the till's figures.
@@ -196,6 +211,8 @@ inline constexpr CText TillNameNotInSheet{"Tovar „%1“ v inventúre nie je."}
 inline constexpr CText TillNameTwice{"Názov „%1“ má v inventúre viac riadkov; zadajte kód EAN."};
 inline constexpr CText TillNoGoods{"Chýba názov aj kód EAN tovaru."};
 inline constexpr CText TillQuantityNotFigure{"Množstvo „%1“ nie je číslo."};
+inline constexpr CText TillSumTooLarge{"Súčet predaného množstva tovaru „%1“ by bol väčší ako "
+                                       "najväčšie číslo, ktoré sa dá uložiť."};
 inline constexpr CText TillNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny predaj."};
 inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
                                    "%2. Vynechá sa riadkov: %3."};

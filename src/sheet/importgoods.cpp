@@ -86,6 +86,14 @@ void CSkladovkaView::OnImportGoods()
     dlg.m_strSummary = Msg::PriceListSummary.arg(strName)
                            .arg(priceList.Goods().size())
                            .arg(priceList.Refused().size());
+    std::vector<int> cutLines;
+    for (const CPriceList::CGoods& goods : priceList.Goods()) {
+        if (goods.bNameCut)
+            cutLines.push_back(goods.nLine);
+    }
+    if (!cutLines.empty())
+        dlg.m_strSummary +=
+            QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(cutLines));
     if (dlg.DoModal() != IDOK)
         return;
 

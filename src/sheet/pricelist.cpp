@@ -6,6 +6,7 @@
 #include "res/messages.h"
 #include "sheet/eancode.h"
 #include "sheet/figures.h"
+#include "sheet/sheetrules.h"
 #include "sheet/tablefile.h"
 
 int CPriceList::NameColumn(const CTableFile& table)
@@ -49,10 +50,15 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
         const QString strEanText = field(row, nEan);
         const QString strPriceText = field(row, nPrice);
         const auto refuse = [&](const QString& strReason) {
-            m_refused.push_back({{strNameText, strEanText, strPriceText}, strReason, row.nLine});
+            m_refused.push_back({{ShownFileText(strNameText), ShownFileText(strEanText),
+                                  ShownFileText(strPriceText)},
+                                 strReason,
+                                 row.nLine});
         };
 
-        const QString strNazov = strNameText.trimmed();
+        // No longer than the sheet's column holds.
+        bool bCut = false;
+        const QString strNazov = CutText(strNameText.trimmed(), GoodsNameMaxChars, &bCut).trimmed();
         if (strNazov.isEmpty()) {
             refuse(Msg::PriceListNoName);
             continue;
@@ -64,7 +70,7 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
         }
         const std::optional<QString> digits = EanDigits(strEanText);
         if (!digits) {
-            refuse(Msg::PriceListEanNotDigits.arg(strEanText.trimmed()));
+            refuse(Msg::PriceListEanNotDigits.arg(ShownFileText(strEanText.trimmed())));
             continue;
         }
         if (HasEanCheckDigit(*digits) && !IsEanCheckDigitRight(*digits)) {
@@ -85,12 +91,12 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
         const QString strPrice = strPriceText.trimmed();
         const std::optional<float> cena = ParseFigureText(strPrice, true);
         if (!cena) {
-            refuse(Msg::PriceListPriceNotFigure.arg(strPrice));
+            refuse(Msg::PriceListPriceNotFigure.arg(ShownFileText(strPrice)));
             continue;
         }
         if (!digits->isEmpty())
             fileEans.insert(*digits, row.nLine);
-        m_goods.push_back({strNazov, *digits, *cena, row.nLine});
+        m_goods.push_back({strNazov, *digits, *cena, row.nLine, bCut});
     }
     return true;
 }

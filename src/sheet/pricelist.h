@@ -14,13 +14,15 @@
 class CPriceList
 {
 public:
-    // Goods a row gives: name trimmed, EAN as digits (may be empty), price or EMPTY_FIGURE.
+    // Goods a row gives: name trimmed and cut to GoodsNameMaxChars, EAN as digits (may be empty),
+    // price or EMPTY_FIGURE.
     struct CGoods
     {
         QString strNazov;
         QString strEan;
         float cenaJ = 0;
         int nLine = 0;
+        bool bNameCut = false; // the file's name was longer than a sheet row holds
     };
     // A row left out: the texts of its name, EAN and price as the file has them, and why.
     using CRefused = CTableFile::CRefusedRow;

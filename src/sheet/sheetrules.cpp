@@ -337,3 +337,41 @@ QString FoldForSearch(const QString& strText)
     }
     return folded;
 }
+
+QString CutText(const QString& strText, int nMax, bool* pbCut)
+{
+    if (pbCut)
+        *pbCut = false;
+    if (strText.size() <= nMax)
+        return strText;
+    // Counted in characters, as the column's length is.
+    qsizetype nUnits = 0;
+    for (int nChars = 0; nUnits < strText.size() && nChars < nMax; ++nChars)
+        nUnits += strText.at(nUnits).isHighSurrogate() && nUnits + 1 < strText.size() &&
+                          strText.at(nUnits + 1).isLowSurrogate()
+                      ? 2
+                      : 1;
+    if (nUnits >= strText.size())
+        return strText;
+    if (pbCut)
+        *pbCut = true;
+    return strText.left(nUnits);
+}
+
+QString ShownFileText(const QString& strText)
+{
+    bool bCut = false;
+    const QString strShown = CutText(strText, GoodsNameMaxChars, &bCut);
+    return bCut ? strShown + QChar(0x2026) : strShown;
+}
+
+QString LinesText(const std::vector<int>& lines)
+{
+    constexpr size_t kShown = 10;
+    QStringList texts;
+    for (size_t i = 0; i < lines.size() && i < kShown; ++i)
+        texts << QString::number(lines[i]);
+    if (lines.size() > kShown)
+        texts << QString(QChar(0x2026));
+    return texts.join(QStringLiteral(", "));
+}

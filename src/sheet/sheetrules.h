@@ -159,3 +159,14 @@ int RenumberUp(int nKey, int nPosition);
 // A name for a prefix match that ignores case and Slovak diacritics: its letters without
 // their marks, case-folded.
 QString FoldForSearch(const QString& strText);
+
+// The longest goods name a sheet row holds (its column is TEXT(255)), in characters.
+inline constexpr int GoodsNameMaxChars = 255;
+// A text cut to at most nMax characters, never inside a character of two UTF-16 units;
+// *pbCut tells whether anything was cut.
+QString CutText(const QString& strText, int nMax, bool* pbCut = nullptr);
+// A text of a file as a list shows it: cut to GoodsNameMaxChars with "…" where it was longer,
+// so that no line of the file, however long, slows every repaint.
+QString ShownFileText(const QString& strText);
+// The line numbers of a file as a message lists them: the first few, then "…".
+QString LinesText(const std::vector<int>& lines);

@@ -1,5 +1,7 @@
 #include "sheet/tablefile.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,8 @@
 
 #include "res/messages.h"
 #include "sheet/sheetrules.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +81,9 @@ bool CTableFile::Fail(Error error, const QString& strName)
     case Error::Unreadable:
         m_strError = Msg::FileNotReadable.arg(strName);
         break;
+    case Error::NotAFile:
+        m_strError = Msg::TableNotAFile.arg(strName);
+        break;
     case Error::TooLarge:
         m_strError = Msg::TableTooLarge.arg(strName).arg(TableMaxBytes / (1024 * 1024));
         break;
@@ -96,10 +103,24 @@ bool CTableFile::Fail(Error error, const QString& strName)
 bool CTableFile::Read(const QString& strPath)
 {
     const QString strName = QDir::toNativeSeparators(strPath);
-    QFile file(strPath);
-    if (QFileInfo(strPath).isDir() || !file.open(QIODevice::ReadOnly))
+    // Opened without waiting, then judged by what was opened: a FIFO would block the opening
+    // until a writer came, and a device or a pipe would be read without end.
+    const int fd =
+        ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(errno == ENXIO ? Error::NotAFile : Error::Unreadable, strName); // a socket
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool bFolder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return Fail(bFolder ? Error::Unreadable : Error::NotAFile, strName);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return Fail(Error::Unreadable, strName);
-    // A pipe or a device has no size: it is read up to the limit, and one byte more tells.
+    }
     if (file.size() > TableMaxBytes)
         return Fail(Error::TooLarge, strName);
     const QByteArray bytes = file.read(TableMaxBytes + 1);

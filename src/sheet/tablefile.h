@@ -32,6 +32,7 @@ public:
     {
         None,
         Unreadable, // the file cannot be opened or read
+        NotAFile,   // a FIFO, socket or device: refused before anything waits on it
         TooLarge,   // over TableMaxBytes
         Empty,      // no bytes, or nothing but blanks and empty lines
         NotATable,  // binary bytes, an unclosed quote, fewer than two or too many titles

@@ -9,6 +9,7 @@
 #include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
+#include "sheet/sheetrules.h"
 #include "sheet/tablefile.h"
 #include "sheet/tillsales.h"
 #include "store/daocommand.h"
@@ -62,6 +63,9 @@ void CSkladovkaView::OnImportTill()
                              std::move(accepted), sales.Refused());
     dlg.m_strSummary =
         Msg::TillSummary.arg(strName).arg(sales.Sales().size()).arg(sales.Refused().size());
+    if (!sales.CutLines().empty())
+        dlg.m_strSummary += QLatin1Char(' ') +
+                            Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(sales.CutLines()));
     if (dlg.DoModal() != IDOK)
         return;
 

@@ -1,5 +1,6 @@
 #include "sheet/tillsales.h"
 
+#include <cmath>
 #include <optional>
 #include <QHash>
 
@@ -30,6 +31,7 @@ bool CTillSales::Take(const CTableFile& table, const QString& strName,
     m_strError.clear();
     m_sales.clear();
     m_refused.clear();
+    m_cutLines.clear();
     const int nName = NameColumn(table);
     const int nEan = EanColumn(table);
     const int nQuantity = QuantityColumn(table);
@@ -54,9 +56,18 @@ bool CTillSales::Take(const CTableFile& table, const QString& strName,
 
     QHash<int, size_t> saleOfRow; // row -> index in m_sales
     for (const CTableFile::CRow& line : table.Rows()) {
-        const QString strNazov = nName >= 0 ? line.fields.value(nName).trimmed() : QString();
-        const QString strEan = nEan >= 0 ? line.fields.value(nEan).trimmed() : QString();
-        const QString strQuantity = line.fields.value(nQuantity).trimmed();
+        // A name is compared as long as a sheet row holds one.
+        bool bCut = false;
+        const QString strNazov =
+            nName >= 0
+                ? CutText(line.fields.value(nName).trimmed(), GoodsNameMaxChars, &bCut).trimmed()
+                : QString();
+        if (bCut)
+            m_cutLines.push_back(line.nLine);
+        const QString strEan =
+            ShownFileText(nEan >= 0 ? line.fields.value(nEan).trimmed() : QString());
+        const QString strQuantityText = line.fields.value(nQuantity).trimmed();
+        const QString strQuantity = ShownFileText(strQuantityText);
         const auto refuse = [&](const QString& strReason) {
             m_refused.push_back({{strNazov, strEan, strQuantity}, strReason, line.nLine});
         };
@@ -86,15 +97,21 @@ bool CTillSales::Take(const CTableFile& table, const QString& strName,
             continue;
         }
         const std::optional<float> quantity =
-            strQuantity.isEmpty() ? std::nullopt : ParseFigureText(strQuantity, true);
+            strQuantityText.isEmpty() ? std::nullopt : ParseFigureText(strQuantityText, true);
         if (!quantity) {
             refuse(Msg::TillQuantityNotFigure.arg(strQuantity));
             continue;
         }
         const auto found = saleOfRow.constFind(nRow);
         if (found != saleOfRow.constEnd()) {
-            // The till lists each sale: the lines of one goods add up.
-            m_sales[*found].quantity = float(double(m_sales[*found].quantity) + double(*quantity));
+            // The till lists each sale: the lines of one goods add up, as long as the sum is a
+            // figure; a line that would take it past the largest one is left out.
+            const float sum = float(double(m_sales[*found].quantity) + double(*quantity));
+            if (!std::isfinite(sum)) {
+                refuse(Msg::TillSumTooLarge.arg(m_sales[*found].strNazov));
+                continue;
+            }
+            m_sales[*found].quantity = sum;
             continue;
         }
         const CSheetRow& row = rows[size_t(nRow)];

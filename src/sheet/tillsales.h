@@ -34,6 +34,8 @@ public:
     QString ErrorText() const { return m_strError; }
     const std::vector<CSale>& Sales() const { return m_sales; }
     const std::vector<CRefused>& Refused() const { return m_refused; }
+    // The lines whose name was cut to GoodsNameMaxChars before it was compared.
+    const std::vector<int>& CutLines() const { return m_cutLines; }
 
     static int NameColumn(const CTableFile& table);
     static int EanColumn(const CTableFile& table);
@@ -43,4 +45,5 @@ private:
     QString m_strError;
     std::vector<CSale> m_sales;
     std::vector<CRefused> m_refused;
+    std::vector<int> m_cutLines;
 };

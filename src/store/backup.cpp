@@ -19,6 +19,7 @@
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
 #include "store/schema.h"
+#include "store/secrets.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ Connection OpenKeyed(const QString& strPath, bool bCreate, const QString& strPas
     const int rc = sqlite3_open_v2(QFile::encodeName(strPath).constData(), &raw, flags, nullptr);
     Connection db(raw);
     Check(db.get(), rc);
-    const QByteArray key = strPassword.toUtf8();
-    Check(db.get(), sqlite3_key(db.get(), key.constData(), int(key.size())));
+    QByteArray key = strPassword.toUtf8();
+    const int rcKey = sqlite3_key(db.get(), key.constData(), int(key.size()));
+    Secrets::Wipe(key);
+    Check(db.get(), rcKey);
     return db;
 }
 
@@ -233,25 +236,32 @@ std::vector<CFound> FindBackups(const QString& strFile)
     return found;
 }
 
-// A name of the minute that neither folder holds yet.
+// A name of the minute that neither folder holds yet, numbered above every backup of that
+// minute: the rotation orders a minute's backups by their number, so a number freed by the
+// rotation is never taken again while a newer backup holds a higher one.
 QString UniqueName(const QString& strFile, const QDateTime& now)
 {
     const QString strStem =
         BaseName(strFile) + QLatin1Char('-') + now.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
-    const QDir beside(CBackups::BesideFolder(strFile));
-    const QDir fallback(CBackups::FallbackFolder(strFile));
-    for (int n = 1;; ++n) {
-        const QString strName =
-            strStem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".mdb");
-        bool bTaken = false;
-        for (const QDir& dir : {beside, fallback}) {
-            const QString strPath = dir.filePath(strName);
-            bTaken =
-                bTaken || QFileInfo::exists(strPath) || QFileInfo::exists(strPath + kPartSuffix);
+    const QRegularExpression pattern(
+        QStringLiteral("^\\.?%1(?:-(\\d+))?\\.mdb(?:%2)?$")
+            .arg(QRegularExpression::escape(strStem), QRegularExpression::escape(kPartSuffix)));
+    int nHighest = 0;
+    for (const QString& strFolder :
+         {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
+        const QDir dir(strFolder);
+        if (!dir.exists())
+            continue;
+        for (const QString& strName :
+             dir.entryList({strStem + QStringLiteral("*"), QLatin1Char('.') + strStem + '*'},
+                           QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch m = pattern.match(strName);
+            if (m.hasMatch())
+                nHighest = qMax(nHighest, m.hasCaptured(1) ? m.captured(1).toInt() : 1);
         }
-        if (!bTaken)
-            return strName;
     }
+    const int n = nHighest + 1;
+    return strStem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".mdb");
 }
 
 // Left over by a backup that was cut short (the program killed, the power gone).

@@ -13,6 +13,7 @@
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
 #include "store/schema.h"
+#include "store/secrets.h"
 
 namespace {
 
@@ -206,8 +207,10 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
     m_db.reset(raw); // closed with its handle even when the opening failed
     Check(rc);
     sqlite3_extended_result_codes(m_db.get(), 1);
-    const QByteArray key = KeyOf(strConnect);
-    Check(sqlite3_key(m_db.get(), key.constData(), key.size()));
+    QByteArray key = KeyOf(strConnect);
+    const int rcKey = sqlite3_key(m_db.get(), key.constData(), int(key.size()));
+    Secrets::Wipe(key); // the library keeps its own copy
+    Check(rcKey);
     // Nothing is written until the file proved to be ours: a foreign or wrongly keyed file
     // stays byte for byte as it was. Neither pragma writes.
     if (bExclusive)
@@ -239,6 +242,37 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
           {"skladovka_text", TextFunction}})
         Check(sqlite3_create_function_v2(m_db.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                          nullptr, fn, nullptr, nullptr, nullptr));
+}
+
+QStringList CDaoDatabase::Columns(const char* table)
+{
+    // The table's name is one of the schema's, never a text from outside.
+    const QByteArray sql = QByteArray("PRAGMA table_info(") + table + ')';
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db.get(), sql.constData(), int(sql.size()), &raw, nullptr);
+    const StatementPtr stmt(raw);
+    Check(rc);
+    QStringList columns;
+    while (Check(sqlite3_step(stmt.get())) == SQLITE_ROW)
+        columns << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1)));
+    return columns;
+}
+
+bool CDaoDatabase::IsWhole()
+{
+    // Every page of every table and index is read, and with it checked against the key: a
+    // page changed on the disk fails SQLCipher's check here rather than at some later read.
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(m_db.get(), "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    const StatementPtr stmt(raw);
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW)
+        return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    return text && qstrcmp(text, "ok") == 0;
 }
 
 void CDaoDatabase::Close()
@@ -394,12 +428,24 @@ void CDaoDatabase::KeepQueryInfo(const QByteArray& sql, std::shared_ptr<const CD
     m_cache[sql].info = std::move(info);
 }
 
+void CDaoDatabase::RefuseNewPath(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    if (info.exists())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(info.fileName()),
+                            QStringLiteral("file exists: ") + strPath);
+    // SQLite says only that it can't open the file: the folder that is not there is named.
+    if (!QFileInfo(info.absolutePath()).isDir())
+        throw CDaoException(SQLITE_CANTOPEN,
+                            Msg::NewFileNoFolder.arg(QDir::toNativeSeparators(strPath),
+                                                     QDir::toNativeSeparators(info.absolutePath())),
+                            QStringLiteral("no folder for: ") + strPath);
+}
+
 void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword,
                               const std::vector<QString>& statements)
 {
-    if (QFileInfo::exists(strPath))
-        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
-                            QStringLiteral("file exists: ") + strPath);
+    RefuseNewPath(strPath);
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -417,8 +463,10 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
             fail(code, QString::fromUtf8(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code)));
     };
     check(rc);
-    const QByteArray key = KeyOf(ConnectText(strPassword));
-    check(sqlite3_key(db.get(), key.constData(), key.size()));
+    QByteArray key = KeyOf(ConnectText(strPassword));
+    const int rcKey = sqlite3_key(db.get(), key.constData(), int(key.size()));
+    Secrets::Wipe(key);
+    check(rcKey);
     QByteArray script = "BEGIN;";
     for (const QString& statement : statements)
         script += statement.toUtf8() + ';';
@@ -434,9 +482,7 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
 void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword,
                               const std::vector<QString>& statements)
 {
-    if (QFileInfo::exists(strPath))
-        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
-                            QStringLiteral("file exists: ") + strPath);
+    RefuseNewPath(strPath);
     CDaoDatabase made;
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
@@ -446,8 +492,10 @@ void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword
     try {
         made.Check(rc);
         sqlite3_extended_result_codes(made.m_db.get(), 1);
-        const QByteArray key = KeyOf(ConnectText(strPassword));
-        made.Check(sqlite3_key(made.m_db.get(), key.constData(), key.size()));
+        QByteArray key = KeyOf(ConnectText(strPassword));
+        const int rcKey = sqlite3_key(made.m_db.get(), key.constData(), int(key.size()));
+        Secrets::Wipe(key);
+        made.Check(rcKey);
         made.ExecRaw("PRAGMA locking_mode=EXCLUSIVE");
         made.BeginTrans();
         for (const QString& statement : statements)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     // The file could not be opened for writing (read-only file or no right to write).
     bool IsReadOnly() const;
 
+    // The columns of a table of the schema (none when there is no such table).
+    QStringList Columns(const char* table);
+    // Whether every page of the file reads back whole (no page damaged or changed).
+    bool IsWhole();
+
     // Executes one statement; an error is raised, never ignored (dbFailOnError).
     void Execute(const QString& strSql);
 
@@ -106,6 +112,8 @@ private:
     // when the CDaoStatement that holds it ends.
     StatementPtr AcquireStatement(const QByteArray& sql);
     void ReleaseStatement(const QByteArray& sql, StatementPtr stmt) noexcept;
+    // A new file's path must be free and its folder there.
+    static void RefuseNewPath(const QString& strPath);
     void OpenFile(const QString& strPath, int flags, bool bExclusive, const QString& strConnect);
     [[noreturn]] void Throw(int rc) const;
     void ExecRaw(const char* sql);

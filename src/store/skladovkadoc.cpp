@@ -19,6 +19,7 @@
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/secrets.h"
 #include "store/uiservices.h"
 
 namespace {
@@ -30,6 +31,49 @@ bool RefuseSaveAs(const QString& strTarget, const QString& strWhy, const QString
                                         QDir::toNativeSeparators(strKept)),
                   MB_ICONEXCLAMATION);
     return false;
+}
+
+// Why the file open on db can't be taken, found by reading alone; empty when it can. Runs before
+// anything is written to it: no upgrade, no backup.
+QString Refusal(CDaoDatabase& db, const QString& strFile)
+{
+    const QString strName = QDir::toNativeSeparators(strFile);
+    struct CTable
+    {
+        const char* name;
+        std::initializer_list<const char*> columns;
+    };
+    // The columns every file has had; the structure upgrade adds the others.
+    const CTable tables[] = {
+        {Schema::Harok,
+         {Schema::Id, Schema::IdSkladovka, Schema::IdTovaru, Schema::NazovTovaru, Schema::CenaJ,
+          Schema::Pocitadlo, Schema::StartKs, Schema::StartCena, Schema::PrijemKs,
+          Schema::PrijemCena, Schema::KoniecKs, Schema::KoniecCena, Schema::PredaneKs,
+          Schema::PredaneCena}},
+        {Schema::Skladovka, {Schema::Id, Schema::Datum}},
+    };
+    for (const CTable& table : tables) {
+        const QStringList columns = db.Columns(table.name);
+        if (columns.isEmpty())
+            return Msg::ForeignTables.arg(strName, QLatin1String(table.name));
+        for (const char* column : table.columns) {
+            if (!columns.contains(QLatin1String(column), Qt::CaseInsensitive))
+                return Msg::LacksColumns.arg(strName, QLatin1String(table.name),
+                                             QLatin1String(column));
+        }
+    }
+    if (!db.IsWhole())
+        return Msg::FileDamaged.arg(strName,
+                                    QDir::toNativeSeparators(CBackups::BesideFolder(strFile)));
+    return QString();
+}
+
+// What a killed restore left beside the file: the copy it had not yet renamed over it.
+void RemoveRestoreLeftover(const QString& strFile)
+{
+    const QFileInfo file(strFile);
+    QFile::remove(file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() +
+                                              QStringLiteral(".obnova")));
 }
 
 } // namespace
@@ -123,6 +167,15 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
     return false;
 }
 
+bool CSkladovkaDoc::OpenForReading(const QString& strPath)
+{
+    m_bReadingOnly = true;
+    const bool bOpened = OnOpenDocument(strPath);
+    if (!bOpened)
+        m_bReadingOnly = false;
+    return bOpened;
+}
+
 void CSkladovkaDoc::RegisterDaoEngine()
 {
     // No engine to register on this platform: only the profile value is kept.
@@ -145,20 +198,40 @@ void CSkladovkaDoc::CloseDatabase() noexcept
     m_pBackupWriter.reset();
     m_pRecordset.reset();
     m_database.Close();
+    m_pReadingCopy.reset();
     m_bOpen = false;
 }
 
 bool CSkladovkaDoc::OpenDatabase()
 {
-    const QString strConnect = CDaoDatabase::ConnectText(Password());
+    QString strPassword = Password();
+    QString strConnect = CDaoDatabase::ConnectText(strPassword);
+    Secrets::Wipe(strPassword);
     CWaitCursor wait;
     // The new file is opened on a connection of its own; the document switches over only once
     // it has opened, so a file that fails leaves what was open as it was.
     CDaoDatabase fresh;
+    QString strRefusal;
     try {
-        fresh.Open(m_strFilePath, true, false, strConnect);
+        try {
+            fresh.Open(m_strFilePath, true, m_bReadingOnly, strConnect);
+        } catch (const CDaoException& e) {
+            // A write cut short left a journal that only a writer can roll back: the file
+            // and its journal are read in a private copy, as the next opening will see them.
+            const QString strJournal = m_strFilePath + QStringLiteral("-journal");
+            if (!m_bReadingOnly || (e.Code() & 0xff) != SQLITE_READONLY ||
+                QFileInfo(strJournal).size() == 0)
+                throw;
+            OpenRolledBackCopy(fresh, strConnect);
+        }
+        strRefusal = Refusal(fresh, m_strFilePath);
     } catch (const CDaoException& e) {
-        AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
+        strRefusal = e.Description();
+    }
+    Secrets::Wipe(strConnect);
+    if (!strRefusal.isEmpty()) {
+        fresh.Close();
+        AfxMessageBox(strRefusal, MB_ICONEXCLAMATION);
         return false;
     }
     // Set the open database aside: its record set goes back to it if the new one fails.
@@ -173,7 +246,9 @@ bool CSkladovkaDoc::OpenDatabase()
     if (OpenRecordset()) {
         pPrevious.reset();
         fresh.Close(); // the database that was open before
-        if (!m_bOpeningBackup) {
+        if (!m_bOpeningBackup && !m_bReadingOnly) {
+            if (!m_bRestoring)
+                RemoveRestoreLeftover(m_strFilePath);
             BackupOfTheDay();
             CompleteBackup();
             // The next backup's file is made ready once the window shows this one.
@@ -195,8 +270,9 @@ bool CSkladovkaDoc::OpenRecordset()
     m_pRecordset = std::make_unique<CDaoRecordset>(&m_database);
     try {
         m_pRecordset->Open(dbOpenDynaset, m_strSql);
-        if (!m_pRecordset->CanUpdate())
-            AfxMessageBox(Msg::NotWritable);
+        // Reading for a command needs no word about it.
+        if (!m_pRecordset->CanUpdate() && !m_bReadingOnly)
+            AfxMessageBox(Msg::NotWritable.arg(QDir::toNativeSeparators(m_strFilePath)));
     } catch (const CDaoException&) {
         // Not a stocktaking database: the file is let go as well, so it is not held locked.
         m_pRecordset.reset();
@@ -221,6 +297,13 @@ bool CSkladovkaDoc::OpenRecordset()
 
 void CSkladovkaDoc::UpgradeSchema()
 {
+    if (m_bReadingOnly) {
+        // The file itself is only read: an older one is upgraded in a private copy.
+        if (!HasColumn(Schema::Skladovka, Schema::mena) || !HasColumn(Schema::Harok, Schema::ean) ||
+            !HasColumn(Schema::Harok, Schema::pokladna))
+            UpgradeReadingCopy();
+        return;
+    }
     if (m_database.IsReadOnly()) {
         // A read-only file can only be looked at: adding columns would fail on the first one.
         AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
@@ -239,6 +322,52 @@ void CSkladovkaDoc::UpgradeSchema()
     AddColumnIfMissing(Schema::Harok, Schema::pokladna, Schema::pokladnaType,
                        Schema::pokladnaDefault);
     transaction.Commit();
+}
+
+void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)
+{
+    auto pCopy = std::make_unique<QTemporaryDir>();
+    if (!pCopy->isValid())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::DatabaseCantOpen, pCopy->errorString());
+    const QString strCopy = pCopy->filePath(QFileInfo(m_strFilePath).fileName());
+    const QString strJournal = QStringLiteral("-journal");
+    if (!QFile::copy(m_strFilePath, strCopy) ||
+        !QFile::copy(m_strFilePath + strJournal, strCopy + strJournal))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::DatabaseCantOpen,
+                            QStringLiteral("no copy of ") + m_strFilePath);
+    // Opened for writing: the copy's journal is rolled back into the copy.
+    db.Open(strCopy, true, false, strConnect);
+    db.Execute(QStringLiteral("PRAGMA query_only=1"));
+    m_pReadingCopy = std::move(pCopy);
+}
+
+void CSkladovkaDoc::UpgradeReadingCopy()
+{
+    auto pCopy = std::make_unique<QTemporaryDir>();
+    if (!pCopy->isValid())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::DatabaseCantOpen, pCopy->errorString());
+    const QString strCopy = pCopy->filePath(QFileInfo(m_strFilePath).fileName());
+    // Copied through the connection's own shared lock: no writer can come between.
+    CBackups::CopyDatabase(m_database.GetName(), strCopy, Password());
+    QString strPassword = Password();
+    QString strConnect = CDaoDatabase::ConnectText(strPassword);
+    Secrets::Wipe(strPassword);
+    try {
+        m_database.Open(strCopy, true, false, strConnect);
+    } catch (...) {
+        Secrets::Wipe(strConnect);
+        throw;
+    }
+    Secrets::Wipe(strConnect);
+    m_pReadingCopy = std::move(pCopy);
+    CDaoTransaction transaction(m_database);
+    AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
+    AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
+    AddColumnIfMissing(Schema::Harok, Schema::pokladna, Schema::pokladnaType,
+                       Schema::pokladnaDefault);
+    transaction.Commit();
+    // Read as the file would be: nothing is written to the copy either.
+    m_database.Execute(QStringLiteral("PRAGMA query_only=1"));
 }
 
 bool CSkladovkaDoc::HasColumn(const char* table, const char* column)
@@ -398,7 +527,7 @@ bool CSkladovkaDoc::BackupBefore(const QString& strCommand)
     // The copy of a backup on show is never backed up; the file opened instead of it is.
     const bool bShowsCopy = m_pBackupCopy && QFileInfo(m_database.GetName()).absolutePath() ==
                                                  QDir(m_pBackupCopy->path()).absolutePath();
-    if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup)
+    if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup || m_bReadingOnly)
         return false;
     CompleteBackup();
     const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
@@ -432,7 +561,7 @@ void CSkladovkaDoc::CompleteBackup()
 
 void CSkladovkaDoc::PrepareBackup()
 {
-    if (!m_bOpen || IsBackupView() || m_bOpeningBackup || !m_database.IsOpen())
+    if (!m_bOpen || IsBackupView() || m_bOpeningBackup || m_bReadingOnly || !m_database.IsOpen())
         return;
     const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
     if (!m_pBackupWriter || m_pBackupWriter->File() != strFile)
@@ -524,8 +653,12 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
         return false;
     }
     // The file itself is opened again (a backup was on show) and backed up, so the restore can
-    // be undone; without that backup nothing is replaced.
-    if (IsBackupView() && !OnOpenDocument(strFile)) {
+    // be undone; without that backup nothing is replaced. The copy staged beside it is no
+    // leftover for that opening.
+    m_bRestoring = true;
+    const bool bReopened = !IsBackupView() || OnOpenDocument(strFile);
+    m_bRestoring = false;
+    if (!bReopened) {
         QFile::remove(strStaged);
         return false;
     }

@@ -33,6 +33,10 @@ public:
     // The last OnOpenDocument refused the file before trying to open it (type, missing, not a
     // file, unreadable), as against a file that failed to open as a database.
     bool WasRefused() const { return m_bRefused; }
+    // Opens a file for a command that only reads it (print, export): it is opened read-only,
+    // no backup is made and nothing is written to it; an older file is upgraded in a private
+    // copy. While another process holds the file, it is refused as in use.
+    bool OpenForReading(const QString& strPath);
     void SetPathName(const QString& strPath, bool bAddToRecentList = true);
     bool OnSaveDocument(const QString& strPath);
     void OnCloseDocument();
@@ -99,6 +103,8 @@ private:
     // Save As may not replace a file another program holds open, nor a FIFO or device.
     bool CanReplace(const QString& strTarget);
     bool HasColumn(const char* table, const char* column);
+    void UpgradeReadingCopy();
+    void OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect);
     // The backup at the first opening of a file each day (not of a backup shown).
     void BackupOfTheDay();
     void PrepareBackup();
@@ -115,4 +121,8 @@ private:
     std::unique_ptr<CBackupWriter> m_pBackupWriter;
     bool m_bOpeningBackup = false;
     bool m_bBackedUpAtOpening = false;
+    bool m_bRestoring = false;
+    // Opened by OpenForReading, and the folder of the upgraded copy read instead of the file.
+    bool m_bReadingOnly = false;
+    std::unique_ptr<QTemporaryDir> m_pReadingCopy;
 };

@@ -18,6 +18,7 @@
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/numericlocale.h"
+#include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "ui/skladovkaapp.h"
 
@@ -311,6 +312,8 @@ bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
 
 int RunProgram(int argc, char** argv)
 {
+    // Before anything reads the key: a crash must not write it to a core file.
+    Secrets::NoCoreDumps();
     // The reader of an older Jet file, started by the import itself: before anything else.
     if (argc == 4 && std::strcmp(argv[1], "--jet-reader") == 0)
         RunJetReader(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));

@@ -1,9 +1,10 @@
 // Crash trials: a child process runs one command that writes many records on a 20,000-row file
 // and is killed with SIGKILL at a random moment of it. After each kill the file must open, pass
 // PRAGMA integrity_check and hold each stocktaking wholly as before the command or wholly as
-// after it. The moments are drawn from the measured duration of an uninterrupted run, so a slow
-// (sanitizer) build is cut as often midway as a fast one. SKLADOVKA_CRASH_TRIALS sets the number
-// of trials per command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
+// after it; what a killed restore left beside the file is gone once the file is opened again. The
+// moments are drawn from the measured duration of an uninterrupted run, so a slow (sanitizer) build
+// is cut as often midway as a fast one. SKLADOVKA_CRASH_TRIALS sets the number of trials per
+// command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
 #include <QtTest>
 
 #include <QDir>
@@ -112,7 +113,7 @@ private slots:
 
         // Each command its own moments from the one seed; qHash would differ between runs.
         QRandomGenerator random(m_nSeed ^ quint32(qChecksum(command.toLatin1())) << 16);
-        int nBefore = 0, nAfter = 0, nLate = 0;
+        int nBefore = 0, nAfter = 0, nLate = 0, nLeftovers = 0;
         for (int nTrial = 0; nTrial < m_nTrials; ++nTrial) {
             FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
             QDir(strBackups).removeRecursively();
@@ -132,8 +133,16 @@ private slots:
                                          .arg(command)
                                          .arg(nTrial)
                                          .arg(nDelay);
+            // A restore cut short may leave its copy beside the file; the next opening of the
+            // file (reading its state opens it as the program does) removes it.
+            const QFileInfo file(strPath);
+            const QString strLeftover = file.absoluteDir().filePath(
+                QLatin1Char('.') + file.fileName() + QStringLiteral(".obnova"));
+            if (QFile::exists(strLeftover))
+                ++nLeftovers;
             const CState source = FaultFiles::ReadState(strPath, strError);
             QVERIFY2(strError.isEmpty(), qPrintable(strWhere + QStringLiteral(": ") + strError));
+            QVERIFY2(!QFile::exists(strLeftover), qPrintable(strWhere));
             CState now = source;
             bool bDone = false;
             if (target) {
@@ -175,6 +184,9 @@ private slots:
               "after "
               "the child had ended",
               qPrintable(command), m_nTrials, nDuration, nBefore, nAfter, nLate);
+        if (nLeftovers > 0)
+            qInfo("%s: %d trials left the restore's copy, removed at the next opening",
+                  qPrintable(command), nLeftovers);
     }
 };
 

@@ -910,7 +910,8 @@ void WriteFile(const QString& strPath, const QByteArray& bytes)
 void CTestReport::printPdfDamagedPage()
 {
     // Rows on many pages of the file; one page in the middle overwritten, so that its check of
-    // the cipher fails when the sheet is read.
+    // the cipher fails: the opening reads every page and names the damaged file, and nothing is
+    // printed.
     const QString strDb = MakeDatabase(QStringLiteral("damaged.mdb"), 600, QStringLiteral("Obchod"),
                                        QStringLiteral(" s dlhším názvom na viac strán súboru"));
     const qint64 nPageSize = 1024;
@@ -932,9 +933,11 @@ void CTestReport::printPdfDamagedPage()
         const QStringList before = OtherFiles(strDir, {QStringLiteral("damaged.pdf")});
         m_messages.Clear();
         QCOMPARE(PrintReportToPdf(strPdf, strDb), 1);
-        QCOMPARE(m_messages.Count(), 1);
-        QVERIFY2(m_messages.LastText().contains(QStringLiteral("poškodený")),
-                 qPrintable(m_messages.LastText()));
+        QCOMPARE(m_messages.Count(), 2);
+        const QString strDamaged = m_messages.Texts().constFirst();
+        QVERIFY2(strDamaged.contains(QStringLiteral("poškodený")) &&
+                     strDamaged.contains(QDir::toNativeSeparators(strDb)),
+                 qPrintable(strDamaged));
         QCOMPARE(m_messages.LastType() & MB_ICONMASK, unsigned(MB_ICONSTOP));
         if (bExisting)
             QCOMPARE(FileBytes(strPdf), GoodPdf());

@@ -4,15 +4,19 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetrules.h"
 #include "sheet/tablefile.h"
 #include "store/cmdui.h"
 #include "ui/cdialog.h"
@@ -144,6 +148,8 @@ private slots:
     void fullKeysAreRenumbered();
     void emptySheet();
     void largestFile();
+    void longNameCutInPreview();
+    void fifoRefusedUnopened();
 };
 
 void CTestImportGoods::init()
@@ -407,6 +413,62 @@ void CTestImportGoods::largestFile()
                  .toString(),
              QStringLiteral("Tovar %1").arg(TableMaxRows));
     QCOMPARE(file.view->m_listRows->GetItemCount(), TableMaxRows + 3);
+}
+
+// A 10 MB name is shown and stored cut to what a row holds, and the preview says so.
+void CTestImportGoods::longNameCutInPreview()
+{
+    CMessageRecorder messages;
+    SheetTest::COpenedView file(MakeFile());
+    UiTest::SetNextFileAnswer(
+        WriteCsv("Názov;Cena\nRum;1\n" + QByteArray(10 * 1024 * 1024, 'x') + ";2\n"));
+    QStringList accepted;
+    QString strSummary;
+    CModalHook hook([&](CDialog* pDialog) {
+        auto* pPreview = qobject_cast<CDialogImportPreview*>(pDialog);
+        QVERIFY(pPreview);
+        accepted = ListLines(pPreview->m_listAccepted);
+        strSummary = pPreview->Item<QLabel>(IDC_IMPORT_SUMMARY)->text();
+        UiTest::Press(pDialog, IDC_OK);
+    });
+    file.view->OnImportGoods();
+    QCOMPARE(hook.Count(), 1);
+    QCOMPARE(messages.Count(), 0);
+    const QString strCut(GoodsNameMaxChars, QLatin1Char('x'));
+    QCOMPARE(accepted, (QStringList{QStringLiteral("2|Rum||1"),
+                                    QStringLiteral("3|") + strCut + QStringLiteral("||2")}));
+    QVERIFY2(strSummary.contains(Msg::NamesCut.arg(GoodsNameMaxChars).arg(3)),
+             qPrintable(strSummary));
+    const QStringList rows = SheetRows(file, 2);
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.last().section(QLatin1Char('|'), 1, 1), strCut);
+}
+
+// A FIFO chosen as the price list is refused at once with its name; nothing waits on it.
+void CTestImportGoods::fifoRefusedUnopened()
+{
+    CMessageRecorder messages;
+    SheetTest::COpenedView file(MakeFile());
+    const QStringList before = SheetRows(file, 2);
+    const QString strFifo = TestDb::TempDir() + QStringLiteral("/cennik.fifo");
+    QFile::remove(strFifo);
+    QCOMPARE(mkfifo(QFile::encodeName(strFifo).constData(), 0600), 0);
+    UiTest::SetNextFileAnswer(strFifo);
+    // Should the opening wait, a writer that comes late ends the wait with a table, so the test
+    // fails instead of hanging.
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("sleep 10; printf 'Názov;Cena\\nRum;1\\n' > '%1'").arg(strFifo)});
+    CModalHook hook([](CDialog* pDialog) { UiTest::PressCancel(pDialog); });
+    file.view->OnImportGoods();
+    QCOMPARE(hook.Count(), 0);
+    QCOMPARE(messages.Texts(),
+             QStringList{Msg::TableNotAFile.arg(QDir::toNativeSeparators(strFifo))});
+    QCOMPARE(SheetRows(file, 2), before);
+    writer.kill();
+    writer.waitForFinished();
+    QFile::remove(strFifo);
 }
 
 SKLADOVKA_TEST_MAIN(CTestImportGoods)

@@ -9,6 +9,7 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/tablefile.h"
@@ -85,6 +86,19 @@ private slots:
                            "R 5 Chýba názov aj kód EAN tovaru."};
         QTest::newRow("an EAN wins over the name beside it")
             << QByteArray("Názov\tEAN\tPočet\nRum\t8586000160019\t7\n") << QStringList{"S 1 7"};
+        // Two sales of the largest figure would sum to infinity: the line that would is left out.
+        QTest::newRow("a sum past the largest figure")
+            << QByteArray("Názov;Množstvo\nRum;3,4e38\nRum;3,4e38\nRum;1\nRum;-3,4e38\n")
+            << QStringList{QStringLiteral("S 2 0"),
+                           QStringLiteral("R 3 ") + Msg::TillSumTooLarge.arg("Rum")};
+        // A name is compared as long as a row holds one; a long code is shown cut.
+        QTest::newRow("names cut to what a row holds")
+            << QByteArray(QByteArray("Názov;EAN;Množstvo\n") + QByteArray(300, 'A') + ";;2\n;" +
+                          QByteArray(1000, '9') + ";1\n")
+            << QStringList{"S 5 2",
+                           "R 3 " + Msg::TillEanNotInSheet.arg(QString(255, QLatin1Char('9')) +
+                                                               QChar(0x2026)),
+                           "C 2"};
         QTest::newRow("no quantity column: the file is refused")
             << QByteArray("Názov;Cena\nPivo;2\n") << QStringList{"E"};
     }
@@ -94,7 +108,8 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(QStringList, expected);
         const std::vector<CSheetRow> rows = {Goods(1, "Pivo", "8586000160019"), Goods(2, "Rum", ""),
-                                             Goods(3, "Gin", ""), Goods(4, "Gin", "")};
+                                             Goods(3, "Gin", ""), Goods(4, "Gin", ""),
+                                             Goods(5, QString(255, QLatin1Char('A')), "")};
         CTableFile table;
         QVERIFY2(table.ReadBytes(csv, QStringLiteral("pokladna.csv")),
                  qPrintable(table.ErrorText()));
@@ -108,6 +123,8 @@ private slots:
             lines << QStringLiteral("S %1 %2").arg(sale.nRowId).arg(double(sale.quantity));
         for (const CTillSales::CRefused& line : sales.Refused())
             lines << QStringLiteral("R %1 %2").arg(line.nLine).arg(line.strReason);
+        for (int nLine : sales.CutLines())
+            lines << QStringLiteral("C %1").arg(nLine);
         QCOMPARE(lines, expected);
     }
 

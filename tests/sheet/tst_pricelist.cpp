@@ -1,6 +1,7 @@
 // Goods from a price list: real CSV files in each encoding and with each separator, titles in
 // Slovak or English in any order, and every reason a row is left out.
 #include "sheet/pricelist.h"
+#include "sheet/sheetrules.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -9,6 +10,7 @@
 
 #include "common/testdb.h"
 #include "common/testmain.h"
+#include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/tablefile.h"
 
@@ -35,6 +37,8 @@ private slots:
     void refusedRows_data();
     void refusedRows();
     void noNameColumn();
+    void longNames_data();
+    void longNames();
 
 private:
     QString Write(const QByteArray& bytes);
@@ -193,6 +197,45 @@ void CTestPriceList::refusedRows()
     QCOMPARE(refused.nLine, 4);
     // The texts of the row as the file has them.
     QCOMPARE(refused.texts.join(QLatin1Char(';')), QString(row).remove(QLatin1Char('"')));
+}
+
+void CTestPriceList::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    const QString a255(GoodsNameMaxChars, QLatin1Char('a'));
+    QString emoji;
+    for (int i = 0; i < 300; ++i)
+        emoji += QString::fromUcs4(U"\U0001F37A", 1);
+    QTest::newRow("as long as a row holds") << a255 << a255;
+    QTest::newRow("one character more") << a255 + QLatin1Char('b') << a255;
+    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, QLatin1Char('a')) << a255;
+    // Characters of two UTF-16 units count once and are never split.
+    QTest::newRow("characters beyond the basic plane")
+        << emoji << emoji.left(2 * GoodsNameMaxChars);
+    QTest::newRow("cut at a blank") << QString(254, QLatin1Char('a')) + QStringLiteral(" bbb")
+                                    << QString(254, QLatin1Char('a'));
+}
+
+void CTestPriceList::longNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    CPriceList list;
+    const QString strLongEan(1000, QLatin1Char('x'));
+    QVERIFY(Take((QStringLiteral("Názov;EAN;Cena\n") + name + QStringLiteral(";;1,5\nRum;") +
+                  strLongEan + QStringLiteral(";2\n"))
+                     .toUtf8(),
+                 list));
+    QCOMPARE(int(list.Goods().size()), 1);
+    QCOMPARE(list.Goods().front().strNazov, stored);
+    QCOMPARE(list.Goods().front().bNameCut, name != stored);
+    QCOMPARE(list.Goods().front().cenaJ, 1.5f);
+    // A refused row shows its long texts cut, with a mark.
+    QCOMPARE(int(list.Refused().size()), 1);
+    const QString strShown = strLongEan.left(GoodsNameMaxChars) + QChar(0x2026);
+    QCOMPARE(list.Refused().front().texts.at(1), strShown);
+    QCOMPARE(list.Refused().front().strReason, Msg::PriceListEanNotDigits.arg(strShown));
 }
 
 void CTestPriceList::noNameColumn()

@@ -8,9 +8,15 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/testdb.h"
 #include "common/testmain.h"
+#include "res/messages.h"
 
 Q_DECLARE_METATYPE(CTableFile::Encoding)
 Q_DECLARE_METATYPE(CTableFile::Error)
@@ -29,6 +35,8 @@ private slots:
     void findColumn_data();
     void findColumn();
     void unreadableFiles();
+    void notRegularFiles_data();
+    void notRegularFiles();
     void anyBytesAreSafe();
 
 private:
@@ -253,6 +261,68 @@ void CTestTableFile::unreadableFiles()
     QVERIFY(!table.ReadBytes(QByteArray(int(TableMaxBytes) + 1, 'a'), QStringLiteral("big.csv")));
     QCOMPARE(table.GetError(), CTableFile::Error::TooLarge);
     QVERIFY(table.ErrorText().contains(QStringLiteral("big.csv")));
+}
+
+void CTestTableFile::notRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("link to a FIFO") << "link";
+    QTest::newRow("device without end") << "device";
+    QTest::newRow("socket") << "socket";
+}
+
+void CTestTableFile::notRegularFiles()
+{
+    QFETCH(QString, kind);
+    QString strPath = m_dir.filePath(kind + QStringLiteral(".csv"));
+    QFile::remove(strPath);
+    const QByteArray path = QFile::encodeName(strPath);
+    int nSocket = -1;
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("link")) {
+        const QString strFifo = m_dir.filePath(kind + QStringLiteral(".fifo"));
+        QFile::remove(strFifo);
+        QCOMPARE(mkfifo(QFile::encodeName(strFifo).constData(), 0600), 0);
+        if (kind == QLatin1String("fifo"))
+            strPath = strFifo;
+        else
+            QVERIFY(QFile::link(strFifo, strPath));
+    } else if (kind == QLatin1String("device")) {
+        strPath = QStringLiteral("/dev/zero");
+    } else {
+        nSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, path.constData());
+        QCOMPARE(::bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    // In a child that a watchdog ends: an opening that waits would never return.
+    int report[2];
+    QCOMPARE(pipe(report), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(20);
+        CTableFile table;
+        const bool bRead = table.Read(strPath);
+        const QByteArray text = (table.GetError() == CTableFile::Error::NotAFile && !bRead)
+                                    ? table.ErrorText().toUtf8()
+                                    : QByteArray("read or refused otherwise");
+        (void)!write(report[1], text.constData(), size_t(text.size()));
+        _exit(0);
+    }
+    ::close(report[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    ::close(report[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (nSocket >= 0)
+        ::close(nSocket);
+    QVERIFY2(WIFEXITED(status), "the reading waited on the file");
+    QCOMPARE(QString::fromUtf8(text), Msg::TableNotAFile.arg(QDir::toNativeSeparators(strPath)));
 }
 
 void CTestTableFile::anyBytesAreSafe()

@@ -96,6 +96,8 @@ private slots:
     void namesUniqueWithinMinute();
     void keepsTheNewest_data();
     void keepsTheNewest();
+    void keepsTheNewestWithinMinute_data();
+    void keepsTheNewestWithinMinute();
     void fallsBackToDataFolder();
     void failureLeavesNothing();
     void leftoversRemovedAndIgnored();
@@ -240,6 +242,33 @@ void TestBackup::keepsTheNewest()
     QCOMPARE(CBackups::Files(file).size(), kept);
     if (kept > 1)
         QCOMPARE(QFileInfo(CBackups::Files(file).first()).fileName(), all.first());
+}
+
+void TestBackup::keepsTheNewestWithinMinute_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::newRow("keep 1") << 1;
+    QTest::newRow("keep 2") << 2;
+    QTest::newRow("keep 20") << 20;
+}
+
+void TestBackup::keepsTheNewestWithinMinute()
+{
+    QFETCH(int, keep);
+    QSettings().setValue("backup/keep", keep);
+    const QString file = MakeFile(QStringLiteral("minute"));
+    // 30 backups in one minute, most of them in the same second.
+    for (int i = 1; i <= 30; ++i) {
+        const QString backup = Backup(file, QString::number(i), kNow.addSecs(i / 10));
+        QCOMPARE(CBackups::Files(file).constFirst(), backup);
+    }
+    QStringList commands;
+    QStringList expected;
+    for (const CBackups::CEntry& entry : CBackups::List(file, TestDb::Password()))
+        commands << entry.strCommand;
+    for (int i = 30; i > 30 - keep; --i)
+        expected << QString::number(i);
+    QCOMPARE(commands, expected);
 }
 
 void TestBackup::fallsBackToDataFolder()

@@ -34,8 +34,8 @@ bool IsRoot()
     return geteuid() == 0;
 }
 
-// The bytes of a regular file; for anything else what it is, without opening it (a FIFO would
-// wait for a writer).
+// The bytes and the time of change of a regular file; for anything else what it is, without
+// opening it (a FIFO would wait for a writer).
 QByteArray Contents(const QString& path)
 {
     struct stat st;
@@ -47,7 +47,9 @@ QByteArray Contents(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) // no read permission: its size and mode stand in
         return "<unreadable " + QByteArray::number(qint64(st.st_size)) + ' ' +
                QByteArray::number(st.st_mode, 8) + '>';
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) + ' ' +
+           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec));
 }
 
 // A valid file of some pages: the sheet rows are spread over many pages.
@@ -128,8 +130,8 @@ private slots:
     void opening_data()
     {
         // kind: how the file is made; bytes: its contents for "bytes"; message: the one message
-        // of the opening, {path} and {name} standing for the file's; outcome: "refused",
-        // "read-only" (opens, every write fails) or "damaged" (opens, reading its rows fails).
+        // of the opening, {path} and {name} standing for the file's, {backups} for its backup
+        // folder; outcome: "refused" or "read-only" (opens, every write fails).
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
@@ -137,6 +139,7 @@ private slots:
         const QString path = QStringLiteral("{path}");
         const QString notOurs = Msg::NotADatabase;
         const QString corrupt = Msg::DatabaseCorrupt;
+        const QString damaged = Msg::FileDamaged.arg(path, QStringLiteral("{backups}"));
         const QByteArray valid = ValidFile();
         QVERIFY(valid.size() >= 8 * kPage);
         QByteArray random(3 * kPage, '\0');
@@ -156,18 +159,23 @@ private slots:
         QTest::newRow("truncated by the last page")
             << "bytes" << valid.left(valid.size() - kPage) << corrupt << "refused";
         QTest::newRow("flipped byte, first page") << "bytes" << Flipped(0) << notOurs << "refused";
-        // A page that the opening does not read is found damaged when it is read.
-        QTest::newRow("flipped byte, middle page") << "bytes" << Flipped(1) << ""
-                                                   << "damaged";
-        QTest::newRow("flipped byte, last page") << "bytes" << Flipped(-1) << ""
-                                                 << "damaged";
+        // A page that the opening would not need is read and checked too.
+        QTest::newRow("flipped byte, middle page") << "bytes" << Flipped(1) << damaged << "refused";
+        QTest::newRow("flipped byte, last page") << "bytes" << Flipped(-1) << damaged << "refused";
         QTest::newRow("plain SQLite with the tables")
             << "plain" << QByteArray() << notOurs << "refused";
         QTest::newRow("plain SQLite, one table")
             << "plainharok" << QByteArray() << notOurs << "refused";
         QTest::newRow("wrong key") << "password" << QByteArray() << notOurs << "refused";
-        QTest::newRow("right key, no tables")
-            << "noharok" << QByteArray() << QString() << "refused";
+        QTest::newRow("right key, foreign tables")
+            << "noharok" << QByteArray() << Msg::ForeignTables.arg(path, "Harok") << "refused";
+        // Refused before the structure upgrade would add the columns it lacks and back it up.
+        QTest::newRow("older file without IdTovaru")
+            << "noidtovaru" << QByteArray() << Msg::LacksColumns.arg(path, "Harok", "IdTovaru")
+            << "refused";
+        QTest::newRow("no Skladovka table")
+            << "noskladovka" << QByteArray() << Msg::ForeignTables.arg(path, "Skladovka")
+            << "refused";
         QTest::newRow("missing") << "missing" << QByteArray() << Msg::FileNotFound.arg(path)
                                  << "refused";
         QTest::newRow("directory")
@@ -178,9 +186,9 @@ private slots:
         QTest::newRow("no read permission")
             << "unreadable" << QByteArray() << Msg::FileNotReadable.arg(path) << "refused";
         QTest::newRow("read-only file")
-            << "readonly" << QByteArray() << QString(Msg::NotWritable) << "read-only";
+            << "readonly" << QByteArray() << Msg::NotWritable.arg(path) << "read-only";
         QTest::newRow("read-only folder")
-            << "rofolder" << QByteArray() << QString(Msg::NotWritable) << "read-only";
+            << "rofolder" << QByteArray() << Msg::NotWritable.arg(path) << "read-only";
         QTest::newRow("in use") << "inuse" << QByteArray() << QString(Msg::DatabaseBusy)
                                 << "refused";
     }
@@ -228,6 +236,20 @@ private slots:
         } else if (kind == QLatin1String("noharok")) {
             CDaoDatabase::CreateFile(path, TestDb::Password(),
                                      {QStringLiteral("CREATE TABLE Ine (Id INTEGER PRIMARY KEY)")});
+        } else if (kind == QLatin1String("noidtovaru") || kind == QLatin1String("noskladovka")) {
+            std::vector<QString> sql{
+                QStringLiteral("CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "IdSkladovka INTEGER, NazovTovaru TEXT, CenaJ REAL, Pocitadlo "
+                               "INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena "
+                               "REAL, KoniecKs REAL, KoniecCena REAL, PredaneKs REAL, "
+                               "PredaneCena REAL%1)")
+                    .arg(kind == QLatin1String("noskladovka") ? ", IdTovaru INTEGER" : ""),
+                QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov "
+                               "TEXT)")};
+            if (kind == QLatin1String("noidtovaru"))
+                sql.push_back(QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY "
+                                             "AUTOINCREMENT, Datum TEXT)"));
+            CDaoDatabase::CreateFile(path, TestDb::Password(), sql);
         } else if (kind == QLatin1String("directory")) {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("fifo")) {
@@ -254,7 +276,8 @@ private slots:
         const QByteArray before = Contents(path);
         QString expected = message;
         expected.replace(QStringLiteral("{path}"), QDir::toNativeSeparators(path))
-            .replace(QStringLiteral("{name}"), QStringLiteral("x.mdb"));
+            .replace(QStringLiteral("{name}"), QStringLiteral("x.mdb"))
+            .replace(QStringLiteral("{backups}"), QDir::toNativeSeparators(folder + "/x.zalohy"));
 
         // Opened as the window does, in a child that a watchdog ends should the opening wait
         // forever (a FIFO), and as another user where root would read any file.
@@ -275,23 +298,7 @@ private slots:
             QStringList shown = m_messages;
             if (bOpened != open || doc.m_bOpen != open || bool(doc.m_pRecordset) != open)
                 return 1;
-            if (outcome == QLatin1String("damaged")) {
-                // The damage shows on the first read of the page, with the store's message:
-                // the rows in the order of the table and through the sheet's index.
-                try {
-                    for (const QString& sql :
-                         {Schema::Sql(Schema::SqlHarok), Schema::Sql(Schema::SqlSheet, 1)})
-                        SheetRecords::VisitRecords(*doc.m_pRecordset, sql, [](CDaoRecordset& set) {
-                            set.GetText(Schema::NazovTovaru);
-                        });
-                    return 6;
-                } catch (const CDaoException& e) {
-                    if (e.Description() != QString(Msg::DatabaseCorrupt)) {
-                        std::fprintf(stderr, "read: %s\n", e.what());
-                        return 7;
-                    }
-                }
-            } else if (open) {
+            if (open) {
                 // Looking is allowed; a write fails with the store's own message.
                 doc.m_pRecordset->Open(Schema::Sql(Schema::SqlStocktakings));
                 if (doc.m_pRecordset->GetRecordCount() == 0)
@@ -327,6 +334,9 @@ private slots:
         QCOMPARE(nResult, 0);
         QCOMPARE(Contents(path), before);
         QCOMPARE(Contents(path + QStringLiteral("-journal")), QByteArray("<missing>"));
+        // A refused file is not backed up either.
+        if (!open)
+            QCOMPARE(Contents(folder + QStringLiteral("/x.zalohy")), QByteArray("<missing>"));
     }
 };
 

@@ -19,6 +19,7 @@
 
 #include "common/testdb.h"
 #include "common/testmain.h"
+#include "res/messages.h"
 #include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
@@ -485,7 +486,7 @@ private slots:
         QVERIFY(!doc.m_pRecordset);
         QVERIFY(!doc.m_database.IsOpen());
         QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages.at(0), QStringLiteral("neda sa zapisovat"));
+        QCOMPARE(m_messages.at(0), Msg::NotWritable.arg(QDir::toNativeSeparators(path)));
         QVERIFY(m_messages.at(1).startsWith(QStringLiteral("Do databázového súboru nemožno")));
         QCOMPARE(Digest(path), before);
     }
@@ -628,6 +629,30 @@ private slots:
         const auto start = TestDb::Query(path, Schema::Sql(Schema::SqlStocktakingsById));
         QCOMPARE(start.size(), 1);
         QCOMPARE(start.at(0).at(2).toString(), QStringLiteral("EUR"));
+    }
+
+    void newFileInAMissingFolderNamesIt()
+    {
+        // Both ways a new file is made: empty and filled before anyone sees it.
+        const QString folder = TestDb::TempDir() + QStringLiteral("/nie-je-priecinok");
+        QDir(folder).removeRecursively();
+        const QString path = folder + QStringLiteral("/x.mdb");
+        const QString expected = Msg::NewFileNoFolder.arg(QDir::toNativeSeparators(path),
+                                                          QDir::toNativeSeparators(folder));
+        try {
+            CreateDatabaseFile(path, TestDb::Password());
+            QFAIL("a file was made without its folder");
+        } catch (const CDaoException& e) {
+            QCOMPARE(e.Description(), expected);
+        }
+        CDaoDatabase db;
+        try {
+            CreateDatabaseFileOpen(db, path, TestDb::Password());
+            QFAIL("a file was made without its folder");
+        } catch (const CDaoException& e) {
+            QCOMPARE(e.Description(), expected);
+        }
+        QVERIFY(!QFileInfo::exists(folder));
     }
 };
 
