@@ -23,7 +23,9 @@
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
+#include "store/heldfile.h"
 #include "store/newdatabase.h"
+#include "store/outputpath.h"
 #include "store/schema.h"
 
 namespace {
@@ -521,8 +523,10 @@ void BindText(CDaoCommand& command, int nIndex, const CJetTable& table, int colu
 CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& strNewPath,
                                    const QString& strPassword)
 {
-    if (QFileInfo::exists(strNewPath))
-        Refuse(Msg::FileExists.arg(FileName(strNewPath)));
+    // Nothing of that name, not even a link: a link to nothing would put the file elsewhere.
+    const QString strRefusal = COutputPath::Check(strNewPath, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        Refuse(strRefusal);
     if (CDaoDatabase::KindOfPath(strOldPath) != CDaoDatabase::PathKind::File) {
         const auto kind = CDaoDatabase::KindOfPath(strOldPath);
         if (kind == CDaoDatabase::PathKind::Missing)
@@ -532,6 +536,7 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
         Refuse(CDaoDatabase::PathRefusal(strOldPath, kind));
     }
 
+    const CHeldFile heldSource(strOldPath);
     const CJetFile file(strOldPath);
     QStringList problems;
     auto* skladovka = file.FindTable(Schema::Skladovka);

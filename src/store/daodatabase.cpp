@@ -12,6 +12,7 @@
 #include "res/messages.h"
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
+#include "store/heldfile.h"
 #include "store/schema.h"
 
 namespace {
@@ -161,6 +162,7 @@ void CDaoDatabase::Swap(CDaoDatabase& other) noexcept
 {
     std::swap(m_db, other.m_db);
     std::swap(m_strPath, other.m_strPath);
+    std::swap(m_pHeld, other.m_pHeld);
     std::swap(m_nTransDepth, other.m_nTransDepth);
     std::swap(m_cache, other.m_cache);
     std::swap(m_nIdle, other.m_nIdle);
@@ -194,6 +196,7 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
     CDaoDatabase opened;
     opened.OpenFile(strPath, flags, bExclusive, strConnect);
     opened.m_strPath = strPath;
+    opened.m_pHeld = std::make_unique<CHeldFile>(strPath);
     Swap(opened);
 }
 
@@ -251,6 +254,7 @@ void CDaoDatabase::Close()
     m_db.reset();
     m_nTransDepth = 0;
     m_strPath.clear();
+    m_pHeld.reset();
 }
 
 bool CDaoDatabase::IsReadOnly() const
@@ -459,5 +463,6 @@ void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword
         throw;
     }
     made.m_strPath = strPath;
+    made.m_pHeld = std::make_unique<CHeldFile>(strPath);
     Swap(made);
 }

@@ -1,0 +1,193 @@
+#include "store/atomicfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <sys/resource.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "res/messages.h"
+
+namespace {
+
+constexpr const char* kTempInfix = ".zapis-";
+
+bool IsNoRoomError(int nError)
+{
+    return nError == ENOSPC || nError == EDQUOT || nError == EFBIG;
+}
+
+// Whether a write into the file failed for want of room: its size reached the process's
+// file-size limit, or the disk is all but full.
+bool OutOfRoom(int fd, const QString& strFolder)
+{
+    struct stat st = {};
+    struct rlimit limit = {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+        limit.rlim_cur != RLIM_INFINITY && rlim_t(st.st_size) >= limit.rlim_cur)
+        return true;
+    const QStorageInfo storage(strFolder);
+    return storage.isValid() && storage.bytesAvailable() < 64 * 1024;
+}
+
+bool SyncFolder(const QString& strFolder)
+{
+    const int fd =
+        ::open(QFile::encodeName(strFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bOk = ::fsync(fd) == 0;
+    ::close(fd);
+    return bOk;
+}
+
+} // namespace
+
+CAtomicFile::CAtomicFile(const QString& strFinal) : m_strFinal(strFinal) {}
+
+CAtomicFile::~CAtomicFile()
+{
+    Cancel();
+}
+
+QString CAtomicFile::TempPattern(const QString& strFinal)
+{
+    return QLatin1Char('.') + QFileInfo(strFinal).fileName() + QLatin1String(kTempInfix) +
+           QLatin1Char('*');
+}
+
+void CAtomicFile::RemoveLeftovers(const QString& strFinal)
+{
+    const QDir folder = QFileInfo(strFinal).absoluteDir();
+    const QStringList names =
+        folder.entryList({TempPattern(strFinal)}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& strName : names) {
+        const QByteArray path = QFile::encodeName(folder.filePath(strName));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st = {};
+        // A writer still at work holds its lock; a killed one holds none.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+bool CAtomicFile::Open()
+{
+    Cancel();
+    m_strError.clear();
+    m_bNoRoom = false;
+    RemoveLeftovers(m_strFinal);
+    const QFileInfo final(m_strFinal);
+    QByteArray pattern = QFile::encodeName(
+        final.absoluteDir().filePath(QLatin1Char('.') + final.fileName() +
+                                     QLatin1String(kTempInfix) + QLatin1String("XXXXXX")));
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        Fail(errno);
+        return false;
+    }
+    m_strTemp = QFile::decodeName(pattern);
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    // The permissions of the file it replaces, or those of a new file.
+    struct stat st = {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(m_strFinal).constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(m_fd, mode);
+    if (!m_file.open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle)) {
+        Fail(EIO, m_file.errorString());
+        Cancel();
+        return false;
+    }
+    return true;
+}
+
+void CAtomicFile::Fail(int nError, const QString& strWhat)
+{
+    if (!m_strError.isEmpty())
+        return; // the first failure is the reason
+    m_bNoRoom = IsNoRoomError(nError);
+    m_strError = strWhat.isEmpty() ? QString::fromLocal8Bit(std::strerror(nError)) : strWhat;
+}
+
+bool CAtomicFile::Commit()
+{
+    if (m_fd < 0) {
+        if (m_strError.isEmpty())
+            Fail(EBADF);
+        return false;
+    }
+    // A failed write to the device, seen by its error (the writer may not have looked).
+    if (m_file.error() != QFileDevice::NoError) {
+        Abandon(m_file.errorString());
+        return false;
+    }
+    m_file.close();
+    if (m_strError.isEmpty() && ::fsync(m_fd) != 0)
+        Fail(errno);
+    if (::close(m_fd) != 0 && m_strError.isEmpty())
+        Fail(errno);
+    m_fd = -1;
+    // A special file put there meanwhile is not replaced either.
+    struct stat st = {};
+    if (m_strError.isEmpty() && ::stat(QFile::encodeName(m_strFinal).constData(), &st) == 0 &&
+        !S_ISREG(st.st_mode))
+        Fail(EEXIST, Msg::OutputNotRegular.arg(QDir::toNativeSeparators(m_strFinal)));
+    if (m_strError.isEmpty() &&
+        ::rename(QFile::encodeName(m_strTemp).constData(),
+                 QFile::encodeName(m_strFinal).constData()) != 0)
+        Fail(errno);
+    if (!m_strError.isEmpty()) {
+        Cancel();
+        return false;
+    }
+    m_strTemp.clear();
+    SyncFolder(QFileInfo(m_strFinal).absolutePath());
+    return true;
+}
+
+void CAtomicFile::Abandon(const QString& strReason)
+{
+    if (m_strError.isEmpty()) {
+        m_strError = strReason.isEmpty() ? QString::fromLocal8Bit(std::strerror(EIO)) : strReason;
+        m_bNoRoom = m_file.error() == QFileDevice::ResourceError ||
+                    OutOfRoom(m_fd, QFileInfo(m_strFinal).absolutePath());
+    }
+    Cancel();
+}
+
+void CAtomicFile::Cancel() noexcept
+{
+    if (m_file.isOpen())
+        m_file.close();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_strTemp.isEmpty()) {
+        ::unlink(QFile::encodeName(m_strTemp).constData());
+        m_strTemp.clear();
+    }
+}
+
+QString CAtomicFile::Failure(const QString& strShown) const
+{
+    const QString strName = QDir::toNativeSeparators(strShown);
+    if (m_bNoRoom)
+        return Msg::OutputDiskFull.arg(strName);
+    return Msg::OutputNotWritten.arg(strName, m_strError);
+}
