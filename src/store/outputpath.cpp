@@ -51,10 +51,30 @@ bool COutputPath::LooksLikeDatabase(const QByteArray& head, long long nSize)
         if (head.startsWith(signature))
             return false;
     }
-    for (int i = 0; i < 16; ++i) {
+    // Text (UTF-8 without control characters) is no database; random bytes are hardly ever text.
+    for (int i = 0; i < 16;) {
         const unsigned char c = static_cast<unsigned char>(head[i]);
-        if (c < 0x09 || (c > 0x0D && c < 0x20) || c == 0x7F)
+        int nFollow = 0;
+        if (c < 0x80) {
+            if (c < 0x09 || (c > 0x0D && c < 0x20) || c == 0x7F)
+                return true;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            nFollow = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            nFollow = 2;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            nFollow = 3;
+        } else {
             return true;
+        }
+        for (int k = 1; k <= nFollow; ++k) {
+            // A character cut by the end of the bytes read counts as text.
+            if (i + k >= head.size())
+                return false;
+            if ((static_cast<unsigned char>(head[i + k]) & 0xC0) != 0x80)
+                return true;
+        }
+        i += 1 + nFollow;
     }
     return false;
 }
@@ -83,8 +103,6 @@ QString COutputPath::Check(const QString& strPath, Use use, QString* pFinal)
             return Msg::OutputFolderMissing.arg(strName, Native(folder.absoluteFilePath()));
         strFinal = QDir(folder.canonicalFilePath()).filePath(given.fileName());
     } else {
-        if (use == Use::NewFile)
-            return Msg::FileExists.arg(given.fileName());
         if (::stat(path.constData(), &st) != 0) {
             if (errno == ELOOP)
                 return Msg::OutputLinkLoop.arg(strName);
@@ -96,6 +114,8 @@ QString COutputPath::Check(const QString& strPath, Use use, QString* pFinal)
     }
 
     if (bExists) {
+        if (use == Use::NewFile && S_ISREG(st.st_mode))
+            return Msg::FileExists.arg(given.fileName());
         if (S_ISDIR(st.st_mode))
             return Msg::OutputIsFolder.arg(strName);
         if (!S_ISREG(st.st_mode))
