@@ -25,11 +25,12 @@ public:
     bool Commit();
     QString Target() const { return m_strTarget; }
 
-private:
-    void RestoreFileName();
     // The whole file was written: it ends with the PDF's end marker, and the table of its
     // objects is where the end says it is (a write lost midway would move it).
     static bool IsComplete(const QString& strPath);
+
+private:
+    void RestoreFileName();
     static bool Fail(const QString& strMessage);
 
     QPrinter* m_pPrinter;

@@ -656,7 +656,7 @@ QString COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
     }
     painter.setRenderHint(QPainter::Antialiasing);
     RenderChart(nPage, &painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
-    if (!painter.end())
+    if (!painter.end() || !CPdfFileOutput::IsComplete(file.TempPath()))
         file.Abandon(file.Device().errorString());
     if (!file.Commit())
         return file.Failure(strPath);

@@ -48,7 +48,49 @@ bool SyncFolder(const QString& strFolder)
 
 } // namespace
 
+// Writes straight to the temporary file's descriptor. The first failure stays, also when a
+// writer closes the device or ignores what a write returned.
+class CAtomicFile::CDevice : public QIODevice
+{
+public:
+    explicit CDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    int Error() const { return m_nError; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* pData, qint64 nSize) override
+    {
+        if (m_nError != 0)
+            return -1;
+        qint64 nDone = 0;
+        while (nDone < nSize) {
+            const ssize_t n = ::write(m_fd, pData + nDone, size_t(nSize - nDone));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_nError = n < 0 ? errno : ENOSPC;
+                setErrorString(QString::fromLocal8Bit(std::strerror(m_nError)));
+                return -1;
+            }
+            nDone += n;
+        }
+        return nDone;
+    }
+
+private:
+    int m_fd;
+    int m_nError = 0;
+};
+
 CAtomicFile::CAtomicFile(const QString& strFinal) : m_strFinal(strFinal) {}
+
+QIODevice& CAtomicFile::Device()
+{
+    if (!m_pDevice)
+        m_pDevice = std::make_unique<CDevice>(m_fd);
+    return *m_pDevice;
+}
 
 CAtomicFile::~CAtomicFile()
 {
@@ -107,12 +149,6 @@ bool CAtomicFile::Open()
         mode = 0666 & ~mask;
     }
     ::fchmod(m_fd, mode);
-    if (!m_file.open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                     QFileDevice::DontCloseHandle)) {
-        Fail(EIO, m_file.errorString());
-        Cancel();
-        return false;
-    }
     return true;
 }
 
@@ -131,17 +167,18 @@ bool CAtomicFile::Commit()
             Fail(EBADF);
         return false;
     }
-    // A failed write to the device, seen by its error (the writer may not have looked).
-    if (m_file.error() != QFileDevice::NoError) {
-        Abandon(m_file.errorString());
+    // A failed write to the device (the writer may not have looked).
+    if (m_pDevice && m_pDevice->Error() != 0) {
+        Fail(m_pDevice->Error());
+        Cancel();
         return false;
     }
-    m_file.close();
     if (m_strError.isEmpty() && ::fsync(m_fd) != 0)
         Fail(errno);
     if (::close(m_fd) != 0 && m_strError.isEmpty())
         Fail(errno);
     m_fd = -1;
+    m_pDevice.reset();
     // A special file put there meanwhile is not replaced either.
     struct stat st = {};
     if (m_strError.isEmpty() && ::stat(QFile::encodeName(m_strFinal).constData(), &st) == 0 &&
@@ -164,7 +201,7 @@ void CAtomicFile::Abandon(const QString& strReason)
 {
     if (m_strError.isEmpty()) {
         m_strError = strReason.isEmpty() ? QString::fromLocal8Bit(std::strerror(EIO)) : strReason;
-        m_bNoRoom = m_file.error() == QFileDevice::ResourceError ||
+        m_bNoRoom = (m_pDevice && IsNoRoomError(m_pDevice->Error())) ||
                     OutOfRoom(m_fd, QFileInfo(m_strFinal).absolutePath());
     }
     Cancel();
@@ -172,8 +209,7 @@ void CAtomicFile::Abandon(const QString& strReason)
 
 void CAtomicFile::Cancel() noexcept
 {
-    if (m_file.isOpen())
-        m_file.close();
+    m_pDevice.reset();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

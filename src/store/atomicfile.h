@@ -5,7 +5,8 @@
 // that was killed is removed by the next one that writes the same target.
 #pragma once
 
-#include <QFile>
+#include <memory>
+#include <QIODevice>
 #include <QString>
 
 class CAtomicFile
@@ -23,8 +24,8 @@ public:
     // library): it opens it again by this name and writes it.
     QString TempPath() const { return m_strTemp; }
     // The temporary file, unbuffered, for a writer that writes to a device: every failed write
-    // is seen at once and remembered.
-    QFile& Device() { return m_file; }
+    // is seen at once and remembered, whatever the writer does with the device after it.
+    QIODevice& Device();
 
     // The temporary file synced, closed and renamed over the target, its folder synced. False
     // with ErrorString() and the temporary file removed when any step (or an earlier write to
@@ -52,7 +53,8 @@ private:
 
     QString m_strFinal;
     QString m_strTemp;
-    QFile m_file;
+    class CDevice;
+    std::unique_ptr<CDevice> m_pDevice;
     int m_fd = -1;
     QString m_strError;
     bool m_bNoRoom = false;

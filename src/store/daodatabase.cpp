@@ -13,6 +13,7 @@
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
 #include "store/heldfile.h"
+#include "store/outputpath.h"
 #include "store/schema.h"
 
 namespace {
@@ -401,9 +402,9 @@ void CDaoDatabase::KeepQueryInfo(const QByteArray& sql, std::shared_ptr<const CD
 void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword,
                               const std::vector<QString>& statements)
 {
-    if (QFileInfo::exists(strPath))
-        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
-                            QStringLiteral("file exists: ") + strPath);
+    const QString strRefusal = COutputPath::Check(strPath, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        throw CDaoException(SQLITE_CANTOPEN, strRefusal, QStringLiteral("not new: ") + strPath);
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -438,9 +439,10 @@ void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword
 void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword,
                               const std::vector<QString>& statements)
 {
-    if (QFileInfo::exists(strPath))
-        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strPath).fileName()),
-                            QStringLiteral("file exists: ") + strPath);
+    // Nothing of that name, not even a link to nothing, which would make the file elsewhere.
+    const QString strRefusal = COutputPath::Check(strPath, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        throw CDaoException(SQLITE_CANTOPEN, strRefusal, QStringLiteral("not new: ") + strPath);
     CDaoDatabase made;
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;

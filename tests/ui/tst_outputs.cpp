@@ -18,6 +18,7 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/dialogoverview.h"
+#include "store/atomicfile.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/skladovkaview.h"
@@ -30,6 +31,7 @@ enum class Writer
     CliCsv,
     CliXlsx,
     CliJet,
+    CliNew,
     WindowPdf,
     CountSheet,
     WindowExport,
@@ -80,6 +82,7 @@ const CWriterInfo kWriters[] = {
     {Writer::CliCsv, "--export csv", "csv", true, false},
     {Writer::CliXlsx, "--export xlsx", "xlsx", true, false},
     {Writer::CliJet, "--import-jet", "mdb", true, true},
+    {Writer::CliNew, "--new", "mdb", true, true},
     {Writer::WindowPdf, "print to a file", "pdf", false, false},
     {Writer::CountSheet, "count sheet to a file", "pdf", false, false},
     {Writer::WindowExport, "export", "xlsx", false, false},
@@ -110,13 +113,15 @@ const std::pair<Kind, const char*> kKinds[] = {
 Outcome Expected(const CWriterInfo& w, Kind kind)
 {
     const bool bJet = w.writer == Writer::CliJet || w.writer == Writer::WindowJet;
+    // A new file is made only where nothing is.
+    const bool bNew = bJet || w.writer == Writer::CliNew;
     switch (kind) {
     case Kind::Absent:
         // The Jet import's source here is no Jet file: it is refused for that, and makes nothing.
         return bJet ? Outcome::Refused : Outcome::Written;
     case Kind::Regular:
     case Kind::LinkToRegular:
-        return bJet ? Outcome::Refused : Outcome::Written;
+        return bNew ? Outcome::Refused : Outcome::Written;
     case Kind::OtherDatabase:
     case Kind::KeyedCopy:
     case Kind::PlainSqlite:
@@ -214,7 +219,8 @@ int SheetRows(const QString& strDb)
     }
 }
 
-bool LooksWritten(const QString& strPath, const char* suffix)
+// nRows: the rows of the sheet a database file written holds.
+bool LooksWritten(const QString& strPath, const char* suffix, int nRows)
 {
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -231,7 +237,7 @@ bool LooksWritten(const QString& strPath, const char* suffix)
         return head.startsWith("\x89PNG");
     // A copy of the database: it reads as the database does.
     file.close();
-    return SheetRows(strPath) == 3;
+    return SheetRows(strPath) == nRows;
 }
 
 struct CRun
@@ -380,6 +386,8 @@ private slots:
                 arguments = {QStringLiteral("--print-pdf"), strTarget, strDb};
             else if (w.writer == Writer::CliJet)
                 arguments = {QStringLiteral("--import-jet"), strOld, strTarget};
+            else if (w.writer == Writer::CliNew)
+                arguments = {QStringLiteral("--new"), strTarget};
             else
                 arguments = {QStringLiteral("--export"), strTarget, strDb};
             run = RunCommandLine(arguments);
@@ -403,7 +411,8 @@ private slots:
         switch (expected) {
         case Outcome::Written: {
             const QString strWritten = k == Kind::LinkToRegular ? strReal : strTarget;
-            QVERIFY2(LooksWritten(strWritten, w.suffix), qPrintable(strAll));
+            QVERIFY2(LooksWritten(strWritten, w.suffix, w.writer == Writer::CliNew ? 0 : 3),
+                     qPrintable(strAll));
             if (k == Kind::LinkToRegular)
                 QCOMPARE(Node(strTarget), strBeforeNode); // the link stays a link
             // Nothing else is left in the folder: no temporary file.
@@ -434,7 +443,8 @@ private slots:
         case Outcome::Refused: {
             QVERIFY2(!run.messages.isEmpty(), "no message");
             // The Jet import names its files by their names, as every message of it does.
-            const bool bJet = w.writer == Writer::CliJet || w.writer == Writer::WindowJet;
+            const bool bJet = w.writer == Writer::CliJet || w.writer == Writer::WindowJet ||
+                              w.writer == Writer::CliNew;
             const QString strNamed = !bJet                ? QDir::toNativeSeparators(strTarget)
                                      : k == Kind::Absent ? QFileInfo(strOld).fileName()
                                                          : QFileInfo(strTarget).fileName();
@@ -454,6 +464,93 @@ private slots:
             QCOMPARE(Node(strTarget), strBeforeNode);
             break;
         }
+    }
+
+    // The command line on a full disk (a file-size limit of 0, SIGXFSZ ignored): it says so
+    // naming the file and exits 1; the earlier file stays byte for byte, nothing beside it.
+    void commandLineFullDisk_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("--export csv") << "--export" << "csv";
+        QTest::newRow("--export xlsx") << "--export" << "xlsx";
+        QTest::newRow("--print-pdf") << "--print-pdf" << "pdf";
+    }
+
+    void commandLineFullDisk()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, suffix);
+        const QString strFolder = TestDb::TempDir() + QStringLiteral("/plny");
+        QDir(strFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(strFolder));
+        const QString strDb = strFolder + QStringLiteral("/bar.mdb");
+        QVERIFY(QFile::copy(TestDb::Create(QStringLiteral("plny.mdb")), strDb));
+        QStringList sql;
+        for (int i = 1; i <= 5; ++i) {
+            TestDb::Row row;
+            row.idTovaru = i;
+            row.nazov = QStringLiteral("Tovar %1").arg(i);
+            row.cenaJ = QVariant::fromValue(float(2.5 * i));
+            sql << TestDb::InsertSql(row);
+        }
+        TestDb::Exec(strDb, sql);
+        // The day's backup is made before the limit applies.
+        QCOMPARE(RunCommandLine({QStringLiteral("--export"), strFolder + QStringLiteral("/a.csv"),
+                                 strDb})
+                     .nExit,
+                 0);
+        QVERIFY(QFile::remove(strFolder + QStringLiteral("/a.csv")));
+        const QString strTarget = strFolder + QStringLiteral("/vystup.") + suffix;
+        QVERIFY(WriteFile(strTarget, kEarlier));
+        const QStringList before = Entries(strFolder);
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\""),
+                       QStringLiteral(SKLADOVKA_PROGRAM), option, strTarget, strDb});
+        QVERIFY(process.waitForFinished(120000));
+        const QString strErr = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(strErr.contains(QDir::toNativeSeparators(strTarget)), qPrintable(strErr));
+        QVERIFY2(strErr.contains(QStringLiteral("nie je dosť miesta")), qPrintable(strErr));
+        QCOMPARE(Entries(strFolder), before);
+    }
+
+    // A temporary file left by a writer that was killed goes with the next writing of the same
+    // target; one that a running writer holds stays.
+    void leftoversRemoved()
+    {
+        const QString strFolder = TestDb::TempDir() + QStringLiteral("/zvysky");
+        QDir(strFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(strFolder));
+        const QString strTarget = strFolder + QStringLiteral("/vystup.csv");
+        const QString strLeft = strFolder + QStringLiteral("/.vystup.csv.zapis-AbC123");
+        const QString strOther = strFolder + QStringLiteral("/.iny.csv.zapis-AbC123");
+        QVERIFY(WriteFile(strLeft, "half a file"));
+        QVERIFY(WriteFile(strOther, "another target's"));
+        CAtomicFile running(strTarget);
+        QVERIFY(running.Open());
+        CAtomicFile next(strTarget);
+        QVERIFY(next.Open());
+        QVERIFY(!QFileInfo::exists(strLeft));
+        QVERIFY(QFileInfo::exists(strOther));
+        QVERIFY(QFileInfo::exists(running.TempPath()));
+        QVERIFY(next.Device().write("a;b\r\n") == 5);
+        QVERIFY(next.Commit());
+        QVERIFY(running.Device().write("c;d\r\n") == 5);
+        QVERIFY(running.Commit());
+        QFile written(strTarget);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("c;d\r\n"));
+        QCOMPARE(QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral(".iny.csv.zapis-AbC123"),
+                              QStringLiteral("vystup.csv")}));
     }
 
 private:
