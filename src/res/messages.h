@@ -166,6 +166,7 @@ inline constexpr CText OutputHeld{"Súbor „%1“ sa nedá prepísať: je to s�
                                   "program práve pracuje. Zvoľte iný názov."};
 inline constexpr CText OutputDatabase{"Súbor „%1“ sa nedá prepísať: je to databázový súbor, "
                                       "ktorý by sa tým zničil. Zvoľte iný názov."};
+inline constexpr CText OutputReadOnly{"Súbor „%1“ sa nedá prepísať: je len na čítanie."};
 inline constexpr CText OutputDiskFull{"Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
                                       "miesta. Predchádzajúci súbor toho mena zostal bez zmeny."};
 // %2 the system's reason.

@@ -127,6 +127,9 @@ QString COutputPath::Check(const QString& strPath, Use use, QString* pFinal)
         if (use == Use::Document &&
             (HasDatabaseSuffix(strFinal) || LooksLikeDatabase(Head(strFinal), st.st_size)))
             return Msg::OutputDatabase.arg(strName);
+        // The new file takes its place by a rename, which a file kept read-only must not allow.
+        if (::access(QFile::encodeName(strFinal).constData(), W_OK) != 0)
+            return Msg::OutputReadOnly.arg(strName);
     }
     if (pFinal)
         *pFinal = strFinal;

@@ -45,6 +45,7 @@ enum class Kind
 {
     Absent,
     Regular,
+    ReadOnly,
     LinkToRegular,
     LinkToDevice,
     DanglingLink,
@@ -95,6 +96,7 @@ const CWriterInfo kWriters[] = {
 const std::pair<Kind, const char*> kKinds[] = {
     {Kind::Absent, "absent"},
     {Kind::Regular, "regular file"},
+    {Kind::ReadOnly, "read-only file"},
     {Kind::LinkToRegular, "link to a regular file"},
     {Kind::LinkToDevice, "link to a device"},
     {Kind::DanglingLink, "link to nothing"},
@@ -321,6 +323,14 @@ private slots:
         case Kind::Regular:
             QVERIFY(WriteFile(strTarget, kEarlier));
             break;
+        case Kind::ReadOnly:
+            // Root writes any file whose mode forbids it: an immutable one stands for it.
+            QVERIFY(WriteFile(strTarget, kEarlier));
+            QVERIFY(QFile::setPermissions(strTarget, QFileDevice::ReadOwner));
+            if (::geteuid() == 0 &&
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), strTarget}) != 0)
+                QSKIP("no file can be made read-only for root here");
+            break;
         case Kind::LinkToRegular:
             QVERIFY(WriteFile(strReal, kEarlier));
             QVERIFY(QFile::link(strReal, strTarget));
@@ -375,6 +385,10 @@ private slots:
         const QString strOld = strFolder + QStringLiteral("/stary.mdb.txt");
         QVERIFY(WriteFile(strOld, "no Jet file\n"));
 
+        const auto mutableAgain = qScopeGuard([&] {
+            if (k == Kind::ReadOnly && ::geteuid() == 0)
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), strTarget});
+        });
         const QStringList before = Entries(strFolder);
         const QString strBeforeNode = Node(strTarget);
         const Outcome expected = Expected(w, k);
