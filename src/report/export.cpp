@@ -73,10 +73,9 @@ QString ExportSheet(const CSheetModel& sheet, const CReportHeader& header, const
         // The library's own scratch files go to a folder of their own; the workbook is
         // written beside the target.
         QTemporaryDir temp;
-        const QString strError =
-            temp.isValid()
-                ? WriteXlsx(cells, header, sheet.Currency(), file.TempPath(), temp.path())
-                : temp.errorString();
+        const QString strError = temp.isValid() ? WriteXlsx(cells, header, sheet.Currency(),
+                                                            file.TempPath(), temp.path())
+                                                : temp.errorString();
         if (!strError.isEmpty() || !IsWholeWorkbook(file.TempPath())) {
             file.Abandon(strError);
             return file.Failure(strPath);

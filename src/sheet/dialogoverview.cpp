@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -21,7 +22,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <functional>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -794,6 +794,7 @@ void COverviewDialog::OnSavePdf()
         SuggestedName(QStringLiteral("pdf")), QStringLiteral("pdf"), true);
     if (strPath.isEmpty())
         return;
-    SaveChart(strPath,
-              [&](const QString& strFinal) { return SaveChartPdf(m_pTabs->currentIndex(), strFinal); });
+    SaveChart(strPath, [&](const QString& strFinal) {
+        return SaveChartPdf(m_pTabs->currentIndex(), strFinal);
+    });
 }

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <sys/resource.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,10 +127,10 @@ bool CAtomicFile::Open()
     m_strError.clear();
     m_bNoRoom = false;
     RemoveLeftovers(m_strFinal);
-    const QFileInfo final(m_strFinal);
+    const QFileInfo target(m_strFinal);
     QByteArray pattern = QFile::encodeName(
-        final.absoluteDir().filePath(QLatin1Char('.') + final.fileName() +
-                                     QLatin1String(kTempInfix) + QLatin1String("XXXXXX")));
+        target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() +
+                                      QLatin1String(kTempInfix) + QLatin1String("XXXXXX")));
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
         Fail(errno);
@@ -184,9 +184,8 @@ bool CAtomicFile::Commit()
     if (m_strError.isEmpty() && ::stat(QFile::encodeName(m_strFinal).constData(), &st) == 0 &&
         !S_ISREG(st.st_mode))
         Fail(EEXIST, Msg::OutputNotRegular.arg(QDir::toNativeSeparators(m_strFinal)));
-    if (m_strError.isEmpty() &&
-        ::rename(QFile::encodeName(m_strTemp).constData(),
-                 QFile::encodeName(m_strFinal).constData()) != 0)
+    if (m_strError.isEmpty() && ::rename(QFile::encodeName(m_strTemp).constData(),
+                                         QFile::encodeName(m_strFinal).constData()) != 0)
         Fail(errno);
     if (!m_strError.isEmpty()) {
         Cancel();

@@ -488,8 +488,8 @@ void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
     try {
         const QString strRefusal = COutputPath::Check(m_strPart, COutputPath::Use::NewFile);
         if (!strRefusal.isEmpty())
-            throw CDaoException(SQLITE_CANTOPEN, strRefusal, QStringLiteral("backup part: ") +
-                                                                 m_strPart);
+            throw CDaoException(SQLITE_CANTOPEN, strRefusal,
+                                QStringLiteral("backup part: ") + m_strPart);
         m_dest = CreateTarget(m_strPart, m_strPassword);
         m_pHeldPart = std::make_unique<CHeldFile>(m_strPart);
         // The first write derives the key of the new file: that costs most of the time of a

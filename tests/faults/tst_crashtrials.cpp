@@ -185,9 +185,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QByteArray>("tail");
-        QTest::newRow("export to CSV") << "export-csv" << "csv" << QByteArray("\r\n");
-        QTest::newRow("export to XLSX") << "export-xlsx" << "xlsx" << QByteArray("PK\x05\x06");
-        QTest::newRow("report to PDF") << "print-pdf" << "pdf" << QByteArray("%%EOF");
+        QTest::newRow("export to CSV") << "export-csv"
+                                       << "csv" << QByteArray("\r\n");
+        QTest::newRow("export to XLSX") << "export-xlsx"
+                                        << "xlsx" << QByteArray("PK\x05\x06");
+        QTest::newRow("report to PDF") << "print-pdf"
+                                       << "pdf" << QByteArray("%%EOF");
         QTest::newRow("backup") << "backup" << QString() << QByteArray();
     }
 
@@ -202,8 +205,8 @@ private slots:
         const QByteArray earlier("the earlier file\n");
         const QString strPath = FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
         const QString strBackups = CBackups::BesideFolder(strPath);
-        const QStringList extra = bBackup ? QStringList()
-                                          : QStringList{QStringLiteral("--target"), strTarget};
+        const QStringList extra =
+            bBackup ? QStringList() : QStringList{QStringLiteral("--target"), strTarget};
         const auto reset = [&] {
             QDir(strFolder).removeRecursively();
             QDir().mkpath(strFolder);

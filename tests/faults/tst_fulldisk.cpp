@@ -135,11 +135,12 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(int, rows);
         QString strError;
-        const QString strPath = rows == 20000 ? FaultFiles::SheetFile(QStringLiteral("full.mdb"))
-                                              : FaultFiles::SheetFile(QStringLiteral("male.mdb"), rows);
+        const QString strPath = rows == 20000
+                                    ? FaultFiles::SheetFile(QStringLiteral("full.mdb"))
+                                    : FaultFiles::SheetFile(QStringLiteral("male.mdb"), rows);
         if (m_before.empty())
-            m_before = FaultFiles::ReadState(FaultFiles::SheetFile(QStringLiteral("full.mdb")),
-                                             strError);
+            m_before =
+                FaultFiles::ReadState(FaultFiles::SheetFile(QStringLiteral("full.mdb")), strError);
         const CState before = rows == 20000 ? m_before : FaultFiles::ReadState(strPath, strError);
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
         const QString strFolder = CBackups::BesideFolder(strPath);
@@ -171,18 +172,19 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<QByteArray>("tail");
-        QTest::newRow("export to CSV") << "export-csv" << "csv" << QByteArray("\xEF\xBB\xBF")
-                                       << QByteArray("\r\n");
-        QTest::newRow("export to XLSX") << "export-xlsx" << "xlsx" << QByteArray("PK\x03\x04")
-                                        << QByteArray("PK\x05\x06");
-        QTest::newRow("report to PDF") << "print-pdf" << "pdf" << QByteArray("%PDF")
-                                       << QByteArray("%%EOF");
-        QTest::newRow("count sheet to PDF")
-            << "count-sheet" << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
-        QTest::newRow("chart as PNG") << "chart-png" << "png" << QByteArray("\x89PNG")
-                                      << QByteArray("IEND");
-        QTest::newRow("chart as PDF") << "chart-pdf" << "pdf" << QByteArray("%PDF")
-                                      << QByteArray("%%EOF");
+        QTest::newRow("export to CSV") << "export-csv"
+                                       << "csv" << QByteArray("\xEF\xBB\xBF") << QByteArray("\r\n");
+        QTest::newRow("export to XLSX")
+            << "export-xlsx"
+            << "xlsx" << QByteArray("PK\x03\x04") << QByteArray("PK\x05\x06");
+        QTest::newRow("report to PDF") << "print-pdf"
+                                       << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
+        QTest::newRow("count sheet to PDF") << "count-sheet"
+                                            << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
+        QTest::newRow("chart as PNG") << "chart-png"
+                                      << "png" << QByteArray("\x89PNG") << QByteArray("IEND");
+        QTest::newRow("chart as PDF") << "chart-pdf"
+                                      << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
     }
 
     void outputWholeOrNothing()

@@ -172,9 +172,8 @@ QString Node(const QString& strPath)
 QStringList Entries(const QString& strFolder)
 {
     QStringList entries;
-    for (const QString& strName :
-         QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                   QDir::System, QDir::Name))
+    for (const QString& strName : QDir(strFolder).entryList(
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
         entries << strName + QStringLiteral(": ") + Node(QDir(strFolder).filePath(strName));
     return entries;
 }
@@ -288,10 +287,9 @@ private slots:
     {
         QFETCH(int, writer);
         QFETCH(int, kind);
-        const CWriterInfo& w = *std::find_if(std::begin(kWriters), std::end(kWriters),
-                                             [&](const CWriterInfo& i) {
-                                                 return int(i.writer) == writer;
-                                             });
+        const CWriterInfo& w =
+            *std::find_if(std::begin(kWriters), std::end(kWriters),
+                          [&](const CWriterInfo& i) { return int(i.writer) == writer; });
         const Kind k = Kind(kind);
         const QString strFolder = TestDb::TempDir() + QStringLiteral("/ciele");
         QDir(strFolder).removeRecursively();
@@ -437,11 +435,10 @@ private slots:
                 now.erase(std::remove_if(now.begin(), now.end(),
                                          [&](const QString& e) { return e.startsWith(strPrefix); }),
                           now.end());
-                after.erase(std::remove_if(after.begin(), after.end(),
-                                           [&](const QString& e) {
-                                               return e.startsWith(strPrefix);
-                                           }),
-                            after.end());
+                after.erase(
+                    std::remove_if(after.begin(), after.end(),
+                                   [&](const QString& e) { return e.startsWith(strPrefix); }),
+                    after.end());
             }
             // A copy made by Save As has the new file's backups beside it, and the window's
             // day backup may appear beside the database.
@@ -459,7 +456,7 @@ private slots:
             // The Jet import names its files by their names, as every message of it does.
             const bool bJet = w.writer == Writer::CliJet || w.writer == Writer::WindowJet ||
                               w.writer == Writer::CliNew;
-            const QString strNamed = !bJet                ? QDir::toNativeSeparators(strTarget)
+            const QString strNamed = !bJet               ? QDir::toNativeSeparators(strTarget)
                                      : k == Kind::Absent ? QFileInfo(strOld).fileName()
                                                          : QFileInfo(strTarget).fileName();
             QVERIFY2(strAll.contains(strNamed), qPrintable(strAll));
@@ -469,8 +466,9 @@ private slots:
             QCOMPARE(Entries(strFolder), before);
             QCOMPARE(Node(strTarget), strBeforeNode);
             if (k == Kind::DanglingLink)
-                QCOMPARE(QDir(strElsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                      QDir::Hidden | QDir::System),
+                QCOMPARE(QDir(strElsewhere)
+                             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                        QDir::System),
                          QStringList());
             break;
         }
@@ -486,9 +484,12 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("--export csv") << "--export" << "csv";
-        QTest::newRow("--export xlsx") << "--export" << "xlsx";
-        QTest::newRow("--print-pdf") << "--print-pdf" << "pdf";
+        QTest::newRow("--export csv") << "--export"
+                                      << "csv";
+        QTest::newRow("--export xlsx") << "--export"
+                                       << "xlsx";
+        QTest::newRow("--print-pdf") << "--print-pdf"
+                                     << "pdf";
     }
 
     void commandLineFullDisk()
@@ -510,8 +511,8 @@ private slots:
         }
         TestDb::Exec(strDb, sql);
         // The day's backup is made before the limit applies.
-        QCOMPARE(RunCommandLine({QStringLiteral("--export"), strFolder + QStringLiteral("/a.csv"),
-                                 strDb})
+        QCOMPARE(RunCommandLine(
+                     {QStringLiteral("--export"), strFolder + QStringLiteral("/a.csv"), strDb})
                      .nExit,
                  0);
         QVERIFY(QFile::remove(strFolder + QStringLiteral("/a.csv")));
@@ -562,9 +563,9 @@ private slots:
         QFile written(strTarget);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("c;d\r\n"));
-        QCOMPARE(QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 (QStringList{QStringLiteral(".iny.csv.zapis-AbC123"),
-                              QStringLiteral("vystup.csv")}));
+        QCOMPARE(
+            QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{QStringLiteral(".iny.csv.zapis-AbC123"), QStringLiteral("vystup.csv")}));
     }
 
 private:
@@ -592,8 +593,8 @@ private:
         case Writer::ChartPdf: {
             UiTest::CModalHook modal([&](CDialog* pDlg) {
                 UiTest::SetNextFileAnswer(strTarget);
-                UiTest::Press(pDlg, writer == Writer::ChartPng ? IDC_OVERVIEW_PNG
-                                                               : IDC_OVERVIEW_PDF);
+                UiTest::Press(pDlg,
+                              writer == Writer::ChartPng ? IDC_OVERVIEW_PNG : IDC_OVERVIEW_PDF);
                 UiTest::Press(pDlg, IDC_OK);
             });
             window.Command(ID_VIEW_OVERVIEW);
