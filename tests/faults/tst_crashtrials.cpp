@@ -176,8 +176,9 @@ private slots:
               qPrintable(command), m_nTrials, nDuration, nBefore, nAfter, nLate);
     }
 
-    // A file written whole or not at all, killed midway: the target is the earlier file or the
-    // whole new one, and the next run of the same writer leaves nothing but the target (no
+    // A file written whole or not at all, killed midway (a sheet of 2,000 rows, so that each
+    // trial's second, whole run stays short in a slow build): the target is the earlier file or
+    // the whole new one, and the next run of the same writer leaves nothing but the target (no
     // temporary file of the killed one). A backup killed midway: the next one leaves only
     // whole backups.
     void outputKilledMidway_data()
@@ -203,7 +204,7 @@ private slots:
         const QString strFolder = TestDb::TempDir() + QStringLiteral("/vystupy");
         const QString strTarget = strFolder + QStringLiteral("/vystup.") + suffix;
         const QByteArray earlier("the earlier file\n");
-        const QString strPath = FaultFiles::SheetFile(QStringLiteral("trial.mdb"));
+        const QString strPath = FaultFiles::SheetFile(QStringLiteral("vystupy.mdb"), 2000);
         const QString strBackups = CBackups::BesideFolder(strPath);
         const QStringList extra =
             bBackup ? QStringList() : QStringList{QStringLiteral("--target"), strTarget};
