@@ -37,6 +37,7 @@ enum class Writer
     WindowExport,
     ChartPng,
     ChartPdf,
+    OverviewPrint,
     SaveAs,
     WindowJet,
 };
@@ -89,6 +90,7 @@ const CWriterInfo kWriters[] = {
     {Writer::WindowExport, "export", "xlsx", false, false},
     {Writer::ChartPng, "chart as PNG", "png", false, false},
     {Writer::ChartPdf, "chart as PDF", "pdf", false, false},
+    {Writer::OverviewPrint, "overview printed to a file", "pdf", false, false},
     {Writer::SaveAs, "save as", "mdb", false, true},
     {Writer::WindowJet, "Jet import", "mdb", false, true},
 };
@@ -595,6 +597,20 @@ private:
                 UiTest::SetNextFileAnswer(strTarget);
                 UiTest::Press(pDlg,
                               writer == Writer::ChartPng ? IDC_OVERVIEW_PNG : IDC_OVERVIEW_PDF);
+                UiTest::Press(pDlg, IDC_OK);
+            });
+            window.Command(ID_VIEW_OVERVIEW);
+            QCOMPARE(modal.Count(), 1);
+            break;
+        }
+        case Writer::OverviewPrint: {
+            UiTest::CModalHook modal([&](CDialog* pDlg) {
+                auto* pOverview = qobject_cast<COverviewDialog*>(pDlg);
+                QVERIFY(pOverview);
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(strTarget);
+                pOverview->PrintPage(COverviewDialog::Values, &printer);
                 UiTest::Press(pDlg, IDC_OK);
             });
             window.Command(ID_VIEW_OVERVIEW);
