@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "benchdb.h"
+#include "store/numericlocale.h"
 #include "ui/firstpaint.h"
 
 namespace {
@@ -122,6 +123,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    SetCNumericLocale();
     QCoreApplication::setOrganizationName(QStringLiteral("Korvant")); // the benchmarks' key
     QCoreApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
     const QString strPath =

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/newdatabase.h"
+#include "store/numericlocale.h"
 #include "store/skladovkadoc.h"
 
 namespace BenchDb {
@@ -153,6 +154,7 @@ void CPlainCopy::Exec(const char* sql)
 
 int RunBenchmarks(int argc, char** argv)
 {
+    SetCNumericLocale(); // after the application object of the caller
     QCoreApplication::setOrganizationName(QStringLiteral("Korvant"));
     QCoreApplication::setApplicationName(QStringLiteral("SkladovkaBench"));
     // The default goes first: a --benchmark_min_time of the command line comes later and wins.

@@ -30,6 +30,9 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 "$printsheet" make "$work/sheet.mdb" "$rows" "$work/sheet.fods"
 
 now() { date +%s.%N; }
+# The script's own arithmetic reads and writes decimal points on any desktop's locale; the
+# programs it times run in the caller's.
+c() { LC_ALL=C "$@"; }
 
 # time_runs NAME OUTPUT.pdf COMMAND...: a warm-up run, then RUNS timed runs.
 time_runs() {
@@ -45,12 +48,12 @@ time_runs() {
         "$@" >/dev/null 2>&1
         end=$(now)
         [ -s "$out" ] || { echo "$name: no PDF written" >&2; return 1; }
-        times="$times $(echo "$end - $start" | bc -l)"
+        times="$times $(echo "$end - $start" | c bc -l)"
         i=$((i + 1))
     done
-    median=$(printf '%s\n' $times | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+    median=$(printf '%s\n' $times | c sort -n | c awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
     pages=$(pdfinfo "$out" 2>/dev/null | awk '/^Pages:/ { print $2 }')
-    printf '%-12s median %.3f s (runs:%s)  %s pages\n' "$name" "$median" "$times" "${pages:-?}"
+    c printf '%-12s median %.3f s (runs:%s)  %s pages\n' "$name" "$median" "$times" "${pages:-?}"
     eval "median_$name=$median"
 }
 
@@ -63,8 +66,8 @@ if command -v soffice >/dev/null 2>&1; then
     time_runs libreoffice "$work/lo/sheet.pdf" soffice \
         "-env:UserInstallation=file://$work/lo-profile" --headless --convert-to pdf \
         --outdir "$work/lo" "$work/sheet.fods"
-    echo "$median_libreoffice / $median_skladovka" | bc -l |
-        awk '{ printf "skladovka is %.1fx as fast as LibreOffice\n", $1 }'
+    echo "$median_libreoffice / $median_skladovka" | c bc -l |
+        c awk '{ printf "skladovka is %.1fx as fast as LibreOffice\n", $1 }'
 else
     echo "libreoffice  skipped: soffice is not installed (Debian: libreoffice-calc-nogui)"
 fi

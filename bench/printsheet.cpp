@@ -25,6 +25,7 @@
 #include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/numericlocale.h"
 #include "store/skladovkadoc.h"
 
 namespace {
@@ -244,6 +245,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    SetCNumericLocale();
     QGuiApplication::setOrganizationName(QStringLiteral("Korvant"));
     QGuiApplication::setApplicationName(QStringLiteral("Skladovka"));
     const QStringList args = QGuiApplication::arguments();

@@ -29,6 +29,10 @@ export XDG_CONFIG_HOME=$work/profile
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export SKLADOVKA_REPORT_FIRST_PAINT=1
 
+# The script's own arithmetic reads and writes decimal points on any desktop's locale; the
+# programs it times run in the caller's.
+c() { LC_ALL=C "$@"; }
+
 # Milliseconds from the launch to the "first-paint" line of the command's output; the command's
 # output is left in $work/out.
 time_start() {
@@ -41,11 +45,11 @@ time_start() {
   local painted
   painted=$(awk '$1 == "first-paint" { print $2 }' "$work/out")
   [ -n "$painted" ] || { echo "startup.sh: no first paint from $*" >&2; exit 1; }
-  echo $(( (painted - start) / 10 )) | awk '{ printf "%.1f", $1 / 100 }'
+  echo $(( (painted - start) / 10 )) | c awk '{ printf "%.1f", $1 / 100 }'
 }
 
 median() {
-  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  c sort -g | c awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 printf "%8s  %12s  %12s  %10s  %12s  %12s  %6s\n" rows "program ms" "bare ms" "key ms" \
@@ -60,10 +64,10 @@ for rows in "${sizes[@]}"; do
   for ((i = 0; i < runs; ++i)); do
     time_start "$program" "$file" >> "$work/program"; echo >> "$work/program"
     time_start "$bare" "$rows" "$file" >> "$work/bare"; echo >> "$work/bare"
-    awk '$1 == "key-derivation" { printf "%.1f\n", $2 / 1000 }' "$work/out" >> "$work/key"
+    c awk '$1 == "key-derivation" { printf "%.1f\n", $2 / 1000 }' "$work/out" >> "$work/key"
   done
   p=$(median < "$work/program"); b=$(median < "$work/bare"); k=$(median < "$work/key")
-  awk -v r="$rows" -v p="$p" -v b="$b" -v k="$k" 'BEGIN {
+  c awk -v r="$rows" -v p="$p" -v b="$b" -v k="$k" 'BEGIN {
     printf "%8d  %12.1f  %12.1f  %10.1f  %12.1f  %12.1f  %5.2fx\n", r, p, b, k, p - k, b - k,
            (p - k) / (b - k) }'
 done

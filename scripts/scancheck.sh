@@ -8,6 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
+# The window runs as on the users' Slovak desktop; the script's own arithmetic (awk) keeps its
+# decimal points.
+locale -a 2>/dev/null | grep -qx sk_SK.utf8 ||
+  { echo "the locale sk_SK.UTF-8 is not generated (scripts/setup.sh generates it)" >&2; exit 2; }
+slovak=(env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG=sk_SK.UTF-8)
 program="$build/src/skladovka"
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
 
@@ -15,7 +20,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 file="$work/scan.mdb"
 export XDG_CONFIG_HOME="$work/config" HOME="$work"
-"$program" --new "$file"
+"${slovak[@]}" "$program" --new "$file"
 
 # Ten goods; three of them already have an end quantity.
 codes=(8586000160019 8594001010012 5449000000996 4006381333931 8588000013014
@@ -46,12 +51,12 @@ for n in $(seq 1 ${SCANS:-50}); do
   else
     typed+="$code"$'\r'; add=1
   fi
-  expected[$code]=$(awk -v a="${expected[$code]}" -v b="$add" 'BEGIN { print a + b }')
+  expected[$code]=$(LC_ALL=C awk -v a="${expected[$code]}" -v b="$add" 'BEGIN { print a + b }')
 done
 
 cat > "$work/inner.sh" << EOF
 set -euo pipefail
-"$program" "$file" &
+${slovak[*]} "$program" "$file" &
 pid=\$!
 window=\$(xdotool search --sync --onlyvisible --name 'scan.mdb' | head -1)
 xdotool windowactivate --sync "\$window" || xdotool windowfocus --sync "\$window"
@@ -72,7 +77,7 @@ for code in "${codes[@]}"; do
   got=$(sqlcipher "$file" "PRAGMA key='zrkadlovyprah'; SELECT ifnull(KoniecKs, 'NULL') FROM Harok \
 WHERE ean='$code';" | tail -1)
   want=${expected[$code]}
-  if awk -v g="$got" -v w="$want" 'BEGIN { exit !((g == "NULL" && w == 0) || g + 0 == w + 0) }'; then
+  if LC_ALL=C awk -v g="$got" -v w="$want" 'BEGIN { exit !((g == "NULL" && w == 0) || g + 0 == w + 0) }'; then
     echo "$code: $got"
   else
     echo "$code: $got, expected $want" >&2

@@ -14,6 +14,8 @@ build/tools/skladovka-sample "$work/bar.mdb"
 cat > "$work/shot.sh" <<SHOT
 #!/bin/bash
 set -euo pipefail
+# The users' Slovak desktop: every category from LANG.
+unset LC_ALL LC_NUMERIC LANGUAGE
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LANG=sk_SK.UTF-8
 build/src/skladovka "$work/bar.mdb" &
 pid=\$!

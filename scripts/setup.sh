@@ -14,6 +14,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   clang libclang-rt-14-dev
   mdbtools mdbtools-dev python3
+  locales
 )
 # Node.js runs mdb-reader, the second reader of the Jet test files.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
@@ -30,6 +31,27 @@ install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 install "${packages[@]}"
+
+# The program and its tests run where its users are: on a Slovak (and a Czech) desktop. A
+# fresh Debian has neither locale generated; the names stay in /etc/locale.gen, so a later
+# locale-gen (as an upgrade of glibc runs it) keeps them.
+generate_locales() {
+  local sudo="" missing=0 name pattern
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  for name in "$@"; do
+    # locale -a lists sk_SK.UTF-8 as sk_SK.utf8.
+    locale -a 2>/dev/null | grep -qx "${name%.UTF-8}.utf8" && continue
+    missing=1
+    pattern="${name%.UTF-8}\.UTF-8 UTF-8"
+    if grep -q "^# *$pattern" /etc/locale.gen 2>/dev/null; then
+      $sudo sed -i "s/^# *\($pattern\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$pattern" /etc/locale.gen 2>/dev/null; then
+      echo "$name UTF-8" | $sudo tee -a /etc/locale.gen > /dev/null
+    fi
+  done
+  [ $missing -eq 0 ] || $sudo locale-gen > /dev/null
+}
+generate_locales sk_SK.UTF-8 cs_CZ.UTF-8
 # Debian's Node.js comes without npm; a Node.js that brings its own (and conflicts with Debian's
 # npm) needs none.
 command -v npm >/dev/null 2>&1 || install npm

@@ -18,6 +18,7 @@
 #include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/numericlocale.h"
 #include "store/schema.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -143,6 +144,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetCNumericLocale();
     QApplication::setOrganizationName(QStringLiteral("Korvant"));
     QApplication::setApplicationName(QStringLiteral("Skladovka"));
     if (argc != 2) {

@@ -1,6 +1,7 @@
 #include "report/exportcells.h"
 
 #include <cstring>
+#include <utility>
 
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
@@ -61,12 +62,13 @@ const CExportCells::CFigure& CExportCells::Figure(float value, CSheetColumn::Tex
     if (found != m_figures.constEnd())
         return *found;
     // The list's text: money to the cent, any other figure as stored.
-    m_scratch.text = bMoney ? FormatFigure(double(RoundCents(value))) : FormatFigure(double(value));
+    m_scratch.text = bMoney ? FormatMoney(value) : FormatFigure(double(value));
     // A money value is the stored one, shown to the cent by its format: the program's totals
     // are sums of the stored values, and a spreadsheet's sum of these cells gives them again
-    // (a sum of the values rounded to the cent can be a cent off in a long sheet). Any other
-    // figure is the number the list shows.
-    m_scratch.number = bMoney ? double(value) : NumberOfText(m_scratch.text);
+    // (a sum of the values rounded to the cent can be a cent off in a long sheet). From 65536
+    // up it is written as its shortest decimal, the same float, which the spreadsheet shows to
+    // the list's cent. Any other figure is the number the list shows.
+    m_scratch.number = bMoney ? MoneyNumber(value) : NumberOfText(m_scratch.text);
     m_scratch.bDecimals = m_scratch.text.contains(QLatin1Char(','));
     if (m_figures.size() >= kMaxFigures)
         return m_scratch;
@@ -117,8 +119,10 @@ void CExportCells::RowCells(int nRow, std::vector<CExportCell>& cells)
         case CSheetColumn::Text::Money:
             break;
         }
+        // Only the marker is "not filled in": a 0 the list leaves empty (nothing received) is
+        // a figure the spreadsheet adds up.
         const float value = row.*column.pFigure;
-        if (IsEmptyFigure(value) || (column.bZeroEmpty && value == 0))
+        if (IsEmptyFigure(value))
             continue;
         FigureCell(value, column.text, cell);
     }
@@ -144,6 +148,29 @@ std::vector<CExportTotal> CExportCells::Totals() const
         }
     }
     return totals;
+}
+
+std::vector<std::vector<CExportTotal>> CExportCells::TotalLines() const
+{
+    std::vector<CExportTotal> totals = Totals();
+    std::vector<CExportTotal> counter(totals.size());
+    bool bCounter = false;
+    for (size_t i = 0; i < totals.size(); ++i) {
+        if (totals[i].total == CSheetColumn::Total::Counter) {
+            std::swap(counter[i], totals[i]);
+            bCounter = true;
+        }
+    }
+    if (!bCounter)
+        return {totals};
+    for (size_t i = 0; i < totals.size(); ++i) {
+        if (totals[i].total == CSheetColumn::Total::Label) {
+            counter[i].total = CSheetColumn::Total::Label;
+            counter[i].cell.kind = CExportCell::Kind::Text;
+            counter[i].cell.text = CounterTotalLabel();
+        }
+    }
+    return {counter, totals};
 }
 
 bool LooksLikeFormula(const QString& strText)

@@ -53,7 +53,11 @@ public:
     int RowCount() const;
     // The cells of row nRow into cells (one per column).
     void RowCells(int nRow, std::vector<CExportCell>& cells);
+    // The totals of every column, the label "Spolu" among them.
     std::vector<CExportTotal> Totals() const;
+    // The lines of the totals as the report prints them: the counter rows' total under its own
+    // label, then the other totals under "Spolu"; each line holds a cell for every column.
+    std::vector<std::vector<CExportTotal>> TotalLines() const;
     // The column whose text marks a counter row (its counter text), or -1.
     int CounterMarkColumn() const { return m_nMarkColumn; }
     QString CounterMark() const;

@@ -67,10 +67,12 @@ QString WriteCsv(CExportCells& cells, QIODevice& out)
             return out.errorString();
     }
 
-    std::vector<CExportCell> totals;
-    for (const CExportTotal& total : cells.Totals())
-        totals.push_back(total.cell);
-    AppendLine(buffer, totals);
+    for (const std::vector<CExportTotal>& totals : cells.TotalLines()) {
+        line.clear();
+        for (const CExportTotal& total : totals)
+            line.push_back(total.cell);
+        AppendLine(buffer, line);
+    }
     if (!Flush(out, buffer))
         return out.errorString();
     return QString();

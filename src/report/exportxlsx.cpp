@@ -1,7 +1,8 @@
 // The XLSX workbook, written by libxlsxwriter: one sheet named by the stocktaking's date, the
 // shop, date and currency above the table, bold titles on a frozen row, every figure a number
-// in the currency's format, and a totals row of formulas whose stored results are the
-// program's totals.
+// in the currency's format, and the totals as formulas whose stored results are the program's
+// totals, on two rows as the report prints them: the counter rows' total under its label, then
+// the others under "Spolu".
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -185,7 +186,7 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
 
     const int nColumns = cells.ColumnCount();
     const int nRows = cells.RowCount();
-    const std::vector<CExportTotal> totals = cells.Totals();
+    const std::vector<std::vector<CExportTotal>> totalLines = cells.TotalLines();
 
     // Widths that fit the titles, the labels above the table, every cell and the totals.
     const QString labels[] = {QStringLiteral("Obchod:"), QStringLiteral("Dátum:"),
@@ -205,8 +206,9 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
             widths[size_t(i)] = std::max(widths[size_t(i)], TextWidth(line[size_t(i)], nSignWidth));
     }
     for (int i = 0; i < nColumns; ++i) {
-        widths[size_t(i)] =
-            std::max(widths[size_t(i)], TextWidth(totals[size_t(i)].cell, nSignWidth));
+        for (const std::vector<CExportTotal>& totals : totalLines)
+            widths[size_t(i)] =
+                std::max(widths[size_t(i)], TextWidth(totals[size_t(i)].cell, nSignWidth));
         worksheet_set_column(pSheet, lxw_col_t(i), lxw_col_t(i),
                              std::min(kMaxWidth, widths[size_t(i)] + 2), nullptr);
     }
@@ -256,18 +258,21 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
             writeCell(kFirstRow + nRow, i, line[size_t(i)], false);
     }
 
-    const int nTotalsRow = kFirstRow + nRows;
-    for (int i = 0; i < nColumns; ++i) {
-        const CExportTotal& total = totals[size_t(i)];
-        const QString strFormula =
-            nRows > 0 ? TotalFormula(cells, i, total.total, nRows) : QString();
-        if (total.cell.kind == CExportCell::Kind::Number && !strFormula.isEmpty()) {
-            check(worksheet_write_formula_num(
-                pSheet, lxw_row_t(nTotalsRow), lxw_col_t(i), Utf8(strFormula).constData(),
-                styles[1][int(CExportCell::Style::Money)], total.cell.number));
-        } else {
-            writeCell(nTotalsRow, i, total.cell, true);
+    int nTotalsRow = kFirstRow + nRows;
+    for (const std::vector<CExportTotal>& totals : totalLines) {
+        for (int i = 0; i < nColumns; ++i) {
+            const CExportTotal& total = totals[size_t(i)];
+            const QString strFormula =
+                nRows > 0 ? TotalFormula(cells, i, total.total, nRows) : QString();
+            if (total.cell.kind == CExportCell::Kind::Number && !strFormula.isEmpty()) {
+                check(worksheet_write_formula_num(
+                    pSheet, lxw_row_t(nTotalsRow), lxw_col_t(i), Utf8(strFormula).constData(),
+                    styles[1][int(CExportCell::Style::Money)], total.cell.number));
+            } else {
+                writeCell(nTotalsRow, i, total.cell, true);
+            }
         }
+        ++nTotalsRow;
     }
 
     if (error != LXW_NO_ERROR)

@@ -65,13 +65,13 @@ QString Quantity(float value)
 
 QString Money(float value)
 {
-    return IsEmptyFigure(value) ? QString() : FormatFigure(double(RoundCents(value)));
+    return IsEmptyFigure(value) ? QString() : FormatMoney(value);
 }
 
 // A total as its totals row shows it.
 QString Total(double value)
 {
-    return FormatFigure(RoundCents(value), "%.0f");
+    return FormatMoney(value);
 }
 
 qreal Bar(float value)

@@ -258,6 +258,47 @@ double RoundCents(double value)
     return RoundCentsText(value);
 }
 
+namespace {
+
+// From 65536 up, a value that is not whole cents stands for its shortest decimal text. One that
+// is whole cents (a fraction of .25, .5 or .75 at most, there) is that amount: the shortest
+// text of -1234567.75 would be -1234567.8.
+bool StandsForShortest(float magnitude)
+{
+    return std::isfinite(magnitude) && magnitude >= kStepsLimit &&
+           ExactFractionDigits(double(magnitude)) > 2;
+}
+
+} // namespace
+
+QString FormatMoney(float value)
+{
+    const float magnitude = std::fabs(value);
+    if (!std::isfinite(value) || magnitude < kStepsLimit)
+        return FormatFigure(double(RoundCents(value)), "%.0f");
+    if (!StandsForShortest(magnitude))
+        return FormatFigure(double(value), "%.0f");
+    // The cents in double precision, which holds them: no float stands between.
+    const double cents = ReadDigits<double>(RoundDigits(ShortestFixed(magnitude), 2));
+    return FormatFigure(value < 0.0f ? -cents : cents, "%.0f");
+}
+
+QString FormatMoney(double value)
+{
+    if (const float single = float(value); double(single) == value)
+        return FormatMoney(single);
+    return FormatFigure(RoundCents(value), "%.0f");
+}
+
+double MoneyNumber(float value)
+{
+    const float magnitude = std::fabs(value);
+    if (!StandsForShortest(magnitude))
+        return double(value);
+    const double number = ReadDigits<double>(ShortestFixed(magnitude));
+    return value < 0.0f ? -number : number;
+}
+
 float RoundMoney(float value, const QString& strCurrency)
 {
     const bool bNegative = value < 0.0f;

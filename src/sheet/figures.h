@@ -26,6 +26,21 @@ float RoundCents(float value);
 // float; any other on its shortest decimal text in double precision.
 double RoundCents(double value);
 
+// The text of a money value to the cent, in the lists, the report and the export. Below 65536
+// in magnitude it is FormatFigure of RoundCents; from there on, since a float that large can't
+// hold every cent, the cents of the value's shortest decimal text: 7,90 x 65 536 is stored as
+// 517734.40625, whose shortest text 517734.4 gives "517734,40", where its binary value would
+// give "517734,41". A value that is whole cents is its own text ("-1234567,75", though its
+// shortest text is -1234567.8).
+QString FormatMoney(float value);
+// The same for a total: a total a float holds exactly (any one-row sheet) reads as that
+// float's cell; any other is rounded in double precision.
+QString FormatMoney(double value);
+// The number a money value stands for in a workbook: the value itself, but from 65536 up one
+// that is not whole cents as its shortest decimal text, which reads back as the same float and
+// which a spreadsheet shows to the cent as FormatMoney does.
+double MoneyNumber(float value);
+
 // Rounds a computed money value by the currency code: "EUR" to the cent, any other code to
 // half units (fraction <= 0.2 down, >= 0.8 up, else .5), on the magnitude; from 65536 up the
 // fraction is that of the shortest decimal text.

@@ -19,7 +19,7 @@ bool Fits(double value)
 QString FormatKind(float value, bool bPrice, bool bMoney)
 {
     if (bMoney)
-        return FormatFigure(double(RoundCents(value)), "%.0f");
+        return FormatMoney(value);
     return FormatFigure(double(value), bPrice ? "%.0f,-" : "%.0f");
 }
 
@@ -211,7 +211,7 @@ QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
         break;
     }
     // Rounded in double precision: a float could not hold a total of many rows to the cent.
-    return FormatFigure(RoundCents(sum), "%.0f");
+    return FormatMoney(sum);
 }
 
 CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet)

@@ -14,6 +14,7 @@
 #include "res/messages.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/numericlocale.h"
 #include "store/skladovkadoc.h"
 #include "ui/skladovkaapp.h"
 
@@ -322,6 +323,8 @@ int RunProgram(int argc, char** argv)
         mode == Mode::Console || mode == Mode::Export
             ? std::make_unique<QCoreApplication>(argc, argv)
             : std::make_unique<QApplication>(argc, argv);
+    // Qt has just set the C library's locale from the environment; its numbers go back to C.
+    SetCNumericLocale();
     CSkladovkaApp::SetUpApplication();
     CCommandLineRules rules;
     const CCommandLineInfo line = rules.Parse(LineArguments(argc, argv));

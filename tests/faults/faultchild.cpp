@@ -21,6 +21,7 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/dialogdatum.h"
+#include "store/numericlocale.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commands.h"
@@ -219,6 +220,7 @@ void Run(const CCommand& command, CContext& context, UiTest::CMessageRecorder& r
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    SetCNumericLocale();
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     QStringList args = QCoreApplication::arguments().mid(1);
     QString strTarget;

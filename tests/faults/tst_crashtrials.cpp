@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "store/backup.h"
 
@@ -289,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrashTrials)
+SKLADOVKA_TEST_GUILESS_MAIN(TestCrashTrials)
 #include "tst_crashtrials.moc"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "res/messages.h"
 #include "store/backup.h"
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFullDisk)
+SKLADOVKA_TEST_GUILESS_MAIN(TestFullDisk)
 #include "tst_fulldisk.moc"

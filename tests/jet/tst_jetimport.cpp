@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "jet/jetimport.h"
 #include "res/resource.h"
@@ -564,5 +565,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJetImport)
+SKLADOVKA_TEST_MAIN(TestJetImport)
 #include "tst_jetimport.moc"

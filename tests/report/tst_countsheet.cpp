@@ -16,6 +16,7 @@
 
 #include "common/pdftext.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "report/countsheet.h"
 #include "report/printinfo.h"
 #include "report/report.h"
@@ -368,5 +369,5 @@ void CTestCountSheet::wholeOnThePaper()
     QVERIFY(bSigned);
 }
 
-QTEST_MAIN(CTestCountSheet)
+SKLADOVKA_TEST_MAIN(CTestCountSheet)
 #include "tst_countsheet.moc"

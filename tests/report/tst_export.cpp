@@ -4,6 +4,7 @@
 // window's command on the offscreen platform.
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "report/export.h"
 #include "report/report.h"
@@ -40,8 +41,10 @@ enum class Case
     Empty,
     Counters,
     NullAndEmpty,
+    Zeros,
     Negative,
     Large,
+    LargeMoney,
     Texts,
     Currency
 };
@@ -78,6 +81,12 @@ QStringList CaseRows(Case c)
             {E, F(0), E, E, E, E, E, E, E, E});
         add(3, QStringLiteral("Len cena"), QString(), {F(2.5), F(0), E, E, E, E, E, E, E, E});
         break;
+    case Case::Zeros:
+        // Every figure a stored 0, then every figure not filled in.
+        add(1, QStringLiteral("Nuly"), QString(),
+            {F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0)});
+        add(2, QStringLiteral("Nevyplnené"), QString(), {E, F(0), E, E, E, E, E, E, E, E});
+        break;
     case Case::Negative:
         add(1, QStringLiteral("Dobropis"), QString(),
             {F(-2.5), F(0), F(4), F(-10), F(-1.25), F(3.13), F(-3), F(7.5), F(6.25), F(-15.63)});
@@ -96,6 +105,15 @@ QStringList CaseRows(Case c)
             "PredaneCena) SELECT 2, i, 'Tovar ' || i, '858' || printf('%010d', i), p, i % 7 = 0, "
             "s, round(p * s, 2), q, round(p * q, 2), e, round(p * e, 2), s + q - e, "
             "round(p * (s + q - e), 2) FROM r");
+        break;
+    case Case::LargeMoney:
+        // 7,90 x 65 536, x 131 072 and x 1 048 576, held as 517734.40625, 1035468.8125 and
+        // 8283750.5; a row below 65 536 beside it.
+        add(1, QStringLiteral("Sud"), QString(),
+            {F(7.9), F(0), F(65536), F(517734.40625), F(131072), F(1035468.8125), F(1048576),
+             F(8283750.5), F(-851968), F(-6730547.5)});
+        add(2, QStringLiteral("Drobné"), QString(),
+            {F(0.5), F(0), F(5), F(2.5), F(1), F(0.5), F(2), F(1), F(4), F(2)});
         break;
     case Case::Texts:
         add(1, kTrickyName, QStringLiteral("-12"),
@@ -144,12 +162,17 @@ double Number(const QString& strText)
     return QString(strText).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-// What the rows list shows in the cell, a unit price without its ",-".
+// What the export holds in the cell: what the rows list shows, a unit price without its ",-",
+// and a stored 0 that the list leaves empty (nothing received) as 0.
 QString ShownText(const CSheetModel& sheet, int nRow, const CSheetColumn& column)
 {
-    QString strText = CellText(sheet.Row(nRow), nRow, column);
+    const CSheetRow row = sheet.Row(nRow);
+    QString strText = CellText(row, nRow, column);
     if (column.text == CSheetColumn::Text::Price && strText.endsWith(QLatin1String(",-")))
         strText.chop(2);
+    if (strText.isEmpty() && column.pFigure && !(row.bCounter && column.counterText) &&
+        row.*column.pFigure == 0.0f)
+        strText = QStringLiteral("0");
     return strText;
 }
 
@@ -315,8 +338,10 @@ void CTestExport::exportCases_data()
     QTest::newRow("empty sheet") << int(Case::Empty) << QStringLiteral("EUR");
     QTest::newRow("counter rows") << int(Case::Counters) << QStringLiteral("EUR");
     QTest::newRow("Null and not filled in") << int(Case::NullAndEmpty) << QStringLiteral("EUR");
+    QTest::newRow("stored zeros") << int(Case::Zeros) << QStringLiteral("EUR");
     QTest::newRow("negative values") << int(Case::Negative) << QStringLiteral("EUR");
     QTest::newRow("10000 rows") << int(Case::Large) << QStringLiteral("EUR");
+    QTest::newRow("money from 65 536 up") << int(Case::LargeMoney) << QStringLiteral("EUR");
     QTest::newRow("texts like formulas") << int(Case::Texts) << QStringLiteral("EUR");
     QTest::newRow("EUR") << int(Case::Currency) << QStringLiteral("EUR");
     QTest::newRow("SKK") << int(Case::Currency) << QStringLiteral("SKK");
@@ -357,8 +382,8 @@ void CTestExport::exportCases()
     };
     switch (Case(kind)) {
     case Case::Empty:
-        QCOMPARE(rows.size(), 6);
-        QCOMPARE(csv.size(), 2);
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(csv.size(), 3);
         break;
     case Case::Counters:
         QCOMPARE(xlsx(1, 6).toObject().value("value").toString(), kMark);
@@ -366,8 +391,13 @@ void CTestExport::exportCases()
         QCOMPARE(float(xlsx(1, 10).toObject().value("value").toDouble()), 596.8f);
         QCOMPARE(csvField(1, 6), kMark);
         QCOMPARE(csvField(1, 11), QString());
-        // Receipt 0 is "nothing received": empty, as in the list.
-        QVERIFY(xlsx(3, 6).isNull() && xlsx(3, 7).isNull());
+        // Receipt 0, which the list leaves empty, is a 0 the spreadsheet adds up.
+        for (const int nCol : {6, 7}) {
+            QCOMPARE(xlsx(3, nCol).toObject().value("type").toString(), QStringLiteral("n"));
+            QCOMPARE(xlsx(3, nCol).toObject().value("value").toDouble(), 0.0);
+            QCOMPARE(csvField(3, nCol), QStringLiteral("0"));
+        }
+        QCOMPARE(xlsx(3, 7).toObject().value("format").toString(), MoneyFormat(currency));
         QCOMPARE(csvField(3, 8), QStringLiteral("0,50"));
         break;
     case Case::NullAndEmpty:
@@ -378,6 +408,20 @@ void CTestExport::exportCases()
         QCOMPARE(csvField(1, 3), QString());
         QCOMPARE(xlsx(2, 3).toObject().value("value").toDouble(), 2.5);
         break;
+    case Case::Zeros:
+        // The till's figure, not written here, stays not filled in.
+        QVERIFY(xlsx(0, 12).isNull());
+        for (int nCol = 3; nCol < 12; ++nCol) {
+            const QString strWhere = QString::number(nCol);
+            QVERIFY2(xlsx(0, nCol).toObject().value("type").toString() == QLatin1String("n"),
+                     qPrintable(strWhere));
+            QVERIFY2(xlsx(0, nCol).toObject().value("value").toDouble() == 0.0,
+                     qPrintable(strWhere));
+            QVERIFY2(csvField(0, nCol) == QLatin1String("0"), qPrintable(strWhere));
+            QVERIFY2(xlsx(1, nCol).isNull(), qPrintable(strWhere));
+            QVERIFY2(csvField(1, nCol).isEmpty(), qPrintable(strWhere));
+        }
+        break;
     case Case::Negative:
         QCOMPARE(xlsx(0, 3).toObject().value("value").toDouble(), -2.5);
         QCOMPARE(xlsx(0, 5).toObject().value("value").toDouble(), -10.0);
@@ -387,8 +431,8 @@ void CTestExport::exportCases()
         QCOMPARE(csvField(1, 9), QStringLiteral("-0,60"));
         break;
     case Case::Large:
-        QCOMPARE(rows.size(), 5 + 10000 + 1);
-        QCOMPARE(csv.size(), 10000 + 2);
+        QCOMPARE(rows.size(), 5 + 10000 + 2);
+        QCOMPARE(csv.size(), 10000 + 3);
         {
             // The case is one where the shown cents do not add up to every total the program
             // shows: the workbook's formulas above still gave them.
@@ -401,11 +445,24 @@ void CTestExport::exportCases()
                 }
                 bDrift = bDrift ||
                          nCents != std::llround(
-                                       Number(csv.at(10001).toArray().at(nCol).toString()) * 100);
+                                       Number(csv.at(10002).toArray().at(nCol).toString()) * 100);
             }
             QVERIFY(bDrift);
         }
         break;
+    case Case::LargeMoney: {
+        // The list's cents of the shortest decimal, and in the workbook that decimal, which a
+        // spreadsheet shows to the same cent.
+        const QStringList texts{"517734,40", "1035468,80", "8283750,50", "-6730547,50"};
+        const QList<double> numbers{517734.4, 1035468.8, 8283750.5, -6730547.5};
+        const int columns[] = {5, 7, 9, 10};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(csvField(0, columns[i]), texts.at(i));
+            QCOMPARE(xlsx(0, columns[i]).toObject().value("value").toDouble(), numbers.at(i));
+        }
+        QCOMPARE(csv.at(4).toArray().at(5).toString(), QStringLiteral("517736,90"));
+        break;
+    }
     case Case::Texts:
         QCOMPARE(xlsx(0, 1).toObject().value("value").toString(), kTrickyName);
         QCOMPARE(xlsx(0, 1).toObject().value("type").toString(), QStringLiteral("s"));
@@ -434,7 +491,7 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
     QCOMPARE(book.value("freeze").toString(), QStringLiteral("A6"));
     const QJsonArray rows = book.value("rows").toArray();
     const int nRows = sheet.RowCount();
-    QCOMPARE(rows.size(), 5 + nRows + 1);
+    QCOMPARE(rows.size(), 5 + nRows + 2);
     auto cell = [&rows](int nRow, int nCol) { return rows.at(nRow).toArray().at(nCol).toObject(); };
 
     // Above the table.
@@ -503,9 +560,14 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
 
     // The totals: formulas over the rows, whose stored results are the program's totals, and
     // which give them again when worked out from the cells read back.
-    const QJsonArray totals = rows.at(5 + nRows).toArray();
-    QCOMPARE(totals.at(1).toObject().value("value").toString(), QStringLiteral("Spolu"));
-    QVERIFY(totals.at(1).toObject().value("bold").toBool());
+    // The counter rows' total has a row of its own under its label, as on the report; the
+    // others follow under "Spolu". Each total is on its own row only.
+    const QJsonArray counterTotals = rows.at(5 + nRows).toArray();
+    const QJsonArray otherTotals = rows.at(6 + nRows).toArray();
+    QCOMPARE(counterTotals.at(1).toObject().value("value").toString(), CounterTotalLabel());
+    QVERIFY(counterTotals.at(1).toObject().value("bold").toBool());
+    QCOMPARE(otherTotals.at(1).toObject().value("value").toString(), QStringLiteral("Spolu"));
+    QVERIFY(otherTotals.at(1).toObject().value("bold").toBool());
     const int nMark = 6;
     const int nSold = ColumnOf(CSheetColumn::Total::Sold);
     const QString strLast = QString::number(5 + nRows);
@@ -513,7 +575,9 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
         const CSheetColumn& column = columns[size_t(c)];
         if (column.total == CSheetColumn::Total::None || column.total == CSheetColumn::Total::Label)
             continue;
-        const QJsonObject got = totals.at(c).toObject();
+        const bool bCounterLine = column.total == CSheetColumn::Total::Counter;
+        QVERIFY((bCounterLine ? otherTotals : counterTotals).at(c).isNull());
+        const QJsonObject got = (bCounterLine ? counterTotals : otherTotals).at(c).toObject();
         const double programTotal = Number(TotalText(sheet.Totals(), column));
         QCOMPARE(got.value("format").toString(), strMoney);
         if (nRows == 0) {
@@ -565,7 +629,7 @@ void CTestExport::CheckCsv(const CSheetModel& sheet, const QString& strPath)
 
     const QJsonArray rows = table.value("rows").toArray();
     const int nRows = sheet.RowCount();
-    QCOMPARE(rows.size(), 1 + nRows + 1);
+    QCOMPARE(rows.size(), 1 + nRows + 2);
     const std::vector<CSheetColumn>& columns = ExportColumns();
     const int nColumns = int(columns.size());
     for (int c = 0; c < nColumns; ++c)
@@ -588,9 +652,19 @@ void CTestExport::CheckCsv(const CSheetModel& sheet, const QString& strPath)
                                     .arg(line.at(c).toString(), strExpected)));
         }
     }
-    const QJsonArray totals = rows.at(1 + nRows).toArray();
-    for (int c = 0; c < nColumns; ++c)
-        QCOMPARE(totals.at(c).toString(), TotalText(sheet.Totals(), columns[size_t(c)]));
+    const QJsonArray counterTotals = rows.at(1 + nRows).toArray();
+    const QJsonArray otherTotals = rows.at(2 + nRows).toArray();
+    for (int c = 0; c < nColumns; ++c) {
+        const CSheetColumn& column = columns[size_t(c)];
+        const QString strTotal = TotalText(sheet.Totals(), column);
+        const bool bCounterLine = column.total == CSheetColumn::Total::Counter;
+        const QString strCounterLine = bCounterLine ? strTotal
+                                       : column.total == CSheetColumn::Total::Label
+                                           ? CounterTotalLabel()
+                                           : QString();
+        QCOMPARE(counterTotals.at(c).toString(), strCounterLine);
+        QCOMPARE(otherTotals.at(c).toString(), bCounterLine ? QString() : strTotal);
+    }
 }
 
 void CTestExport::exportFailures_data()
@@ -759,5 +833,5 @@ void CTestExport::windowCommand()
     QVERIFY(messages.LastText().contains(QDir::toNativeSeparators(strMissing)));
 }
 
-QTEST_MAIN(CTestExport)
+SKLADOVKA_TEST_MAIN(CTestExport)
 #include "tst_export.moc"

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/pdftext.h"
+#include "common/testmain.h"
 
 namespace {
 
@@ -895,5 +896,5 @@ void CTestPrintTable::tableFitsPaper()
     }
 }
 
-QTEST_MAIN(CTestPrintTable)
+SKLADOVKA_TEST_MAIN(CTestPrintTable)
 #include "tst_printtable.moc"

@@ -2,6 +2,7 @@
 // pages printed to PDF and read back with pdftotext as a reader would see them.
 #include "common/pdftext.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "report/printinfo.h"
 #include "report/printpdf.h"
@@ -1102,5 +1103,5 @@ void CTestReport::previewPortraitHoldsEveryColumn()
     QCOMPARE(nSold, 4); // the four rows that are not counter rows
 }
 
-QTEST_MAIN(CTestReport)
+SKLADOVKA_TEST_MAIN(CTestReport)
 #include "tst_report.moc"

@@ -7,6 +7,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "store/daoexception.h"
@@ -180,5 +181,5 @@ void TestCurrency::failedRecalculationKeepsCode()
     QCOMPARE(opened.view->m_staticCurrency->text(), QStringLiteral("SKK"));
 }
 
-QTEST_MAIN(TestCurrency)
+SKLADOVKA_TEST_MAIN(TestCurrency)
 #include "tst_currency.moc"

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/testmain.h"
+
 class CTestFigures : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ private slots:
     void wholeCentsStayAbove65536();
     void noChangeBelow65536();
     void oneRowTotalIsItsCell();
+    void moneyText_data();
+    void moneyText();
     void entryFigureKeepsUntouched();
 };
 
@@ -471,6 +475,50 @@ void CTestFigures::oneRowTotalIsItsCell()
     QCOMPARE(FormatFigure(RoundCents(-37.5 - 0.004)), QStringLiteral("-37,50"));
 }
 
+void CTestFigures::moneyText_data()
+{
+    QTest::addColumn<float>("value"); // a money value as stored
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number"); // in a workbook
+    // Below 65,536 the value's own rounding to the cent, and the value itself.
+    QTest::newRow("65535,99 just below 2^16") << 65535.99f << "65535,99" << double(65535.99f);
+    QTest::newRow("-65535,99") << -65535.99f << "-65535,99" << double(-65535.99f);
+    // From there on the shortest decimal, rounded to the cent.
+    QTest::newRow("65536,01 just above 2^16") << 65536.01f << "65536,01" << 65536.01;
+    QTest::newRow("7,90 x 65 536 is held as 517734.40625")
+        << RoundMoney(float(7.9 * 65536), QStringLiteral("EUR")) << "517734,40" << 517734.4;
+    QTest::newRow("-517734,40") << -517734.40625f << "-517734,40" << -517734.4;
+    QTest::newRow("131071,99 just below 2^17") << 131071.99f << "131071,99" << 131071.99;
+    QTest::newRow("131072,10 just above 2^17 is held as 131072.09375")
+        << 131072.1f << "131072,10" << 131072.1;
+    QTest::newRow("131072,01 is held as 131072.015625, shortest 131072.02")
+        << 131072.01f << "131072,02" << 131072.02;
+    QTest::newRow("1048576,10 is held as 1048576.125") << 1048576.1f << "1048576,10" << 1048576.1;
+    QTest::newRow("4194303,50 just below 2^22") << 4194303.5f << "4194303,50" << 4194303.5;
+    // Whole cents are their own text, though the shortest decimals are 4194303.8 and -1234567.8.
+    QTest::newRow("4194303,75 held exactly") << 4194303.75f << "4194303,75" << 4194303.75;
+    QTest::newRow("-1234567,75 held exactly") << -1234567.75f << "-1234567,75" << -1234567.75;
+    QTest::newRow("1234567,25 held exactly") << 1234567.25f << "1234567,25" << 1234567.25;
+    QTest::newRow("4194304,50 just above 2^22") << 4194304.5f << "4194304,50" << 4194304.5;
+    QTest::newRow("4194304,75 is held as 4194305") << 4194304.75f << "4194305" << 4194305.0;
+    QTest::newRow("8388607,50 just below 2^23") << 8388607.5f << "8388607,50" << 8388607.5;
+    QTest::newRow("2^23") << 8388608.0f << "8388608" << 8388608.0;
+    QTest::newRow("8388609 just above 2^23") << 8388609.0f << "8388609" << 8388609.0;
+    QTest::newRow("-8388610") << -8388610.0f << "-8388610" << -8388610.0;
+}
+
+void CTestFigures::moneyText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(FormatMoney(value), text);
+    // A one-row total is its cell.
+    QCOMPARE(FormatMoney(double(value)), text);
+    QCOMPARE(MoneyNumber(value), number);
+    QVERIFY(float(number) == value);
+}
+
 void CTestFigures::entryFigureKeepsUntouched()
 {
     // The text shown for a stored figure gives back the stored figure, not the text's number.
@@ -485,5 +533,5 @@ void CTestFigures::entryFigureKeepsUntouched()
     QVERIFY(!EntryFigure(QStringLiteral("2,5,3"), QStringLiteral("3"), 3.0f));
 }
 
-QTEST_GUILESS_MAIN(CTestFigures)
+SKLADOVKA_TEST_GUILESS_MAIN(CTestFigures)
 #include "tst_figures.moc"

@@ -9,6 +9,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
@@ -408,5 +409,5 @@ void CTestImportGoods::largestFile()
     QCOMPARE(file.view->m_listRows->GetItemCount(), TableMaxRows + 3);
 }
 
-QTEST_MAIN(CTestImportGoods)
+SKLADOVKA_TEST_MAIN(CTestImportGoods)
 #include "tst_importgoods.moc"

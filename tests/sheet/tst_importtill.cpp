@@ -7,6 +7,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImportTill)
+SKLADOVKA_TEST_MAIN(TestImportTill)
 #include "tst_importtill.moc"

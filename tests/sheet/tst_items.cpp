@@ -10,6 +10,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
@@ -832,5 +833,5 @@ void TestItems::addWithoutStocktakingIsRefused()
     QCOMPARE(opened.Query(QStringLiteral("select * from Harok")).size(), 0);
 }
 
-QTEST_MAIN(TestItems)
+SKLADOVKA_TEST_MAIN(TestItems)
 #include "tst_items.moc"

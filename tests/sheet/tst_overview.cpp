@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "sheet/figures.h"
 #include "sheet/overview.h"
 #include "sheet/sheetrecords.h"
@@ -258,5 +259,5 @@ void TestOverview::readsWithoutWriting()
     doc.OnCloseDocument();
 }
 
-QTEST_GUILESS_MAIN(TestOverview)
+SKLADOVKA_TEST_GUILESS_MAIN(TestOverview)
 #include "tst_overview.moc"

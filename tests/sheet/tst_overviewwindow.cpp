@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/dialogoverview.h"
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOverviewWindow)
+SKLADOVKA_TEST_MAIN(TestOverviewWindow)
 #include "tst_overviewwindow.moc"

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "sheet/figures.h"
 #include "sheet/tablefile.h"
 
@@ -208,5 +209,5 @@ void CTestPriceList::noNameColumn()
     }
 }
 
-QTEST_GUILESS_MAIN(CTestPriceList)
+SKLADOVKA_TEST_GUILESS_MAIN(CTestPriceList)
 #include "tst_pricelist.moc"

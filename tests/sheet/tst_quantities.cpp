@@ -11,6 +11,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
@@ -537,7 +538,7 @@ void TestQuantities::keyboardFlow()
     QCOMPARE(pList->GetItemText(1, 6), QStringLiteral("2,50"));
 }
 
-QTEST_MAIN(TestQuantities)
+SKLADOVKA_TEST_MAIN(TestQuantities)
 // What the till sold: shown and taken like the other figures, stored in its own column, the
 // derived figures and the lists as they were. A row stored without it shows it empty.
 void TestQuantities::tillFigure_data()

@@ -5,6 +5,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "sheet/figures.h"
 #include "store/daoexception.h"
@@ -249,5 +250,5 @@ void TestRecalc::missingRowDoesNothing()
     QVERIFY(TestDb::Query(opened.doc.m_database, QStringLiteral("select * from Harok")).isEmpty());
 }
 
-QTEST_MAIN(TestRecalc)
+SKLADOVKA_TEST_MAIN(TestRecalc)
 #include "tst_recalc.moc"

@@ -6,6 +6,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRows)
+SKLADOVKA_TEST_MAIN(TestRows)
 #include "tst_rows.moc"

@@ -16,6 +16,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/sheetmodel.h"
@@ -434,5 +435,5 @@ void TestScan::commandInWindow()
              2.0f);
 }
 
-QTEST_MAIN(TestScan)
+SKLADOVKA_TEST_MAIN(TestScan)
 #include "tst_scan.moc"

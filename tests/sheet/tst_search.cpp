@@ -8,6 +8,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "store/skladovkadoc.h"
@@ -366,5 +367,5 @@ void TestSearch::renamedRowIsFoundByItsNewName()
     QVERIFY(messages.Texts().isEmpty());
 }
 
-QTEST_MAIN(TestSearch)
+SKLADOVKA_TEST_MAIN(TestSearch)
 #include "tst_search.moc"

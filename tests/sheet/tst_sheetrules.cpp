@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "common/testmain.h"
 #include "sheet/figures.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
@@ -154,6 +155,12 @@ private slots:
         QTest::newRow("money to the cent, never -0")
             << unrounded << 0
             << QStringList{"1", "Pivo", "8582", "1,-", "1", "0,13", "1", "0", "1", "0", "1234,50"};
+        // From 65,536 up a value's shortest decimal: 7,90 x 65 536 is held as 517734.40625.
+        QTest::newRow("money from 65 536 up")
+            << Derived(Row(7.9f, 65536, 131072, 1048576)) << 0
+            << QStringList{"1",       "Pivo",       "8582",       "7,90",
+                           "65536",   "517734,40",  "131072",     "1035468,80",
+                           "1048576", "8283750,50", "-6730547,50"};
     }
     void cellTexts()
     {
@@ -574,5 +581,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSheetRules)
+SKLADOVKA_TEST_GUILESS_MAIN(TestSheetRules)
 #include "tst_sheetrules.moc"

@@ -11,6 +11,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "sheet/dialognova.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
@@ -261,5 +262,5 @@ void TestSheetWrites::newStocktakingStoresWhatRowByRowCopyDoes()
     QCOMPARE(whole, each);
 }
 
-QTEST_MAIN(TestSheetWrites)
+SKLADOVKA_TEST_MAIN(TestSheetWrites)
 #include "tst_sheetwrites.moc"

@@ -7,6 +7,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/dialogdatum.h"
@@ -457,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStocktakings)
+SKLADOVKA_TEST_MAIN(TestStocktakings)
 #include "tst_stocktakings.moc"

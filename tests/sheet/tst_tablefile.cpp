@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 
 Q_DECLARE_METATYPE(CTableFile::Encoding)
 Q_DECLARE_METATYPE(CTableFile::Error)
@@ -271,5 +272,5 @@ void CTestTableFile::anyBytesAreSafe()
     QCOMPARE(table.GetError(), CTableFile::Error::NotATable);
 }
 
-QTEST_GUILESS_MAIN(CTestTableFile)
+SKLADOVKA_TEST_GUILESS_MAIN(CTestTableFile)
 #include "tst_tablefile.moc"

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "store/backup.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
@@ -445,5 +446,5 @@ void TestBackup::restoreRefusals()
              QStringList{"bar.mdb"});
 }
 
-QTEST_GUILESS_MAIN(TestBackup)
+SKLADOVKA_TEST_GUILESS_MAIN(TestBackup)
 #include "tst_backup.moc"

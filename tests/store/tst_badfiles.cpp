@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "res/messages.h"
 #include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
@@ -329,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBadFiles)
+SKLADOVKA_TEST_GUILESS_MAIN(TestBadFiles)
 #include "tst_badfiles.moc"

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
@@ -630,5 +631,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocument)
+SKLADOVKA_TEST_GUILESS_MAIN(TestDocument)
 #include "tst_document.moc"

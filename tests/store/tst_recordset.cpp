@@ -6,6 +6,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "sheet/figures.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
@@ -469,5 +470,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecordset)
+SKLADOVKA_TEST_GUILESS_MAIN(TestRecordset)
 #include "tst_recordset.moc"

@@ -13,6 +13,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/messages.h"
 #include "res/resource.h"
@@ -534,5 +535,5 @@ void TestBackups::settingsFilePrivate()
     QSettings().remove("database/password");
 }
 
-QTEST_MAIN(TestBackups)
+SKLADOVKA_TEST_MAIN(TestBackups)
 #include "tst_backups.moc"

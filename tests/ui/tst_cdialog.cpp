@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
@@ -469,5 +470,5 @@ void TestCDialog::aboutBox()
     QCOMPARE(dialog.DoModal(), int(IDOK));
 }
 
-QTEST_MAIN(TestCDialog)
+SKLADOVKA_TEST_MAIN(TestCDialog)
 #include "tst_cdialog.moc"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommands)
+SKLADOVKA_TEST_MAIN(TestCommands)
 #include "tst_commands.moc"

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <unistd.h>
 
+#include "common/testmain.h"
 #include "ui/firstpaint.h"
 
 class TestFirstPaint : public QObject
@@ -59,5 +60,5 @@ void TestFirstPaint::reportsFirstPaintAndEnds()
         qPrintable(strText));
 }
 
-QTEST_MAIN(TestFirstPaint)
+SKLADOVKA_TEST_MAIN(TestFirstPaint)
 #include "tst_firstpaint.moc"

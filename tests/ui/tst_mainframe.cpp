@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
@@ -1238,5 +1239,5 @@ void TestMainFrame::commandLineUsage()
     }
 }
 
-QTEST_MAIN(TestMainFrame)
+SKLADOVKA_TEST_MAIN(TestMainFrame)
 #include "tst_mainframe.moc"

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <vector>
 
+#include "common/testmain.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
@@ -362,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSCListCtrl)
+SKLADOVKA_TEST_MAIN(TestSCListCtrl)
 #include "tst_sclistctrl.moc"

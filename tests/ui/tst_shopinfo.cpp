@@ -7,6 +7,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "store/cmdui.h"
@@ -157,5 +158,5 @@ void TestShopInfo::enabledWhileOpen()
     QVERIFY(!cmdUI.m_bEnabled);
 }
 
-QTEST_MAIN(TestShopInfo)
+SKLADOVKA_TEST_MAIN(TestShopInfo)
 #include "tst_shopinfo.moc"

@@ -22,6 +22,7 @@
 
 #include "common/sheettest.h"
 #include "common/testdb.h"
+#include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
@@ -498,5 +499,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestView)
+SKLADOVKA_TEST_MAIN(TestView)
 #include "tst_view.moc"
