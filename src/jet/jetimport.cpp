@@ -23,7 +23,9 @@
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
+#include "store/heldfile.h"
 #include "store/newdatabase.h"
+#include "store/outputpath.h"
 #include "store/schema.h"
 
 namespace {
@@ -319,6 +321,11 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
     if (!newInfo.dir().exists())
         Refuse(Msg::JetNoFolder.arg(newInfo.fileName(),
                                     QDir::toNativeSeparators(newInfo.dir().path())));
+    // Nothing of that name, not even a link: a link to nothing would put the file elsewhere.
+    const QString strRefusal = COutputPath::Check(strNewPath, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        Refuse(strRefusal);
+    const CHeldFile heldSource(strOldPath);
     const COldFile old(strOldPath);
     RemoveLeftovers(strNewPath);
 

@@ -3,41 +3,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "report/exportcells.h"
 #include "res/messages.h"
 #include "sheet/sheetmodel.h"
+#include "store/atomicfile.h"
 #include "store/daoexception.h"
+#include "store/outputpath.h"
 #include "store/uiservices.h"
 
 namespace {
 
-// Copies a finished file into the one being saved; false on a failed read or write.
-bool CopyInto(const QString& strFrom, QSaveFile& to)
+// A workbook is whole when its zip archive ends with the end of its central directory.
+bool IsWholeWorkbook(const QString& strPath)
 {
-    QFile from(strFrom);
-    if (!from.open(QIODevice::ReadOnly))
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 22 ||
+        !file.seek(qMax<qint64>(0, file.size() - 1024)))
         return false;
-    QByteArray block;
-    while (!(block = from.read(1 << 20)).isEmpty()) {
-        if (to.write(block) != block.size())
-            return false;
-    }
-    return from.error() == QFileDevice::NoError;
-}
-
-// The message of a write that failed: a full disk by its error or by what is left of it.
-QString WriteFailure(const QSaveFile& file, const QString& strName, const QString& strReason)
-{
-    const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
-    if (file.error() == QFileDevice::ResourceError ||
-        (storage.isValid() && storage.bytesAvailable() < 64 * 1024))
-        return Msg::ExportDiskFull.arg(strName);
-    return Msg::ExportNotWritten.arg(strName, strReason);
+    return file.readAll().contains(QByteArray("PK\x05\x06", 4));
 }
 
 } // namespace
@@ -66,43 +52,37 @@ QString ExportFileName(const QString& strDbPath, const QDate& date, ExportFormat
 QString ExportSheet(const CSheetModel& sheet, const CReportHeader& header, const QString& strPath,
                     ExportFormat format)
 {
-    const QString strName = QDir::toNativeSeparators(strPath);
-    const QFileInfo info(strPath);
-    if (strPath.isEmpty() || info.isDir())
-        return Msg::ExportNotAFile.arg(strName);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return Msg::ExportFolderMissing.arg(strName,
-                                            QDir::toNativeSeparators(folder.absoluteFilePath()));
+    QString strFinal;
+    const QString strRefusal = COutputPath::Check(strPath, COutputPath::Use::Document, &strFinal);
+    if (!strRefusal.isEmpty())
+        return strRefusal;
 
-    // A link is followed: the file it points to gets the new contents.
-    QSaveFile file(info.isSymLink() && info.exists() ? info.canonicalFilePath() : strPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return Msg::ExportNotWritable.arg(strName, file.errorString());
+    CAtomicFile file(strFinal);
+    if (!file.Open())
+        return file.Failure(strPath);
 
     CWaitCursor wait;
     CExportCells cells(sheet);
-    QString strError;
     if (format == ExportFormat::Csv) {
-        strError = WriteCsv(cells, file);
+        const QString strError = WriteCsv(cells, file.Device());
+        if (!strError.isEmpty()) {
+            file.Abandon(strError);
+            return file.Failure(strPath);
+        }
     } else {
+        // The library's own scratch files go to a folder of their own; the workbook is
+        // written beside the target.
         QTemporaryDir temp;
-        if (!temp.isValid()) {
-            strError = temp.errorString();
-        } else {
-            const QString strTemp = temp.filePath(QStringLiteral("export.xlsx"));
-            strError = WriteXlsx(cells, header, sheet.Currency(), strTemp, temp.path());
-            if (strError.isEmpty() && !CopyInto(strTemp, file))
-                strError = file.errorString();
+        const QString strError = temp.isValid() ? WriteXlsx(cells, header, sheet.Currency(),
+                                                            file.TempPath(), temp.path())
+                                                : temp.errorString();
+        if (!strError.isEmpty() || !IsWholeWorkbook(file.TempPath())) {
+            file.Abandon(strError);
+            return file.Failure(strPath);
         }
     }
-    if (!strError.isEmpty()) {
-        const QString strMessage = WriteFailure(file, strName, strError);
-        file.cancelWriting();
-        return strMessage;
-    }
-    if (!file.commit())
-        return WriteFailure(file, strName, file.errorString());
+    if (!file.Commit())
+        return file.Failure(strPath);
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "res/messages.h"
 #include "sheet/sheetmodel.h"
 #include "store/daoexception.h"
+#include "store/outputpath.h"
 #include "store/uiservices.h"
 
 #include <QDir>
@@ -26,6 +27,12 @@ bool CheckOutputWritable(const QString& strOut)
         return false;
     }
     const QFileInfo folder(info.absolutePath());
+    // A device, a pipe, a link to nothing, the database itself: refused before anything is read.
+    const QString strRefusal = COutputPath::Check(strOut, COutputPath::Use::Document);
+    if (!strRefusal.isEmpty()) {
+        AfxMessageBox(strRefusal, MB_ICONSTOP);
+        return false;
+    }
     if (!folder.isDir() || !folder.isWritable() || (info.exists() && !info.isWritable())) {
         AfxMessageBox(Msg::PdfOutputNotWritable.arg(strOut), MB_ICONSTOP);
         return false;

@@ -9,13 +9,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
-#include <QStorageInfo>
 #include <QString>
-#include <QTemporaryFile>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "report/pdffileoutput.h"
 #include "report/printinfo.h"
 #include "report/printtable.h"
 #include "res/messages.h"
@@ -37,115 +34,6 @@ int ColumnAlign(const CSheetColumn& column)
     return column.reportAlign == CSheetColumn::Align::Center ? CPrintTable::TA_CENTER
                                                              : CPrintTable::TA_LEFT;
 }
-
-// A PDF file is written whole or not at all: the printer writes a temporary file beside the
-// target, which takes the target's place only when it is complete. Until then an existing
-// file at the target stays as it was, and after a failure nothing new is left behind.
-class CPdfFileOutput
-{
-public:
-    explicit CPdfFileOutput(QPrinter* pPrinter) : m_pPrinter(pPrinter)
-    {
-        // A preview draws pages as pictures even when its printer is set to a file.
-        m_bActive = pPrinter->outputFormat() == QPrinter::PdfFormat &&
-                    !pPrinter->outputFileName().isEmpty() && pPrinter->paintEngine() != nullptr &&
-                    pPrinter->paintEngine()->type() != QPaintEngine::Picture;
-        if (m_bActive)
-            m_strTarget = pPrinter->outputFileName();
-    }
-    ~CPdfFileOutput() { RestoreFileName(); }
-    CPdfFileOutput(const CPdfFileOutput&) = delete;
-    CPdfFileOutput& operator=(const CPdfFileOutput&) = delete;
-
-    // Points the printer at the temporary file. False after a message.
-    bool Begin()
-    {
-        if (!m_bActive)
-            return true;
-        // A link is followed: the file it points to gets the new contents.
-        const QFileInfo link(m_strTarget);
-        m_strFinal = link.absoluteFilePath();
-        if (link.isSymLink())
-            m_strFinal = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
-        const QFileInfo target(m_strFinal);
-        if (target.isDir() || (target.exists() && !target.isWritable()))
-            return Fail(Msg::PrintFileNotWritable.arg(QDir::toNativeSeparators(m_strTarget)));
-        m_pTemp = std::make_unique<QTemporaryFile>(m_strFinal + QStringLiteral(".XXXXXX"));
-        if (!m_pTemp->open())
-            return Fail(
-                Msg::PrintFolderNotWritable.arg(QDir::toNativeSeparators(target.absolutePath())));
-        // The permissions of the file it replaces, or those of a new file.
-        struct stat info = {};
-        mode_t mode = 0;
-        if (::stat(QFile::encodeName(m_strFinal).constData(), &info) == 0) {
-            mode = info.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(m_pTemp->handle(), mode);
-        m_pTemp->close();
-        m_pPrinter->setOutputFileName(m_pTemp->fileName());
-        return true;
-    }
-
-    // After the painter has ended: the temporary file, if whole, replaces the target. False
-    // after a message.
-    bool Commit()
-    {
-        if (!m_bActive)
-            return true;
-        RestoreFileName();
-        const QString strName = QDir::toNativeSeparators(m_strTarget);
-        if (!IsComplete(m_pTemp->fileName())) {
-            const QStorageInfo storage(QFileInfo(m_strFinal).absolutePath());
-            if (storage.isValid() && storage.bytesAvailable() < 64 * 1024)
-                return Fail(Msg::PrintDiskFull.arg(strName));
-            return Fail(Msg::PrintFileIncomplete.arg(strName));
-        }
-        if (std::rename(QFile::encodeName(m_pTemp->fileName()).constData(),
-                        QFile::encodeName(m_strFinal).constData()) != 0)
-            return Fail(Msg::PrintFileNotStored.arg(strName));
-        m_pTemp->setAutoRemove(false);
-        return true;
-    }
-
-    QString Target() const { return m_strTarget; }
-
-private:
-    void RestoreFileName()
-    {
-        if (m_bActive && m_pTemp && m_pPrinter->outputFileName() != m_strTarget &&
-            !m_pPrinter->paintingActive())
-            m_pPrinter->setOutputFileName(m_strTarget);
-    }
-
-    // The whole file reached the disk: it ends with the PDF's end marker and syncs.
-    static bool IsComplete(const QString& strPath)
-    {
-        QFile file(strPath);
-        if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
-            return false;
-        if (!file.seek(qMax<qint64>(0, file.size() - 32)))
-            return false;
-        if (!file.readAll().contains("%%EOF"))
-            return false;
-        return ::fsync(file.handle()) == 0;
-    }
-
-    static bool Fail(const QString& strMessage)
-    {
-        AfxMessageBox(strMessage, MB_ICONSTOP);
-        return false;
-    }
-
-    QPrinter* m_pPrinter;
-    bool m_bActive = false;
-    QString m_strTarget; // the name the printer was given
-    QString m_strFinal;  // the file that gets the contents
-    std::unique_ptr<QTemporaryFile> m_pTemp;
-};
 
 } // namespace
 

@@ -160,6 +160,30 @@ inline constexpr CText ExportWithOtherMode{"Prepínač --export sa nedá použi�
                                            "ani s --print-pdf."};
 inline constexpr CText DateWithoutExport{"Prepínač --date sa zadáva len spolu s --export."};
 
+// Every file the program writes (reports, exports, charts, copies, backups). %1 is the file.
+inline constexpr CText OutputNoName{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
+// %2 the folder.
+inline constexpr CText OutputFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
+inline constexpr CText OutputIsFolder{"Súbor „%1“ sa nedá uložiť: je to priečinok."};
+inline constexpr CText OutputNotRegular{"Súbor „%1“ sa nedá uložiť: nie je to obyčajný súbor (je "
+                                        "to zariadenie, rúra alebo soket), nič sa doň nezapísalo."};
+// %2 where the link leads.
+inline constexpr CText OutputDanglingLink{"Súbor „%1“ sa nedá uložiť: je to odkaz na „%2“, ktorý "
+                                          "neexistuje. Zvoľte iný názov."};
+inline constexpr CText OutputLinkLoop{"Súbor „%1“ sa nedá uložiť: odkaz na súbor vedie v slučke "
+                                      "sám na seba."};
+// %2 the file the program works with.
+inline constexpr CText OutputHeld{"Súbor „%1“ sa nedá prepísať: je to súbor „%2“, s ktorým "
+                                  "program práve pracuje. Zvoľte iný názov."};
+inline constexpr CText OutputDatabase{"Súbor „%1“ sa nedá prepísať: je to databázový súbor, "
+                                      "ktorý by sa tým zničil. Zvoľte iný názov."};
+inline constexpr CText OutputReadOnly{"Súbor „%1“ sa nedá prepísať: je len na čítanie."};
+inline constexpr CText OutputDiskFull{"Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
+                                      "miesta. Predchádzajúci súbor toho mena zostal bez zmeny."};
+// %2 the system's reason.
+inline constexpr CText OutputNotWritten{"Súbor „%1“ sa nepodarilo uložiť (%2). Predchádzajúci "
+                                        "súbor toho mena zostal bez zmeny."};
+
 // Tables read from CSV files (price lists). %1 is the file's name.
 inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};
 inline constexpr CText TableNotATable{
@@ -233,6 +257,8 @@ inline constexpr CText BackupFailedStatus{"Zálohu sa nepodarilo uložiť: %1"};
 inline constexpr CText BackupFailed{"Zálohu súboru %1 sa nepodarilo uložiť: %2\n\nPríkaz sa "
                                     "tým nezastaví, záloha však chýba. Skontrolujte miesto na "
                                     "disku a právo zapisovať do priečinka %3."};
+inline constexpr CText BackupFolderLink{"Priečinok záloh %1 je odkaz na iné miesto; zálohy sa doň "
+                                        "nezapisujú."};
 inline constexpr CText BackupNoFolder{"Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať."};
 inline constexpr CText BackupNotReadable{"Zálohu %1 sa nepodarilo otvoriť: %2"};
 inline constexpr CText BackupNotOurs{"Súbor %1 nie je záloha databázy inventúr."};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -32,9 +33,12 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "report/pdffileoutput.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "store/atomicfile.h"
+#include "store/outputpath.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/filedialogs.h"
@@ -613,7 +617,7 @@ void COverviewDialog::RenderChart(int nPage, QPainter* pPainter, const QRectF& t
     pChart->resize(shown);
 }
 
-bool COverviewDialog::SaveChartPng(int nPage, const QString& strPath, const QSize& size) const
+QString COverviewDialog::SaveChartPng(int nPage, const QString& strPath, const QSize& size) const
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -623,12 +627,22 @@ bool COverviewDialog::SaveChartPng(int nPage, const QString& strPath, const QSiz
         painter.setRenderHint(QPainter::TextAntialiasing);
         RenderChart(nPage, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    return image.save(strPath, "PNG");
+    CAtomicFile file(strPath);
+    if (!file.Open())
+        return file.Failure(strPath);
+    if (!image.save(&file.Device(), "PNG"))
+        file.Abandon(file.Device().errorString());
+    if (!file.Commit())
+        return file.Failure(strPath);
+    return QString();
 }
 
-bool COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
+QString COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
 {
-    QPdfWriter writer(strPath);
+    CAtomicFile file(strPath);
+    if (!file.Open())
+        return file.Failure(strPath);
+    QPdfWriter writer(&file.Device());
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
@@ -636,18 +650,26 @@ bool COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
                         .arg(QString::fromUtf8(kPageTitles[qBound(0, nPage, PageCount - 1)])));
     writer.setCreator(QStringLiteral("Skladovka"));
     QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
+    if (!painter.begin(&writer)) {
+        file.Abandon(file.Device().errorString());
+        return file.Failure(strPath);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     RenderChart(nPage, &painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
-    return painter.end();
+    if (!painter.end() || !CPdfFileOutput::IsComplete(file.TempPath()))
+        file.Abandon(file.Device().errorString());
+    if (!file.Commit())
+        return file.Failure(strPath);
+    return QString();
 }
 
 void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
 {
     const COverviewTable* pTable = Table(nPage);
+    // Printed to a file, the file is checked and written whole as every output is.
+    CPdfFileOutput output(pPrinter);
     QPainter painter;
-    if (!pTable || !painter.begin(pPrinter))
+    if (!pTable || !output.Begin() || !painter.begin(pPrinter))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF page(QPointF(0, 0), QSizeF(pPrinter->width(), pPrinter->height()));
@@ -708,7 +730,11 @@ void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
             [&](int c) { return int(pTable->Alignment(c) & Qt::AlignHorizontal_Mask); });
         y += line;
     }
-    painter.end();
+    if (!painter.end() || pPrinter->printerState() == QPrinter::Error) {
+        AfxMessageBox(Msg::PrintNotFinished, MB_ICONSTOP);
+        return;
+    }
+    output.Commit();
 }
 
 void COverviewDialog::OnPrint()
@@ -737,6 +763,18 @@ QString COverviewDialog::SuggestedName(const QString& strSuffix) const
     return strFolder.isEmpty() ? strName : strFolder + QLatin1Char('/') + strName;
 }
 
+QString COverviewDialog::SaveChart(const QString& strPath,
+                                   const std::function<QString(const QString&)>& save)
+{
+    QString strFinal;
+    QString strError = COutputPath::Check(strPath, COutputPath::Use::Document, &strFinal);
+    if (strError.isEmpty())
+        strError = save(strFinal);
+    if (!strError.isEmpty())
+        AfxMessageBox(strError, MB_ICONSTOP);
+    return strError;
+}
+
 void COverviewDialog::OnSavePng()
 {
     const QString strPath = CFileDialogs::GetSaveFileName(
@@ -744,8 +782,9 @@ void COverviewDialog::OnSavePng()
         SuggestedName(QStringLiteral("png")), QStringLiteral("png"), true);
     if (strPath.isEmpty())
         return;
-    if (!SaveChartPng(m_pTabs->currentIndex(), strPath, QSize(1600, 1000)))
-        AfxMessageBox(Msg::OverviewNotSaved.arg(strPath), MB_ICONSTOP);
+    SaveChart(strPath, [&](const QString& strFinal) {
+        return SaveChartPng(m_pTabs->currentIndex(), strFinal, QSize(1600, 1000));
+    });
 }
 
 void COverviewDialog::OnSavePdf()
@@ -755,6 +794,7 @@ void COverviewDialog::OnSavePdf()
         SuggestedName(QStringLiteral("pdf")), QStringLiteral("pdf"), true);
     if (strPath.isEmpty())
         return;
-    if (!SaveChartPdf(m_pTabs->currentIndex(), strPath))
-        AfxMessageBox(Msg::OverviewNotSaved.arg(strPath), MB_ICONSTOP);
+    SaveChart(strPath, [&](const QString& strFinal) {
+        return SaveChartPdf(m_pTabs->currentIndex(), strFinal);
+    });
 }

@@ -4,6 +4,8 @@
 // chart as PNG or PDF; it never writes to the file.
 #pragma once
 
+#include <functional>
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -86,8 +88,12 @@ public:
     // table needs.
     void PrintPage(int nPage, QPrinter* pPrinter) const;
     // The chart of a page as an image of this size, or as a one-page PDF (landscape A4).
-    bool SaveChartPng(int nPage, const QString& strPath, const QSize& size) const;
-    bool SaveChartPdf(int nPage, const QString& strPath) const;
+    // Each writes the file whole or not at all; empty on success, else the reason naming it.
+    QString SaveChartPng(int nPage, const QString& strPath, const QSize& size) const;
+    QString SaveChartPdf(int nPage, const QString& strPath) const;
+    // Checks strPath, has save write the file it leads to, and says why when either fails.
+    static QString SaveChart(const QString& strPath,
+                             const std::function<QString(const QString&)>& save);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

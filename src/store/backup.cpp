@@ -13,11 +13,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "res/messages.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
+#include "store/heldfile.h"
+#include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
 
@@ -206,6 +209,15 @@ CName ParseName(const QString& strBase, const QString& strFileName)
     return name;
 }
 
+// Backups go only into a folder that is one itself: a link in its place would put them, and
+// the removal of the oldest, wherever it leads. Such a folder is passed over for the one in the
+// user's data folder.
+bool IsRealFolder(const QString& strFolder)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(strFolder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 struct CFound
 {
     QString strPath;
@@ -219,7 +231,7 @@ std::vector<CFound> FindBackups(const QString& strFile)
     for (const QString& strFolder :
          {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
         const QDir dir(strFolder);
-        if (!dir.exists())
+        if (!IsRealFolder(strFolder))
             continue;
         for (const QFileInfo& info : dir.entryInfoList({strBase + QStringLiteral("-*.mdb")},
                                                        QDir::Files | QDir::Hidden, QDir::Name)) {
@@ -270,11 +282,12 @@ void RemoveParts(const QString& strFile, const QString& strKeep = QString())
     for (const QString& strFolder :
          {CBackups::BesideFolder(strFile), CBackups::FallbackFolder(strFile)}) {
         QDir dir(strFolder);
-        if (!dir.exists())
+        if (!IsRealFolder(strFolder))
             continue;
         const QString strPattern = BaseName(strFile) + QStringLiteral("-*.mdb") + kPartSuffix;
+        // A link of such a name goes too, also one that leads nowhere.
         for (const QString& strName : dir.entryList({strPattern, QLatin1Char('.') + strPattern},
-                                                    QDir::Files | QDir::Hidden)) {
+                                                    QDir::Files | QDir::Hidden | QDir::System)) {
             if (dir.filePath(strName) != strKeep)
                 dir.remove(strName);
         }
@@ -459,6 +472,7 @@ CBackupWriter::~CBackupWriter()
 void CBackupWriter::Discard() noexcept
 {
     m_dest.reset();
+    m_pHeldPart.reset();
     if (!m_strPart.isEmpty())
         QFile::remove(m_strPart);
     m_strPart.clear();
@@ -472,6 +486,9 @@ void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
     if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
         throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
                             QStringLiteral("no backup folder: ") + strFolder);
+    if (!IsRealFolder(strFolder))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupFolderLink.arg(Native(strFolder)),
+                            QStringLiteral("backup folder is a link: ") + strFolder);
     m_strFolder = strFolder;
     // Hidden: it waits there for the next backup while the file is open.
     m_strPart =
@@ -479,7 +496,12 @@ void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
                                  QStringLiteral("-nova.mdb") + kPartSuffix);
     RemoveParts(m_strFile);
     try {
+        const QString strRefusal = COutputPath::Check(m_strPart, COutputPath::Use::NewFile);
+        if (!strRefusal.isEmpty())
+            throw CDaoException(SQLITE_CANTOPEN, strRefusal,
+                                QStringLiteral("backup part: ") + m_strPart);
         m_dest = CreateTarget(m_strPart, m_strPassword);
+        m_pHeldPart = std::make_unique<CHeldFile>(m_strPart);
         // The first write derives the key of the new file: that costs most of the time of a
         // small backup, and is spent here, ahead of the command. It fixes the page size too.
         if (bDeriveKey)

@@ -7,12 +7,15 @@
 // them, and so can a test in a child process.
 #pragma once
 
+#include <memory>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "store/daodatabase.h"
+
+class CHeldFile;
 
 class CBackups
 {
@@ -102,6 +105,8 @@ private:
     QString m_strFolder;
     QString m_strPart;
     CDaoDatabase::ConnectionPtr m_dest;
+    // The copy being written, which no output of the program may replace.
+    std::unique_ptr<CHeldFile> m_pHeldPart;
     QDateTime m_made;
     bool m_bPending = false;
 };

@@ -12,6 +12,8 @@
 #include "res/messages.h"
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
+#include "store/heldfile.h"
+#include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
 
@@ -162,6 +164,7 @@ void CDaoDatabase::Swap(CDaoDatabase& other) noexcept
 {
     std::swap(m_db, other.m_db);
     std::swap(m_strPath, other.m_strPath);
+    std::swap(m_pHeld, other.m_pHeld);
     std::swap(m_nTransDepth, other.m_nTransDepth);
     std::swap(m_cache, other.m_cache);
     std::swap(m_nIdle, other.m_nIdle);
@@ -195,6 +198,7 @@ void CDaoDatabase::Open(const QString& strPath, bool bExclusive, bool bReadOnly,
     CDaoDatabase opened;
     opened.OpenFile(strPath, flags, bExclusive, strConnect);
     opened.m_strPath = strPath;
+    opened.m_pHeld = std::make_unique<CHeldFile>(strPath);
     Swap(opened);
 }
 
@@ -285,6 +289,7 @@ void CDaoDatabase::Close()
     m_db.reset();
     m_nTransDepth = 0;
     m_strPath.clear();
+    m_pHeld.reset();
 }
 
 bool CDaoDatabase::IsReadOnly() const
@@ -440,6 +445,10 @@ void CDaoDatabase::RefuseNewPath(const QString& strPath)
                             Msg::NewFileNoFolder.arg(QDir::toNativeSeparators(strPath),
                                                      QDir::toNativeSeparators(info.absolutePath())),
                             QStringLiteral("no folder for: ") + strPath);
+    // Nothing of that name, not even a link to nothing, which would make the file elsewhere.
+    const QString strRefusal = COutputPath::Check(strPath, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        throw CDaoException(SQLITE_CANTOPEN, strRefusal, QStringLiteral("not new: ") + strPath);
 }
 
 void CDaoDatabase::CreateFile(const QString& strPath, const QString& strPassword,
@@ -507,5 +516,6 @@ void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword
         throw;
     }
     made.m_strPath = strPath;
+    made.m_pHeld = std::make_unique<CHeldFile>(strPath);
     Swap(made);
 }

@@ -16,6 +16,7 @@ struct sqlite3_stmt;
 struct CDaoQueryInfo;
 
 class CDaoStatement;
+class CHeldFile;
 
 class CDaoDatabase
 {
@@ -123,6 +124,8 @@ private:
 
     ConnectionPtr m_db;
     QString m_strPath;
+    // The open file, so that no output of the program is written over it.
+    std::unique_ptr<CHeldFile> m_pHeld;
     int m_nTransDepth = 0;
 
     // Per SQL text: its idle prepared statements and what is known about the query.

@@ -18,6 +18,7 @@
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
+#include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
 #include "store/uiservices.h"
@@ -466,13 +467,14 @@ void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
     // Right after an opening the file is already open (or already refused, with its message):
     // opening it once more would only repeat that.
     if (!bSameFile) {
-        if (!m_strFilePath.isEmpty() && !CanReplace(strTarget))
+        QString strFinal = strTarget;
+        if (!m_strFilePath.isEmpty() && !CanReplace(strTarget, &strFinal))
             return;
         const bool bWasOpen = m_bOpen;
         m_strSql.clear();
         if (m_bOpen)
             CloseDatabase();
-        if (!m_strFilePath.isEmpty() && !CopyFileTo(strTarget)) {
+        if (!m_strFilePath.isEmpty() && !CopyFileTo(strFinal)) {
             if (bWasOpen) {
                 OpenDatabase();
                 emit recordsetChanged();
@@ -487,14 +489,12 @@ void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
     emit pathNameChanged(strTarget, bAddToRecentList);
 }
 
-bool CSkladovkaDoc::CanReplace(const QString& strTarget)
+bool CSkladovkaDoc::CanReplace(const QString& strTarget, QString* pFinal)
 {
     // Replacing a file that another program has open would take its data from under it.
-    QString strError;
-    const CDaoDatabase::PathKind kind = CDaoDatabase::KindOfPath(strTarget);
-    if (kind == CDaoDatabase::PathKind::LinkLoop || kind == CDaoDatabase::PathKind::Special)
-        strError = CDaoDatabase::PathRefusal(strTarget, kind);
-    else if (CDaoDatabase::IsInUse(strTarget))
+    // Never a device, a folder, a link to nothing or a file this program holds.
+    QString strError = COutputPath::Check(strTarget, COutputPath::Use::Database, pFinal);
+    if (strError.isEmpty() && CDaoDatabase::IsInUse(strTarget))
         strError = CDaoException::FromSqlite(SQLITE_BUSY, QString()).Description();
     if (strError.isEmpty())
         return true;

@@ -101,7 +101,8 @@ private:
     void CloseDatabase() noexcept;
     bool CopyFileTo(const QString& strTarget);
     // Save As may not replace a file another program holds open, nor a FIFO or device.
-    bool CanReplace(const QString& strTarget);
+    // *pFinal: the file the copy goes to (a link resolved).
+    bool CanReplace(const QString& strTarget, QString* pFinal);
     bool HasColumn(const char* table, const char* column);
     void UpgradeReadingCopy();
     void OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect);

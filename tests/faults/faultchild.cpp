@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLocale>
+#include <QPrinter>
 #include <QStringList>
 #include <sys/resource.h>
 
@@ -43,6 +44,32 @@ struct CCommand
     std::function<void(CDialog*)> answer;
     std::function<void(CContext&)> run;
 };
+
+// The target of the chart commands, which answer the overview's file dialog.
+QString& ChartTarget()
+{
+    static QString strTarget;
+    return strTarget;
+}
+
+void SaveChart(CDialog* pDlg, int nButton)
+{
+    UiTest::SetNextFileAnswer(ChartTarget());
+    UiTest::Press(pDlg, nButton);
+    UiTest::Press(pDlg, IDC_OK);
+}
+
+// The report or the count sheet printed to a PDF file, as the print dialog's "print to a file".
+void PrintToFile(CContext& c, bool bCountSheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(c.strTarget);
+    if (bCountSheet)
+        c.view.PrintCountSheetTo(&printer);
+    else
+        c.view.PrintTo(&printer);
+}
 
 const std::map<QString, CCommand>& Commands()
 {
@@ -107,6 +134,29 @@ const std::map<QString, CCommand>& Commands()
               UiTest::SetNextFileAnswer(c.doc.m_strFilePath + QStringLiteral(".csv"));
               c.view.OnImportGoods();
           }}},
+        // The files the window writes, each to the target.
+        {QStringLiteral("export-csv"),
+         {nullptr, nullptr,
+          [](CContext& c) {
+              UiTest::SetNextFileAnswer(c.strTarget);
+              c.view.OnFileExport();
+          }}},
+        {QStringLiteral("export-xlsx"),
+         {nullptr, nullptr,
+          [](CContext& c) {
+              UiTest::SetNextFileAnswer(c.strTarget);
+              c.view.OnFileExport();
+          }}},
+        {QStringLiteral("print-pdf"),
+         {nullptr, nullptr, [](CContext& c) { PrintToFile(c, false); }}},
+        {QStringLiteral("count-sheet"),
+         {nullptr, nullptr, [](CContext& c) { PrintToFile(c, true); }}},
+        {QStringLiteral("chart-png"),
+         {nullptr, [](CDialog* pDlg) { SaveChart(pDlg, IDC_OVERVIEW_PNG); },
+          [](CContext& c) { c.view.OnViewOverview(); }}},
+        {QStringLiteral("chart-pdf"),
+         {nullptr, [](CDialog* pDlg) { SaveChart(pDlg, IDC_OVERVIEW_PDF); },
+          [](CContext& c) { c.view.OnViewOverview(); }}},
         // The commands that store one record, on the first row.
         {QStringLiteral("quantities"),
          {[](CContext& c) { c.view.MarkItem(0); },
@@ -207,6 +257,7 @@ int main(int argc, char** argv)
     CSkladovkaView view(&doc);
     view.OnInitialUpdate();
     CContext context{doc, view, strTarget};
+    ChartTarget() = strTarget;
     if (command.prepare)
         command.prepare(context);
 

@@ -188,6 +188,118 @@ private slots:
             qInfo("%s: %d trials left the restore's copy, removed at the next opening",
                   qPrintable(command), nLeftovers);
     }
+
+    // A file written whole or not at all, killed midway (a sheet of 2,000 rows, so that each
+    // trial's second, whole run stays short in a slow build): the target is the earlier file or
+    // the whole new one, and the next run of the same writer leaves nothing but the target (no
+    // temporary file of the killed one). A backup killed midway: the next one leaves only
+    // whole backups.
+    void outputKilledMidway_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("export to CSV") << "export-csv"
+                                       << "csv" << QByteArray("\r\n");
+        QTest::newRow("export to XLSX") << "export-xlsx"
+                                        << "xlsx" << QByteArray("PK\x05\x06");
+        QTest::newRow("report to PDF") << "print-pdf"
+                                       << "pdf" << QByteArray("%%EOF");
+        QTest::newRow("backup") << "backup" << QString() << QByteArray();
+    }
+
+    void outputKilledMidway()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, tail);
+        const bool bBackup = suffix.isEmpty();
+        const QString strFolder = TestDb::TempDir() + QStringLiteral("/vystupy");
+        const QString strTarget = strFolder + QStringLiteral("/vystup.") + suffix;
+        const QByteArray earlier("the earlier file\n");
+        const QString strPath = FaultFiles::SheetFile(QStringLiteral("vystupy.mdb"), 2000);
+        const QString strBackups = CBackups::BesideFolder(strPath);
+        const QStringList extra =
+            bBackup ? QStringList() : QStringList{QStringLiteral("--target"), strTarget};
+        const auto reset = [&] {
+            QDir(strFolder).removeRecursively();
+            QDir().mkpath(strFolder);
+            QDir(strBackups).removeRecursively();
+            if (!bBackup) {
+                QFile file(strTarget);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(earlier);
+            }
+        };
+        const auto bytes = [&] {
+            QFile file(strTarget);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // Whatever is left: the target, whole or as it was, or whole backups only.
+        const auto entries = [&] {
+            return QDir(bBackup ? strBackups : strFolder)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        };
+        const auto run = [&](bool bKill, qint64 nDelay) {
+            FaultFiles::CChild child(command, strPath, extra);
+            if (!child.WaitReady())
+                return QStringList();
+            if (!bKill)
+                return child.Finish();
+            QThread::usleep(unsigned(nDelay));
+            child.Kill();
+            return QStringList();
+        };
+
+        reset();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList lines = run(false, 0);
+        const qint64 nDuration = timer.nsecsElapsed() / 1000;
+        QVERIFY2(lines.contains(QStringLiteral("finished")), qPrintable(lines.join('\n')));
+        QVERIFY(bBackup || bytes().right(64).contains(tail));
+
+        QRandomGenerator random(m_nSeed ^ quint32(qChecksum(command.toLatin1())) << 16);
+        int nLeft = 0;
+        for (int nTrial = 0; nTrial < m_nTrials; ++nTrial) {
+            reset();
+            const qint64 nDelay = qint64(random.bounded(quint64(nDuration) + 1));
+            run(true, nDelay);
+            const QString strWhere = QStringLiteral("%1, trial %2, killed %3 µs after the start")
+                                         .arg(command)
+                                         .arg(nTrial)
+                                         .arg(nDelay);
+            if (bBackup) {
+                const QStringList backups = CBackups::Files(strPath);
+                nLeft += int(entries().size() > backups.size());
+            } else {
+                const QByteArray now = bytes();
+                QVERIFY2(now == earlier || now.right(64).contains(tail), qPrintable(strWhere));
+                nLeft += int(entries().size() > 1);
+            }
+            // The next run cleans up after the killed one.
+            const QStringList again = run(false, 0);
+            QVERIFY2(again.contains(QStringLiteral("finished")), qPrintable(strWhere));
+            if (bBackup) {
+                const QStringList backups = CBackups::Files(strPath);
+                QStringList names;
+                for (const QString& strBackup : backups)
+                    names << QFileInfo(strBackup).fileName();
+                names.sort();
+                QStringList found = entries();
+                found.sort();
+                QVERIFY2(found == names, qPrintable(strWhere + QStringLiteral(": ") +
+                                                    found.join(QStringLiteral(", "))));
+            } else {
+                QVERIFY2(entries() == QStringList{QFileInfo(strTarget).fileName()},
+                         qPrintable(strWhere + QStringLiteral(": ") +
+                                    entries().join(QStringLiteral(", "))));
+                QVERIFY2(bytes().right(64).contains(tail), qPrintable(strWhere));
+            }
+        }
+        qInfo("%s: %d trials over %lld µs, %d left a temporary file for the next run",
+              qPrintable(command), m_nTrials, nDuration, nLeft);
+    }
 };
 
 SKLADOVKA_TEST_GUILESS_MAIN(TestCrashTrials)

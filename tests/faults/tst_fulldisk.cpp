@@ -124,17 +124,25 @@ private slots:
     void backupLeavesNothing_data()
     {
         QTest::addColumn<qint64>("limit");
-        QTest::newRow("no room for the backup's first pages") << qint64(8192);
-        QTest::newRow("room for half the backup") << qint64(-1);
+        QTest::addColumn<int>("rows");
+        QTest::newRow("no room for the backup's first pages") << qint64(8192) << 20000;
+        QTest::newRow("room for half the backup") << qint64(-1) << 20000;
+        QTest::newRow("a small sheet, room for half the backup") << qint64(-1) << 5;
+        QTest::newRow("a small sheet, no room for its first page") << qint64(1024) << 5;
     }
 
     void backupLeavesNothing()
     {
         QFETCH(qint64, limit);
+        QFETCH(int, rows);
         QString strError;
-        const QString strPath = FaultFiles::SheetFile(QStringLiteral("full.mdb"));
+        const QString strPath = rows == 20000
+                                    ? FaultFiles::SheetFile(QStringLiteral("full.mdb"))
+                                    : FaultFiles::SheetFile(QStringLiteral("male.mdb"), rows);
         if (m_before.empty())
-            m_before = FaultFiles::ReadState(strPath, strError);
+            m_before =
+                FaultFiles::ReadState(FaultFiles::SheetFile(QStringLiteral("full.mdb")), strError);
+        const CState before = rows == 20000 ? m_before : FaultFiles::ReadState(strPath, strError);
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
         const QString strFolder = CBackups::BesideFolder(strPath);
         QDir(strFolder).removeRecursively();
@@ -145,15 +153,104 @@ private slots:
             QVERIFY(child.WaitReady());
             QVERIFY(child.Finish().contains(QStringLiteral("finished")));
         }
-        QCOMPARE(FaultFiles::ReadState(strPath, strError), m_before);
+        QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
         const QStringList backups = CBackups::Files(strPath);
         const QFileInfoList entries = QDir(strFolder).entryInfoList(
             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo& entry : entries) {
             QVERIFY2(backups.contains(entry.absoluteFilePath()),
                      qPrintable(entry.fileName() + QStringLiteral(" is no backup")));
-            QCOMPARE(FaultFiles::ReadState(entry.absoluteFilePath(), strError), m_before);
+            QCOMPARE(FaultFiles::ReadState(entry.absoluteFilePath(), strError), before);
         }
+    }
+
+    // Every kind of file the window writes, of a small sheet, onto a full disk: the command
+    // says so naming the file, the earlier file stays byte for byte and nothing is left beside
+    // it. Tried again with room, the file is written whole.
+    void outputWholeOrNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("export to CSV") << "export-csv"
+                                       << "csv" << QByteArray("\xEF\xBB\xBF") << QByteArray("\r\n");
+        QTest::newRow("export to XLSX")
+            << "export-xlsx"
+            << "xlsx" << QByteArray("PK\x03\x04") << QByteArray("PK\x05\x06");
+        QTest::newRow("report to PDF") << "print-pdf"
+                                       << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
+        QTest::newRow("count sheet to PDF") << "count-sheet"
+                                            << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
+        QTest::newRow("chart as PNG") << "chart-png"
+                                      << "png" << QByteArray("\x89PNG") << QByteArray("IEND");
+        QTest::newRow("chart as PDF") << "chart-pdf"
+                                      << "pdf" << QByteArray("%PDF") << QByteArray("%%EOF");
+    }
+
+    void outputWholeOrNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, tail);
+        const QString strPath = FaultFiles::SheetFile(QStringLiteral("male.mdb"), 5);
+        const QString strFolder = TestDb::TempDir() + QStringLiteral("/vystupy");
+        QDir(strFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(strFolder));
+        const QString strTarget = strFolder + QStringLiteral("/vystup.") + suffix;
+        const QByteArray earlier("the earlier file\n");
+        {
+            QFile file(strTarget);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        const auto entries = [&] {
+            return QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                             QDir::Hidden | QDir::System);
+        };
+        const auto bytes = [&] {
+            QFile file(strTarget);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+
+        FaultFiles::CChild child(command, strPath,
+                                 {QStringLiteral("--target"), strTarget,
+                                  QStringLiteral("--file-size-limit"), QStringLiteral("64"),
+                                  QStringLiteral("--retry")});
+        QVERIFY(child.WaitReady());
+        const QStringList lines = child.Finish();
+        QCOMPARE(child.process.exitCode(), 0);
+        const QList<QStringList> runs = FaultFiles::Messages(lines);
+        QVERIFY2(runs.size() == 2, qPrintable(lines.join(QLatin1Char('\n'))));
+        const QStringList first = runs.first();
+        QVERIFY2(first.size() == 2, qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(first.first().contains(QDir::toNativeSeparators(strTarget)),
+                 qPrintable(first.first()));
+        QVERIFY2(first.first().contains(QStringLiteral("nie je dosť miesta")),
+                 qPrintable(first.first()));
+        // The second run, with room: no message, and the file whole. The first left the
+        // earlier file as it was: the second found nothing of it but the file itself.
+        QVERIFY2(runs.last().size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+        const QByteArray written = bytes();
+        QVERIFY2(written.startsWith(head), written.left(16).toHex().constData());
+        QVERIFY2(written.right(64).contains(tail), written.right(16).toHex().constData());
+        QCOMPARE(entries(), QStringList{QFileInfo(strTarget).fileName()});
+
+        // Without the retry: the earlier file byte for byte, nothing beside it.
+        {
+            QFile file(strTarget);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        FaultFiles::CChild once(command, strPath,
+                                {QStringLiteral("--target"), strTarget,
+                                 QStringLiteral("--file-size-limit"), QStringLiteral("64")});
+        QVERIFY(once.WaitReady());
+        const QStringList onceLines = once.Finish();
+        QCOMPARE(FaultFiles::Messages(onceLines).size(), 1);
+        QCOMPARE(bytes(), earlier);
+        QCOMPARE(entries(), QStringList{QFileInfo(strTarget).fileName()});
     }
 };
 

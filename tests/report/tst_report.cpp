@@ -835,7 +835,7 @@ void CTestReport::printPdfErrors_data()
     QTest::addColumn<QString>("message");
     const QString strDir = TestDb::TempDir();
     QTest::newRow("missing folder") << strDir + QStringLiteral("/nie/je/tu.pdf")
-                                    << QStringLiteral("ok.mdb") << QStringLiteral("zapisovať");
+                                    << QStringLiteral("ok.mdb") << QStringLiteral("neexistuje");
     QTest::newRow("output is a folder")
         << strDir << QStringLiteral("ok.mdb") << QStringLiteral("nie je súbor PDF");
     QTest::newRow("missing database")

@@ -331,8 +331,9 @@ private slots:
         });
         window.Command(ID_VIEW_OVERVIEW);
         QVERIFY(bRan);
-        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Graf sa nepodarilo uložiť do súboru "
-                                                              "/nonexistent-folder/graf.png.")});
+        QCOMPARE(messages.Texts(),
+                 QStringList{QStringLiteral("Súbor „/nonexistent-folder/graf.png“ sa nedá uložiť: "
+                                            "priečinok „/nonexistent-folder“ neexistuje.")});
     }
 };
 

@@ -101,6 +101,8 @@ private slots:
     void fallsBackToDataFolder();
     void failureLeavesNothing();
     void leftoversRemovedAndIgnored();
+    void linksNotFollowed_data();
+    void linksNotFollowed();
     void restoreReplacesWholeFile();
     void restoreRefusals_data();
     void restoreRefusals();
@@ -341,6 +343,59 @@ void TestBackup::leftoversRemovedAndIgnored()
     QVERIFY(!entries[0].bReadable);
     QVERIFY(!entries[0].strError.isEmpty());
     QVERIFY(entries[1].bReadable);
+}
+
+// A link in the place of the folder beside the file, or of the copy being written, is never
+// written through: the backup goes to the user's data folder, the place the link leads to
+// stays as it was, and the rotation removes nothing there.
+void TestBackup::linksNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("the folder beside, a link to a folder") << "folder";
+    QTest::newRow("the folder beside, a link to nothing") << "folder to nothing";
+    QTest::newRow("the copy being written, a link to a file") << "part";
+    QTest::newRow("the copy being written, a link to nothing") << "part to nothing";
+}
+
+void TestBackup::linksNotFollowed()
+{
+    QFETCH(QString, link);
+    const QString file = MakeFile(QStringLiteral("links-") + QString(link).replace(' ', '-'));
+    const QString base = QFileInfo(file).absolutePath();
+    const QString elsewhere = base + QStringLiteral("/inde");
+    QVERIFY(QDir().mkpath(elsewhere));
+    // What the link leads to: a folder holding files named as backups, or a file.
+    const QString victim = elsewhere + QStringLiteral("/bar-2026-12-01-0800.mdb");
+    QVERIFY(QFile::copy(file, victim));
+    const QByteArray victimBefore = Digest(victim);
+    const QString beside = CBackups::BesideFolder(file);
+    if (link == QLatin1String("folder")) {
+        QVERIFY(QFile::link(elsewhere, beside));
+    } else if (link == QLatin1String("folder to nothing")) {
+        QVERIFY(QFile::link(base + QStringLiteral("/nikde"), beside));
+    } else {
+        QVERIFY(QDir().mkpath(beside));
+        QVERIFY(QFile::link(link == QLatin1String("part") ? victim
+                                                          : elsewhere + QStringLiteral("/nic.mdb"),
+                            beside + QStringLiteral("/.bar-nova.mdb.part")));
+    }
+    QSettings().setValue(QStringLiteral("backup/keep"), 1);
+    const QString backup = Backup(file, "Nová inventúra");
+    QCOMPARE(Count(backup, "Harok"), 3);
+    const QString expectedFolder =
+        link.startsWith(QLatin1String("folder")) ? CBackups::FallbackFolder(file) : beside;
+    QCOMPARE(QFileInfo(backup).absolutePath(), expectedFolder);
+    QVERIFY(QFileInfo(backup).isFile() && !QFileInfo(backup).isSymLink());
+    // The place the link leads to is as it was, and nothing new is there.
+    QCOMPARE(Digest(victim), victimBefore);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                       QDir::System),
+             QStringList{QFileInfo(victim).fileName()});
+    QVERIFY(!QFileInfo::exists(base + QStringLiteral("/nikde")));
+    // A second backup with keep 1 removes the first, never the file the link leads to.
+    const QString second = Backup(file, "Prepočítať inventúru", kNow.addSecs(60));
+    QCOMPARE(CBackups::Files(file), QStringList{second});
+    QCOMPARE(Digest(victim), victimBefore);
 }
 
 void TestBackup::restoreReplacesWholeFile()
