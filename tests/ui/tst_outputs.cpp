@@ -16,6 +16,7 @@
 
 #include "common/testdb.h"
 #include "common/uitest.h"
+#include "jet/jetimport.h"
 #include "res/resource.h"
 #include "sheet/dialogoverview.h"
 #include "store/atomicfile.h"
@@ -276,6 +277,9 @@ class TestOutputs : public QObject
     Q_OBJECT
 
 private slots:
+    // The window's Jet import starts the program's reader, not this test again.
+    void initTestCase() { SetJetReaderProgram(QStringLiteral(SKLADOVKA_PROGRAM)); }
+
     void eachWriterEachTarget_data()
     {
         QTest::addColumn<int>("writer");
@@ -465,7 +469,13 @@ private slots:
             // Slovak, with its diacritics.
             QVERIFY2(strAll.contains(QRegularExpression(QStringLiteral("[áäčďéíĺľňóôŕšťúýž]"))),
                      qPrintable(strAll));
-            QCOMPARE(Entries(strFolder), before);
+            // The window's day backup of its database may be made while a refused import waits
+            // for its reader: it is no output.
+            QStringList now = Entries(strFolder);
+            now.erase(std::remove_if(now.begin(), now.end(),
+                                     [](const QString& e) { return e.contains(".zalohy: "); }),
+                      now.end());
+            QCOMPARE(now, before);
             QCOMPARE(Node(strTarget), strBeforeNode);
             if (k == Kind::DanglingLink)
                 QCOMPARE(QDir(strElsewhere)
