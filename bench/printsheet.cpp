@@ -22,9 +22,9 @@
 #include "report/report.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
-#include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 
 namespace {

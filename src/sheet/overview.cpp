@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "sheet/figures.h"
-#include "sheet/sheetrecords.h"
+#include "store/sheetrecords.h"
 
 namespace {
 

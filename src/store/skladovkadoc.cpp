@@ -13,12 +13,12 @@
 #include <sqlite3.h>
 
 #include "res/messages.h"
-#include "sheet/sheetrecords.h"
 #include "store/backup.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/sheetrecords.h"
 #include "store/uiservices.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "ui/commands.h"
 #include "ui/dialogbuilder.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

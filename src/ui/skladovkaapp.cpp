@@ -31,13 +31,13 @@
 #include "store/uiservices.h"
 #include "ui/commandline.h"
 #include "ui/dialogbuilder.h"
-#include "ui/dialogoprograme.h"
-#include "ui/dialogrestore.h"
+#include "ui/dialogs/dialogoprograme.h"
+#include "ui/dialogs/dialogrestore.h"
 #include "ui/filedialogs.h"
 #include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

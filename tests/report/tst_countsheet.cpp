@@ -19,7 +19,7 @@
 #include "report/printinfo.h"
 #include "res/resource.h"
 #include "store/skladovkadoc.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

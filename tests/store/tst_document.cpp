@@ -18,11 +18,11 @@
 #include <unistd.h>
 
 #include "common/testdb.h"
-#include "sheet/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
+#include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 

@@ -19,7 +19,7 @@
 #include "ui/commands.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using UiTest::CMessageRecorder;
 

@@ -34,13 +34,13 @@
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commands.h"
-#include "ui/dialogoprograme.h"
+#include "ui/dialogs/dialogoprograme.h"
 #include "ui/filedialogs.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 
