@@ -16,6 +16,7 @@
 #include "sheet/overview.h"
 #include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
+#include "store/overviewrecords.h"
 #include "store/skladovkadoc.h"
 #include "ui/dialogs/dialogoverview.h"
 #include "ui/sclistctrl.h"

@@ -7,6 +7,7 @@
 #include "sheet/overview.h"
 #include "sheet/sheetrules.h"
 #include "store/daorecordset.h"
+#include "store/overviewrecords.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 

@@ -35,6 +35,7 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "store/overviewrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/filedialogs.h"
