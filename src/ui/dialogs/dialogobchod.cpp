@@ -1,7 +1,6 @@
 #include "ui/dialogs/dialogobchod.h"
 
 #include "res/resource.h"
-#include "store/cmdui.h"
 #include "store/schema.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
@@ -38,16 +37,4 @@ void CDialogObchod::OnOK()
         *m_pView->m_pSet, Schema::Sql(Schema::SqlBar),
         [this](CDaoRecordset& set) { set.SetFieldValue(Schema::Nazov, QVariant(m_strNazov)); });
     CDialog::OnOK();
-}
-
-void CSkladovkaView::OnShopInfo()
-{
-    CDialogObchod dlg(this);
-    if (GetDocument()->m_bOpen)
-        dlg.DoModal();
-}
-
-void CSkladovkaView::OnUpdateShopInfo(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(GetDocument()->m_bOpen);
 }

@@ -2,8 +2,8 @@
 // the rows list and the one-row totals list. It holds the state every sheet operation works on
 // (displayed stocktaking, its currency, the sheet model the lists and the report are filled
 // from, the record set borrowed from the document) and receives every editing command of the
-// window through its command table. The sheet operations live in src/sheet (one file per
-// concern), the printing ones in src/ui/viewprint.cpp over the report library.
+// window through its command table. Every file of the view lies in src/ui/view: its sheet
+// operations one file per concern, the printing ones in viewprint.cpp over the report library.
 #pragma once
 
 #include <QString>
@@ -53,31 +53,31 @@ public:
     bool CheckLatestToAddTo();
     void OnHomePage();
 
-    // Sheet rows and figures (src/sheet/rows.cpp)
+    // Sheet rows and figures (rows.cpp)
     // pRowsRead: for a full load (-1), the displayed sheet as the caller has just read and
     // stored it, taken instead of reading it again.
     void LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead = nullptr);
     void ShowTotals();
     void ReadSheetCurrency();
 
-    // Stocktakings (src/sheet/stocktakings.cpp)
+    // Stocktakings (stocktakings.cpp)
     void FillStocktakingCombo();
     void OnSelectStocktaking();
     void OnNewStocktaking();
     void OnDeleteStocktaking();
     void OnEditDate();
 
-    // Recalculation (src/sheet/recalc.cpp)
+    // Recalculation (recalc.cpp)
     float RoundMoney(float value) const;
     void RecalcRow(int nRowId);
     void RecalcSheet();
     void OnRecalculate();
 
-    // Currency (src/sheet/currency.cpp)
+    // Currency (currency.cpp)
     void WriteSheetCurrency(const QString& strCode);
     void OnCurrency();
 
-    // Goods items (src/sheet/items.cpp)
+    // Goods items (items.cpp)
     void OnAddItem();
     void OnEditItem();
     void OnDeleteItem();
@@ -87,18 +87,18 @@ public:
     // nAdded: how many rows are about to be added after the largest key.
     void RenumberKeysIfFull(int nSheet, int nAdded = 1);
 
-    // Quantities (src/sheet/quantities.cpp)
+    // Quantities (quantities.cpp)
     void OnQuantities();
     void OnDblclkRows();
     void OnReturnRows();
 
-    // Search (src/sheet/search.cpp)
+    // Search (search.cpp)
     void OnSearchItem();
     // Every command but the search ends a search that could go on: its text starts again at
     // its first match.
     void ForgetSearch();
 
-    // Scanning into the rows list (src/sheet/scan.cpp). strScan is what the list took for a
+    // Scanning into the rows list (scan.cpp). strScan is what the list took for a
     // scan: a code of 8 to 14 digits, or "N*code".
     void OnScan(const QString& strScan);
     void OnScanCounting();
@@ -107,16 +107,16 @@ public:
     // when a row was added (it is marked then).
     bool AddItem(const QString& strEan);
 
-    // The overview of the series (src/sheet/viewoverview.cpp)
+    // The overview of the series (viewoverview.cpp)
     void OnViewOverview();
-    // The till's sales from its CSV export (src/sheet/tillimport.cpp)
+    // The till's sales from its CSV export (tillimport.cpp)
     void OnImportTill();
 
-    // Shop information (src/ui/dialogobchod.cpp)
+    // Shop information (shopinfo.cpp)
     void OnShopInfo();
     void OnUpdateShopInfo(CCmdUI* pCmdUI);
 
-    // Printing (src/ui/viewprint.cpp)
+    // Printing (viewprint.cpp)
     bool OnPreparePrinting(CPrintInfo* pInfo);
     void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
@@ -127,10 +127,10 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
 
-    // Export to XLSX or CSV (src/ui/viewexport.cpp)
+    // Export to XLSX or CSV (viewexport.cpp)
     void OnFileExport();
 
-    // Goods from a price list (src/sheet/importgoods.cpp) and the count sheet (viewprint.cpp)
+    // Goods from a price list (importgoods.cpp) and the count sheet (viewprint.cpp)
     void OnImportGoods();
     // Adds the goods after the last row of the displayed sheet, all or none, their quantities
     // not filled in; the lists are not reloaded.
