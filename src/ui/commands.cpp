@@ -1,7 +1,7 @@
 // The prompts and icon names are kept here, in the entry of their command, rather than in a
 // string table of src/res keyed by the same id: one row then says everything about a command,
 // and there is no second list to keep in step with this one.
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 
 #include <exception>
 #include <QComboBox>

@@ -22,7 +22,7 @@
 #include "store/cmdui.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/dialogbuilder.h"
 #include "ui/skladovkaapp.h"
 #include "ui/view/skladovkaview.h"

@@ -21,7 +21,7 @@
 #include "res/resource.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogdatum.h"
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"

@@ -16,7 +16,7 @@
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"

@@ -33,7 +33,7 @@
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogoprograme.h"
 #include "ui/filedialogs.h"
 #include "ui/mainframe.h"
