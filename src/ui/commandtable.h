@@ -3,7 +3,8 @@
 // status-bar prompt. The frame gives its actions their icons and prompts from it and routes
 // every menu item, toolbar button and accelerator through it; the view's buttons go through it
 // too. Menus, toolbar and accelerators themselves are laid out in src/res by command id.
-// RunCommand is the one place where a record-store error ends a command.
+// RunCommand is the one place where a record-store error ends a command. The entries with
+// their handlers, and their dispatch, are in commands.cpp; this header names nothing above it.
 #pragma once
 
 #include <functional>
