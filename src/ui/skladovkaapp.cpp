@@ -158,6 +158,9 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
         m_pFrame = new CMainFrame(this, m_pDoc);
         if (m_pFrame->OnCreate() != 0)
             return false;
+        // The application owns the printer; the view prints on it.
+        if (CSkladovkaView* pView = GetView())
+            pView->SetPrinterSource([this] { return Printer(); });
     }
 
     if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
@@ -193,6 +196,16 @@ void CSkladovkaApp::SetPrinterOrientation(int nLandscape)
                                                    : QPageLayout::Portrait);
 }
 
+void CSkladovkaApp::UpdateView()
+{
+    CSkladovkaView* pView = GetView();
+    if (!pView)
+        return;
+    // Every file is printed landscape until the user sets another orientation for it.
+    SetPrinterOrientation(1);
+    pView->OnInitialUpdate();
+}
+
 bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
 {
     if (!m_pDoc)
@@ -219,10 +232,8 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
     // marked row and title. Only a document that lost its database shows that.
     const bool bUnchanged =
         !bOpened && (m_pDoc->m_bOpen ? m_pDoc->m_pRecordset.get() == pShown : !pShown);
-    if (!bUnchanged) {
-        if (CSkladovkaView* pView = GetView())
-            pView->OnInitialUpdate();
-    }
+    if (!bUnchanged)
+        UpdateView();
     UpdateFrameTitle();
     return bOpened;
 }
@@ -232,8 +243,7 @@ void CSkladovkaApp::OnFileNew()
     if (!m_pDoc)
         return;
     m_pDoc->OnNewDocument();
-    if (CSkladovkaView* pView = GetView())
-        pView->OnInitialUpdate();
+    UpdateView();
     UpdateFrameTitle();
 }
 
@@ -506,9 +516,7 @@ void CSkladovkaApp::OnFileRestore()
         bChanged = true;
         break;
     }
-    if (bChanged) {
-        if (CSkladovkaView* pView = GetView())
-            pView->OnInitialUpdate();
-    }
+    if (bChanged)
+        UpdateView();
     UpdateFrameTitle();
 }

@@ -85,6 +85,9 @@ signals:
     void recentFilesChanged();
 
 private:
+    // The view's first update after a file was opened, made or closed, with the printer set
+    // back to landscape A4.
+    void UpdateView();
     void LoadStdProfileSettings();
     void SaveRecentFileList() const;
     void UpdateFrameTitle();

@@ -28,7 +28,6 @@
 #include "ui/commandtable.h"
 #include "ui/dialogbuilder.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaapp.h"
 
 namespace {
 
@@ -151,9 +150,6 @@ void CSkladovkaView::CreateControls()
 
 void CSkladovkaView::OnInitialUpdate()
 {
-    if (CSkladovkaApp* pApp = CSkladovkaApp::Instance())
-        pApp->SetPrinterOrientation(1);
-
     const int W = width();
     const int H = height();
 

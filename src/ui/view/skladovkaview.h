@@ -6,6 +6,7 @@
 // operations one file per concern, the printing ones in viewprint.cpp over the report library.
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -123,6 +124,12 @@ public:
     void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
     // Prints every page of the displayed stocktaking on a printer that is set up.
     void PrintTo(QPrinter* pPrinter);
+    // The printer of printing and print preview comes from its owner (the application), who
+    // hands the source over as it makes the window; a view without one prints on a landscape
+    // A4 printer of this process.
+    using PrinterSource = std::function<QPrinter*()>;
+    void SetPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
+    QPrinter* Printer();
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
@@ -174,4 +181,5 @@ private:
     void CountScan(int nRow, float fAdd);
 
     CSkladovkaDoc* m_pDoc;
+    PrinterSource m_printerSource;
 };

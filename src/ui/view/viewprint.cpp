@@ -17,24 +17,9 @@
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
-#include "ui/skladovkaapp.h"
 #include "ui/view/skladovkaview.h"
 
 namespace {
-
-// The printer of the window, or one of this process when there is no application object.
-QPrinter* AppPrinter()
-{
-    if (CSkladovkaApp* pApp = CSkladovkaApp::Instance())
-        return pApp->Printer();
-    static std::unique_ptr<QPrinter> pPrinter;
-    if (!pPrinter) {
-        pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pPrinter->setPageSize(QPageSize(QPageSize::A4));
-        pPrinter->setPageOrientation(QPageLayout::Landscape);
-    }
-    return pPrinter.get();
-}
 
 void Paginate(const CSkladovkaView& view, CPrintInfo* pInfo)
 {
@@ -88,10 +73,23 @@ void RunPrintJob(CSkladovkaView& view, CPrintInfo& info)
 
 } // namespace
 
+QPrinter* CSkladovkaView::Printer()
+{
+    if (m_printerSource)
+        return m_printerSource();
+    static std::unique_ptr<QPrinter> pPrinter;
+    if (!pPrinter) {
+        pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pPrinter->setPageSize(QPageSize(QPageSize::A4));
+        pPrinter->setPageOrientation(QPageLayout::Landscape);
+    }
+    return pPrinter.get();
+}
+
 bool CSkladovkaView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     if (pInfo->m_pPrinter == nullptr)
-        pInfo->m_pPrinter = AppPrinter();
+        pInfo->m_pPrinter = Printer();
     Paginate(*this, pInfo);
     return DoPreparePrinting(this, pInfo);
 }
@@ -121,21 +119,21 @@ void CSkladovkaView::PrintTo(QPrinter* pPrinter)
 void CSkladovkaView::OnFilePrint()
 {
     CPrintInfo info;
-    info.m_pPrinter = AppPrinter();
+    info.m_pPrinter = Printer();
     RunPrintJob(*this, info);
 }
 
 void CSkladovkaView::OnFilePrintDirect()
 {
     CPrintInfo info;
-    info.m_pPrinter = AppPrinter();
+    info.m_pPrinter = Printer();
     info.m_bDirect = true;
     RunPrintJob(*this, info);
 }
 
 void CSkladovkaView::OnFilePrintPreview()
 {
-    QPrintPreviewDialog dialog(AppPrinter(), this);
+    QPrintPreviewDialog dialog(Printer(), this);
     dialog.setWindowTitle(QStringLiteral("Zobrazenie pred tlačou"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
         CPrintInfo info;
@@ -184,7 +182,7 @@ void CSkladovkaView::OnPrintCountSheet()
     if (!CheckDatabaseOpen())
         return;
     // The preview, from which the pages are printed as the report's are.
-    QPrintPreviewDialog dialog(AppPrinter(), this);
+    QPrintPreviewDialog dialog(Printer(), this);
     dialog.setWindowTitle(QStringLiteral("Hárok na sčítanie"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
         CPrintInfo info;
