@@ -24,7 +24,6 @@
 #include "store/uiservices.h"
 #include "ui/commandtable.h"
 #include "ui/dialogbuilder.h"
-#include "ui/skladovkaapp.h"
 #include "ui/view/skladovkaview.h"
 
 namespace {
@@ -58,9 +57,6 @@ CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParen
     m_pView->setObjectName(QStringLiteral("view"));
     setCentralWidget(m_pView);
     connect(m_pView, &CSkladovkaView::commandStateChanged, this, &CMainFrame::UpdateAllCommandUI);
-    if (m_pApp)
-        connect(m_pApp, &CSkladovkaApp::recentFilesChanged, this,
-                &CMainFrame::UpdateRecentFileMenu);
 
     resize(900, 600);
     // The size and place of the last run, kept on a screen that is there now.
@@ -270,7 +266,7 @@ void CMainFrame::UpdateAllCommandUI()
 
 void CMainFrame::UpdateRecentFileMenu()
 {
-    const QStringList files = m_pApp ? m_pApp->RecentFiles() : QStringList();
+    const QStringList& files = m_recentFiles;
     for (int i = 0; i < m_recentActions.size(); ++i) {
         QAction* pAction = m_recentActions.at(i);
         if (i < files.size()) {
@@ -284,6 +280,12 @@ void CMainFrame::UpdateRecentFileMenu()
         }
         UpdateCommandUI(pAction);
     }
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& files)
+{
+    m_recentFiles = files;
+    UpdateRecentFileMenu();
 }
 
 void CMainFrame::SetMessageText(const QString& strText)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 class CCmdUI;
 struct CCommandContext;
@@ -44,6 +45,8 @@ public:
     void UpdateAllCommandUI();
     // Recent files in the "Databáza" menu, or the greyed placeholder.
     void UpdateRecentFileMenu();
+    // The application's recent-file list, most recent first, as it changes.
+    void SetRecentFiles(const QStringList& files);
     // The message pane of the status bar (the idle text until a message replaces it).
     void SetMessageText(const QString& strText);
     QString MessageText() const;
@@ -72,6 +75,7 @@ private:
     CSkladovkaView* m_pView = nullptr;
     QHash<int, QAction*> m_actions;
     QList<QAction*> m_recentActions;
+    QStringList m_recentFiles;
     QLabel* m_pIdleLabel = nullptr;
     QLabel* m_pCapsPane = nullptr;
     QLabel* m_pNumPane = nullptr;

@@ -156,6 +156,8 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     }
     if (!m_pFrame) {
         m_pFrame = new CMainFrame(this, m_pDoc);
+        m_pFrame->SetRecentFiles(m_recentFiles);
+        connect(this, &CSkladovkaApp::recentFilesChanged, m_pFrame, &CMainFrame::SetRecentFiles);
         if (m_pFrame->OnCreate() != 0)
             return false;
         // The application owns the printer; the view prints on it.
@@ -390,7 +392,7 @@ void CSkladovkaApp::LoadStdProfileSettings()
         if (!strPath.isEmpty() && !m_recentFiles.contains(strPath))
             m_recentFiles.append(strPath);
     }
-    emit recentFilesChanged();
+    emit recentFilesChanged(m_recentFiles);
 }
 
 void CSkladovkaApp::SaveRecentFileList() const
@@ -415,7 +417,7 @@ void CSkladovkaApp::AddToRecentFileList(const QString& strPath)
     while (m_recentFiles.size() > kMaxRecentFiles)
         m_recentFiles.removeLast();
     SaveRecentFileList();
-    emit recentFilesChanged();
+    emit recentFilesChanged(m_recentFiles);
 }
 
 void CSkladovkaApp::RemoveFromRecentFileList(int nIndex)
@@ -424,7 +426,7 @@ void CSkladovkaApp::RemoveFromRecentFileList(int nIndex)
         return;
     m_recentFiles.removeAt(nIndex);
     SaveRecentFileList();
-    emit recentFilesChanged();
+    emit recentFilesChanged(m_recentFiles);
 }
 
 QString CSkladovkaApp::FrameTitle() const

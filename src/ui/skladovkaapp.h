@@ -82,7 +82,8 @@ public:
     static QString FileFilter();
 
 signals:
-    void recentFilesChanged();
+    // The recent-file list as it now is, most recent first.
+    void recentFilesChanged(const QStringList& files);
 
 private:
     // The view's first update after a file was opened, made or closed, with the printer set
