@@ -29,7 +29,6 @@
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
-#include "ui/commandline.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialogs/dialogoprograme.h"
 #include "ui/dialogs/dialogrestore.h"
@@ -138,7 +137,7 @@ bool CSkladovkaApp::HasDatabaseSuffix(const QString& strPath)
     return strPath.endsWith(QLatin1String("mdb"), Qt::CaseInsensitive);
 }
 
-bool CSkladovkaApp::InitInstance(const QStringList& arguments)
+bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
 {
     SetUpApplication();
     EnsureResources();
@@ -165,12 +164,29 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
             pView->SetPrinterSource([this] { return Printer(); });
     }
 
-    if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
+    if (!ProcessShellCommand(line))
         return false;
 
     ReportFirstPaint(m_pFrame);
     m_pFrame->show();
     m_pFrame->UpdateAllCommandUI();
+    return true;
+}
+
+bool CSkladovkaApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (info.strOpen.isEmpty()) {
+        OnFileNew();
+        return true;
+    }
+    // A file refused by its type or path ends the program; one that failed to open as a
+    // database (in use, damaged, another password) leaves an untitled window behind its
+    // message.
+    if (!OpenDocumentFile(info.strOpen)) {
+        if (m_pDoc->WasRefused())
+            return false;
+        OnFileNew();
+    }
     return true;
 }
 
