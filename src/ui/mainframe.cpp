@@ -328,6 +328,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_pDoc)
         m_pDoc->OnCloseDocument();
     if (m_pView)
-        m_pView->m_pSet = nullptr;
+        m_pView->OnDocumentClosed();
     event->accept();
 }

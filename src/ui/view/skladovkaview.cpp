@@ -189,6 +189,11 @@ void CSkladovkaView::OnInitialUpdate()
     }
 }
 
+void CSkladovkaView::OnDocumentClosed()
+{
+    m_pSet = nullptr;
+}
+
 void CSkladovkaView::LayoutControls()
 {
     const int W = width();

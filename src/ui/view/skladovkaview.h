@@ -48,6 +48,8 @@ public:
     // when the window closes.
     void RestoreColumnWidths();
     void SaveColumnWidths() const;
+    // The document closed with the window: the record set it lent is gone.
+    void OnDocumentClosed();
     bool CheckDatabaseOpen();
     bool IsLatestStocktaking() const;
     // Rows can be added: there is a stocktaking, and the latest is shown; else says why.
