@@ -1,4 +1,4 @@
-// Goods from a price list: the rows of a CSV table (sheet/tablefile.h) whose titles name the
+// Goods from a price list: the rows of a CSV table (import/tablefile.h) whose titles name the
 // goods' name, EAN code and unit price, in Slovak or English and in any order. Each row is
 // accepted as goods for the sheet or refused with the reason, by the rules the goods dialogs
 // apply to what is typed; nothing here touches the database.

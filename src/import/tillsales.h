@@ -1,4 +1,4 @@
-// A till's sales from its CSV export (sheet/tablefile.h): each line names goods by EAN code or
+// A till's sales from its CSV export (import/tablefile.h): each line names goods by EAN code or
 // by name and gives a quantity sold. The lines are matched to the rows of the sheet and summed
 // per row, or refused with the reason; nothing here touches the database.
 #pragma once

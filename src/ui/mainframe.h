@@ -1,6 +1,6 @@
 // The main window: menu 128, toolbar 128, the status bar with its prompt pane and lock
 // indicators, the accelerator table, and the view as the central widget. Every menu item,
-// toolbar button and accelerator is a QAction whose id the command table (ui/commands.h) routes
+// toolbar button and accelerator is a QAction whose id the command table (ui/commandtable.h) routes
 // to the view, the document, the frame or the application; their enable rules are evaluated
 // the same way before a menu opens, after every command and whenever the view reports a change.
 #pragma once

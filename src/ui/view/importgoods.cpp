@@ -1,5 +1,5 @@
-// Goods from a price list: the file is read as a table (sheet/tablefile.h), its rows sorted
-// into goods and refusals (sheet/pricelist.h), shown in the import preview, and on OK the goods
+// Goods from a price list: the file is read as a table (import/tablefile.h), its rows sorted
+// into goods and refusals (import/pricelist.h), shown in the import preview, and on OK the goods
 // are added after the last row of the latest sheet in one transaction.
 #include "ui/view/skladovkaview.h"
 

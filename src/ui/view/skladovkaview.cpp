@@ -1,5 +1,5 @@
 // The main view's frame of work: its form, the first fill after a file was opened, the placement
-// of the two lists, the Enter key, and its part of the window's command table (ui/commands.h),
+// of the two lists, the Enter key, and its part of the window's command table (ui/commandtable.h),
 // which hands each command to the file of its concern (rows.cpp, items.cpp, viewprint.cpp, ...).
 #include "ui/view/skladovkaview.h"
 

@@ -1,5 +1,5 @@
 // The till's sales from its CSV export into the till's column of the latest stocktaking: the
-// file is read as a table (sheet/tablefile.h), its lines matched to the rows (sheet/tillsales.h),
+// file is read as a table (import/tablefile.h), its lines matched to the rows (import/tillsales.h),
 // shown in the import preview, and on OK stored in one transaction.
 #include "ui/view/skladovkaview.h"
 
