@@ -29,11 +29,6 @@ int TallRowHeight(const CPrintTable& table)
     return kRowHeightFactor * table.RowHeight();
 }
 
-int PrintableWidth(const QPaintDevice* pDevice)
-{
-    return int(qint64(pDevice->width()) * 1440 / qMax(1, pDevice->logicalDpiX()));
-}
-
 // The column of the sheet that holds this figure.
 int FigureColumn(float CSheetRow::*pFigure)
 {
@@ -95,15 +90,21 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
     const int nPerPage = qMax(1, info.m_nRowsPerPage);
     const int nRows = sheet.RowCount();
 
-    // The table spans the paper.
-    const int nWidth = PrintableWidth(pDC->device()) - 2 * table.m_nLeft;
+    // The table spans the paper; on paper too narrow for it, smaller.
+    const int nPrintableWidth = CPrintTable::PrintableWidth(pDC);
+    const int nWidth = nPrintableWidth - 2 * table.m_nLeft;
     const int nNameWidth = qMax(kMinNameWidth, nWidth - kPositionWidth - kEanWidth - kUnitWidth -
                                                    kStartWidth - 2 * kBoxWidth);
-    for (const int nColumn :
-         {kPositionWidth, nNameWidth, kEanWidth, kUnitWidth, kStartWidth, kBoxWidth, kBoxWidth})
-        table.AddColumnOfWidth(nColumn);
+    const std::pair<int, bool> columns[] = {
+        {kPositionWidth, true}, {nNameWidth, false}, {kEanWidth, false}, {kUnitWidth, false},
+        {kStartWidth, true},    {kBoxWidth, false},  {kBoxWidth, false}};
+    for (const auto& [nColumn, bFigures] : columns)
+        table.AddColumnOfWidth(nColumn, bFigures);
     table.m_nRowHeight = TallRowHeight(table);
-    table.m_nRight = table.m_nLeft + table.m_arrRights.last();
+    table.FitToWidth(nPrintableWidth);
+    // The signature lines are drawn with the table, the footer's rule on the page.
+    const int nTableRight = table.m_nLeft + table.m_arrRights.last();
+    table.m_nRight = table.PageX(nTableRight);
 
     QString strTitle = QStringLiteral("Hárok na sčítanie");
     if (header.bStocktaking)
@@ -138,9 +139,9 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
 
     if (nPage == nPages) {
         // After a gap of one row: who counted, who checked, each with the date.
-        const int nLabelEnd = table.m_nLeft + qMin(nWidth / 2, 6000);
+        const int nLabelEnd = table.m_nLeft + qMin((nTableRight - table.m_nLeft) / 2, 6000);
         const int nDateAt = nLabelEnd + 400;
-        const int nRight = table.m_nRight;
+        const int nRight = nTableRight;
         int nSignRow = nRow + 1;
         for (const QString& strWho :
              {QStringLiteral("Sčítal(a):"), QStringLiteral("Skontroloval(a):")}) {

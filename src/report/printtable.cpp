@@ -35,6 +35,13 @@ constexpr int kFooterGapBelowTable = 50;
 // A pixel of a screen, in twips: the background box of a cell's text is filled where it comes
 // this near to what was drawn before it.
 constexpr int kScreenPixel = 15;
+// A figure too wide for its cell is drawn smaller in steps of half a point, down to 6 points on
+// the paper, the smallest that still reads well; only a figure wider still is drawn narrower at
+// that size.
+constexpr int kFigureStep = 10;
+constexpr int kSmallestFigure = 120;
+// Room kept between a figure that must be drawn smaller and a rule beside it.
+constexpr int kFigureGap = 20;
 
 enum class VAlign
 {
@@ -156,6 +163,13 @@ CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, QPainter* pDC)
 
 CPrintTable::CCellFont::~CCellFont() = default;
 
+int CPrintTable::CCellFont::Size() const
+{
+    if (m_nHeight < 0)
+        return -m_nHeight;
+    return m_nHeight == 0 ? 240 : m_nHeight;
+}
+
 const CPrintTable::CShapedText& CPrintTable::CCellFont::Shaped(const QString& strText)
 {
     std::unique_ptr<CShapedText>& pShaped = m_shaped[strText];
@@ -166,11 +180,16 @@ const CPrintTable::CShapedText& CPrintTable::CCellFont::Shaped(const QString& st
 
 CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
 {
+    return CellFont(nWeight, m_nCellFontHeight);
+}
+
+CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight, int nHeight)
+{
     for (CCellFont& font : m_cellFonts) {
-        if (font.m_nWeight == nWeight && font.m_nHeight == m_nCellFontHeight)
+        if (font.m_nWeight == nWeight && font.m_nHeight == nHeight)
             return font;
     }
-    return m_cellFonts.emplace_back(m_nCellFontHeight, nWeight, m_pDC);
+    return m_cellFonts.emplace_back(nHeight, nWeight, m_pDC);
 }
 
 CPrintTable::~CPrintTable() = default;
@@ -252,6 +271,12 @@ int CPrintTable::PrintableHeight(QPainter* pDC)
     return int(qint64(pDevice->height()) * 1440 / qMax(1, pDevice->logicalDpiY()));
 }
 
+int CPrintTable::PrintableWidth(QPainter* pDC)
+{
+    const QPaintDevice* pDevice = pDC->device();
+    return int(qint64(pDevice->width()) * 1440 / qMax(1, pDevice->logicalDpiX()));
+}
+
 int CPrintTable::FooterRuleY(int nPrintableHeight)
 {
     return nPrintableHeight - kFooterRuleFromBottom;
@@ -280,7 +305,7 @@ int CPrintTable::RowsAboveFooter(int nPrintableHeight) const
     return qMax(0, nRoom / qMax(1, RowHeight()));
 }
 
-void CPrintTable::AddColumn(const QString& strSample)
+void CPrintTable::AddColumn(const QString& strSample, bool bFigures)
 {
     const CCellFont& font = CellFont(FW_BOLD);
     m_nRowHeight = RowHeight();
@@ -290,14 +315,46 @@ void CPrintTable::AddColumn(const QString& strSample)
     for (quint16 w : m_arrWidths)
         nSum += w;
     m_arrRights.append(quint16(nSum));
+    m_arrFigures.append(bFigures);
 }
 
-void CPrintTable::AddColumnOfWidth(int nWidth)
+void CPrintTable::AddColumnOfWidth(int nWidth, bool bFigures)
 {
     m_nRowHeight = RowHeight();
     const int nSum = (m_arrRights.isEmpty() ? 0 : m_arrRights.last()) + nWidth;
     m_arrWidths.append(quint16(qBound(0, nWidth, 0xFFFF)));
     m_arrRights.append(quint16(qBound(0, nSum, 0xFFFF)));
+    m_arrFigures.append(bFigures);
+}
+
+void CPrintTable::FitToWidth(int nPrintableWidth)
+{
+    m_dScale = 1.0;
+    const int nWidth = m_arrRights.isEmpty() ? 0 : m_arrRights.last();
+    const int nRoom = nPrintableWidth - 2 * m_nLeft;
+    if (nWidth > 0 && nRoom > 0 && nWidth > nRoom)
+        m_dScale = double(nRoom) / nWidth;
+}
+
+int CPrintTable::PageX(int nTableX) const
+{
+    return m_nLeft + int(std::floor((nTableX - m_nLeft) * m_dScale));
+}
+
+int CPrintTable::PageY(int nTableY) const
+{
+    return m_nTop + int(std::ceil((nTableY - m_nTop) * m_dScale));
+}
+
+void CPrintTable::SetTableTwips(QPainter* p) const
+{
+    SetTwips(p);
+    // The page of a table that fits is drawn as it always was: no transformation more.
+    if (m_dScale != 1.0) {
+        p->translate(m_nLeft, m_nTop);
+        p->scale(m_dScale, m_dScale);
+        p->translate(-m_nLeft, -m_nTop);
+    }
 }
 
 void CPrintTable::DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo)
@@ -305,7 +362,7 @@ void CPrintTable::DrawFillIn(int nRow, const QString& strLabel, int nFrom, int n
     m_nRulesRow = -1;
     QPainter* p = m_pDC;
     p->save();
-    SetTwips(p);
+    SetTableTwips(p);
     p->setFont(CreateFont(m_nCellFontHeight, FW_NORMAL, kCellFace));
     p->setPen(BlackPen());
     const int nBottom = m_nTop + (nRow + 1) * m_nRowHeight;
@@ -316,7 +373,7 @@ void CPrintTable::DrawFillIn(int nRow, const QString& strLabel, int nFrom, int n
     const int nRuleFrom = int(box.right()) + 100;
     if (nRuleFrom < nTo)
         p->drawLine(QPoint(nRuleFrom, nBottom), QPoint(nTo, nBottom));
-    m_nTableBottom = qMax(m_nTableBottom, nBottom);
+    m_nTableBottom = qMax(m_nTableBottom, PageY(nBottom));
     p->restore();
 }
 
@@ -395,6 +452,119 @@ void CPrintTable::DrawRules(CRowRules& rules)
     rules.verticals.clear();
 }
 
+void CPrintTable::DrawTextInBox(const CShapedText& shaped, const QRectF& box, qreal baseline,
+                                int nRow, int nCol, qreal fillLeft, qreal stretch,
+                                const QRectF* pClip, CRowRules& rules)
+{
+    QPainter* p = m_pDC;
+    const int nTop = m_nTop + nRow * m_nRowHeight;
+    const int nLeftEdge = m_nLeft + (nCol == 0 ? 0 : m_arrRights[nCol - 1]);
+    // Cells are drawn left to right and top down: the text's background box hides what it
+    // covers of the row above or of the column to its left, and nothing else.
+    const bool bFill =
+        box.top() < nTop + kScreenPixel || (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
+    if (bFill) {
+        // It covers the rules drawn before it, and the ones after it are all drawn.
+        DrawRules(rules);
+        rules.pDrawnTops = nullptr;
+    }
+    const bool bSave = pClip != nullptr || stretch != 1;
+    if (bSave)
+        p->save();
+    if (pClip != nullptr)
+        p->setClipRect(*pClip, Qt::IntersectClip);
+    if (bFill)
+        p->fillRect(box, Qt::white);
+    if (stretch == 1) {
+        shaped.Draw(p, QPointF(box.left(), baseline));
+    } else {
+        p->translate(box.left(), 0);
+        p->scale(stretch, 1);
+        shaped.Draw(p, QPointF(0, baseline));
+    }
+    if (bSave)
+        p->restore();
+}
+
+void CPrintTable::DrawFigureText(int nRow, int nCol, const QString& strText, int nAlign,
+                                 CCellFont& font, CRowRules& rules)
+{
+    const int nPrevOffset = nCol == 0 ? 0 : m_arrRights[nCol - 1];
+    const int nLeftEdge = m_nLeft + nPrevOffset;
+    const int nRightEdge = m_nLeft + m_arrRights[nCol];
+    // Where the text stands in the cell font, as any text of its alignment.
+    qreal x = nLeftEdge + 50;
+    if (nAlign == TA_RIGHT)
+        x = nRightEdge;
+    else if (nAlign != TA_LEFT)
+        x = m_nLeft + nPrevOffset + (m_arrRights[nCol] - nPrevOffset) / 2;
+    const CShapedText* pShaped = &font.Shaped(strText);
+    qreal width = pShaped->Width();
+    bool bFits = width <= nRightEdge - nLeftEdge;
+    if (nAlign == TA_LEFT)
+        bFits = width <= nRightEdge - x;
+    else if (nAlign != TA_RIGHT)
+        bFits = x - width / 2 >= nLeftEdge && x + width / 2 <= nRightEdge;
+
+    const QFontMetricsF& fm = font.m_metrics;
+    const qreal height = fm.ascent() + fm.descent();
+    const qreal top = m_nTop + (nRow + 1) * m_nRowHeight - 1 - height;
+    if (bFits) {
+        qreal left = x;
+        if (nAlign == TA_RIGHT)
+            left = x - width;
+        else if (nAlign != TA_LEFT)
+            left = x - width / 2;
+        // Whole in its cell as measured: no clip.
+        const QRectF box(left, top, width, height);
+        DrawTextInBox(*pShaped, box, top + fm.ascent(), nRow, nCol, left, 1, nullptr, rules);
+        return;
+    }
+
+    // Else the largest smaller size in which it holds in its cell, a little away from the rules
+    // (a right-aligned figure ends at its rule, as any right-aligned text), its width measured
+    // on the text shaped in that size; at the smallest, narrower.
+    const qreal from = nLeftEdge + kFigureGap;
+    const qreal to =
+        qMax(from + 1, nAlign == TA_LEFT || nAlign == TA_RIGHT ? qreal(nRightEdge)
+                                                               : qreal(nRightEdge - kFigureGap));
+    const int nSize = font.Size();
+    const int nSign = font.m_nHeight < 0 ? -1 : 1;
+    // 6 points on the paper, in the table's size.
+    const int nSmallest = qMin(nSize, int(std::ceil(kSmallestFigure / qMax(m_dScale, 0.01))));
+    const qreal wholeWidth = width;
+    CCellFont* pFont = &font;
+    qreal stretch = 1;
+    for (int nTry = nSize - kFigureStep;; nTry -= kFigureStep) {
+        nTry = qMax(nTry, nSmallest);
+        const bool bSmallest = nTry == nSmallest;
+        // Widths follow the size closely (the fonts are not hinted): sizes far too large are
+        // passed over without shaping the text in them.
+        if (!bSmallest && wholeWidth * nTry / nSize > (to - from) * 1.01)
+            continue;
+        pFont = &CellFont(font.m_nWeight, nSign * nTry);
+        pShaped = &pFont->Shaped(strText);
+        width = pShaped->Width();
+        if (width <= to - from)
+            break;
+        if (bSmallest) {
+            stretch = (to - from) / width;
+            break;
+        }
+    }
+    const qreal drawn = width * stretch;
+    qreal left = qMin(x, to - drawn);
+    if (nAlign == TA_RIGHT)
+        left = to - drawn;
+    else if (nAlign != TA_LEFT)
+        left = qBound(from, x - drawn / 2, to - drawn);
+    // On the baseline of the row's texts in the cell font.
+    const qreal baseline = top + fm.ascent();
+    const QFontMetricsF& small = pFont->m_metrics;
+    const QRectF box(left, baseline - small.ascent(), drawn, small.ascent() + small.descent());
+    DrawTextInBox(*pShaped, box, baseline, nRow, nCol, left, stretch, nullptr, rules);
+}
+
 void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int nAlign,
                                CCellFont& font, CRowRules& rules)
 {
@@ -411,14 +581,19 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
     else
         nX = m_nLeft + nPrevOffset + (nRightOffset - nPrevOffset) / 2;
 
-    QPainter* p = m_pDC;
     const int nTop = m_nTop + nRow * m_nRowHeight;
     const int nBottom = nTop + m_nRowHeight;
+    if (nRow != m_nCrossedRow) {
+        m_nCrossedRow = nRow;
+        m_crossed.clear();
+    }
 
-    // The text stays in its column, or in the empty ones it may run on over, and never
+    // A figure stays whole in its own cell.
+    const bool bFigure = nCol < m_arrFigures.size() && m_arrFigures[nCol];
+    // Any other text stays in its column, or in the empty ones it may run on over, and never
     // leaves the table.
     const int nLastCol = int(m_arrRights.size()) - 1;
-    const int nClipCol = qBound(nCol, m_nRunOnTo, nLastCol);
+    const int nClipCol = bFigure ? nCol : qBound(nCol, m_nRunOnTo, nLastCol);
     const int nClipRight = m_nLeft + m_arrRights[nClipCol];
 
     // A text wider than the offset of the column's right edge moves that edge out, but no
@@ -427,7 +602,9 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
     if (nRightOffset < nEstimate)
         nRightEdge = qMax(nRightEdge, qMin(m_nLeft + nEstimate, nClipRight));
 
-    if (!strText.isEmpty()) {
+    if (bFigure && !strText.isEmpty()) {
+        DrawFigureText(nRow, nCol, strText, nAlign, font, rules);
+    } else if (!strText.isEmpty()) {
         const QFontMetricsF& fm = font.m_metrics;
         const CShapedText* pShaped = &font.Shaped(strText);
         qreal width = pShaped->Width();
@@ -460,51 +637,47 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
             else if (nAlign != TA_LEFT)
                 left = nX - width / 2;
             const QRectF box(left, nBottom - 1 - height, width, height);
-            // Only a text whose ink may leave the cell's columns is clipped.
-            const bool bClip = box.left() - font.m_overhang < nLeftEdge ||
-                               box.right() + font.m_overhang > nClipRight;
-            // Cells are drawn left to right and top down: the text's background box hides what
-            // it covers of the row above or of the column to its left, and nothing else.
+            // Only a text whose ink may leave the cell's columns is clipped; a right-aligned
+            // text ends at its edge by its advance.
+            const qreal overhang = font.m_overhang;
+            const bool bClip = box.left() - overhang < nLeftEdge ||
+                               box.right() + (nAlign == TA_RIGHT ? 0 : overhang) > nClipRight;
             const qreal fillLeft = bClip ? qMax<qreal>(box.left(), nLeftEdge) : box.left();
-            const bool bFill = box.top() < nTop + kScreenPixel ||
-                               (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
-            if (bFill) {
-                // It covers the rules drawn before it, and the ones after it are all drawn.
-                DrawRules(rules);
-                rules.pDrawnTops = nullptr;
-            }
-            if (bClip) {
-                p->save();
-                p->setClipRect(QRectF(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge,
-                                      3 * m_nRowHeight),
-                               Qt::IntersectClip);
-            }
-            if (bFill)
-                p->fillRect(box, Qt::white);
-            pShaped->Draw(p, QPointF(box.left(), box.top() + fm.ascent()));
-            if (bClip)
-                p->restore();
+            const QRectF clip(nLeftEdge, nTop - m_nRowHeight, nClipRight - nLeftEdge,
+                              3 * m_nRowHeight);
+            DrawTextInBox(*pShaped, box, box.top() + fm.ascent(), nRow, nCol, fillLeft, 1,
+                          bClip ? &clip : nullptr, rules);
+            // The edges of the columns it runs on over are not drawn through it.
+            const qreal reach = qMin<qreal>(box.right(), nClipRight);
+            if (reach > m_nLeft + nRightOffset)
+                m_crossed.emplace_back(m_nLeft + nRightOffset, int(std::ceil(reach)));
         }
     }
 
-    // The edges: left, bottom, right, top; a border left out is not drawn.
-    if (m_bBorderLeft)
+    // The edges: left, bottom, right, top; a border left out is not drawn, nor one a text of
+    // the row runs on over.
+    const auto crossed = [this](int x) {
+        return std::any_of(
+            m_crossed.begin(), m_crossed.end(),
+            [x](const std::pair<int, int>& span) { return span.first <= x && x < span.second; });
+    };
+    if (m_bBorderLeft && !crossed(nLeftEdge))
         rules.AddVertical(nLeftEdge, false);
     if (m_bBorderBottom)
         CRowRules::AddSpan(rules.bottoms, nLeftEdge, nRightEdge);
-    if (m_bBorderRight)
+    if (m_bBorderRight && !crossed(nRightEdge))
         rules.AddVertical(nRightEdge, true);
     if (m_bBorderTop)
         CRowRules::AddSpan(rules.tops, nLeftEdge, nRightEdge);
 
-    m_nTableBottom = qMax(m_nTableBottom, nBottom);
+    m_nTableBottom = qMax(m_nTableBottom, PageY(nBottom));
     m_nRunOnTo = -1;
 }
 
 CPrintTable::CCellFont& CPrintTable::BeginRow(int nRow, int nWeight, CRowRules& rules)
 {
     m_pDC->save();
-    SetTwips(m_pDC);
+    SetTableTwips(m_pDC);
     CCellFont& font = CellFont(nWeight);
     m_pDC->setFont(font.m_font);
     m_pDC->setPen(m_pen);

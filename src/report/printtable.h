@@ -1,7 +1,9 @@
 // Drawing of one printed page of a table report: title, header line with its rule, a grid of
 // bordered cells whose column widths come from sample texts, and a footer with the page number,
 // a rule and a credit. Positions are twips (1/1440 inch) from the top left of the printable
-// area, y downward. The report makes one object per page and feeds it texts.
+// area, y downward. The report makes one object per page and feeds it texts. A column of
+// figures never cuts one: a figure too wide for its cell is drawn smaller. A table wider than
+// the paper is drawn smaller as a whole (FitToWidth).
 #pragma once
 
 #include <deque>
@@ -39,10 +41,19 @@ public:
     CPrintTable(const CPrintTable&) = delete;
     CPrintTable& operator=(const CPrintTable&) = delete;
 
-    // Appends a column as wide as the width estimate of the sample in the bold cell font.
-    void AddColumn(const QString& strSample);
+    // Appends a column as wide as the width estimate of the sample in the bold cell font. In a
+    // column of figures a text that does not fit its cell is drawn in a smaller size of the
+    // cell font until it does, never cut and never run on over the next cell.
+    void AddColumn(const QString& strSample, bool bFigures = false);
     // Appends a column nWidth twips wide.
-    void AddColumnOfWidth(int nWidth);
+    void AddColumnOfWidth(int nWidth, bool bFigures = false);
+    // Where the table (from m_nLeft to the right edge of its last column) is wider than a
+    // printable area nPrintableWidth twips wide leaves room for, less a right margin as wide as
+    // the left one, its cells are drawn smaller, about the table's top left corner, to fit; a
+    // table that fits is left as it is. Called after the columns are defined.
+    void FitToWidth(int nPrintableWidth);
+    // The x on the page of an x of the table's cells.
+    int PageX(int nTableX) const;
     // A line to be filled in by hand on table row nRow: strLabel from x = nFrom, then a rule
     // at the row's bottom from after the label to x = nTo.
     void DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo);
@@ -74,8 +85,9 @@ public:
     static int AverageCharWidth(const QFont& font);
     // (A + A / 3) * number of characters.
     static int TextWidthEstimate(const QFont& font, const QString& strText);
-    // Height of the printable area of the painter's device, in twips.
+    // Height and width of the printable area of the painter's device, in twips.
     static int PrintableHeight(QPainter* pDC);
+    static int PrintableWidth(QPainter* pDC);
     // Where the footer rule of a page goes when nothing of the table is in its way.
     static int FooterRuleY(int nPrintableHeight);
     // The highest point the footer draws on (the credit's box above its rule), for a footer
@@ -90,6 +102,8 @@ public:
     QPainter* m_pDC;
     QVector<quint16> m_arrWidths;
     QVector<quint16> m_arrRights;
+    // Whether each column holds figures.
+    QVector<bool> m_arrFigures;
     int m_nRowHeight = 0;
     int m_nLeft = 400;
     int m_nTop = 1300;
@@ -106,6 +120,8 @@ public:
     int m_nTableBottom = 0;
     // Last column the next cell's text may run on to; -1: its own.
     int m_nRunOnTo = -1;
+    // The size the cells are drawn at on the page (FitToWidth).
+    double m_dScale = 1.0;
 
 private:
     class CShapedText;
@@ -118,6 +134,8 @@ private:
         CCellFont(const CCellFont&) = delete;
         CCellFont& operator=(const CCellFont&) = delete;
         const CShapedText& Shaped(const QString& strText);
+        // The character height, positive.
+        int Size() const;
         int m_nHeight;
         int m_nWeight;
         QFont m_font;
@@ -132,6 +150,11 @@ private:
     struct CRowRules;
 
     CCellFont& CellFont(int nWeight);
+    CCellFont& CellFont(int nWeight, int nHeight);
+    // Sets the painter to twips, and to the table's size within the page.
+    void SetTableTwips(QPainter* p) const;
+    // The y on the page of a y of the table's cells.
+    int PageY(int nTableY) const;
     // Saves the painter and sets it up for table row nRow in the cell font of nWeight: twips,
     // font, pen, and the row's top and bottom in rules. The caller restores the painter.
     CCellFont& BeginRow(int nRow, int nWeight, CRowRules& rules);
@@ -139,6 +162,15 @@ private:
     // so far are drawn first where the text's background must cover them.
     void DrawCellText(int nRow, int nCol, const QString& strText, int nAlign, CCellFont& font,
                       CRowRules& rules);
+    // The text of a cell of a column of figures, whole, within the cell's edges.
+    void DrawFigureText(int nRow, int nCol, const QString& strText, int nAlign, CCellFont& font,
+                        CRowRules& rules);
+    // The background box of a text, where it must hide what was drawn before it (the box from
+    // fillLeft on), then the text with its baseline's left end at the box's left and baseline,
+    // stretched across by stretch (1: as shaped), within pClip if given.
+    void DrawTextInBox(const CShapedText& shaped, const QRectF& box, qreal baseline, int nRow,
+                       int nCol, qreal fillLeft, qreal stretch, const QRectF* pClip,
+                       CRowRules& rules);
     void DrawRules(CRowRules& rules);
 
     std::deque<CCellFont> m_cellFonts;
@@ -151,4 +183,8 @@ private:
     int m_nRulesRow = -1;
     int m_nRulesBottom = 0;
     CSpans m_lastBottoms;
+    // Where texts of table row m_nCrossedRow run on over the edges of the columns they cross,
+    // as spans [from, to): no rule of that row is drawn there.
+    int m_nCrossedRow = -1;
+    CSpans m_crossed;
 };

@@ -229,9 +229,12 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     std::vector<int> aligns;
     for (int k = 0; k < nColumns; ++k) {
         const CSheetColumn& column = columns[size_t(k)];
-        table.AddColumn(QString::fromUtf8(column.reportSample));
+        table.AddColumn(QString::fromUtf8(column.reportSample),
+                        column.text != CSheetColumn::Text::Plain);
         aligns.push_back(ColumnAlign(column));
     }
+    // Narrower paper than landscape A4 gets the whole table, smaller.
+    table.FitToWidth(CPrintTable::PrintableWidth(pDC));
     std::vector<QString> texts(static_cast<size_t>(nColumns));
     for (int nLine = 0; nLine < 2; ++nLine) {
         for (int k = 0; k < nColumns; ++k)

@@ -1,7 +1,7 @@
 // The stocktaking report: the sheet model's rows and totals drawn on pages of a printer, as
 // many rows a page as the paper holds (38 on portrait A4), with title, shop name, two header
-// rows, the totals on the last page and a footer. The columns come from the column table
-// (sheet/sheetcolumns.h). The window's printing commands and the PDF output without a window
+// rows, the totals on the last page and a footer; on paper narrower than its eleven columns
+// the table is drawn smaller. The columns come from the column table (sheet/sheetcolumns.h). The window's printing commands and the PDF output without a window
 // both run their pages through PrintReportPages.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -17,7 +18,10 @@
 #include "common/testdb.h"
 #include "report/countsheet.h"
 #include "report/printinfo.h"
+#include "report/report.h"
 #include "res/resource.h"
+#include "sheet/figures.h"
+#include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "ui/view/skladovkaview.h"
 
@@ -112,6 +116,8 @@ private slots:
     void printedPages();
     void rowsAndBoxes();
     void previewFromTheWindow();
+    void wholeOnThePaper_data();
+    void wholeOnThePaper();
 };
 
 void CTestCountSheet::pageModel_data()
@@ -263,6 +269,103 @@ void CTestCountSheet::previewFromTheWindow()
     QVERIFY(file.view->OnCmdMsg(ID_PRINT_COUNT_SHEET, nullptr));
     QVERIFY(bSeen);
     QCOMPARE(nPages, 1);
+}
+
+void CTestCountSheet::wholeOnThePaper_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::newRow("A4 landscape") << QPageSize::A4 << QPageLayout::Landscape;
+    QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait;
+    // Narrower than the columns of fixed width and the name's least: drawn smaller.
+    QTest::newRow("A5 portrait") << QPageSize::A5 << QPageLayout::Portrait;
+}
+
+void CTestCountSheet::wholeOnThePaper()
+{
+    // A sheet of 100 010 rows with start quantities of 8 digits: on the pages of the rows
+    // 99 999 to the last, every place number of 5 and 6 digits and every quantity is read back
+    // whole, left of its neighbour's text, and everything, the boxes' headings and the
+    // signature lines included, lies on the paper.
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    std::vector<CSheetRow> rows(100010);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].nId = int(i) + 1;
+        rows[i].nIdTovaru = int(i) + 1;
+        rows[i].strNazov = QStringLiteral("Tovar");
+        rows[i].strEan = QStringLiteral("8580000000001");
+        rows[i].startKs = 12345678;
+        rows[i].prijemKs = EMPTY_FIGURE;
+        rows[i].koniecKs = EMPTY_FIGURE;
+    }
+    CSheetModel sheet;
+    sheet.SetCurrency(QStringLiteral("EUR"));
+    sheet.SetRows(rows);
+    CReportHeader header;
+    header.bStocktaking = true;
+    header.date = QDate(2026, 12, 20);
+
+    const QString strPdf = TestDb::TempDir() + QStringLiteral("/whole.pdf");
+    QFile::remove(strPdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(strPdf);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(orientation);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    PaginateCountSheet(sheet.RowCount(), &info);
+    const int nFirstPage = (99999 - 1) / info.m_nRowsPerPage + 1;
+    const int nLastPage = info.GetMaxPage();
+    {
+        QPainter painter(&printer);
+        for (int p = nFirstPage; p <= nLastPage; ++p) {
+            if (p > nFirstPage)
+                printer.newPage();
+            info.m_nCurPage = p;
+            DrawCountSheetPage(&painter, sheet, header, info);
+        }
+    }
+    QStringList numbers;
+    int nQuantities = 0;
+    bool bSigned = false;
+    for (int p = 1; p <= PdfText::PageCount(strPdf); ++p) {
+        const QVector<CWord> words = PageWords(strPdf, p);
+        for (const CWord& w : words) {
+            QVERIFY2(printable.contains(QPointF(w.xMin, w.yMin)) &&
+                         printable.contains(QPointF(w.xMax, w.yMax)),
+                     qPrintable(QStringLiteral("%1 at %2..%3, %4")
+                                    .arg(w.strText)
+                                    .arg(w.xMin)
+                                    .arg(w.xMax)
+                                    .arg(w.yMax)));
+            bSigned = bSigned || w.strText == QStringLiteral("Skontroloval(a):");
+        }
+        const CWord* pName = FindWord(words, QStringLiteral("Tovar"));
+        const CWord* pUnit = FindWord(words, QStringLiteral("Jednotka"));
+        const CWord* pReceipt = FindWord(words, QStringLiteral("Príjem"));
+        if (!pName)
+            continue; // the page of the signature lines alone
+        QVERIFY(pUnit && pReceipt);
+        for (const CWord& w : words) {
+            bool bNumber = false;
+            const int n = w.strText.toInt(&bNumber);
+            if (bNumber && n >= 99990 && n <= 100010) {
+                numbers << w.strText;
+                QVERIFY2(w.xMax < pName->xMin - 2, qPrintable(w.strText));
+            }
+            if (w.strText == QStringLiteral("12345678")) {
+                ++nQuantities;
+                QVERIFY(w.xMin > pUnit->xMin && w.xMax < pReceipt->xMin - 2);
+            }
+        }
+    }
+    for (const int n : {99999, 100000, 100010})
+        QVERIFY2(numbers.contains(QString::number(n)), qPrintable(numbers.join(QLatin1Char(' '))));
+    QCOMPARE(nQuantities, 100010 - (nFirstPage - 1) * info.m_nRowsPerPage);
+    QVERIFY(bSigned);
 }
 
 QTEST_MAIN(CTestCountSheet)

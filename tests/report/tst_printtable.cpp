@@ -99,6 +99,26 @@ std::unique_ptr<QPdfWriter> PdfPage(const QString& strPath, QPageLayout::Orienta
     return pWriter;
 }
 
+// The eleven columns of the stocktaking report, and which of them hold figures: all but the
+// name and the EAN code.
+const char* const kReportSamples[] = {
+    " 10 ",    "Svätovavrinecké č. 1l.", "00000000000000", "Cena   ", "Štart  ",
+    "Štart  ", "Stav pocitadla",         "Príjem ",        "Koniec ", "Koniec ",
+    "Predané "};
+constexpr int kReportColumns = 11;
+
+void AddReportColumns(CPrintTable& table)
+{
+    for (int k = 0; k < kReportColumns; ++k)
+        table.AddColumn(QString::fromUtf8(kReportSamples[k]), k != 1 && k != 2);
+}
+
+// Printable areas of A4 at QPrinter's 10-point margins, in twips.
+constexpr int kLandscapeWidth = 16438;
+constexpr int kLandscapeHeight = 11506;
+constexpr int kPortraitWidth = 11506;
+constexpr int kPortraitHeight = 16438;
+
 } // namespace
 
 class CTestPrintTable : public QObject
@@ -124,6 +144,10 @@ private slots:
     void paintersStateRestored();
     void rowDrawsWhatItsCellsDraw_data();
     void rowDrawsWhatItsCellsDraw();
+    void figuresStayWhole_data();
+    void figuresStayWhole();
+    void tableFitsPaper_data();
+    void tableFitsPaper();
 
 private:
     QTemporaryDir m_dir;
@@ -631,6 +655,244 @@ void CTestPrintTable::rowDrawsWhatItsCellsDraw()
     blank.fill(Qt::white);
     QVERIFY(byCells != blank);
     QCOMPARE(byRows, byCells);
+}
+
+// A figure in a cell of the report's columns, its neighbours filled or empty, on landscape or
+// portrait A4: read back whole from the PDF, inside its cell, at the full size when it fits and
+// never below 6 points; on an image of the page, the rules at both edges of the cell unbroken
+// and nothing of the figure outside them.
+void CTestPrintTable::figuresStayWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("fits"); // drawn at the full size
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("full"); // the neighbours filled
+    const int left = CPrintTable::TA_LEFT;
+    const int centre = CPrintTable::TA_CENTER;
+    const int right = CPrintTable::TA_RIGHT;
+    struct CCase
+    {
+        const char* name;
+        const char* text;
+        int column;
+        int align;
+        bool fits;
+    };
+    const CCase cases[] = {
+        {"price", "123456,50", 3, left, false},
+        {"quantity", "12345678", 4, left, false},
+        {"value in the last column", "-1234567,75", 10, left, false},
+        {"total", "1513817294,22", 9, left, false},
+        {"total beside the counter total", "1513817294,22", 7, left, false},
+        {"row number of 5 digits", "99969", 0, centre, false},
+        {"row number of 6 digits", "123456", 0, centre, false},
+        {"figure too wide even at 6 points", "123456789012345,67", 5, left, false},
+        {"right-aligned price", "123456,50", 3, right, false},
+        {"figure that fits", "1234,50", 3, left, true},
+        {"row number that fits", "9999", 0, centre, true},
+        {"right-aligned figure that fits", "12,5", 8, right, true},
+    };
+    for (const QPageLayout::Orientation orientation :
+         {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        for (const bool bFull : {true, false}) {
+            for (const CCase& c : cases)
+                QTest::addRow("%s, %s, neighbours %s", c.name,
+                              orientation == QPageLayout::Landscape ? "landscape" : "portrait",
+                              bFull ? "filled" : "empty")
+                    << QString::fromLatin1(c.text) << c.column << c.align << c.fits
+                    << int(orientation) << bFull;
+        }
+    }
+}
+
+void CTestPrintTable::figuresStayWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, column);
+    QFETCH(int, align);
+    QFETCH(bool, fits);
+    QFETCH(int, orientation);
+    QFETCH(bool, full);
+    const bool bPortrait = orientation == int(QPageLayout::Portrait);
+    // Row 1: the figure in its column, every other figure column "x" or empty, the name
+    // column "Tovar" to compare sizes with.
+    std::vector<QString> texts(kReportColumns, full ? QStringLiteral("x") : QString());
+    texts[1] = QStringLiteral("Tovar");
+    texts[2] = full ? QStringLiteral("8580000000001") : QString();
+    texts[size_t(column)] = text;
+    std::vector<int> aligns(kReportColumns, CPrintTable::TA_LEFT);
+    aligns[0] = CPrintTable::TA_CENTER;
+    aligns[size_t(column)] = align;
+    auto drawTable = [&](QPainter& painter, CPrintTable& table) {
+        AddReportColumns(table);
+        table.FitToWidth(CPrintTable::PrintableWidth(&painter));
+        table.DrawRow(0, std::vector<QString>(kReportColumns, QStringLiteral("x")), aligns,
+                      CPrintTable::FW_BOLD, false);
+        table.DrawRow(1, texts, aligns, CPrintTable::FW_NORMAL);
+    };
+
+    const QString strPdf = m_dir.filePath(QStringLiteral("figure.pdf"));
+    QVector<quint16> rights;
+    int nRowHeight = 0;
+    double scale = 0;
+    int nWidth = 0;
+    {
+        auto pWriter = PdfPage(strPdf, QPageLayout::Orientation(orientation), 0);
+        nWidth = pWriter->width() * 1440 / pWriter->resolution();
+        QPainter painter(pWriter.get());
+        CPrintTable table(&painter);
+        drawTable(painter, table);
+        rights = table.m_arrRights;
+        nRowHeight = table.m_nRowHeight;
+        scale = table.m_dScale;
+    }
+    // Landscape A4 holds the table as it is; portrait A4 gets it smaller, a margin as wide as
+    // the left one at its right.
+    QCOMPARE(scale, bPortrait ? (nWidth - 800.0) / rights.last() : 1.0);
+    auto pageX = [&](int nTableX) { return (400 + (nTableX - 400) * scale) / 20.0; };
+    const double rowTop = (1300 + nRowHeight * scale) / 20.0;
+    const double rowBottom = (1300 + 2 * nRowHeight * scale) / 20.0;
+    const double cellLeft = pageX(400 + (column == 0 ? 0 : rights[column - 1]));
+    const double cellRight = pageX(400 + rights[column]);
+
+    const QVector<CWord> words = PageWords(strPdf);
+    const CWord* pFigure = nullptr;
+    const CWord* pName = nullptr;
+    for (const CWord& w : words) {
+        if (w.yMin < rowTop - 1 || w.yMax > rowBottom + 1)
+            continue;
+        if (w.strText == text)
+            pFigure = &w;
+        if (w.strText == QLatin1String("Tovar"))
+            pName = &w;
+        // No piece of the figure anywhere: it is one word, whole.
+        QVERIFY2(w.strText == text || !text.contains(w.strText),
+                 qPrintable(QStringLiteral("%1 in row of %2").arg(w.strText, text)));
+    }
+    QVERIFY2(pFigure, qPrintable(text));
+    QVERIFY(pName);
+    QVERIFY2(pFigure->xMin >= cellLeft - 0.1 && pFigure->xMax <= cellRight + 0.3,
+             qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                            .arg(pFigure->xMin)
+                            .arg(pFigure->xMax)
+                            .arg(cellLeft)
+                            .arg(cellRight)));
+    // Sizes on the paper: the name is in the cell font, 10 points in the table's size.
+    const double size = 10 * scale * (pFigure->yMax - pFigure->yMin) / (pName->yMax - pName->yMin);
+    if (fits) {
+        QVERIFY2(qAbs(size - 10 * scale) < 0.01, qPrintable(QString::number(size)));
+        // At its usual place: 50 twips into the cell, or at its middle or its right edge.
+        double x = pFigure->xMin;
+        double place = cellLeft + 50 * scale / 20;
+        if (align == CPrintTable::TA_CENTER) {
+            x = (pFigure->xMin + pFigure->xMax) / 2;
+            place = (cellLeft + cellRight) / 2;
+        } else if (align == CPrintTable::TA_RIGHT) {
+            x = pFigure->xMax;
+            place = cellRight;
+        }
+        QVERIFY2(qAbs(x - place) < 0.1, qPrintable(QStringLiteral("%1, not %2").arg(x).arg(place)));
+    } else {
+        QVERIFY2(size < 10 * scale - 0.2 && size > 5.95, qPrintable(QString::number(size)));
+    }
+    // On the row's baseline: its bottom within a point of the name's.
+    QVERIFY(qAbs(pFigure->yMax - pName->yMax) < 1);
+
+    // On an image of the printable area: the rules beside the figure unbroken, its ink between
+    // them.
+    QImage image = bPortrait ? BlankPage(kPortraitWidth, kPortraitHeight)
+                             : BlankPage(kLandscapeWidth, kLandscapeHeight);
+    {
+        QPainter painter(&image);
+        CPrintTable table(&painter);
+        drawTable(painter, table);
+        scale = table.m_dScale;
+    }
+    const int nTop = 1300 + int(std::ceil(nRowHeight * scale)) + kTwipsPerPixel;
+    const int nBottom = 1300 + int(2 * nRowHeight * scale) - kTwipsPerPixel;
+    const int nLeftEdge =
+        int(std::lround(pageX(400 + (column == 0 ? 0 : rights[column - 1])) * 20));
+    const int nRightEdge = int(std::lround(pageX(400 + rights[column]) * 20));
+    for (int y = nTop; y < nBottom; y += kTwipsPerPixel) {
+        QVERIFY2(DarkNearX(image, nLeftEdge, y) && DarkNearX(image, nRightEdge, y),
+                 qPrintable(QStringLiteral("rule broken at %1").arg(y)));
+    }
+    const auto ink = InkExtent(image, nTop, nBottom, nLeftEdge + 2 * kTwipsPerPixel,
+                               nRightEdge - 2 * kTwipsPerPixel);
+    QVERIFY(ink.first < ink.second);
+    // An empty cell after it stays empty but for its rules: the figure does not run on.
+    if (column + 1 < kReportColumns && texts[size_t(column) + 1].isEmpty()) {
+        const int nNextRight = int(std::lround(pageX(400 + rights[column + 1]) * 20));
+        for (int y = nTop; y < nBottom; y += kTwipsPerPixel) {
+            for (int x = nRightEdge + 2 * kTwipsPerPixel; x < nNextRight - 2 * kTwipsPerPixel;
+                 x += kTwipsPerPixel)
+                QVERIFY2(!IsDark(image, x / kTwipsPerPixel, y / kTwipsPerPixel),
+                         qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
+void CTestPrintTable::tableFitsPaper_data()
+{
+    QTest::addColumn<int>("width"); // of the printable area, twips
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("landscape A4") << kLandscapeWidth << false;
+    // The report's table (400 + 11752 twips) with a right margin of 400 just fits: a pixel
+    // of the image less, and it does not.
+    QTest::newRow("just wide enough") << 12560 << false;
+    QTest::newRow("a pixel too narrow") << 12550 << true;
+    QTest::newRow("portrait A4") << kPortraitWidth << true;
+    QTest::newRow("portrait A5") << 8391 - 400 << true;
+}
+
+void CTestPrintTable::tableFitsPaper()
+{
+    // The report's table on an image of the printable area: a table that fits is drawn as it
+    // is, a wider one smaller about its top left corner, up to a right margin as wide as the
+    // left one; the header rule and the footer stay where they are.
+    QFETCH(int, width);
+    QFETCH(bool, smaller);
+    QImage image = BlankPage(width / kTwipsPerPixel * kTwipsPerPixel, kPortraitHeight);
+    QPainter painter(&image);
+    CPrintTable table(&painter);
+    AddReportColumns(table);
+    const int nTableRight = 400 + table.m_arrRights.last();
+    QCOMPARE(nTableRight, 12152);
+    table.FitToWidth(CPrintTable::PrintableWidth(&painter));
+    table.DrawHeader(&painter, QString());
+    for (int r = 0; r < 3; ++r)
+        table.DrawRow(r, std::vector<QString>(kReportColumns, QString()),
+                      std::vector<int>(kReportColumns, CPrintTable::TA_LEFT),
+                      CPrintTable::FW_NORMAL);
+    table.DrawFooter(&painter, 1, 1, QString());
+    painter.end();
+
+    const int nPage = image.width() * kTwipsPerPixel;
+    const double scale = smaller ? double(nPage - 800) / (nTableRight - 400) : 1.0;
+    QCOMPARE(table.m_dScale, scale);
+    QVERIFY(smaller == (nTableRight + 400 > nPage));
+    // The column edges through the middle of the first row.
+    const int nMiddle = 1300 + int(table.m_nRowHeight * scale / 2);
+    const QVector<int> lines = VerticalLinesAt(image, nMiddle);
+    QCOMPARE(lines.size(), kReportColumns + 1);
+    for (int k = 0; k <= kReportColumns; ++k) {
+        const double x = 400 + (k == 0 ? 0 : table.m_arrRights[k - 1]) * scale;
+        QVERIFY2(qAbs(lines[k] - x) <= kTwipsPerPixel,
+                 qPrintable(QStringLiteral("edge %1 at %2, not %3").arg(k).arg(lines[k]).arg(x)));
+    }
+    QVERIFY(lines.last() <= nPage - 400 + kTwipsPerPixel);
+    // Three rows as tall as the cells are drawn.
+    const int nBottom = 1300 + int(std::lround(3 * table.m_nRowHeight * scale));
+    QVERIFY(DarkNearY(image, 600, nBottom));
+    QVERIFY(!DarkNearY(image, 600, nBottom + 3 * kTwipsPerPixel));
+    QVERIFY(!DarkNearY(image, 600, nBottom - 3 * kTwipsPerPixel));
+    // The header rule still ends at 10520.
+    if (nPage > 10600) {
+        QVERIFY(DarkNearY(image, 10500, 700));
+        QVERIFY(!DarkNearY(image, 10600, 700));
+    }
 }
 
 QTEST_MAIN(CTestPrintTable)

@@ -6,6 +6,9 @@
 #include "report/printinfo.h"
 #include "report/printpdf.h"
 #include "report/printtable.h"
+#include "report/report.h"
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
@@ -164,6 +167,10 @@ private slots:
     void pageTextBelowTableInsidePage_data();
     void pageTextBelowTableInsidePage();
     void longNamesStayInColumn();
+    void bigFiguresWhole_data();
+    void bigFiguresWhole();
+    void longRowNumbersWhole_data();
+    void longRowNumbersWhole();
     void printPdfWithoutWindow();
     void printPdfErrors_data();
     void printPdfErrors();
@@ -171,6 +178,7 @@ private slots:
     void printPdfFullDisk();
     void printPdfReplacesWhole();
     void preview();
+    void previewPortraitHoldsEveryColumn();
 
 private:
     UiTest::CMessageRecorder m_messages{IDOK};
@@ -529,8 +537,9 @@ void CTestReport::pageTextBelowTableInsidePage()
 void CTestReport::longNamesStayInColumn()
 {
     // A 349-character name is cut at its column's right edge; with the EAN empty it runs on
-    // over that column and stops at the price column. Checked on an image of the page (10
-    // twips a pixel) and on the text of the PDF.
+    // over that column, without the rule between them, and stops at the price column. Checked
+    // on an image of the page (10 twips a pixel) and on the text of the PDF, on landscape and
+    // portrait paper.
     const QString strLong = QStringLiteral("Veľmi dlhý názov tovaru ").repeated(15).left(349);
     QCOMPARE(strLong.size(), 349);
     const QString strPath = MakeDatabase(QStringLiteral("long.mdb"), 2, QStringLiteral("Obchod"));
@@ -560,18 +569,29 @@ void CTestReport::longNamesStayInColumn()
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
                    qGray(image.pixel(x, y)) < 128;
         };
-        const int nRowHeight = CPrintTable(nullptr).RowHeight();
-        auto rowTop = [&](int nRow) { return 1300 + nRow * nRowHeight; };
+        // Row tops: the horizontal lines down the left edge of column 0, from the table's top
+        // (on portrait paper the table is drawn smaller, to fit). The two heading rows make one
+        // box: the second has no line of its own.
+        QVector<int> rowTops;
+        for (int y = 1250; y < image.height() * 10; y += 10) {
+            if (dark(430, y) && !dark(430, y - 10))
+                rowTops.append(y);
+        }
+        QVERIFY(rowTops.size() > 6);
+        auto rowTop = [&](int nRow) { return rowTops[qMax(0, nRow - 1)]; };
         // Column edges: the vertical lines just under the top of the first data row.
         QVector<int> edges;
         for (int x = 0, y = rowTop(2) + 10; x < image.width() * 10; x += 10) {
             if (dark(x, y) && !dark(x - 10, y))
                 edges.append(x);
         }
-        // On portrait A4 the eleven columns reach past the paper's right edge, as they always
-        // did: the last edge is off the image.
+        // Every column on the paper, the last edge a left margin's width from its right side.
         const bool bPortrait = orientation == QPageLayout::Portrait;
-        QCOMPARE(edges.size(), bPortrait ? 11 : 12);
+        QCOMPARE(edges.size(), 12);
+        QVERIFY2(edges.last() <= printable.width() * 20 - 400 + 10,
+                 qPrintable(QString::number(edges.last())));
+        if (bPortrait)
+            QVERIFY(edges.last() > printable.width() * 20 - 400 - 30);
         auto inkBetween = [&](int nRow, int xFrom, int xTo) {
             for (int y = rowTop(nRow) + 40; y < rowTop(nRow + 1) - 20; y += 10) {
                 for (int x = xFrom; x <= xTo; x += 10) {
@@ -587,12 +607,22 @@ void CTestReport::longNamesStayInColumn()
         // Row 2: run on over the empty EAN cell, cut before the price.
         QVERIFY(inkBetween(3, edges[2] + 100, edges[3] - 100));
         QVERIFY(!inkBetween(3, edges[3] + 20, edges[3] + 30));
+        // The rule between the name and the EAN: drawn where the name is cut, not through
+        // the name that runs on; the one where that is cut, drawn.
+        auto ruleDown = [&](int nRow, int x) {
+            for (int y = rowTop(nRow) + 20; y < rowTop(nRow + 1) - 10; y += 10) {
+                if (!dark(x, y))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(ruleDown(2, edges[2]));
+        QVERIFY(!ruleDown(3, edges[2]));
+        QVERIFY(ruleDown(3, edges[3]));
         // Nothing right of the table, no border pushed out past it.
-        if (!bPortrait) {
-            for (int nRow = 2; nRow < 6; ++nRow)
-                QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
-            QVERIFY(!dark(edges.last() + 100, rowTop(3)));
-        }
+        for (int nRow = 2; nRow < 6; ++nRow)
+            QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
+        QVERIFY(!dark(edges.last() + 100, rowTop(3)));
 
         // The page's text holds the beginning that can be seen, not the whole name.
         const QString strPdf = TestDb::TempDir() + QStringLiteral("/long.pdf");
@@ -605,11 +635,179 @@ void CTestReport::longNamesStayInColumn()
         QVERIFY2(lines[5].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
                      lines[5].size() < 160,
                  qPrintable(lines[5]));
-        if (!bPortrait) {
-            for (const CWord& w : PageWords(strPdf, 1))
-                QVERIFY(w.xMax <= printable.right());
+        for (const CWord& w : PageWords(strPdf, 1))
+            QVERIFY(w.xMax <= printable.right());
+    }
+}
+
+void CTestReport::bigFiguresWhole_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("landscape") << int(QPageLayout::Landscape);
+    QTest::newRow("portrait") << int(QPageLayout::Portrait);
+}
+
+void CTestReport::bigFiguresWhole()
+{
+    // Figures far wider than their columns: a price, a quantity, a sold value in the last
+    // column, totals of ten digits; and a row of figures that fit. Every figure the lists show
+    // is read back whole from the page, every column inside the paper; the row that fits
+    // keeps the size of the names.
+    QFETCH(int, orientation);
+    const auto eOrientation = QPageLayout::Orientation(orientation);
+    const QString strPath = TestDb::Create(QStringLiteral("big.mdb"));
+    auto row = [](int nId, const QString& strName, const QVariantList& figures) {
+        TestDb::Row r;
+        r.idTovaru = nId;
+        r.nazov = strName;
+        r.ean = QStringLiteral("85800000%1").arg(nId, 5, 10, QLatin1Char('0'));
+        QVariant* fields[] = {&r.cenaJ,      &r.startKs,    &r.startCena,
+                              &r.prijemKs,   &r.prijemCena, &r.koniecKs,
+                              &r.koniecCena, &r.predaneKs,  &r.predaneCena};
+        for (int k = 0; k < 9; ++k)
+            *fields[k] = QVariant::fromValue(float(figures.value(k).toDouble()));
+        r.pocitadlo = 0;
+        return TestDb::InsertSql(r);
+    };
+    TestDb::Exec(strPath, {row(10, QStringLiteral("Koňak"),
+                               {123456.5, 1, 123456.5, 0, 0, 1, 123456.5, 0, 0}),
+                           row(20, QStringLiteral("Špendlíky"),
+                               {0.01, 12345678, 123456.78, 0, 0, 12345678, 123456.78, 0, 0}),
+                           row(30, QStringLiteral("Vrátené"),
+                               {1, 1, 1, 0, 0, 1234568.75, 1234568.75, -1234567.75, -1234567.75}),
+                           row(40, QStringLiteral("Sklad"),
+                               {1513817.25, 1000, 1513817294.22, 0, 0, 1000, 1513817294.22, 0, 0}),
+                           row(50, QStringLiteral("Pivo"), {1.5, 10, 15, 2, 3, 4, 6, 8, 12}),
+                           QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Obchod')")});
+    CShownFile file(strPath);
+    const CSheetModel& sheet = *file.view->m_pSheet;
+    QCOMPARE(sheet.RowCount(), 5);
+    const QString strPdf = TestDb::TempDir() + QStringLiteral("/big.pdf");
+    PrintToPdf(*file.view, strPdf, eOrientation);
+    QCOMPARE(PdfText::PageCount(strPdf), 1);
+    const QVector<CWord> words = PageWords(strPdf, 1);
+
+    const QRectF printable = PrintableRect(eOrientation);
+    for (const CWord& w : words)
+        QVERIFY2(printable.contains(QPointF(w.xMin, w.yMin)) &&
+                     printable.contains(QPointF(w.xMax, w.yMax)),
+                 qPrintable(QStringLiteral("%1 at %2..%3").arg(w.strText).arg(w.xMin).arg(w.xMax)));
+    // Each figure, read as the lists show it, on its row: whole, as one word.
+    auto findOnRow = [&](const QString& strText, double yName) -> const CWord* {
+        for (const CWord& w : words) {
+            if (w.strText == strText && qAbs(w.yMax - yName) < 1)
+                return &w;
+        }
+        return nullptr;
+    };
+    const CWord* pLast = nullptr; // the last column's heading
+    for (const CWord& w : words) {
+        if (w.strText == QStringLiteral("Predané"))
+            pLast = &w;
+    }
+    QVERIFY(pLast);
+    const int nColumns = SheetColumnCount();
+    for (int i = 0; i < sheet.RowCount(); ++i) {
+        const CWord* pName = FindWord(words, sheet.CellText(i, 1));
+        QVERIFY2(pName, qPrintable(sheet.CellText(i, 1)));
+        for (int k = 0; k < nColumns; ++k) {
+            if (SheetColumn(k).text == CSheetColumn::Text::Plain || sheet.CellText(i, k).isEmpty())
+                continue;
+            const CWord* pFigure = findOnRow(sheet.CellText(i, k), pName->yMax);
+            QVERIFY2(pFigure, qPrintable(QStringLiteral("row %1 column %2: %3")
+                                             .arg(i + 1)
+                                             .arg(k)
+                                             .arg(sheet.CellText(i, k))));
+            // In the last column: under its heading, inside the table.
+            if (k == nColumns - 1)
+                QVERIFY(pFigure->xMin >= pLast->xMin - 1);
+            // The figures of the row that fits are as tall as its name.
+            if (i == 4)
+                QVERIFY(qAbs((pFigure->yMax - pFigure->yMin) - (pName->yMax - pName->yMin)) < 0.01);
         }
     }
+    QCOMPARE(sheet.CellText(2, nColumns - 1), QStringLiteral("-1234567,75"));
+    // The totals row, every total whole.
+    const CWord* pTotals = FindWord(words, TotalsLabel());
+    QVERIFY(pTotals);
+    for (int k = 0; k < nColumns; ++k) {
+        const QString strTotal = sheet.TotalText(k);
+        if (k == 1 || SheetColumn(k).total == CSheetColumn::Total::Counter || strTotal.isEmpty())
+            continue;
+        QVERIFY2(findOnRow(strTotal, pTotals->yMax), qPrintable(strTotal));
+        if (k == nColumns - 1)
+            QVERIFY(strTotal.size() >= 10);
+    }
+}
+
+void CTestReport::longRowNumbersWhole_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("landscape") << int(QPageLayout::Landscape);
+    QTest::newRow("portrait") << int(QPageLayout::Portrait);
+}
+
+void CTestReport::longRowNumbersWhole()
+{
+    // A sheet of 100 010 rows: the pages with the rows 99 999 and 100 000 show their numbers
+    // of 5 and 6 digits whole in the "#" column, left of the names.
+    QFETCH(int, orientation);
+    std::vector<CSheetRow> rows(100010);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].nId = int(i) + 1;
+        rows[i].nIdTovaru = int(i) + 1;
+        rows[i].strNazov = QStringLiteral("Tovar");
+        rows[i].cenaJ = 1.5f;
+    }
+    CSheetModel sheet;
+    sheet.SetCurrency(QStringLiteral("EUR"));
+    sheet.SetRows(rows);
+    CReportHeader header;
+    header.bStocktaking = true;
+    header.date = QDate(2026, 12, 1);
+
+    const QString strPdf = TestDb::TempDir() + QStringLiteral("/numbers.pdf");
+    QFile::remove(strPdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(strPdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Orientation(orientation));
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    PaginateReport(sheet.RowCount(), ReportRowsPerPage, &info);
+    const int nPerPage = info.m_nRowsPerPage;
+    const int nFirstPage = 99999 / nPerPage + (99999 % nPerPage != 0 ? 1 : 0);
+    const int nLastPage = info.GetMaxPage();
+    {
+        QPainter painter(&printer);
+        for (int p = nFirstPage; p <= nLastPage; ++p) {
+            if (p > nFirstPage)
+                printer.newPage();
+            info.m_nCurPage = p;
+            DrawReportPage(&painter, sheet, header, info);
+        }
+    }
+    QStringList seen;
+    double xNames = -1;
+    for (int p = 1; p <= PdfText::PageCount(strPdf); ++p) {
+        const QVector<CWord> words = PageWords(strPdf, p);
+        for (const CWord& w : words) {
+            if (w.strText == QLatin1String("Tovar") && w.yMin > 100)
+                xNames = xNames < 0 ? w.xMin : qMin(xNames, w.xMin);
+        }
+        QVERIFY(xNames > 0);
+        for (const CWord& w : words) {
+            bool bNumber = false;
+            const int n = w.strText.toInt(&bNumber);
+            if (bNumber && n >= 99990 && n <= 100010) {
+                seen << w.strText;
+                QVERIFY2(w.xMax < xNames - 2, qPrintable(w.strText));
+            }
+        }
+    }
+    for (const int n : {99999, 100000, 100010})
+        QVERIFY2(seen.contains(QString::number(n)), qPrintable(seen.join(QLatin1Char(' '))));
 }
 
 void CTestReport::printPdfWithoutWindow()
@@ -854,6 +1052,54 @@ void CTestReport::preview()
     file.view->OnFilePrintPreview();
     QVERIFY(bSeen);
     QCOMPARE(nPages, 3);
+}
+
+void CTestReport::previewPortraitHoldsEveryColumn()
+{
+    // The preview turned to portrait, then printed from it to a file: its pages hold all
+    // eleven columns, the last one's heading and figures inside the paper.
+    CShownFile file(
+        MakeDatabase(QStringLiteral("preview-portrait.mdb"), 5, QStringLiteral("Obchod")));
+    const QString strPdf = TestDb::TempDir() + QStringLiteral("/preview-portrait.pdf");
+    QFile::remove(strPdf);
+    QRectF printable;
+    bool bSeen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* pDialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        auto* pWidget = pDialog ? pDialog->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (pWidget) {
+            bSeen = true;
+            QPrinter* pPrinter = pDialog->printer();
+            const QPageLayout layout = pPrinter->pageLayout();
+            pWidget->setPortraitOrientation();
+            printable = pPrinter->pageLayout().paintRect(QPageLayout::Point);
+            pPrinter->setOutputFormat(QPrinter::PdfFormat);
+            pPrinter->setOutputFileName(strPdf);
+            pWidget->print();
+            // The window's printer as it was, for what follows.
+            pPrinter->setOutputFormat(QPrinter::NativeFormat);
+            pPrinter->setOutputFileName(QString());
+            pPrinter->setPageLayout(layout);
+            pDialog->reject();
+        }
+    });
+    file.view->OnFilePrintPreview();
+    QVERIFY(bSeen);
+    QVERIFY(printable.width() < printable.height());
+    QCOMPARE(PdfText::PageCount(strPdf), 1);
+    const QVector<CWord> words = PageWords(strPdf, 1);
+    const CWord* pLast = FindWord(words, QStringLiteral("Predané"));
+    QVERIFY(pLast);
+    QVERIFY(pLast->xMax <= printable.right());
+    const QString strSold = file.view->m_listRows->GetItemText(0, 10);
+    QVERIFY(!strSold.isEmpty());
+    int nSold = 0;
+    for (const CWord& w : words) {
+        QVERIFY2(w.xMax <= printable.right(), qPrintable(w.strText));
+        if (w.strText == strSold && w.xMin >= pLast->xMin - 1)
+            ++nSold;
+    }
+    QCOMPARE(nSold, 4); // the four rows that are not counter rows
 }
 
 QTEST_MAIN(CTestReport)
