@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "benchdb.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
 #include "ui/firstpaint.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "benchdb.h"
 #include "benchview.h"
 #include "res/messages.h"
-#include "sheet/dialognova.h"
 #include "store/backup.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
-#include "ui/skladovkaview.h"
+#include "ui/dialogs/dialognova.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "benchdb.h"
 #include "benchview.h"
 #include "res/resource.h"
-#include "sheet/csearch.h"
 #include "sheet/sheetrules.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
@@ -17,8 +16,9 @@
 #include "store/schema.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
+#include "ui/dialogs/csearch.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using COpened = BenchView::COpenedView;
 using CPlain = BenchDb::CPlainCopy;

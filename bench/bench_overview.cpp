@@ -13,13 +13,14 @@
 
 #include "benchdb.h"
 #include "benchview.h"
-#include "sheet/dialogoverview.h"
 #include "sheet/overview.h"
 #include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
+#include "store/overviewrecords.h"
 #include "store/skladovkadoc.h"
+#include "ui/dialogs/dialogoverview.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "benchdb.h"
 #include "benchview.h"
+#include "import/pricelist.h"
+#include "import/tablefile.h"
 #include "sheet/figures.h"
-#include "sheet/pricelist.h"
-#include "sheet/tablefile.h"
 #include "store/daodatabase.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

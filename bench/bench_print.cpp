@@ -18,7 +18,7 @@
 #include "report/printinfo.h"
 #include "store/skladovkadoc.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

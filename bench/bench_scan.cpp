@@ -12,7 +12,7 @@
 #include "benchview.h"
 #include "sheet/sheetmodel.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using COpened = BenchView::COpenedView;
 using CPlain = BenchDb::CPlainCopy;

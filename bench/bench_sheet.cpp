@@ -14,12 +14,12 @@
 
 #include "benchdb.h"
 #include "benchview.h"
-#include "sheet/dialognova.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 #include "store/skladovkadoc.h"
+#include "ui/dialogs/dialognova.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using CPlain = BenchDb::CPlainCopy;
 

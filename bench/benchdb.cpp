@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/newdatabase.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
 #include "store/skladovkadoc.h"
 
 namespace BenchDb {

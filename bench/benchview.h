@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "store/skladovkadoc.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace BenchView {
 

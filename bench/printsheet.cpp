@@ -22,10 +22,10 @@
 #include "report/report.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
-#include "sheet/sheetrecords.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
+#include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <QString>
 
+#include "import/pricelist.h"
+#include "import/tablefile.h"
 #include "sheet/figures.h"
-#include "sheet/pricelist.h"
-#include "sheet/tablefile.h"
 
 namespace {
 

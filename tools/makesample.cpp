@@ -12,18 +12,18 @@
 #include <QFile>
 #include <QSettings>
 
-#include "sheet/dialognova.h"
 #include "sheet/overview.h"
-#include "sheet/sheetrecords.h"
 #include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
 #include "store/schema.h"
+#include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/dialogs/dialognova.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

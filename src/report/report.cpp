@@ -18,8 +18,8 @@
 #include "res/messages.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
-#include "sheet/sheetrecords.h"
 #include "store/daodatabase.h"
+#include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 

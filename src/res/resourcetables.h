@@ -1,7 +1,7 @@
 // The resource tables of the program, as a resource script lists them: dialog templates (in
 // dialog units), the main menu, the toolbar, the accelerator table and the document string,
 // laid out by command id. What a command does, its icon and its prompt are in the command table
-// (src/ui/commands.h). The code that builds widgets from them is written once
+// (src/ui/commandtable.h). The code that builds widgets from them is written once
 // (src/ui/dialogbuilder, src/ui/mainframe); texts are UTF-8.
 #pragma once
 

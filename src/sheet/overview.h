@@ -1,8 +1,8 @@
 // The figures of the overview of a series of stocktakings: the totals of every sheet, one
 // product across the series, the best sellers of the displayed sheet, and the difference
 // between what the count says was sold and what the till sold. Everything is read once
-// through the record set (ReadOverview) and computed by the sheet's own rules: a sheet's
-// totals are its CSheetTotals, the figures its rows store. Nothing is ever written.
+// through the record set (store/overviewrecords.h) and computed by the sheet's own rules: a
+// sheet's totals are its CSheetTotals, the figures its rows store. Nothing is ever written.
 #pragma once
 
 #include <QDateTime>
@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "sheet/sheetrules.h"
-
-class CDaoRecordset;
 
 // One stocktaking of the series with the sums of its totals row.
 struct COverviewSheet
@@ -103,8 +101,3 @@ struct COverview
     // The currency of the displayed stocktaking.
     QString Currency() const;
 };
-
-// Reads every stocktaking once, in Id order: the totals of each, the product of pProduct in
-// each (none when null), and the best sellers and till differences of stocktaking
-// nDisplayedId. Leaves the set closed.
-COverview ReadOverview(CDaoRecordset& set, int nDisplayedId, const CSheetRow* pProduct);

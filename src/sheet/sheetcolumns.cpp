@@ -229,3 +229,59 @@ const std::vector<CSheetColumn>& ExportColumns()
     }();
     return columns;
 }
+
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures)
+{
+    if (row.bCounter && column.counterText)
+        return QString::fromUtf8(column.counterText);
+    switch (column.text) {
+    case CSheetColumn::Text::Position:
+        return QString::number(nPos + 1);
+    case CSheetColumn::Text::Plain:
+        return row.*column.pText;
+    case CSheetColumn::Text::Quantity:
+    case CSheetColumn::Text::Price:
+    case CSheetColumn::Text::Money:
+        break;
+    }
+    const float value = row.*column.pFigure;
+    if (column.bZeroEmpty && value == 0)
+        return QString();
+    if (column.text == CSheetColumn::Text::Money)
+        return figures.Money(value);
+    return figures.Figure(value, column.text == CSheetColumn::Text::Price);
+}
+
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column)
+{
+    CFigureTexts figures;
+    return CellText(row, nPos, column, figures);
+}
+
+QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
+{
+    double sum = 0;
+    switch (column.total) {
+    case CSheetColumn::Total::None:
+        return QString();
+    case CSheetColumn::Total::Label:
+        return TotalsLabel();
+    case CSheetColumn::Total::Start:
+        sum = totals.Start();
+        break;
+    case CSheetColumn::Total::Receipt:
+        sum = totals.Receipt();
+        break;
+    case CSheetColumn::Total::End:
+        sum = totals.End();
+        break;
+    case CSheetColumn::Total::Sold:
+        sum = totals.Sold();
+        break;
+    case CSheetColumn::Total::Counter:
+        sum = totals.Counter();
+        break;
+    }
+    // Rounded in double precision: a float could not hold a total of many rows to the cent.
+    return FormatMoney(sum);
+}

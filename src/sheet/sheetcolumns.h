@@ -67,3 +67,9 @@ const std::vector<CSheetColumn>& ExportColumns();
 // the label of the report's counter row.
 QString TotalsLabel();
 QString CounterTotalLabel();
+
+// The text of one cell of a row at position nPos (0-based) by its column's rule.
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures);
+QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column);
+// The text of a column's total: its label, its sum to the cent, or empty.
+QString TotalText(const CSheetTotals& totals, const CSheetColumn& column);

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "sheet/figures.h"
-#include "sheet/sheetcolumns.h"
 
 namespace {
 
@@ -93,34 +92,6 @@ const QString& CFigureTexts::Text(float value, Kind kind)
     return *m_texts.insert(key, m_strScratch);
 }
 
-QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures)
-{
-    if (row.bCounter && column.counterText)
-        return QString::fromUtf8(column.counterText);
-    switch (column.text) {
-    case CSheetColumn::Text::Position:
-        return QString::number(nPos + 1);
-    case CSheetColumn::Text::Plain:
-        return row.*column.pText;
-    case CSheetColumn::Text::Quantity:
-    case CSheetColumn::Text::Price:
-    case CSheetColumn::Text::Money:
-        break;
-    }
-    const float value = row.*column.pFigure;
-    if (column.bZeroEmpty && value == 0)
-        return QString();
-    if (column.text == CSheetColumn::Text::Money)
-        return figures.Money(value);
-    return figures.Figure(value, column.text == CSheetColumn::Text::Price);
-}
-
-QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column)
-{
-    CFigureTexts figures;
-    return CellText(row, nPos, column, figures);
-}
-
 void CExactSum::Change(float value, int nSign)
 {
     quint32 bits;
@@ -184,34 +155,6 @@ void CSheetTotals::Add(const CSheetRow& row)
 void CSheetTotals::Remove(const CSheetRow& row)
 {
     EachSum(*this, row, [](CExactSum& sum, float value) { sum.Remove(value); });
-}
-
-QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
-{
-    double sum = 0;
-    switch (column.total) {
-    case CSheetColumn::Total::None:
-        return QString();
-    case CSheetColumn::Total::Label:
-        return TotalsLabel();
-    case CSheetColumn::Total::Start:
-        sum = totals.Start();
-        break;
-    case CSheetColumn::Total::Receipt:
-        sum = totals.Receipt();
-        break;
-    case CSheetColumn::Total::End:
-        sum = totals.End();
-        break;
-    case CSheetColumn::Total::Sold:
-        sum = totals.Sold();
-        break;
-    case CSheetColumn::Total::Counter:
-        sum = totals.Counter();
-        break;
-    }
-    // Rounded in double precision: a float could not hold a total of many rows to the cent.
-    return FormatMoney(sum);
 }
 
 CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet)

@@ -12,8 +12,6 @@
 
 #include "sheet/figures.h"
 
-struct CSheetColumn;
-
 // One Harok record as the sheet uses it.
 struct CSheetRow
 {
@@ -79,10 +77,6 @@ private:
     const QString m_strEmpty;
 };
 
-// The text of one cell of a row at position nPos (0-based) by its column's rule.
-QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures);
-QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column);
-
 // A sum of single-precision figures held exactly: each figure is its 24-bit significand times a
 // power of two, and the significands are added as integers, one sum per exponent. Taking a
 // figure out undoes adding it exactly, so a sum kept up to date row by row as rows change is
@@ -123,9 +117,6 @@ struct CSheetTotals
     double Sold() const { return sold.Value(); }
     double Counter() const { return counter.Value(); }
 };
-
-// The text of a column's total: its label, its sum to the cent, or empty.
-QString TotalText(const CSheetTotals& totals, const CSheetColumn& column);
 
 // The row a previous stocktaking's row becomes in new stocktaking nNewSheet: the same goods,
 // key and counter mark, its end as the new start, nothing else filled in.

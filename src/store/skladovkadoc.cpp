@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include "res/messages.h"
-#include "sheet/sheetrecords.h"
 #include "store/backup.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
@@ -21,6 +20,7 @@
 #include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
+#include "store/sheetrecords.h"
 #include "store/uiservices.h"
 
 namespace {

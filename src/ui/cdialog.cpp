@@ -13,7 +13,7 @@
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/uiservices.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/dialogbuilder.h"
 
 namespace {

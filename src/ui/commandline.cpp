@@ -17,7 +17,7 @@
 #include "res/messages.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
 #include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "ui/skladovkaapp.h"
@@ -293,23 +293,6 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
     return CCommandLineRules().Parse(arguments);
 }
 
-bool ProcessShellCommand(CSkladovkaApp& app, const CCommandLineInfo& info)
-{
-    if (info.strOpen.isEmpty()) {
-        app.OnFileNew();
-        return true;
-    }
-    // A file refused by its type or path ends the program; one that failed to open as a
-    // database (in use, damaged, another password) leaves an untitled window behind its
-    // message.
-    if (!app.OpenDocumentFile(info.strOpen)) {
-        if (app.GetDocument()->WasRefused())
-            return false;
-        app.OnFileNew();
-    }
-    return true;
-}
-
 int RunProgram(int argc, char** argv)
 {
     // Before anything reads the key: a crash must not write it to a core file.
@@ -357,7 +340,7 @@ int RunProgram(int argc, char** argv)
         break;
     }
     CSkladovkaApp theApp;
-    if (!theApp.InitInstance(QCoreApplication::arguments()))
+    if (!theApp.InitInstance(line))
         return 1;
     return QCoreApplication::exec();
 }

@@ -1,9 +1,8 @@
 // The prompts and icon names are kept here, in the entry of their command, rather than in a
 // string table of src/res keyed by the same id: one row then says everything about a command,
 // and there is no second list to keep in step with this one.
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 
-#include <exception>
 #include <QComboBox>
 #include <QStatusBar>
 #include <QToolBar>
@@ -11,13 +10,12 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "store/cmdui.h"
-#include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 
@@ -232,32 +230,11 @@ bool HasTarget(const Context& ctx, CommandTarget target)
     return false;
 }
 
-QString PromptPart(int nID, bool bToolTip)
-{
-    const CCommandEntry* pEntry = FindCommand(nID);
-    if (!pEntry || !pEntry->prompt)
-        return QString();
-    const QString strPrompt = QString::fromUtf8(pEntry->prompt);
-    const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
-    if (bToolTip)
-        return nBreak < 0 ? QString() : strPrompt.mid(nBreak + 1);
-    return nBreak < 0 ? strPrompt : strPrompt.left(nBreak);
-}
-
 } // namespace
 
 const std::vector<CCommandEntry>& CommandTable()
 {
     return Table;
-}
-
-const CCommandEntry* FindCommand(int nID)
-{
-    for (const CCommandEntry& entry : Table) {
-        if (nID >= entry.nId && nID <= entry.nLastId)
-            return &entry;
-    }
-    return nullptr;
 }
 
 bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
@@ -288,37 +265,4 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
             ctx.pDoc->CompleteBackup();
     }
     return true;
-}
-
-QIcon CommandIcon(int nID)
-{
-    const CCommandEntry* pEntry = FindCommand(nID);
-    if (!pEntry || !pEntry->themeIcon)
-        return QIcon();
-    const QIcon fallback =
-        pEntry->fallbackIcon ? QIcon(QString::fromLatin1(pEntry->fallbackIcon)) : QIcon();
-    return QIcon::fromTheme(QString::fromLatin1(pEntry->themeIcon), fallback);
-}
-
-QString CommandStatusTip(int nID)
-{
-    return PromptPart(nID, false);
-}
-
-QString CommandToolTip(int nID)
-{
-    return PromptPart(nID, true);
-}
-
-bool RunCommand(const std::function<void()>& handler)
-{
-    try {
-        handler();
-        return true;
-    } catch (const CDaoException& e) {
-        AfxMessageBox(e.Description(), MB_ICONSTOP);
-    } catch (const std::exception& e) {
-        AfxMessageBox(QString::fromLocal8Bit(e.what()), MB_ICONSTOP);
-    }
-    return false;
 }

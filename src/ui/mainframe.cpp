@@ -22,10 +22,9 @@
 #include "store/cmdui.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/dialogbuilder.h"
-#include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 
@@ -58,9 +57,6 @@ CMainFrame::CMainFrame(CSkladovkaApp* pApp, CSkladovkaDoc* pDoc, QWidget* pParen
     m_pView->setObjectName(QStringLiteral("view"));
     setCentralWidget(m_pView);
     connect(m_pView, &CSkladovkaView::commandStateChanged, this, &CMainFrame::UpdateAllCommandUI);
-    if (m_pApp)
-        connect(m_pApp, &CSkladovkaApp::recentFilesChanged, this,
-                &CMainFrame::UpdateRecentFileMenu);
 
     resize(900, 600);
     // The size and place of the last run, kept on a screen that is there now.
@@ -270,7 +266,7 @@ void CMainFrame::UpdateAllCommandUI()
 
 void CMainFrame::UpdateRecentFileMenu()
 {
-    const QStringList files = m_pApp ? m_pApp->RecentFiles() : QStringList();
+    const QStringList& files = m_recentFiles;
     for (int i = 0; i < m_recentActions.size(); ++i) {
         QAction* pAction = m_recentActions.at(i);
         if (i < files.size()) {
@@ -284,6 +280,12 @@ void CMainFrame::UpdateRecentFileMenu()
         }
         UpdateCommandUI(pAction);
     }
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& files)
+{
+    m_recentFiles = files;
+    UpdateRecentFileMenu();
 }
 
 void CMainFrame::SetMessageText(const QString& strText)
@@ -326,6 +328,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_pDoc)
         m_pDoc->OnCloseDocument();
     if (m_pView)
-        m_pView->m_pSet = nullptr;
+        m_pView->OnDocumentClosed();
     event->accept();
 }

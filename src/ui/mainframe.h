@@ -1,6 +1,6 @@
 // The main window: menu 128, toolbar 128, the status bar with its prompt pane and lock
 // indicators, the accelerator table, and the view as the central widget. Every menu item,
-// toolbar button and accelerator is a QAction whose id the command table (ui/commands.h) routes
+// toolbar button and accelerator is a QAction whose id the command table (ui/commandtable.h) routes
 // to the view, the document, the frame or the application; their enable rules are evaluated
 // the same way before a menu opens, after every command and whenever the view reports a change.
 #pragma once
@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 class CCmdUI;
 struct CCommandContext;
@@ -44,6 +45,8 @@ public:
     void UpdateAllCommandUI();
     // Recent files in the "Databáza" menu, or the greyed placeholder.
     void UpdateRecentFileMenu();
+    // The application's recent-file list, most recent first, as it changes.
+    void SetRecentFiles(const QStringList& files);
     // The message pane of the status bar (the idle text until a message replaces it).
     void SetMessageText(const QString& strText);
     QString MessageText() const;
@@ -72,6 +75,7 @@ private:
     CSkladovkaView* m_pView = nullptr;
     QHash<int, QAction*> m_actions;
     QList<QAction*> m_recentActions;
+    QStringList m_recentFiles;
     QLabel* m_pIdleLabel = nullptr;
     QLabel* m_pCapsPane = nullptr;
     QLabel* m_pNumPane = nullptr;

@@ -29,15 +29,14 @@
 #include "store/newdatabase.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
-#include "ui/commandline.h"
 #include "ui/dialogbuilder.h"
-#include "ui/dialogoprograme.h"
-#include "ui/dialogrestore.h"
+#include "ui/dialogs/dialogoprograme.h"
+#include "ui/dialogs/dialogrestore.h"
 #include "ui/filedialogs.h"
 #include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ bool CSkladovkaApp::HasDatabaseSuffix(const QString& strPath)
     return strPath.endsWith(QLatin1String("mdb"), Qt::CaseInsensitive);
 }
 
-bool CSkladovkaApp::InitInstance(const QStringList& arguments)
+bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
 {
     SetUpApplication();
     EnsureResources();
@@ -156,16 +155,38 @@ bool CSkladovkaApp::InitInstance(const QStringList& arguments)
     }
     if (!m_pFrame) {
         m_pFrame = new CMainFrame(this, m_pDoc);
+        m_pFrame->SetRecentFiles(m_recentFiles);
+        connect(this, &CSkladovkaApp::recentFilesChanged, m_pFrame, &CMainFrame::SetRecentFiles);
         if (m_pFrame->OnCreate() != 0)
             return false;
+        // The application owns the printer; the view prints on it.
+        if (CSkladovkaView* pView = GetView())
+            pView->SetPrinterSource([this] { return Printer(); });
     }
 
-    if (!ProcessShellCommand(*this, ParseCommandLine(arguments)))
+    if (!ProcessShellCommand(line))
         return false;
 
     ReportFirstPaint(m_pFrame);
     m_pFrame->show();
     m_pFrame->UpdateAllCommandUI();
+    return true;
+}
+
+bool CSkladovkaApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (info.strOpen.isEmpty()) {
+        OnFileNew();
+        return true;
+    }
+    // A file refused by its type or path ends the program; one that failed to open as a
+    // database (in use, damaged, another password) leaves an untitled window behind its
+    // message.
+    if (!OpenDocumentFile(info.strOpen)) {
+        if (m_pDoc->WasRefused())
+            return false;
+        OnFileNew();
+    }
     return true;
 }
 
@@ -191,6 +212,16 @@ void CSkladovkaApp::SetPrinterOrientation(int nLandscape)
     m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
     m_pPrinter->setPageOrientation(nLandscape == 1 ? QPageLayout::Landscape
                                                    : QPageLayout::Portrait);
+}
+
+void CSkladovkaApp::UpdateView()
+{
+    CSkladovkaView* pView = GetView();
+    if (!pView)
+        return;
+    // Every file is printed landscape until the user sets another orientation for it.
+    SetPrinterOrientation(1);
+    pView->OnInitialUpdate();
 }
 
 bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
@@ -219,10 +250,8 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
     // marked row and title. Only a document that lost its database shows that.
     const bool bUnchanged =
         !bOpened && (m_pDoc->m_bOpen ? m_pDoc->m_pRecordset.get() == pShown : !pShown);
-    if (!bUnchanged) {
-        if (CSkladovkaView* pView = GetView())
-            pView->OnInitialUpdate();
-    }
+    if (!bUnchanged)
+        UpdateView();
     UpdateFrameTitle();
     return bOpened;
 }
@@ -232,8 +261,7 @@ void CSkladovkaApp::OnFileNew()
     if (!m_pDoc)
         return;
     m_pDoc->OnNewDocument();
-    if (CSkladovkaView* pView = GetView())
-        pView->OnInitialUpdate();
+    UpdateView();
     UpdateFrameTitle();
 }
 
@@ -377,7 +405,7 @@ void CSkladovkaApp::LoadStdProfileSettings()
         if (!strPath.isEmpty() && !m_recentFiles.contains(strPath))
             m_recentFiles.append(strPath);
     }
-    emit recentFilesChanged();
+    emit recentFilesChanged(m_recentFiles);
 }
 
 void CSkladovkaApp::SaveRecentFileList() const
@@ -402,7 +430,7 @@ void CSkladovkaApp::AddToRecentFileList(const QString& strPath)
     while (m_recentFiles.size() > kMaxRecentFiles)
         m_recentFiles.removeLast();
     SaveRecentFileList();
-    emit recentFilesChanged();
+    emit recentFilesChanged(m_recentFiles);
 }
 
 void CSkladovkaApp::RemoveFromRecentFileList(int nIndex)
@@ -411,7 +439,7 @@ void CSkladovkaApp::RemoveFromRecentFileList(int nIndex)
         return;
     m_recentFiles.removeAt(nIndex);
     SaveRecentFileList();
-    emit recentFilesChanged();
+    emit recentFilesChanged(m_recentFiles);
 }
 
 QString CSkladovkaApp::FrameTitle() const
@@ -503,9 +531,7 @@ void CSkladovkaApp::OnFileRestore()
         bChanged = true;
         break;
     }
-    if (bChanged) {
-        if (CSkladovkaView* pView = GetView())
-            pView->OnInitialUpdate();
-    }
+    if (bChanged)
+        UpdateView();
     UpdateFrameTitle();
 }

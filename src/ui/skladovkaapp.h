@@ -1,7 +1,8 @@
 // The application object: profile, recent-file list, the one document with its frame and view,
 // the single-document flow (open, save as, new database, exit), printer settings, about box and
-// help. The program starts in ui/commandline.h, which makes this object for the window; tests
-// create it themselves and call InitInstance with a command line.
+// help. The program starts in ui/commandline.h, which parses the command line and makes this
+// object for the window with it; tests create it themselves and call InitInstance with a line
+// they parsed.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include "ui/commandlineinfo.h"
 
 class CMainFrame;
 class CSkladovkaDoc;
@@ -31,9 +34,9 @@ public:
     // The one application object, or nullptr (headless runs, tests without one).
     static CSkladovkaApp* Instance();
 
-    // Profile, handlers, document, frame and view; then the command line (arguments with the
-    // program name first, as QCoreApplication::arguments()). False: the program ends.
-    bool InitInstance(const QStringList& arguments);
+    // Profile, handlers, document, frame and view; then what the command line asks of the
+    // window. False: the program ends.
+    bool InitInstance(const CCommandLineInfo& line);
 
     CSkladovkaDoc* GetDocument() const { return m_pDoc; }
     CMainFrame* GetMainFrame() const { return m_pFrame; }
@@ -82,9 +85,16 @@ public:
     static QString FileFilter();
 
 signals:
-    void recentFilesChanged();
+    // The recent-file list as it now is, most recent first.
+    void recentFilesChanged(const QStringList& files);
 
 private:
+    // The view's first update after a file was opened, made or closed, with the printer set
+    // back to landscape A4.
+    void UpdateView();
+    // The window's part of the command line: opens the file named, or makes an untitled
+    // document. False: the program ends.
+    bool ProcessShellCommand(const CCommandLineInfo& info);
     void LoadStdProfileSettings();
     void SaveRecentFileList() const;
     void UpdateFrameTitle();

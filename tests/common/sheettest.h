@@ -12,7 +12,7 @@
 #include "common/testdb.h"
 #include "sheet/figures.h"
 #include "store/skladovkadoc.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace SheetTest {
 

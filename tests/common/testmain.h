@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "common/testmain.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
 
 namespace TestMain {
 

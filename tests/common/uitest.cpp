@@ -10,6 +10,7 @@
 
 #include "res/resource.h"
 #include "ui/cdialog.h"
+#include "ui/commandline.h"
 #include "ui/filedialogs.h"
 #include "ui/mainframe.h"
 #include "ui/skladovkaapp.h"
@@ -141,7 +142,7 @@ CAppWindow::CAppWindow(const QStringList& arguments) : m_pApp(std::make_unique<C
 {
     QStringList line{QStringLiteral("skladovka")};
     line += arguments;
-    m_bInitialized = m_pApp->InitInstance(line);
+    m_bInitialized = m_pApp->InitInstance(ParseCommandLine(line));
 }
 
 CAppWindow::~CAppWindow() = default;

@@ -20,13 +20,14 @@
 
 #include "common/uitest.h"
 #include "res/resource.h"
-#include "sheet/dialogdatum.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
+#include "ui/dialogs/dialogdatum.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
+#include "ui/dialogs/dialogdatum.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "sheet/sheetmodel.h"
 #include "store/uiservices.h"
 #include "ui/filedialogs.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 #include <cmath>
 #include <QAction>

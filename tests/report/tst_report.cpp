@@ -13,7 +13,7 @@
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 #include <memory>
 #include <QApplication>

@@ -20,11 +20,12 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
-#include "sheet/sheetrecords.h"
+#include "store/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
+#include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 

@@ -9,11 +9,11 @@
 #include <QStringList>
 
 #include "common/uitest.h"
-#include "store/numericlocale.h"
+#include "sheet/numericlocale.h"
 #include "store/skladovkadoc.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 int main(int argc, char** argv)
 {

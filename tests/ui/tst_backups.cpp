@@ -21,11 +21,11 @@
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
-#include "ui/dialogrestore.h"
+#include "ui/dialogs/dialogrestore.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using SheetTest::F;
 using UiTest::CMessageRecorder;

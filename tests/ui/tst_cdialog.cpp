@@ -15,7 +15,7 @@
 #include "res/resourcetables.h"
 #include "ui/cdialog.h"
 #include "ui/dialogbuilder.h"
-#include "ui/dialogoprograme.h"
+#include "ui/dialogs/dialogoprograme.h"
 #include "ui/sclistctrl.h"
 
 namespace {

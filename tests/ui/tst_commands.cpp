@@ -17,10 +17,10 @@
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
-#include "ui/commands.h"
+#include "ui/commandtable.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using UiTest::CMessageRecorder;
 

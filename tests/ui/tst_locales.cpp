@@ -24,7 +24,7 @@
 #include "report/report.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 using SheetTest::E;
 using SheetTest::F;

@@ -17,6 +17,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -34,14 +35,14 @@
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
-#include "ui/commands.h"
-#include "ui/dialogoprograme.h"
+#include "ui/commandtable.h"
+#include "ui/dialogs/dialogoprograme.h"
 #include "ui/filedialogs.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
 #include "ui/sclistctrl.h"
 #include "ui/skladovkaapp.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ private slots:
     void badPlacementInProfile();
     void printerDefaults();
     void printerWaitsForPrinting();
+    void viewPrintsOnTheApplicationsPrinter();
     void messageBoxes_data();
     void messageBoxes();
     void messageBoxKeepsTestHandler();
@@ -1045,6 +1047,27 @@ void TestMainFrame::printerDefaults()
     QCOMPARE(pPrinter->pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(pPrinter->pageLayout().pageSize().id(), QPageSize::A4);
     QCOMPARE(CSkladovkaApp::Instance(), window.App());
+}
+
+// The view prints on the application's printer: the preview shows the set-up made for it.
+void TestMainFrame::viewPrintsOnTheApplicationsPrinter()
+{
+    UiTest::CAppWindow window({TestDb::Create(QStringLiteral("bar.mdb"))});
+    QVERIFY(window.Initialized());
+    window.App()->SetPrinterOrientation(0);
+    QPrinter* pShown = nullptr;
+    QPageLayout::Orientation shownOrientation = QPageLayout::Landscape;
+    QTimer::singleShot(0, [&] {
+        if (auto* pDialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            pShown = pDialog->printer();
+            shownOrientation = pShown->pageLayout().orientation();
+            pDialog->close();
+        }
+    });
+    window.Command(ID_FILE_PRINT_PREVIEW);
+    QCOMPARE(pShown, window.App()->Printer());
+    QCOMPARE(shownOrientation, QPageLayout::Portrait);
+    QCOMPARE(m_pMessages->Count(), 0);
 }
 
 void TestMainFrame::messageBoxes_data()

@@ -18,11 +18,11 @@
 #include "common/uitest.h"
 #include "jet/jetimport.h"
 #include "res/resource.h"
-#include "sheet/dialogoverview.h"
+#include "ui/dialogs/dialogoverview.h"
 #include "store/atomicfile.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
-#include "ui/skladovkaview.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 

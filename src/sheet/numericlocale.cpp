@@ -1,0 +1,8 @@
+#include "sheet/numericlocale.h"
+
+#include <clocale>
+
+void SetCNumericLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}

@@ -1,0 +1,24 @@
+// What a command line asks for: parsed by ui/commandline.h before the application is made,
+// and handed to it.
+#pragma once
+
+#include <QString>
+
+struct CCommandLineInfo
+{
+    QString strOpen;   // positional file of the window
+    QString strNew;    // --new FILE.mdb
+    QString strPdfOut; // --print-pdf OUT.pdf FILE.mdb
+    QString strPdfDb;
+    bool bNew = false;
+    bool bPdf = false;
+    QString strExportOut; // --export OUT.xlsx|OUT.csv FILE.mdb [--date YYYY-MM-DD]
+    QString strExportDb;
+    QString strExportDate;
+    bool bExport = false;
+    // --import-jet OLD.mdb NEW.mdb
+    bool bImportJet = false;
+    QString strJetOld;
+    QString strJetNew;
+    QString strError; // empty for a valid line
+};

@@ -1,0 +1,66 @@
+// The queries of the command table and the guard every command runs in; the entries, their
+// handlers and the dispatch to their targets are in commands.cpp.
+#include "ui/commandtable.h"
+
+#include <exception>
+
+#include "store/daoexception.h"
+#include "store/uiservices.h"
+
+namespace {
+
+QString PromptPart(int nID, bool bToolTip)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    if (!pEntry || !pEntry->prompt)
+        return QString();
+    const QString strPrompt = QString::fromUtf8(pEntry->prompt);
+    const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
+    if (bToolTip)
+        return nBreak < 0 ? QString() : strPrompt.mid(nBreak + 1);
+    return nBreak < 0 ? strPrompt : strPrompt.left(nBreak);
+}
+
+} // namespace
+
+const CCommandEntry* FindCommand(int nID)
+{
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (nID >= entry.nId && nID <= entry.nLastId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+QIcon CommandIcon(int nID)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    if (!pEntry || !pEntry->themeIcon)
+        return QIcon();
+    const QIcon fallback =
+        pEntry->fallbackIcon ? QIcon(QString::fromLatin1(pEntry->fallbackIcon)) : QIcon();
+    return QIcon::fromTheme(QString::fromLatin1(pEntry->themeIcon), fallback);
+}
+
+QString CommandStatusTip(int nID)
+{
+    return PromptPart(nID, false);
+}
+
+QString CommandToolTip(int nID)
+{
+    return PromptPart(nID, true);
+}
+
+bool RunCommand(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+    } catch (const std::exception& e) {
+        AfxMessageBox(QString::fromLocal8Bit(e.what()), MB_ICONSTOP);
+    }
+    return false;
+}

@@ -1,0 +1,70 @@
+// The command table of the main window: one entry per command, holding the object that handles
+// it (application, document, frame or view), its handler and enable rule, its icon and its
+// status-bar prompt. The frame gives its actions their icons and prompts from it and routes
+// every menu item, toolbar button and accelerator through it; the view's buttons go through it
+// too. Menus, toolbar and accelerators themselves are laid out in src/res by command id.
+// RunCommand is the one place where a record-store error ends a command. The entries with
+// their handlers, and their dispatch, are in commands.cpp; this header names nothing above it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <QIcon>
+#include <QString>
+#include <vector>
+
+class CCmdUI;
+class CMainFrame;
+class CSkladovkaApp;
+class CSkladovkaDoc;
+class CSkladovkaView;
+
+enum class CommandTarget
+{
+    Application,
+    Document,
+    Frame,
+    View
+};
+
+// The objects a command may reach. A command whose target is missing is not handled: its menu
+// item is greyed and its keys go to the widgets.
+struct CCommandContext
+{
+    CSkladovkaApp* pApp = nullptr;
+    CSkladovkaDoc* pDoc = nullptr;
+    CMainFrame* pFrame = nullptr;
+    CSkladovkaView* pView = nullptr;
+};
+
+struct CCommandEntry
+{
+    int nId;
+    int nLastId; // the last id of a range (the recent files), else nId
+    CommandTarget target;
+    void (*pHandler)(const CCommandContext& ctx, int nID);
+    // nullptr: always enabled
+    void (*pUpdate)(const CCommandContext& ctx, CCmdUI* pCmdUI);
+    const char* themeIcon;    // freedesktop icon name, or nullptr
+    const char* fallbackIcon; // our own image (resource path), or nullptr
+    const char* prompt;       // "status text\ntooltip", or nullptr
+};
+
+const std::vector<CCommandEntry>& CommandTable();
+// The entry of command nID, or nullptr when nothing handles it.
+const CCommandEntry* FindCommand(int nID);
+
+// Runs command nID (pCmdUI null) or its enable rule (pCmdUI set) when it has an entry whose
+// target is in ctx, and of target only when that is given; false otherwise.
+bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
+                     std::optional<CommandTarget> only = std::nullopt);
+
+// The theme icon of the command with our own image as the fallback; null when it has none.
+QIcon CommandIcon(int nID);
+// The parts of the command's prompt: before "\n" for the status bar, after it the tooltip.
+QString CommandStatusTip(int nID);
+QString CommandToolTip(int nID);
+
+// Runs a command or notification handler. A record-store error ends it: the user sees its
+// description with the stop icon, and nothing reaches Qt's event loop. False when it ended so.
+bool RunCommand(const std::function<void()>& handler);

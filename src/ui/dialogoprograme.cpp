@@ -1,5 +1,0 @@
-#include "ui/dialogoprograme.h"
-
-#include "res/resource.h"
-
-CDialogOPrograme::CDialogOPrograme(QWidget* pParent) : CDialog(IDD_ABOUTBOX, pParent) {}

@@ -1,0 +1,136 @@
+#include "ui/dialogs/dialogmnozstvo.h"
+
+#include <optional>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "res/messages.h"
+#include "res/resource.h"
+#include "sheet/figures.h"
+#include "store/daodatabase.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/sheetrecords.h"
+#include "ui/sclistctrl.h"
+#include "ui/view/skladovkaview.h"
+
+CDialogMnozstvo::CDialogMnozstvo(CSkladovkaView* pView)
+    : CDialog(IDD_MNOZSTVO, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
+{
+}
+
+void CDialogMnozstvo::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, this, IDC_CENA_MNOZSTVO, m_strCena);
+    DDX_Text(pDX, this, IDC_PRIJEM, m_strPrijem);
+    DDX_Text(pDX, this, IDC_KONIEC, m_strKoniec);
+    DDX_Text(pDX, this, IDC_START, m_strStart);
+    DDX_Text(pDX, this, IDC_POKLADNA, m_strPokladna);
+    DDX_Check(pDX, this, IDC_POCITADLO, m_bPocitadlo);
+}
+
+bool CDialogMnozstvo::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_staticNazov = Item<QLabel>(IDC_NAZOV_STATIC);
+    m_staticMena = Item<QLabel>(IDC_MENA_MNOZSTVO);
+    if (m_staticMena)
+        m_staticMena->setText(m_strMenaKod);
+    if (auto* pCounter = Item<QCheckBox>(IDC_POCITADLO))
+        connect(pCounter, &QCheckBox::clicked, this, &CDialogMnozstvo::OnCounterClicked,
+                Qt::UniqueConnection);
+
+    const int nMark = m_pView->m_listRows->GetSelectionMark();
+    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(*m_pView->m_pSet, nRowId, row))
+        return false;
+    if (m_staticNazov)
+        m_staticNazov->setText(row.strNazov);
+    m_bPocitadlo = row.bCounter;
+    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
+        pPrijem->setEnabled(!m_bPocitadlo);
+    // A counter row has no receipt: its field shows the marker, whatever is stored.
+    const auto shown = [](float value) { return CShown{FigureEntryText(value), value}; };
+    m_shownPrijem = m_bPocitadlo ? CShown{} : shown(row.prijemKs);
+    m_shownKoniec = shown(row.koniecKs);
+    m_shownCena = shown(row.cenaJ);
+    m_shownStart = shown(row.startKs);
+    m_shownPokladna = shown(row.pokladnaKs);
+    m_strPokladna = m_shownPokladna.strText;
+    m_strPrijem = m_shownPrijem.strText;
+    m_strKoniec = m_shownKoniec.strText;
+    m_strCena = m_shownCena.strText;
+    m_strStart = m_shownStart.strText;
+    UpdateData(false);
+    return true;
+}
+
+void CDialogMnozstvo::OnShowWindow(bool bShow)
+{
+    CDialog::OnShowWindow(bShow);
+    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM); bShow && pPrijem)
+        pPrijem->setFocus();
+}
+
+void CDialogMnozstvo::OnCounterClicked()
+{
+    UpdateData(true);
+    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
+        pPrijem->setEnabled(!m_bPocitadlo);
+}
+
+void CDialogMnozstvo::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    CDaoRecordset* pSet = m_pView->m_pSet;
+
+    // A field left as shown keeps its stored value (its text shows it to the cent only); a
+    // changed one is read from its text, a comma taken as the decimal point. A text that is
+    // not a number refuses the whole entry.
+    struct Entry
+    {
+        int nID;
+        const QString* pText;
+        const CShown* pShown;
+        const char* pLabel;
+        const char* pExample;
+        float value;
+    };
+    Entry entries[] = {
+        {IDC_CENA_MNOZSTVO, &m_strCena, &m_shownCena, "Cena za j.", "12,50", 0},
+        {IDC_START, &m_strStart, &m_shownStart, "Štart množstvo", "2,5", 0},
+        {IDC_PRIJEM, &m_strPrijem, &m_shownPrijem, "Príjem množstvo", "2,5", 0},
+        {IDC_KONIEC, &m_strKoniec, &m_shownKoniec, "Koniec množstvo", "2,5", 0},
+        {IDC_POKLADNA, &m_strPokladna, &m_shownPokladna, "Predané podľa pokladne", "2,5", 0},
+    };
+    for (Entry& entry : entries) {
+        const std::optional<float> value =
+            EntryFigure(*entry.pText, entry.pShown->strText, entry.pShown->value);
+        if (!value) {
+            RefuseField(entry.nID, Msg::EnterNumber.arg(QString::fromUtf8(entry.pLabel),
+                                                        QString::fromUtf8(entry.pExample)));
+            return;
+        }
+        entry.value = *value;
+    }
+
+    const int nMark = m_pView->m_listRows->GetSelectionMark();
+    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
+    // The entry and the values derived from it are stored together.
+    CDaoTransaction transaction(*pSet->Database());
+    const bool bStored = SheetRecords::EditRow(*pSet, nRowId, [this, &entries](CDaoRecordset& set) {
+        set.SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
+        set.SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
+        set.SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
+        set.SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
+        set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
+        set.SetFieldValue(Schema::pokladna, QVariant::fromValue(entries[4].value));
+    });
+    if (!bStored)
+        return; // the row is gone: nothing to store, only Cancel closes
+    m_pView->RecalcRow(nRowId);
+    transaction.Commit();
+    CDialog::OnOK();
+}

@@ -1,0 +1,801 @@
+#include "ui/dialogs/dialogoverview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QTabWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "report/pdffileoutput.h"
+#include "res/messages.h"
+#include "res/resource.h"
+#include "sheet/figures.h"
+#include "store/atomicfile.h"
+#include "store/outputpath.h"
+#include "store/overviewrecords.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/filedialogs.h"
+#include "ui/view/skladovkaview.h"
+
+namespace {
+
+// Charts are laid out at this width, whatever they are drawn on: the same fonts and proportions
+// on the screen, in a picture and on paper.
+constexpr qreal kChartWidth = 1100;
+
+const char* const kPageTitles[] = {"Hodnoty", "Tovar", "Najpredávanejšie",
+                                   "Rozdiel podľa pokladne"};
+const char* const kPageFiles[] = {"hodnoty", "tovar", "najpredavanejsie", "pokladna"};
+
+// The four figures of a sheet, in the colours of the charts that show them.
+const QColor kColors[] = {QColor(0x35, 0x6b, 0xb3), QColor(0x4c, 0xa3, 0x5a),
+                          QColor(0xe0, 0x8a, 0x1e), QColor(0xc0, 0x39, 0x2b)};
+
+QString Quantity(float value)
+{
+    return IsEmptyFigure(value) ? QString() : FormatFigure(double(value));
+}
+
+QString Money(float value)
+{
+    return IsEmptyFigure(value) ? QString() : FormatMoney(value);
+}
+
+// A total as its totals row shows it.
+QString Total(double value)
+{
+    return FormatMoney(value);
+}
+
+qreal Bar(float value)
+{
+    return IsEmptyFigure(value) ? 0 : qreal(value);
+}
+
+// A money value as a bar shows it: to the cent, as its table does.
+qreal MoneyBar(float value)
+{
+    return IsEmptyFigure(value) ? 0 : std::round(double(value) * 100) / 100;
+}
+
+QString DateText(const QDateTime& date)
+{
+    return date.isValid() ? QLocale().toString(date.date(), QLocale::ShortFormat)
+                          : QStringLiteral("bez dátumu");
+}
+
+// Labels of an axis must differ: a repeated one gets invisible marks of its own.
+QStringList Unique(const QStringList& labels)
+{
+    QStringList unique = labels;
+    for (int i = 0; i < labels.size(); ++i) {
+        const int nRepeat = int(std::count(labels.begin(), labels.begin() + i, labels[i]));
+        unique[i] += QString(nRepeat, QChar(0x200B));
+    }
+    return unique;
+}
+
+QString ProductLabel(const QString& strName, const QString& strEan)
+{
+    return strEan.isEmpty() ? strName : QStringLiteral("%1 (%2)").arg(strName, strEan);
+}
+
+QChart* NewChart(const QString& strTitle)
+{
+    auto* pChart = new QChart;
+    pChart->setTitle(strTitle);
+    QFont font = pChart->titleFont();
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    font.setBold(true);
+    pChart->setTitleFont(font);
+    pChart->setLocalizeNumbers(true);
+    pChart->setLocale(QLocale());
+    pChart->legend()->setAlignment(Qt::AlignBottom);
+    pChart->setBackgroundRoundness(0);
+    return pChart;
+}
+
+QValueAxis* ValueAxis(const QString& strTitle, qreal min, qreal max)
+{
+    auto* pAxis = new QValueAxis;
+    pAxis->setTitleText(strTitle);
+    pAxis->setLabelFormat(QStringLiteral("%.0f"));
+    pAxis->setRange(qMin<qreal>(0, min), max > min ? max : min + 1);
+    pAxis->applyNiceNumbers();
+    return pAxis;
+}
+
+// Horizontal bars, largest at the top, their values beside them.
+QChart* RankChart(const QString& strTitle, const QString& strSet, const QString& strAxis,
+                  const QStringList& names, const std::vector<float>& values, const QColor& color)
+{
+    QChart* pChart = NewChart(strTitle);
+    auto* pSet = new QBarSet(strSet);
+    pSet->setColor(color);
+    qreal max = 0;
+    for (size_t i = values.size(); i-- > 0;) {
+        pSet->append(MoneyBar(values[i]));
+        max = qMax(max, MoneyBar(values[i]));
+    }
+    auto* pSeries = new QHorizontalBarSeries;
+    pSeries->append(pSet);
+    pSeries->setLabelsVisible(true);
+    pSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    pSeries->setLabelsPrecision(12);
+    pSet->setLabelColor(QColor(0x20, 0x20, 0x20));
+    pChart->addSeries(pSeries);
+    QStringList reversed(names.rbegin(), names.rend());
+    auto* pNames = new QBarCategoryAxis;
+    pNames->append(Unique(reversed));
+    pChart->addAxis(pNames, Qt::AlignLeft);
+    pSeries->attachAxis(pNames);
+    // Room for the label beside the longest bar.
+    QValueAxis* pValues = ValueAxis(strAxis, 0, max * 1.15);
+    pChart->addAxis(pValues, Qt::AlignBottom);
+    pSeries->attachAxis(pValues);
+    pChart->legend()->hide();
+    return pChart;
+}
+
+// The dates under a chart of the series, at most about 16 of them (the first of each
+// currency always), at the positions 0, 1, ... of the stocktakings.
+QCategoryAxis* DateAxis(const std::vector<COverviewSheet>& sheets)
+{
+    const int n = int(sheets.size());
+    auto* pDates = new QCategoryAxis;
+    pDates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    pDates->setStartValue(-0.5);
+    pDates->setRange(-0.5, qMax(0, n - 1) + 0.5);
+    const int nStep = qMax(1, (n + 15) / 16);
+    QStringList labels;
+    std::vector<int> at;
+    for (int i = 0; i < n; ++i) {
+        if (i % nStep == 0 || i == n - 1 || sheets[size_t(i)].bCurrencyChanged) {
+            labels << DateText(sheets[size_t(i)].date);
+            at.push_back(i);
+        }
+    }
+    labels = Unique(labels);
+    for (size_t k = 0; k < at.size(); ++k)
+        pDates->append(labels[int(k)], at[k]);
+    if (n > 8)
+        pDates->setLabelsAngle(-60);
+    QPen grid(QColor(0xd8, 0xd8, 0xd8));
+    grid.setWidthF(0.5);
+    pDates->setGridLinePen(grid);
+    return pDates;
+}
+
+} // namespace
+
+COverviewTable::COverviewTable(const QStringList& titles, std::vector<QStringList> rows,
+                               QObject* pParent)
+    : QAbstractTableModel(pParent), m_titles(titles), m_rows(std::move(rows))
+{
+}
+
+int COverviewTable::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int COverviewTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount();
+}
+
+QVariant COverviewTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= RowCount() || index.column() >= ColumnCount())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return Text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Alignment(index.column()) | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant COverviewTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < ColumnCount())
+        return m_titles[section];
+    return QVariant();
+}
+
+Qt::Alignment COverviewTable::Alignment(int nCol) const
+{
+    static const QStringList texts = {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
+                                      QStringLiteral("Dátum"), QStringLiteral("Mena")};
+    return texts.contains(m_titles.value(nCol)) ? Qt::AlignLeft : Qt::AlignRight;
+}
+
+COverviewDialog::COverviewDialog(CSkladovkaView* pView, const CSheetRow* pProduct)
+    : CDialog(IDD_OVERVIEW, pView), m_pView(pView)
+{
+    const CWaitCursor wait;
+    m_overview = ReadOverview(*pView->m_pSet, pView->m_nCurrentId, pProduct);
+}
+
+bool COverviewDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    // Charts want room: most of the screen, the template's size at the least.
+    const QSize size = this->size();
+    setMinimumSize(size / 2);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize wanted(1200, 860);
+    if (const QScreen* pScreen = screen())
+        wanted = wanted.boundedTo(pScreen->availableGeometry().size() * 0.92);
+    resize(wanted.expandedTo(size));
+
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("ctl%1").arg(IDC_OVERVIEW_TABS));
+    BuildPages();
+
+    // The template's buttons in a row under the pages, Close at the right.
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabs, 1);
+    auto* pButtons = new QHBoxLayout;
+    for (int nID : {IDC_OVERVIEW_COPY, IDC_OVERVIEW_PRINT, IDC_OVERVIEW_PNG, IDC_OVERVIEW_PDF})
+        if (QWidget* pButton = GetDlgItem(nID))
+            pButtons->addWidget(pButton);
+    pButtons->addStretch(1);
+    if (QWidget* pClose = GetDlgItem(IDC_OK))
+        pButtons->addWidget(pClose);
+    pLayout->addLayout(pButtons);
+
+    const auto button = [this](int nID, void (COverviewDialog::*pHandler)()) {
+        if (auto* pButton = Item<QPushButton>(nID))
+            connect(pButton, &QPushButton::clicked, this, pHandler);
+    };
+    button(IDC_OVERVIEW_COPY, &COverviewDialog::OnCopy);
+    button(IDC_OVERVIEW_PRINT, &COverviewDialog::OnPrint);
+    button(IDC_OVERVIEW_PNG, &COverviewDialog::OnSavePng);
+    button(IDC_OVERVIEW_PDF, &COverviewDialog::OnSavePdf);
+    auto* pCopy = new QShortcut(QKeySequence::Copy, this);
+    connect(pCopy, &QShortcut::activated, this, &COverviewDialog::OnCopy);
+    return true;
+}
+
+void COverviewDialog::BuildPages()
+{
+    const COverview& o = m_overview;
+
+    std::vector<QStringList> rows;
+    for (const COverviewSheet& sheet : o.sheets) {
+        QString strMena = sheet.strMena;
+        if (sheet.bCurrencyChanged && &sheet != &o.sheets.front())
+            strMena = QStringLiteral("%1 → %2").arg((&sheet - 1)->strMena, sheet.strMena);
+        rows.push_back({DateText(sheet.date), strMena, Total(sheet.totals.Start()),
+                        Total(sheet.totals.Receipt()), Total(sheet.totals.End()),
+                        Total(sheet.totals.Sold())});
+    }
+    AddPage(QString::fromUtf8(kPageTitles[Values]), ValuesChart(),
+            {"Dátum", "Mena", "Štart cena", "Príjem cena", "Koniec cena", "Predané cena"}, rows);
+
+    rows.clear();
+    for (size_t i = 0; i < o.product.sheets.size(); ++i) {
+        const CProductFigures& p = o.product.sheets[i];
+        const QString strDate = DateText(o.sheets[i].date);
+        if (!p.bPresent)
+            rows.push_back(
+                {strDate, QStringLiteral("nie je v inventúre"), QString(), QString(), QString()});
+        else
+            rows.push_back({strDate, Quantity(p.startKs), Quantity(p.prijemKs),
+                            Quantity(p.koniecKs), Quantity(p.predaneKs)});
+    }
+    AddPage(QString::fromUtf8(kPageTitles[Product]), ProductChart(),
+            {"Dátum", "Štart ks./l.", "Príjem ks./l.", "Koniec ks./l.", "Predané ks./l."}, rows);
+
+    rows.clear();
+    for (size_t i = 0; i < o.bestSellers.size(); ++i) {
+        const CSoldItem& item = o.bestSellers[i];
+        rows.push_back({QString::number(i + 1), item.strName, item.strEan, Quantity(item.predaneKs),
+                        Money(item.predaneCena)});
+    }
+    AddPage(QString::fromUtf8(kPageTitles[BestSellers]), BestSellersChart(),
+            {"Poradie", "Tovar", "Kód EAN", "Predané ks./l.", "Predané cena"}, rows);
+
+    rows.clear();
+    for (const CTillDifference& d : o.differences)
+        rows.push_back({d.strName, d.strEan, Quantity(d.predaneKs), Quantity(d.pokladnaKs),
+                        Quantity(d.rozdielKs), Money(d.rozdielCena)});
+    AddPage(QString::fromUtf8(kPageTitles[Till]), TillChart(),
+            {"Tovar", "Kód EAN", "Predané ks./l.", "Predané podľa pokladne", "Rozdiel ks./l.",
+             "Rozdiel cena"},
+            rows);
+}
+
+void COverviewDialog::AddPage(const QString& strTitle, QChart* pChart, const QStringList& titles,
+                              const std::vector<QStringList>& rows)
+{
+    const int nPage = int(m_tables.size());
+    auto* pSplitter = new QSplitter(Qt::Vertical);
+    auto* pView = new QChartView(pChart);
+    pView->setRenderHint(QPainter::Antialiasing);
+    pView->setObjectName(QStringLiteral("chart%1").arg(nPage));
+    pView->setMinimumHeight(200);
+    auto* pTable = new QTableView;
+    pTable->setObjectName(QStringLiteral("table%1").arg(nPage));
+    auto* pModel = new COverviewTable(titles, rows, pTable);
+    pTable->setModel(pModel);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTable->verticalHeader()->hide();
+    pTable->verticalHeader()->setDefaultSectionSize(pTable->fontMetrics().height() + 6);
+    // A table would copy only its current cell: Ctrl+C copies it whole.
+    pTable->installEventFilter(this);
+    // Each column as wide as its widest text: measured here, as a view would ask every row.
+    const QFontMetrics metrics(pTable->font());
+    const QFontMetrics header(pTable->horizontalHeader()->font());
+    for (int col = 0; col < pModel->ColumnCount(); ++col) {
+        int nWidth = header.horizontalAdvance(titles[col]) + 24;
+        for (const QStringList& row : rows)
+            nWidth = qMax(nWidth, metrics.horizontalAdvance(row.value(col)) + 16);
+        pTable->setColumnWidth(col, qMin(nWidth, 400));
+    }
+    pSplitter->addWidget(pView);
+    pSplitter->addWidget(pTable);
+    pSplitter->setStretchFactor(0, 3);
+    pSplitter->setStretchFactor(1, 1);
+    pSplitter->setSizes({600, 200});
+    m_pTabs->addTab(pSplitter, strTitle);
+    m_chartViews.push_back(pView);
+    m_tables.push_back(pTable);
+}
+
+QChart* COverviewDialog::ValuesChart() const
+{
+    const std::vector<COverviewSheet>& sheets = m_overview.sheets;
+    const int n = int(sheets.size());
+    bool bOneCurrency = true;
+    for (const COverviewSheet& sheet : sheets)
+        bOneCurrency = bOneCurrency && !sheet.bCurrencyChanged;
+    QChart* pChart = NewChart(QStringLiteral("Hodnoty inventúr"));
+
+    QCategoryAxis* pDates = DateAxis(sheets);
+    pChart->addAxis(pDates, Qt::AlignBottom);
+
+    // The runs of stocktakings in one currency.
+    QStringList runs;
+    std::vector<int> ends;
+    for (int i = 0; i < n; ++i) {
+        if (i == 0 || sheets[size_t(i)].bCurrencyChanged) {
+            runs << sheets[size_t(i)].strMena;
+            ends.push_back(i);
+        } else {
+            ends.back() = i;
+        }
+    }
+    // Where the currency changes, the currency of each run above the chart and a line between.
+    QCategoryAxis* pCurrencies = nullptr;
+    if (!bOneCurrency) {
+        pCurrencies = new QCategoryAxis;
+        pCurrencies->setStartValue(-0.5);
+        pCurrencies->setRange(-0.5, qMax(0, n - 1) + 0.5);
+        pCurrencies->setTitleText(QStringLiteral("Mena"));
+        runs = Unique(runs);
+        for (size_t k = 0; k < ends.size(); ++k)
+            pCurrencies->append(runs[int(k)], ends[k] + 0.5);
+        QPen grid(QColor(0x80, 0x80, 0x80));
+        grid.setStyle(Qt::DashLine);
+        grid.setWidthF(1.5);
+        pCurrencies->setGridLinePen(grid);
+        pChart->addAxis(pCurrencies, Qt::AlignTop);
+    }
+
+    double min = 0;
+    double max = 0;
+    for (const COverviewSheet& sheet : sheets) {
+        for (double value : {sheet.totals.Start(), sheet.totals.Receipt(), sheet.totals.End(),
+                             sheet.totals.Sold()}) {
+            if (std::isfinite(value)) {
+                min = qMin(min, value);
+                max = qMax(max, value);
+            }
+        }
+    }
+    QValueAxis* pValues =
+        ValueAxis(bOneCurrency && n > 0 ? QStringLiteral("Hodnota (%1)").arg(sheets[0].strMena)
+                                        : QStringLiteral("Hodnota (v mene inventúry)"),
+                  min, max);
+    pChart->addAxis(pValues, Qt::AlignLeft);
+
+    // One line of each figure for each run of one currency: values of two currencies are
+    // never joined.
+    const char* const names[] = {"Štart cena", "Príjem cena", "Koniec cena", "Predané cena"};
+    for (size_t run = 0; run < ends.size(); ++run) {
+        const int nFrom = run == 0 ? 0 : ends[run - 1] + 1;
+        for (int k = 0; k < 4; ++k) {
+            auto* pSeries = new QLineSeries;
+            pSeries->setName(QString::fromUtf8(names[k]));
+            QPen pen(kColors[k]);
+            pen.setWidthF(2.5);
+            pSeries->setPen(pen);
+            pSeries->setPointsVisible(true);
+            for (int i = nFrom; i <= ends[run]; ++i) {
+                const CSheetTotals& t = sheets[size_t(i)].totals;
+                const double values[] = {t.Start(), t.Receipt(), t.End(), t.Sold()};
+                pSeries->append(i, values[k]);
+            }
+            pChart->addSeries(pSeries);
+            pSeries->attachAxis(pDates);
+            pSeries->attachAxis(pValues);
+            if (run > 0) {
+                for (QLegendMarker* pMarker : pChart->legend()->markers(pSeries))
+                    pMarker->setVisible(false);
+            }
+        }
+    }
+    if (pCurrencies) {
+        // The currency axis follows a series of its own that draws nothing.
+        auto* pSpan = new QLineSeries;
+        pSpan->append(-0.5, 0);
+        pSpan->append(qMax(0, n - 1) + 0.5, 0);
+        pSpan->setPen(Qt::NoPen);
+        pChart->addSeries(pSpan);
+        pSpan->attachAxis(pCurrencies);
+        pSpan->attachAxis(pValues);
+        for (QLegendMarker* pMarker : pChart->legend()->markers(pSpan))
+            pMarker->setVisible(false);
+    }
+    return pChart;
+}
+
+QChart* COverviewDialog::ProductChart() const
+{
+    const CProductSeries& product = m_overview.product;
+    if (!product.bAsked)
+        return NewChart(QStringLiteral("Nie je označený žiadny tovar"));
+    QChart* pChart =
+        NewChart(QStringLiteral("Tovar: %1").arg(ProductLabel(product.strName, product.strEan)));
+    const char* const names[] = {"Štart", "Príjem", "Koniec", "Predané"};
+    QBarSet* sets[4];
+    for (int k = 0; k < 4; ++k) {
+        sets[k] = new QBarSet(QString::fromUtf8(names[k]));
+        sets[k]->setColor(kColors[k]);
+    }
+    qreal min = 0;
+    qreal max = 0;
+    for (size_t i = 0; i < product.sheets.size(); ++i) {
+        const CProductFigures& p = product.sheets[i];
+        const float values[] = {p.startKs, p.prijemKs, p.koniecKs, p.predaneKs};
+        for (int k = 0; k < 4; ++k) {
+            const qreal value = p.bPresent ? Bar(values[k]) : 0;
+            sets[k]->append(value);
+            min = qMin(min, value);
+            max = qMax(max, value);
+        }
+    }
+    auto* pSeries = new QBarSeries;
+    for (QBarSet* pSet : sets)
+        pSeries->append(pSet);
+    pChart->addSeries(pSeries);
+    QCategoryAxis* pDates = DateAxis(m_overview.sheets);
+    pChart->addAxis(pDates, Qt::AlignBottom);
+    pSeries->attachAxis(pDates);
+    QValueAxis* pValues = ValueAxis(QStringLiteral("Množstvo (ks./l.)"), min, max);
+    pChart->addAxis(pValues, Qt::AlignLeft);
+    pSeries->attachAxis(pValues);
+    return pChart;
+}
+
+QChart* COverviewDialog::BestSellersChart() const
+{
+    QStringList names;
+    std::vector<float> values;
+    for (const CSoldItem& item : m_overview.bestSellers) {
+        names << item.strName;
+        values.push_back(item.predaneCena);
+    }
+    const QString strDate = m_overview.nDisplayed >= 0
+                                ? DateText(m_overview.sheets[size_t(m_overview.nDisplayed)].date)
+                                : QString();
+    return RankChart(QStringLiteral("Najpredávanejší tovar, inventúra %1").arg(strDate),
+                     QStringLiteral("Predané cena"),
+                     QStringLiteral("Predané cena (%1)").arg(m_overview.Currency()), names, values,
+                     kColors[3]);
+}
+
+QChart* COverviewDialog::TillChart() const
+{
+    QStringList names;
+    std::vector<float> values;
+    for (const CTillDifference& d : m_overview.shortfalls) {
+        names << d.strName;
+        values.push_back(d.rozdielCena);
+    }
+    const QString strTitle =
+        m_overview.differences.empty()
+            ? QStringLiteral("Inventúra nemá údaje z pokladne (Predané podľa pokladne)")
+            : QStringLiteral("Najväčšie manko: predané podľa inventúry − podľa pokladne");
+    return RankChart(strTitle, QStringLiteral("Rozdiel cena"),
+                     QStringLiteral("Rozdiel cena (%1)").arg(m_overview.Currency()), names, values,
+                     QColor(0x8e, 0x24, 0x4a));
+}
+
+QChart* COverviewDialog::Chart(int nPage) const
+{
+    QChartView* pView = ChartView(nPage);
+    return pView ? pView->chart() : nullptr;
+}
+
+QChartView* COverviewDialog::ChartView(int nPage) const
+{
+    return nPage >= 0 && nPage < int(m_chartViews.size()) ? m_chartViews[size_t(nPage)] : nullptr;
+}
+
+QTableView* COverviewDialog::TableView(int nPage) const
+{
+    return nPage >= 0 && nPage < int(m_tables.size()) ? m_tables[size_t(nPage)] : nullptr;
+}
+
+const COverviewTable* COverviewDialog::Table(int nPage) const
+{
+    const QTableView* pView = TableView(nPage);
+    return pView ? static_cast<const COverviewTable*>(pView->model()) : nullptr;
+}
+
+QString COverviewDialog::TableText(int nPage) const
+{
+    const COverviewTable* pTable = Table(nPage);
+    if (!pTable)
+        return QString();
+    QStringList lines;
+    QStringList cells;
+    for (int c = 0; c < pTable->ColumnCount(); ++c)
+        cells << pTable->Title(c);
+    lines << cells.join(QLatin1Char('\t'));
+    for (int r = 0; r < pTable->RowCount(); ++r) {
+        cells.clear();
+        for (int c = 0; c < pTable->ColumnCount(); ++c) {
+            // A tab or line break inside a name would split its cell.
+            QString strText = pTable->Text(r, c);
+            strText.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            strText.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            cells << strText;
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool COverviewDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(pEvent)->matches(QKeySequence::Copy)) {
+        OnCopy();
+        return true;
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
+}
+
+void COverviewDialog::OnCopy()
+{
+    QApplication::clipboard()->setText(TableText(m_pTabs->currentIndex()));
+}
+
+void COverviewDialog::RenderChart(int nPage, QPainter* pPainter, const QRectF& target) const
+{
+    QChart* pChart = Chart(nPage);
+    if (!pChart || target.width() <= 0)
+        return;
+    // Laid out at the chart width for the drawing, then given back to the window.
+    const QSizeF layout(kChartWidth, kChartWidth * target.height() / target.width());
+    const QSizeF shown = pChart->size();
+    pChart->resize(layout);
+    pChart->scene()->render(pPainter, target, QRectF(pChart->pos(), layout));
+    pChart->resize(shown);
+}
+
+QString COverviewDialog::SaveChartPng(int nPage, const QString& strPath, const QSize& size) const
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        RenderChart(nPage, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    CAtomicFile file(strPath);
+    if (!file.Open())
+        return file.Failure(strPath);
+    if (!image.save(&file.Device(), "PNG"))
+        file.Abandon(file.Device().errorString());
+    if (!file.Commit())
+        return file.Failure(strPath);
+    return QString();
+}
+
+QString COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
+{
+    CAtomicFile file(strPath);
+    if (!file.Open())
+        return file.Failure(strPath);
+    QPdfWriter writer(&file.Device());
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("Prehľad inventúr – %1")
+                        .arg(QString::fromUtf8(kPageTitles[qBound(0, nPage, PageCount - 1)])));
+    writer.setCreator(QStringLiteral("Skladovka"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        file.Abandon(file.Device().errorString());
+        return file.Failure(strPath);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    RenderChart(nPage, &painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
+    if (!painter.end() || !CPdfFileOutput::IsComplete(file.TempPath()))
+        file.Abandon(file.Device().errorString());
+    if (!file.Commit())
+        return file.Failure(strPath);
+    return QString();
+}
+
+void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
+{
+    const COverviewTable* pTable = Table(nPage);
+    // Printed to a file, the file is checked and written whole as every output is.
+    CPdfFileOutput output(pPrinter);
+    QPainter painter;
+    if (!pTable || !output.Begin() || !painter.begin(pPrinter))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF page(QPointF(0, 0), QSizeF(pPrinter->width(), pPrinter->height()));
+    // The chart on the upper part of the first page, the table under it and on the next pages.
+    const QRectF chart(page.topLeft(), QSizeF(page.width(), page.height() * 0.6));
+    RenderChart(nPage, &painter, chart);
+
+    QFont font(QStringLiteral("Arial"), 9);
+    painter.setFont(font);
+    const qreal line = painter.fontMetrics().height() * 1.4;
+    const int nColumns = pTable->ColumnCount();
+    // Each column as wide as its widest text, the spare width shared out.
+    std::vector<qreal> widths(size_t(nColumns), 0);
+    for (int c = 0; c < nColumns; ++c) {
+        widths[size_t(c)] = painter.fontMetrics().horizontalAdvance(pTable->Title(c));
+        for (int r = 0; r < pTable->RowCount(); ++r)
+            widths[size_t(c)] =
+                qMax(widths[size_t(c)],
+                     qreal(painter.fontMetrics().horizontalAdvance(pTable->Text(r, c))));
+    }
+    const qreal pad = line * 0.4;
+    qreal total = 0;
+    for (qreal& w : widths) {
+        w += 2 * pad;
+        total += w;
+    }
+    const qreal scale = total > page.width() ? page.width() / total : 1;
+    for (qreal& w : widths)
+        w *= scale;
+
+    const auto drawRow = [&](qreal y, const std::function<QString(int)>& text, bool bBold,
+                             const std::function<int(int)>& align) {
+        QFont rowFont = font;
+        rowFont.setBold(bBold);
+        painter.setFont(rowFont);
+        qreal x = page.left();
+        for (int c = 0; c < nColumns; ++c) {
+            const QRectF cell(x + pad, y, widths[size_t(c)] - 2 * pad, line);
+            painter.drawText(cell, align(c) | Qt::AlignVCenter | Qt::TextSingleLine, text(c));
+            x += widths[size_t(c)];
+        }
+        painter.drawLine(QPointF(page.left(), y + line), QPointF(x, y + line));
+    };
+    const auto header = [&](qreal y) {
+        drawRow(
+            y, [&](int c) { return pTable->Title(c); }, true,
+            [](int) { return int(Qt::AlignLeft); });
+        return y + line;
+    };
+    qreal y = header(chart.bottom() + line);
+    for (int r = 0; r < pTable->RowCount(); ++r) {
+        if (y + line > page.bottom()) {
+            pPrinter->newPage();
+            y = header(page.top());
+        }
+        drawRow(
+            y, [&](int c) { return pTable->Text(r, c); }, false,
+            [&](int c) { return int(pTable->Alignment(c) & Qt::AlignHorizontal_Mask); });
+        y += line;
+    }
+    if (!painter.end() || pPrinter->printerState() == QPrinter::Error) {
+        AfxMessageBox(Msg::PrintNotFinished, MB_ICONSTOP);
+        return;
+    }
+    output.Commit();
+}
+
+void COverviewDialog::OnPrint()
+{
+    const int nPage = m_pTabs->currentIndex();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QStringLiteral("Prehľad inventúr – %1")
+                           .arg(QString::fromUtf8(kPageTitles[qBound(0, nPage, PageCount - 1)])));
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Zobrazenie pred tlačou"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this, nPage](QPrinter* pPrinter) { PrintPage(nPage, pPrinter); });
+    dialog.exec();
+}
+
+QString COverviewDialog::SuggestedName(const QString& strSuffix) const
+{
+    const int nPage = qBound(0, m_pTabs->currentIndex(), PageCount - 1);
+    QString strFolder;
+    if (const CSkladovkaDoc* pDoc = m_pView->GetDocument())
+        strFolder = QFileInfo(pDoc->m_strFilePath).absolutePath();
+    const QString strName =
+        QStringLiteral("prehlad-%1.%2").arg(QString::fromUtf8(kPageFiles[nPage]), strSuffix);
+    return strFolder.isEmpty() ? strName : strFolder + QLatin1Char('/') + strName;
+}
+
+QString COverviewDialog::SaveChart(const QString& strPath,
+                                   const std::function<QString(const QString&)>& save)
+{
+    QString strFinal;
+    QString strError = COutputPath::Check(strPath, COutputPath::Use::Document, &strFinal);
+    if (strError.isEmpty())
+        strError = save(strFinal);
+    if (!strError.isEmpty())
+        AfxMessageBox(strError, MB_ICONSTOP);
+    return strError;
+}
+
+void COverviewDialog::OnSavePng()
+{
+    const QString strPath = CFileDialogs::GetSaveFileName(
+        this, QStringLiteral("Uložiť graf ako obrázok PNG"), QStringLiteral("Obrázok PNG (*.png)"),
+        SuggestedName(QStringLiteral("png")), QStringLiteral("png"), true);
+    if (strPath.isEmpty())
+        return;
+    SaveChart(strPath, [&](const QString& strFinal) {
+        return SaveChartPng(m_pTabs->currentIndex(), strFinal, QSize(1600, 1000));
+    });
+}
+
+void COverviewDialog::OnSavePdf()
+{
+    const QString strPath = CFileDialogs::GetSaveFileName(
+        this, QStringLiteral("Uložiť graf ako PDF"), QStringLiteral("Dokument PDF (*.pdf)"),
+        SuggestedName(QStringLiteral("pdf")), QStringLiteral("pdf"), true);
+    if (strPath.isEmpty())
+        return;
+    SaveChart(strPath, [&](const QString& strFinal) {
+        return SaveChartPdf(m_pTabs->currentIndex(), strFinal);
+    });
+}

@@ -1,0 +1,144 @@
+// Goods from a price list: the file is read as a table (import/tablefile.h), its rows sorted
+// into goods and refusals (import/pricelist.h), shown in the import preview, and on OK the goods
+// are added after the last row of the latest sheet in one transaction.
+#include "ui/view/skladovkaview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QSet>
+
+#include "import/pricelist.h"
+#include "import/tablefile.h"
+#include "res/messages.h"
+#include "sheet/eancode.h"
+#include "sheet/figures.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrules.h"
+#include "store/daocommand.h"
+#include "store/daodatabase.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/sheetrecords.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/dialogs/dialogimport.h"
+#include "ui/filedialogs.h"
+#include "ui/sclistctrl.h"
+
+namespace {
+
+QString PriceText(float cena)
+{
+    return IsEmptyFigure(cena) ? QString() : FormatFigure(cena);
+}
+
+// The EAN codes of the displayed sheet, as digits.
+QSet<QString> SheetEans(const CSheetModel& sheet)
+{
+    QSet<QString> eans;
+    for (int i = 0; i < sheet.RowCount(); ++i) {
+        const QString strEan = sheet.Row(i).strEan;
+        const std::optional<QString> digits = EanDigits(strEan);
+        const QString strCode = digits ? *digits : strEan.trimmed();
+        if (!strCode.isEmpty())
+            eans.insert(strCode);
+    }
+    return eans;
+}
+
+} // namespace
+
+void CSkladovkaView::OnImportGoods()
+{
+    if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
+        return;
+    const QString strPath = CFileDialogs::GetOpenFileName(
+        this, QStringLiteral("Načítať tovar zo súboru"),
+        QStringLiteral("Cenník CSV, zošit tabuľkového procesora uložte najprv ako CSV "
+                       "(*.csv *.txt);;Všetky súbory (*)"));
+    if (strPath.isEmpty())
+        return;
+    const QString strName = QDir::toNativeSeparators(strPath);
+
+    CTableFile table;
+    if (!table.Read(strPath)) {
+        AfxMessageBox(table.ErrorText());
+        return;
+    }
+    CPriceList priceList;
+    if (!priceList.Take(table, strName, SheetEans(*m_pSheet))) {
+        AfxMessageBox(priceList.ErrorText());
+        return;
+    }
+    if (priceList.Goods().empty() && priceList.Refused().empty()) {
+        AfxMessageBox(Msg::PriceListNoRows.arg(strName));
+        return;
+    }
+
+    std::vector<CDialogImportPreview::CLine> accepted;
+    accepted.reserve(priceList.Goods().size());
+    for (const CPriceList::CGoods& goods : priceList.Goods())
+        accepted.push_back({{goods.strNazov, goods.strEan, PriceText(goods.cenaJ)}, goods.nLine});
+    CDialogImportPreview dlg(this, QStringLiteral("Načítať tovar zo súboru"),
+                             {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
+                              QStringLiteral("Cena za j. (%1)").arg(m_strCurrency)},
+                             std::move(accepted), priceList.Refused());
+    dlg.m_strSummary = Msg::PriceListSummary.arg(strName)
+                           .arg(priceList.Goods().size())
+                           .arg(priceList.Refused().size());
+    std::vector<int> cutLines;
+    for (const CPriceList::CGoods& goods : priceList.Goods()) {
+        if (goods.bNameCut)
+            cutLines.push_back(goods.nLine);
+    }
+    if (!cutLines.empty())
+        dlg.m_strSummary +=
+            QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(cutLines));
+    if (dlg.DoModal() != IDOK)
+        return;
+
+    GetDocument()->BackupBefore(Msg::BackupBeforeImportGoods);
+    const int nFirstNew = m_pSheet->RowCount();
+    AddGoodsAtEnd(priceList.Goods());
+    LoadSheet(-1);
+    // The first of the added goods is marked, so the user sees where they went.
+    MarkItem(nFirstNew);
+}
+
+void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
+{
+    const int nSheet = m_nCurrentId;
+    // All the goods or none: an error midway rolls the keys and the rows back.
+    CDaoTransaction transaction(*m_pSet->Database());
+    RenumberKeysIfFull(nSheet, int(goods.size()));
+    int nLargest = 0; // an empty sheet: the first row gets key 1
+    SheetRecords::WithFirstRecord(
+        *m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
+        [&nLargest](CDaoRecordset& set) { nLargest = set.GetInt(Schema::IdTovaru); });
+    CDaoCommand insert(*m_pSet->Database(), Schema::SqlInsertGoods);
+    int nKey = nLargest;
+    for (const CPriceList::CGoods& item : goods) {
+        CSheetRow row;
+        row.cenaJ = item.cenaJ;
+        row.startKs = EMPTY_FIGURE;
+        row.prijemKs = EMPTY_FIGURE;
+        row.koniecKs = EMPTY_FIGURE;
+        const CDerivedFigures derived = DerivedFigures(row, m_strCurrency);
+        nKey = NewRowKey(nKey);
+        insert.BindInt(1, nSheet);
+        insert.BindInt(2, nKey);
+        insert.BindText(3, item.strNazov);
+        insert.BindText(4, item.strEan);
+        insert.BindFigure(5, item.cenaJ);
+        insert.BindFigure(6, EMPTY_FIGURE);
+        insert.BindFigure(7, derived.startCena);
+        insert.BindFigure(8, EMPTY_FIGURE);
+        insert.BindFigure(9, derived.prijemCena);
+        insert.BindFigure(10, EMPTY_FIGURE);
+        insert.BindFigure(11, derived.koniecCena);
+        insert.BindFigure(12, derived.predaneKs);
+        insert.BindFigure(13, derived.predaneCena);
+        insert.Run();
+    }
+    transaction.Commit();
+}

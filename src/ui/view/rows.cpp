@@ -1,0 +1,87 @@
+// The rows of the displayed sheet: read into the sheet model at each load (the rows list shows
+// the model), the totals row, and the currency label.
+#include "ui/view/skladovkaview.h"
+
+#include <QLabel>
+#include <utility>
+
+#include "sheet/sheetcolumns.h"
+#include "sheet/sheetmodel.h"
+#include "sheet/sheetrows.h"
+#include "store/sheetrecords.h"
+#include "ui/sclistctrl.h"
+
+void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead)
+{
+    const bool bFull = nRefreshId == -1;
+    const int nExpected = m_pSheet->RowCount(); // a sheet is read again at about its size
+    const int nMark = m_listRows->GetSelectionMark();
+    if (bFull)
+        m_listRows->DeleteAllItems(); // the list shows the sheet: this empties both
+    if (!m_pSet) {
+        m_pSheet->Clear();
+        return; // no database: nothing to read
+    }
+
+    ReadSheetCurrency();
+    m_pSheet->SetCurrency(m_strCurrency);
+    // A refresh follows an entry in that one row: the model holds every other row as stored,
+    // so only this row is read, its line shows it and the totals follow it. Should it not be
+    // where the model has it, the sheet is read whole.
+    int nRefreshPos = bFull ? -1 : m_pSheet->FindRow(nRefreshId, nMark);
+    CSheetRow refreshed;
+    if (nRefreshPos >= 0 && (!SheetRecords::ReadRow(*m_pSet, nRefreshId, refreshed) ||
+                             refreshed.nIdSkladovka != m_nCurrentId ||
+                             refreshed.nIdTovaru != m_pSheet->Row(nRefreshPos).nIdTovaru))
+        nRefreshPos = -1;
+    if (nRefreshPos >= 0) {
+        m_pSheet->UpdateRow(nRefreshPos, refreshed);
+    } else if (bFull && pRowsRead) {
+        // Rows just read by a whole-sheet command: the list shows them without a second read.
+        m_pSheet->SetRows(*pRowsRead);
+    } else {
+        CSheetRows rows;
+        rows.Reserve(nExpected);
+        SheetRecords::VisitSheetRows(*m_pSet, m_nCurrentId,
+                                     [&rows](CSheetRow&& row) { rows.Append(row); });
+        rows.Squeeze();
+        m_pSheet->SetRows(std::move(rows));
+        // A refresh keeps the marked line where it was.
+        if (!bFull && nMark >= 0 && nMark < m_pSheet->RowCount()) {
+            m_listRows->SetItemState(nMark, LVIS_SELECTED | LVIS_FOCUSED,
+                                     LVIS_SELECTED | LVIS_FOCUSED);
+            m_listRows->SetSelectionMark(nMark);
+        }
+    }
+
+    if (m_listRows->GetSelectionMark() == -1 && m_listRows->GetItemCount() > 0) {
+        m_listRows->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        m_listRows->EnsureVisible(0, false);
+        m_listRows->SetSelectionMark(0);
+    }
+    ShowTotals();
+}
+
+void CSkladovkaView::ShowTotals()
+{
+    m_listTotals->DeleteAllItems();
+    m_listTotals->InsertItem(0, QString());
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+        const QString strTotal = m_pSheet->TotalText(nCol);
+        if (!strTotal.isEmpty())
+            m_listTotals->SetItemText(0, nCol, strTotal);
+    }
+}
+
+void CSkladovkaView::ReadSheetCurrency()
+{
+    if (!m_pSet)
+        return;
+    SheetRecords::CStocktakingRecord stocktaking;
+    if (SheetRecords::ReadStocktaking(*m_pSet, m_nCurrentId, stocktaking)) {
+        m_strCurrency = stocktaking.strMena;
+        m_staticCurrency->setText(m_strCurrency);
+    } else {
+        m_strCurrency = QStringLiteral("EUR");
+    }
+}

@@ -1,0 +1,187 @@
+// The main view: the form with the stocktakings combo, its three buttons, the currency label,
+// the rows list and the one-row totals list. It holds the state every sheet operation works on
+// (displayed stocktaking, its currency, the sheet model the lists and the report are filled
+// from, the record set borrowed from the document) and receives every editing command of the
+// window through its command table. Every file of the view lies in src/ui/view: its sheet
+// operations one file per concern, the printing ones in viewprint.cpp over the report library.
+#pragma once
+
+#include <functional>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "import/pricelist.h"
+#include "report/report.h"
+
+class CCmdUI;
+class CDaoRecordset;
+class CPrintInfo;
+class CListCtrl;
+class CSCListCtrl;
+class CSheetModel;
+struct CSheetRow;
+class CSkladovkaDoc;
+class QComboBox;
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+
+class CSkladovkaView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent = nullptr);
+    ~CSkladovkaView() override;
+
+    CSkladovkaDoc* GetDocument() const { return m_pDoc; }
+
+    // Framework
+    void OnInitialUpdate();
+    // Runs command nID (pCmdUI null) or its enable rule (pCmdUI set); false when the view has
+    // no entry for it.
+    bool OnCmdMsg(int nID, CCmdUI* pCmdUI);
+    void LayoutControls();
+    // The rows list's column widths in the profile: read when the columns are made, written
+    // when the window closes.
+    void RestoreColumnWidths();
+    void SaveColumnWidths() const;
+    // The document closed with the window: the record set it lent is gone.
+    void OnDocumentClosed();
+    bool CheckDatabaseOpen();
+    bool IsLatestStocktaking() const;
+    // Rows can be added: there is a stocktaking, and the latest is shown; else says why.
+    bool CheckLatestToAddTo();
+    void OnHomePage();
+
+    // Sheet rows and figures (rows.cpp)
+    // pRowsRead: for a full load (-1), the displayed sheet as the caller has just read and
+    // stored it, taken instead of reading it again.
+    void LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead = nullptr);
+    void ShowTotals();
+    void ReadSheetCurrency();
+
+    // Stocktakings (stocktakings.cpp)
+    void FillStocktakingCombo();
+    void OnSelectStocktaking();
+    void OnNewStocktaking();
+    void OnDeleteStocktaking();
+    void OnEditDate();
+
+    // Recalculation (recalc.cpp)
+    float RoundMoney(float value) const;
+    void RecalcRow(int nRowId);
+    void RecalcSheet();
+    void OnRecalculate();
+
+    // Currency (currency.cpp)
+    void WriteSheetCurrency(const QString& strCode);
+    void OnCurrency();
+
+    // Goods items (items.cpp)
+    void OnAddItem();
+    void OnEditItem();
+    void OnDeleteItem();
+    void MarkItem(int nItem);
+    // Before a row is added to sheet nSheet: when its largest key has no successor, its keys
+    // become 1, 2, 3, ... in their order. Runs inside the caller's transaction.
+    // nAdded: how many rows are about to be added after the largest key.
+    void RenumberKeysIfFull(int nSheet, int nAdded = 1);
+
+    // Quantities (quantities.cpp)
+    void OnQuantities();
+    void OnDblclkRows();
+    void OnReturnRows();
+
+    // Search (search.cpp)
+    void OnSearchItem();
+    // Every command but the search ends a search that could go on: its text starts again at
+    // its first match.
+    void ForgetSearch();
+
+    // Scanning into the rows list (scan.cpp). strScan is what the list took for a
+    // scan: a code of 8 to 14 digits, or "N*code".
+    void OnScan(const QString& strScan);
+    void OnScanCounting();
+    void OnUpdateScanCounting(CCmdUI* pCmdUI);
+    // Adds a goods row after the marked one, the dialog's EAN field filled with strEan; true
+    // when a row was added (it is marked then).
+    bool AddItem(const QString& strEan);
+
+    // The overview of the series (viewoverview.cpp)
+    void OnViewOverview();
+    // The till's sales from its CSV export (tillimport.cpp)
+    void OnImportTill();
+
+    // Shop information (shopinfo.cpp)
+    void OnShopInfo();
+    void OnUpdateShopInfo(CCmdUI* pCmdUI);
+
+    // Printing (viewprint.cpp)
+    bool OnPreparePrinting(CPrintInfo* pInfo);
+    void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo);
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo);
+    void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo);
+    // Prints every page of the displayed stocktaking on a printer that is set up.
+    void PrintTo(QPrinter* pPrinter);
+    // The printer of printing and print preview comes from its owner (the application), who
+    // hands the source over as it makes the window; a view without one prints on a landscape
+    // A4 printer of this process.
+    using PrinterSource = std::function<QPrinter*()>;
+    void SetPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
+    QPrinter* Printer();
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    // Export to XLSX or CSV (viewexport.cpp)
+    void OnFileExport();
+
+    // Goods from a price list (importgoods.cpp) and the count sheet (viewprint.cpp)
+    void OnImportGoods();
+    // Adds the goods after the last row of the displayed sheet, all or none, their quantities
+    // not filled in; the lists are not reloaded.
+    void AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods);
+    void OnPrintCountSheet();
+    // Prints every page of the count sheet on a printer that is set up.
+    void PrintCountSheetTo(QPrinter* pPrinter);
+
+    // State
+    bool m_bFirstInit = true;
+    // The displayed sheet's rows and totals, as last read (owned by the view).
+    CSheetModel* m_pSheet = nullptr;
+    int m_nRowsPerPage = ReportRowsPerPage;
+    QString m_strCurrency;
+    int m_nCurrentId = 1;
+    CListCtrl* m_listTotals = nullptr;
+    QComboBox* m_comboStocktakings = nullptr;
+    CSCListCtrl* m_listRows = nullptr;
+    CDaoRecordset* m_pSet = nullptr;
+    QLabel* m_staticCurrency = nullptr;
+    // A search that found a row: the same text searched again finds the next match.
+    QString m_strSearchText;
+    bool m_bSearchGoesOn = false;
+    // Counting mode: a scan adds to the end quantity of its row instead of opening the dialog.
+    bool m_bScanCounting = false;
+
+signals:
+    // After every command and selection change: the frame updates the enable state of its
+    // commands.
+    void commandStateChanged();
+    // A text for the status bar of the window (what a counting scan did).
+    void statusText(const QString& strText);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    // Adds fAdd to the end quantity of the row at nRow (a counting scan).
+    void CountScan(int nRow, float fAdd);
+
+    CSkladovkaDoc* m_pDoc;
+    PrinterSource m_printerSource;
+};

@@ -1,0 +1,107 @@
+// The series of stocktakings: the combo that offers them, switching the displayed one, and
+// creating, deleting and re-dating the latest one.
+#include "ui/view/skladovkaview.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <vector>
+
+#include "res/messages.h"
+#include "store/daodatabase.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/sheetrecords.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/dialogs/dialogdatum.h"
+#include "ui/dialogs/dialognova.h"
+
+void CSkladovkaView::FillStocktakingCombo()
+{
+    if (!m_pSet)
+        return;
+    const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
+        SheetRecords::ReadStocktakings(*m_pSet);
+    m_comboStocktakings->clear();
+    if (stocktakings.empty()) {
+        // A file without stocktakings: the entries of a file shown before must not stay
+        // selectable, and no sheet is displayed (no row belongs to Id 0).
+        m_nCurrentId = 0;
+        m_staticCurrency->setText(QStringLiteral("--"));
+        return;
+    }
+    const QLocale locale;
+    for (const SheetRecords::CStocktakingRecord& stocktaking : stocktakings) {
+        m_comboStocktakings->addItem(
+            stocktaking.date.isValid()
+                ? locale.toString(stocktaking.date.date(), QLocale::ShortFormat)
+                : QString(),
+            stocktaking.nId);
+        m_nCurrentId = stocktaking.nId;
+    }
+    m_comboStocktakings->setCurrentIndex(m_comboStocktakings->count() - 1);
+}
+
+void CSkladovkaView::OnSelectStocktaking()
+{
+    const int nIndex = m_comboStocktakings->currentIndex();
+    if (nIndex < 0 || !m_pSet)
+        return;
+    m_nCurrentId = m_comboStocktakings->itemData(nIndex).toInt();
+    LoadSheet(-1);
+}
+
+void CSkladovkaView::OnNewStocktaking()
+{
+    if (!m_pDoc || !m_pDoc->m_bOpen || !m_pSet)
+        return;
+    CDialogNova dlg(this);
+    if (dlg.DoModal() == IDOK) {
+        FillStocktakingCombo();
+        LoadSheet(-1);
+    }
+}
+
+void CSkladovkaView::OnDeleteStocktaking()
+{
+    const int nCount = m_comboStocktakings->count();
+    if (nCount == 0 || !m_pSet)
+        return;
+    if (nCount == 1) {
+        AfxMessageBox(Msg::DeleteStartStocktaking, MB_OK);
+        return;
+    }
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(Msg::DeleteLatestOnly, MB_OK);
+        return;
+    }
+    m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
+    if (AfxMessageBox(Msg::AskDeleteStocktaking, MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+    m_pDoc->BackupBefore(Msg::BackupBeforeDeleteStocktaking);
+
+    {
+        // The rows and the stocktaking go together or not at all.
+        CDaoTransaction transaction(*m_pSet->Database());
+        SheetRecords::DeleteRecords(*m_pSet, Schema::Sql(Schema::SqlSheetUnordered, m_nCurrentId));
+        SheetRecords::DeleteRecords(*m_pSet, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
+        transaction.Commit();
+    }
+    FillStocktakingCombo();
+    LoadSheet(-1);
+}
+
+void CSkladovkaView::OnEditDate()
+{
+    if (m_comboStocktakings->count() == 0 || !m_pSet)
+        return;
+    if (!IsLatestStocktaking()) {
+        AfxMessageBox(Msg::DateLatestOnly, MB_OK);
+        return;
+    }
+    CDialogDatum dlg(this);
+    if (dlg.DoModal() == IDOK)
+        FillStocktakingCombo();
+}

@@ -1,0 +1,83 @@
+// The till's sales from its CSV export into the till's column of the latest stocktaking: the
+// file is read as a table (import/tablefile.h), its lines matched to the rows (import/tillsales.h),
+// shown in the import preview, and on OK stored in one transaction.
+#include "ui/view/skladovkaview.h"
+
+#include <QComboBox>
+#include <QDir>
+
+#include "import/tablefile.h"
+#include "import/tillsales.h"
+#include "res/messages.h"
+#include "sheet/figures.h"
+#include "sheet/sheetmodel.h"
+#include "store/daocommand.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/daotransaction.h"
+#include "store/schema.h"
+#include "store/skladovkadoc.h"
+#include "store/uiservices.h"
+#include "ui/dialogs/dialogimport.h"
+#include "ui/filedialogs.h"
+
+void CSkladovkaView::OnImportTill()
+{
+    if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
+        return;
+    const QString strPath = CFileDialogs::GetOpenFileName(
+        this, QStringLiteral("Načítať predaj z pokladne"),
+        QStringLiteral("Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"));
+    if (strPath.isEmpty())
+        return;
+    const QString strName = QDir::toNativeSeparators(strPath);
+
+    CTableFile table;
+    if (!table.Read(strPath)) {
+        AfxMessageBox(table.ErrorText());
+        return;
+    }
+    std::vector<CSheetRow> rows;
+    rows.reserve(size_t(m_pSheet->RowCount()));
+    for (int i = 0; i < m_pSheet->RowCount(); ++i)
+        rows.push_back(m_pSheet->Row(i));
+    CTillSales sales;
+    if (!sales.Take(table, strName, rows)) {
+        AfxMessageBox(sales.ErrorText());
+        return;
+    }
+    if (sales.Sales().empty() && sales.Refused().empty()) {
+        AfxMessageBox(Msg::TillNoRows.arg(strName));
+        return;
+    }
+
+    std::vector<CDialogImportPreview::CLine> accepted;
+    accepted.reserve(sales.Sales().size());
+    for (const CTillSales::CSale& sale : sales.Sales())
+        accepted.push_back(
+            {{sale.strNazov, sale.strEan, FormatFigure(double(sale.quantity))}, sale.nLine});
+    CDialogImportPreview dlg(this, QStringLiteral("Načítať predaj z pokladne"),
+                             {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
+                              QStringLiteral("Predané podľa pokladne")},
+                             std::move(accepted), sales.Refused());
+    dlg.m_strSummary =
+        Msg::TillSummary.arg(strName).arg(sales.Sales().size()).arg(sales.Refused().size());
+    if (!sales.CutLines().empty())
+        dlg.m_strSummary += QLatin1Char(' ') +
+                            Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(sales.CutLines()));
+    if (dlg.DoModal() != IDOK)
+        return;
+
+    GetDocument()->BackupBefore(Msg::BackupBeforeImportTill);
+    // Every figure of the file or none.
+    CDaoTransaction transaction(*m_pSet->Database());
+    CDaoCommand update(*m_pSet->Database(), Schema::SqlUpdateTill);
+    for (const CTillSales::CSale& sale : sales.Sales()) {
+        update.BindFigure(1, sale.quantity);
+        update.BindInt(2, sale.nRowId);
+        update.BindInt(3, m_nCurrentId);
+        update.Run();
+    }
+    transaction.Commit();
+    LoadSheet(-1);
+}
