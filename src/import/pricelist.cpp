@@ -7,6 +7,7 @@
 #include "res/messages.h"
 #include "sheet/eancode.h"
 #include "sheet/figures.h"
+#include "sheet/sheetrules.h"
 
 int CPriceList::NameColumn(const CTableFile& table)
 {

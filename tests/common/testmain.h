@@ -13,7 +13,6 @@
 #include <QString>
 #include <QTest>
 
-#include "common/testmain.h"
 #include "sheet/numericlocale.h"
 
 namespace TestMain {

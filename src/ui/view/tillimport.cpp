@@ -11,6 +11,7 @@
 #include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
+#include "sheet/sheetrules.h"
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
