@@ -98,57 +98,52 @@ void CanRestore(const Context& c, CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(c.pDoc && !c.pDoc->BackupsOf().isEmpty());
 }
-bool WritesToFile(int nID)
-{
-    for (int nWriting : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE, ID_ADD_ITEM,
-                         ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES, ID_RECALCULATE, ID_CURRENCY,
-                         ID_SHOP_INFO, ID_IMPORT_GOODS, ID_SCAN_COUNTING, ID_IMPORT_TILL}) {
-        if (nID == nWriting)
-            return true;
-    }
-    return false;
-}
-
 using T = CommandTarget;
+using namespace Msg;
+constexpr unsigned W = CmdWrites;
+constexpr unsigned Form = CmdFormButton;
 
 const std::vector<CCommandEntry> Table = {
     // The form's buttons
     {IDC_NEW_STOCKTAKING, IDC_NEW_STOCKTAKING, T::View, View<&CSkladovkaView::OnNewStocktaking>,
-     nullptr, nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, W | Form, &BackupBeforeNewStocktaking},
     {IDC_DELETE_STOCKTAKING, IDC_DELETE_STOCKTAKING, T::View,
-     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr, nullptr},
+     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr, nullptr, W | Form,
+     &BackupBeforeDeleteStocktaking},
     {IDC_EDIT_DATE, IDC_EDIT_DATE, T::View, View<&CSkladovkaView::OnEditDate>, nullptr, nullptr,
-     nullptr, nullptr},
+     nullptr, nullptr, W | Form},
 
     // Editing the sheet
     {ID_ADD_ITEM, ID_ADD_ITEM, T::View, View<&CSkladovkaView::OnAddItem>, DatabaseOpen, "list-add",
-     ":/icons/add.png", "Pridať novú položku na sklade\nPridať položku"},
+     ":/icons/add.png", "Pridať novú položku na sklade\nPridať položku", W},
     {ID_EDIT_ITEM, ID_EDIT_ITEM, T::View, View<&CSkladovkaView::OnEditItem>, SelectionMark,
-     "document-properties", ":/icons/edit.png", "Upraviť názov a cenu  položky\nUpraviť položku"},
+     "document-properties", ":/icons/edit.png", "Upraviť názov a cenu  položky\nUpraviť položku", W},
     {ID_DELETE_ITEM, ID_DELETE_ITEM, T::View, View<&CSkladovkaView::OnDeleteItem>, SelectionMark,
-     "edit-delete", ":/icons/delete.png", "Vymazať označenú položku zo skladu\nVymazať položku"},
+     "edit-delete", ":/icons/delete.png", "Vymazať označenú položku zo skladu\nVymazať položku", W},
     {ID_QUANTITIES, ID_QUANTITIES, T::View, View<&CSkladovkaView::OnQuantities>, SelectionMark,
      "accessories-calculator", ":/icons/quantities.png",
-     "Zadať údaje o množstve na sklade\nÚdaj o množstve"},
+     "Zadať údaje o množstve na sklade\nÚdaj o množstve", W},
     {ID_RECALCULATE, ID_RECALCULATE, T::View, View<&CSkladovkaView::OnRecalculate>, DatabaseOpen,
-     nullptr, nullptr, "Opakovane prepočítať inventúru\nPrepočítať inventúru"},
+     nullptr, nullptr, "Opakovane prepočítať inventúru\nPrepočítať inventúru", W,
+     &BackupBeforeRecalculate},
     {ID_SEARCH_ITEM, ID_SEARCH_ITEM, T::View, View<&CSkladovkaView::OnSearchItem>, DatabaseOpen,
      "edit-find", ":/icons/search.png", "Hľadať položku\nHľadať položku"},
     {ID_CURRENCY, ID_CURRENCY, T::View, View<&CSkladovkaView::OnCurrency>, DatabaseOpen, nullptr,
-     nullptr, nullptr},
+     nullptr, nullptr, W, &BackupBeforeCurrency},
     {ID_SHOP_INFO, ID_SHOP_INFO, T::View, View<&CSkladovkaView::OnShopInfo>, ShopInfo, nullptr,
-     nullptr, "Informácie o obchode"},
+     nullptr, "Informácie o obchode", W},
     {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
      nullptr, "Domovská stránka autora programu"},
     // Counting with a barcode scanner
     {ID_SCAN_COUNTING, ID_SCAN_COUNTING, T::View, View<&CSkladovkaView::OnScanCounting>,
      ScanCounting, "scanner", ":/icons/scan.png",
-     "Skenovaním pripočítať kus ku koncovému množstvu\nPočítanie skenerom"},
+     "Skenovaním pripočítať kus ku koncovému množstvu\nPočítanie skenerom", W},
 
     // Goods from a price list and the count sheet
     {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,
      LatestStocktaking, "document-import", nullptr,
-     "Pridať na koniec hárku tovar z cenníka v súbore CSV\nNačítať tovar zo súboru"},
+     "Pridať na koniec hárku tovar z cenníka v súbore CSV\nNačítať tovar zo súboru", W,
+     &BackupBeforeImportGoods},
     {ID_PRINT_COUNT_SHEET, ID_PRINT_COUNT_SHEET, T::View, View<&CSkladovkaView::OnPrintCountSheet>,
      DatabaseOpen, nullptr, nullptr,
      "Vytlačiť zobrazený hárok na ručné sčítanie tovaru\nHárok na sčítanie"},
@@ -159,7 +154,8 @@ const std::vector<CCommandEntry> Table = {
     {ID_IMPORT_TILL, ID_IMPORT_TILL, T::View, View<&CSkladovkaView::OnImportTill>,
      LatestStocktaking, nullptr, nullptr,
      "Zapísať predaj podľa pokladne z jej súboru CSV do poslednej inventúry\nPredaj z "
-     "pokladne"},
+     "pokladne",
+     W, &BackupBeforeImportTill},
 
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,
@@ -243,7 +239,7 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
     const CCommandEntry* pEntry = FindCommand(nID);
     if (!pEntry || (only && pEntry->target != *only) || !HasTarget(ctx, pEntry->target))
         return false;
-    if (ctx.pDoc && ctx.pDoc->IsBackupView() && WritesToFile(nID)) {
+    if (ctx.pDoc && ctx.pDoc->IsBackupView() && pEntry->Writes()) {
         if (pCmdUI)
             pCmdUI->Enable(false);
         else

@@ -52,6 +52,12 @@ QString CommandToolTip(int nID)
     return PromptPart(nID, true);
 }
 
+QString CommandBackupLabel(int nID)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    return pEntry && pEntry->pBackupLabel ? QString(*pEntry->pBackupLabel) : QString();
+}
+
 bool RunCommand(const std::function<void()>& handler)
 {
     try {

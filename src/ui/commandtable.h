@@ -13,6 +13,8 @@
 #include <QString>
 #include <vector>
 
+#include "res/messages.h"
+
 class CCmdUI;
 class CMainFrame;
 class CSkladovkaApp;
@@ -37,6 +39,14 @@ struct CCommandContext
     CSkladovkaView* pView = nullptr;
 };
 
+enum CommandFlag : unsigned
+{
+    // Writes to the file: refused while a backup is on show.
+    CmdWrites = 1,
+    // A push button of the view's form rather than a menu item.
+    CmdFormButton = 2
+};
+
 struct CCommandEntry
 {
     int nId;
@@ -48,6 +58,12 @@ struct CCommandEntry
     const char* themeIcon;    // freedesktop icon name, or nullptr
     const char* fallbackIcon; // our own image (resource path), or nullptr
     const char* prompt;       // "status text\ntooltip", or nullptr
+    unsigned flags = 0;       // CommandFlag
+    // The name of the backup the command writes before it rewrites many records, or nullptr.
+    const Msg::CText* pBackupLabel = nullptr;
+
+    bool Writes() const { return flags & CmdWrites; }
+    bool IsFormButton() const { return flags & CmdFormButton; }
 };
 
 const std::vector<CCommandEntry>& CommandTable();
@@ -64,6 +80,10 @@ QIcon CommandIcon(int nID);
 // The parts of the command's prompt: before "\n" for the status bar, after it the tooltip.
 QString CommandStatusTip(int nID);
 QString CommandToolTip(int nID);
+
+// The name of the backup command nID writes before it rewrites many records (its handler
+// passes it to BackupBefore); empty when it writes none.
+QString CommandBackupLabel(int nID);
 
 // Runs a command or notification handler. A record-store error ends it: the user sees its
 // description with the stop icon, and nothing reaches Qt's event loop. False when it ended so.

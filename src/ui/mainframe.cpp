@@ -256,10 +256,12 @@ void CMainFrame::UpdateAllCommandUI()
     // The form's buttons follow the enable rules of their commands too (a backup on show).
     if (!m_pView)
         return;
-    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
-        auto* pButton = m_pView->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
-        CCmdUI ui(nID);
-        if (pButton && RouteCmdUI(nID, &ui))
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (!entry.IsFormButton())
+            continue;
+        auto* pButton = m_pView->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(entry.nId));
+        CCmdUI ui(entry.nId);
+        if (pButton && RouteCmdUI(entry.nId, &ui))
             pButton->setEnabled(ui.m_bEnabled);
     }
 }

@@ -16,6 +16,7 @@
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogdatum.h"
 #include "ui/view/skladovkaview.h"
 
@@ -49,7 +50,7 @@ bool CDialogNova::CreateStocktaking()
     if (!pSet)
         return false;
     if (CSkladovkaDoc* pDoc = m_pView->GetDocument())
-        pDoc->BackupBefore(Msg::BackupBeforeNewStocktaking);
+        pDoc->BackupBefore(CommandBackupLabel(IDC_NEW_STOCKTAKING));
     // A stocktaking with only part of its rows would be worse than none.
     CDaoTransaction transaction(*pSet->Database());
 

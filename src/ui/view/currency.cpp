@@ -5,12 +5,14 @@
 #include <QLabel>
 
 #include "res/messages.h"
+#include "res/resource.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogmena2.h"
 
 void CSkladovkaView::WriteSheetCurrency(const QString& strCode)
@@ -32,7 +34,7 @@ void CSkladovkaView::OnCurrency()
     // The new code and the values rounded by it are stored together, so a failure midway
     // cannot leave a sheet whose values follow another currency than its label.
     const QString strOld = m_strCurrency;
-    GetDocument()->BackupBefore(Msg::BackupBeforeCurrency);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_CURRENCY));
     try {
         CDaoTransaction transaction(*m_pSet->Database());
         WriteSheetCurrency(dlg.m_strMena);

@@ -10,6 +10,7 @@
 #include "import/pricelist.h"
 #include "import/tablefile.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/eancode.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
@@ -21,6 +22,7 @@
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogimport.h"
 #include "ui/filedialogs.h"
 #include "ui/sclistctrl.h"
@@ -97,7 +99,7 @@ void CSkladovkaView::OnImportGoods()
     if (dlg.DoModal() != IDOK)
         return;
 
-    GetDocument()->BackupBefore(Msg::BackupBeforeImportGoods);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_GOODS));
     const int nFirstNew = m_pSheet->RowCount();
     AddGoodsAtEnd(priceList.Goods());
     LoadSheet(-1);

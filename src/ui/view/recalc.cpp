@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
@@ -13,6 +14,7 @@
 #include "store/daotransaction.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
+#include "ui/commandtable.h"
 
 namespace {
 
@@ -59,6 +61,6 @@ void CSkladovkaView::RecalcSheet()
 
 void CSkladovkaView::OnRecalculate()
 {
-    GetDocument()->BackupBefore(Msg::BackupBeforeRecalculate);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_RECALCULATE));
     RecalcSheet();
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "res/messages.h"
+#include "res/resource.h"
 #include "store/daodatabase.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogdatum.h"
 #include "ui/dialogs/dialognova.h"
 
@@ -80,7 +82,7 @@ void CSkladovkaView::OnDeleteStocktaking()
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
     if (AfxMessageBox(Msg::AskDeleteStocktaking, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    m_pDoc->BackupBefore(Msg::BackupBeforeDeleteStocktaking);
+    m_pDoc->BackupBefore(CommandBackupLabel(IDC_DELETE_STOCKTAKING));
 
     {
         // The rows and the stocktaking go together or not at all.

@@ -9,6 +9,7 @@
 #include "import/tablefile.h"
 #include "import/tillsales.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
@@ -19,6 +20,7 @@
 #include "store/schema.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogimport.h"
 #include "ui/filedialogs.h"
 
@@ -69,7 +71,7 @@ void CSkladovkaView::OnImportTill()
     if (dlg.DoModal() != IDOK)
         return;
 
-    GetDocument()->BackupBefore(Msg::BackupBeforeImportTill);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_TILL));
     // Every figure of the file or none.
     CDaoTransaction transaction(*m_pSet->Database());
     CDaoCommand update(*m_pSet->Database(), Schema::SqlUpdateTill);
