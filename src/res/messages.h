@@ -140,6 +140,34 @@ inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
 inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
 inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
 
+// The command line's help (--help; the manual page is made from it).
+inline constexpr CText HelpDescription{"Skladovka – inventúra tovaru pre bary a obchody."};
+inline constexpr CText HelpUsage{"Použitie:"};
+inline constexpr CText HelpOptionsPlaceholder{"[prepínače]"};
+inline constexpr CText HelpOptionsHeading{"\nPrepínače:\n"};
+inline constexpr CText HelpArgumentsHeading{"\nArgumenty:\n"};
+inline constexpr CText HelpHelp{"Zobrazí túto nápovedu k príkazovému riadku."};
+inline constexpr CText HelpVersion{"Zobrazí verziu programu."};
+inline constexpr CText HelpNew{"Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný "
+                               "dátum, EUR) a skončí. Existujúci súbor neprepíše."};
+inline constexpr CText HelpPrintPdf{"Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF "
+                                    "súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."};
+inline constexpr CText HelpExport{"Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
+                                  "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do "
+                                  "súboru CSV VÝSTUP.csv bez okna a skončí."};
+inline constexpr CText HelpDate{"Pri --export: dátum inventúry, ktorá sa exportuje."};
+inline constexpr CText HelpImportJet{"Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do "
+                                     "nového súboru NOVÝ.mdb, vypíše počty inventúr a riadkov a "
+                                     "skončí. Existujúci súbor neprepíše."};
+inline constexpr CText HelpDatabase{"Databázový súbor inventúr, ktorý sa otvorí."};
+// The values the switches take, as the help names them.
+inline constexpr CText HelpValueDatabase{"SÚBOR.mdb"};
+inline constexpr CText HelpValueOptionalDatabase{"[SÚBOR.mdb]"};
+inline constexpr CText HelpValuePdf{"VÝSTUP.pdf"};
+inline constexpr CText HelpValueExport{"VÝSTUP.xlsx|VÝSTUP.csv"};
+inline constexpr CText HelpValueDate{"RRRR-MM-DD"};
+inline constexpr CText HelpValueJet{"STARÝ.mdb"};
+
 // Export of the displayed stocktaking (window and --export).
 inline constexpr CText ExportNotAFile{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
 inline constexpr CText ExportFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
@@ -225,6 +253,39 @@ inline constexpr CText PriceListNoRows{"V súbore %1 sú iba nadpisy stĺpcov, �
 
 // The overview of the series and the till's figures.
 inline constexpr CText OverviewNotSaved{"Graf sa nepodarilo uložiť do súboru %1."};
+// The overview window: its pages, tables, charts and files. %1 a date, currency or product.
+inline constexpr CText OverviewPageValues{"Hodnoty"};
+inline constexpr CText OverviewPageProduct{"Tovar"};
+inline constexpr CText OverviewPageBestSellers{"Najpredávanejšie"};
+inline constexpr CText OverviewPageTill{"Rozdiel podľa pokladne"};
+inline constexpr CText OverviewNoDate{"bez dátumu"};
+inline constexpr CText OverviewDate{"Dátum"};
+inline constexpr CText OverviewCurrency{"Mena"};
+inline constexpr CText OverviewRank{"Poradie"};
+inline constexpr CText OverviewNotInStocktaking{"nie je v inventúre"};
+inline constexpr CText OverviewDifferenceKs{"Rozdiel ks./l."};
+inline constexpr CText OverviewDifferenceCena{"Rozdiel cena"};
+inline constexpr CText OverviewValuesChart{"Hodnoty inventúr"};
+inline constexpr CText OverviewValueAxis{"Hodnota (%1)"};
+inline constexpr CText OverviewValueAxisMixed{"Hodnota (v mene inventúry)"};
+inline constexpr CText OverviewNoProduct{"Nie je označený žiadny tovar"};
+inline constexpr CText OverviewProductChart{"Tovar: %1"};
+inline constexpr CText OverviewStart{"Štart"};
+inline constexpr CText OverviewReceipt{"Príjem"};
+inline constexpr CText OverviewEnd{"Koniec"};
+inline constexpr CText OverviewSold{"Predané"};
+inline constexpr CText OverviewQuantityAxis{"Množstvo (ks./l.)"};
+inline constexpr CText OverviewBestSellersChart{"Najpredávanejší tovar, inventúra %1"};
+inline constexpr CText OverviewNoTill{"Inventúra nemá údaje z pokladne (Predané podľa pokladne)"};
+inline constexpr CText OverviewShortfall{"Najväčšie manko: predané podľa inventúry − podľa "
+                                         "pokladne"};
+inline constexpr CText OverviewDocument{"Prehľad inventúr – %1"};
+inline constexpr CText OverviewPrintPreview{"Zobrazenie pred tlačou"};
+inline constexpr CText OverviewSavePng{"Uložiť graf ako obrázok PNG"};
+inline constexpr CText OverviewPngFilter{"Obrázok PNG (*.png)"};
+inline constexpr CText OverviewSavePdf{"Uložiť graf ako PDF"};
+inline constexpr CText OverviewPdfFilter{"Dokument PDF (*.pdf)"};
+
 // The till's sales from its CSV export. %1 is the file's name, an EAN code, a name or a text.
 inline constexpr CText TillNoColumns{"V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom "
                                      "EAN tovaru. Prvý riadok súboru má mať nadpisy stĺpcov, "

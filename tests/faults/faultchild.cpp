@@ -24,6 +24,7 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/numericlocale.h"
+#include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commandtable.h"
@@ -175,7 +176,7 @@ const std::map<int, CCommand>& Hooks()
 }
 
 // A writing command of the table by its id: its hooks, then its handler as the table runs it.
-// Counting with the scanner stores its first scan.
+// Counting with the scanner stores a scan of the first row.
 std::optional<CCommand> TableCommand(const QString& strId)
 {
     bool bOk = false;
@@ -189,9 +190,15 @@ std::optional<CCommand> TableCommand(const QString& strId)
     command.run = [pEntry, nID, before](CContext& c) {
         if (before)
             before(c);
-        pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
-        if (nID == ID_SCAN_COUNTING)
-            c.view.OnScan(QStringLiteral("8580000000001"));
+        if (nID != ID_SCAN_COUNTING) {
+            pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
+            return;
+        }
+        // Switched on once; the run tried again scans again.
+        if (!c.view.m_bScanCounting)
+            pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
+        if (c.view.m_pSheet->RowCount() > 0)
+            c.view.OnScan(c.view.m_pSheet->Row(0).strEan);
     };
     return command;
 }

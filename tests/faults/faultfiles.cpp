@@ -75,15 +75,17 @@ QList<CWritingCommand> WritingCommands()
     for (const CCommandEntry& entry : CommandTable()) {
         if (!entry.Writes())
             continue;
-        // The tooltip names the command, else the backup it writes, else its id does.
+        // The tooltip names the command, else its status text or backup, else its id does.
         QString strName = CommandToolTip(entry.nId);
+        if (strName.isEmpty())
+            strName = CommandStatusTip(entry.nId);
         if (strName.isEmpty())
             strName = CommandBackupLabel(entry.nId);
         if (strName.isEmpty())
             strName = QStringLiteral("command %1").arg(entry.nId);
         // Goods added before the last row move every row after them up by one key.
         const bool bMany = entry.pBackupLabel || entry.nId == ID_ADD_ITEM;
-        commands.append({QString::number(entry.nId), strName, bMany});
+        commands.append({entry.nId, QString::number(entry.nId), strName, bMany});
     }
     return commands;
 }

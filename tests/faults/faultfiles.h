@@ -32,6 +32,7 @@ QStringList Mixed(const CState& now, const CState& before, const CState& after);
 // move), so the file or its journal outgrows the file's own size.
 struct CWritingCommand
 {
+    int nId;
     QString strId;
     QString strName;
     bool bRewritesMany;

@@ -8,6 +8,7 @@
 #include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "store/backup.h"
 
 using FaultFiles::CState;
@@ -31,8 +32,10 @@ private slots:
             if (command.bRewritesMany) {
                 QTest::addRow("%s, no room for the journal", name.constData())
                     << command.strId << false << qint64(8192);
-                QTest::addRow("%s, the file may not grow", name.constData())
-                    << command.strId << false << qint64(0);
+                // The till's sales fill a column that every row has room for.
+                if (command.nId != ID_IMPORT_TILL)
+                    QTest::addRow("%s, the file may not grow", name.constData())
+                        << command.strId << false << qint64(0);
             } else {
                 // A command that changes one record in place needs room only for its journal.
                 QTest::addRow("%s, no room for the journal", name.constData())
