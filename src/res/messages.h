@@ -387,4 +387,38 @@ inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový s
 inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
 inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
 
+// The commands' prompts: before "\n" the status bar's text, after it the tooltip.
+inline constexpr CText PromptAddItem{"Pridať novú položku na sklade\nPridať položku"};
+inline constexpr CText PromptEditItem{"Upraviť názov a cenu  položky\nUpraviť položku"};
+inline constexpr CText PromptDeleteItem{"Vymazať označenú položku zo skladu\nVymazať položku"};
+inline constexpr CText PromptQuantities{"Zadať údaje o množstve na sklade\nÚdaj o množstve"};
+inline constexpr CText PromptRecalculate{"Opakovane prepočítať inventúru\nPrepočítať inventúru"};
+inline constexpr CText PromptSearchItem{"Hľadať položku\nHľadať položku"};
+inline constexpr CText PromptShopInfo{"Informácie o obchode"};
+inline constexpr CText PromptHomePage{"Domovská stránka autora programu"};
+inline constexpr CText PromptScanCounting{"Skenovaním pripočítať kus ku koncovému "
+                                          "množstvu\nPočítanie skenerom"};
+inline constexpr CText PromptImportGoods{"Pridať na koniec hárku tovar z cenníka v súbore "
+                                         "CSV\nNačítať tovar zo súboru"};
+inline constexpr CText PromptPrintCountSheet{"Vytlačiť zobrazený hárok na ručné sčítanie "
+                                             "tovaru\nHárok na sčítanie"};
+inline constexpr CText PromptViewOverview{"Grafy a tabuľky celej série inventúr\nPrehľad inventúr"};
+inline constexpr CText PromptImportTill{"Zapísať predaj podľa pokladne z jej súboru CSV do "
+                                        "poslednej inventúry\nPredaj z pokladne"};
+inline constexpr CText PromptFilePrint{"Tlač zobrazenej inventúry\nTlač"};
+inline constexpr CText PromptFileExport{"Uložiť zobrazenú inventúru do zošita Excel alebo súboru "
+                                        "CSV\nExportovať"};
+inline constexpr CText PromptFileSaveAs{"Uložiť databázu pod novým názvom"};
+inline constexpr CText PromptViewToolbar{"Show or hide the toolbar\nToggle ToolBar"};
+inline constexpr CText PromptViewStatusBar{"Show or hide the status bar\nToggle StatusBar"};
+inline constexpr CText PromptFileNewDatabase{"Vytvoriť nový databázový súbor inventúr\nNová "
+                                             "databáza"};
+inline constexpr CText PromptFileOpen{"Otvoriť databázu\nOtvoriť"};
+inline constexpr CText PromptFileImportJet{"Preniesť databázu staršieho programu (Jet .mdb) do "
+                                           "nového súboru\nImportovať starú databázu"};
+inline constexpr CText PromptFileMruFile1{"Open this document"};
+inline constexpr CText PromptAppAbout{"Informácie o programe\nO programe"};
+inline constexpr CText PromptFileRestore{"Prezrieť zálohy databázy alebo ju obnoviť zo "
+                                         "zálohy\nObnoviť zo zálohy"};
+
 } // namespace Msg

@@ -12,9 +12,9 @@ namespace {
 QString PromptPart(int nID, bool bToolTip)
 {
     const CCommandEntry* pEntry = FindCommand(nID);
-    if (!pEntry || !pEntry->prompt)
+    if (!pEntry || !pEntry->pPrompt)
         return QString();
-    const QString strPrompt = QString::fromUtf8(pEntry->prompt);
+    const QString strPrompt = *pEntry->pPrompt;
     const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
     if (bToolTip)
         return nBreak < 0 ? QString() : strPrompt.mid(nBreak + 1);

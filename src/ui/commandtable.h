@@ -1,9 +1,10 @@
 // The command table of the main window: one entry per command, holding the object that handles
-// it (application, document, frame or view), its handler and enable rule, its icon and its
-// status-bar prompt. The frame gives its actions their icons and prompts from it and routes
-// every menu item, toolbar button and accelerator through it; the view's buttons go through it
-// too. Menus, toolbar and accelerators themselves are laid out in src/res by command id.
-// RunCommand is the one place where a record-store error ends a command. The entries with
+// it (application, document, frame or view), its handler and enable rule, its icon, its
+// status-bar prompt, whether it writes to the file or is a button of the view's form, and the
+// name of the backup it writes. The frame gives its actions their icons and prompts from it
+// and routes every menu item, toolbar button and accelerator through it; the view's buttons go
+// through it too. Menus, toolbar and accelerators themselves are laid out in src/res by command
+// id. RunCommand is the one place where a record-store error ends a command. The entries with
 // their handlers, and their dispatch, are in commands.cpp; this header names nothing above it.
 #pragma once
 
@@ -57,7 +58,7 @@ struct CCommandEntry
     void (*pUpdate)(const CCommandContext& ctx, CCmdUI* pCmdUI);
     const char* themeIcon;    // freedesktop icon name, or nullptr
     const char* fallbackIcon; // our own image (resource path), or nullptr
-    const char* prompt;       // "status text\ntooltip", or nullptr
+    const Msg::CText* pPrompt; // "status text\ntooltip" (res/messages.h), or nullptr
     unsigned flags = 0;       // CommandFlag
     // The name of the backup the command writes before it rewrites many records, or nullptr.
     const Msg::CText* pBackupLabel = nullptr;

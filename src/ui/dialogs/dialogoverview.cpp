@@ -443,7 +443,8 @@ QChart* COverviewDialog::ValuesChart() const
 
     // One line of each figure for each run of one currency: values of two currencies are
     // never joined.
-    const QString names[] = {ColumnTitle(&CSheetRow::startCena), ColumnTitle(&CSheetRow::prijemCena),
+    const QString names[] = {ColumnTitle(&CSheetRow::startCena),
+                             ColumnTitle(&CSheetRow::prijemCena),
                              ColumnTitle(&CSheetRow::koniecCena),
                              ColumnTitle(&CSheetRow::predaneCena)};
     for (size_t run = 0; run < ends.size(); ++run) {
@@ -548,14 +549,12 @@ QChart* COverviewDialog::TillChart() const
         names << d.strName;
         values.push_back(d.rozdielCena);
     }
-    const QString strTitle =
-        m_overview.differences.empty()
-            ? QString(Msg::OverviewNoTill)
-            : QString(Msg::OverviewShortfall);
-    return RankChart(strTitle, Msg::OverviewDifferenceCena,
-                     QStringLiteral("%1 (%2)").arg(QString(Msg::OverviewDifferenceCena), m_overview.Currency()),
-                     names, values,
-                     QColor(0x8e, 0x24, 0x4a));
+    const QString strTitle = m_overview.differences.empty() ? QString(Msg::OverviewNoTill)
+                                                            : QString(Msg::OverviewShortfall);
+    const QString strDifference = Msg::OverviewDifferenceCena;
+    return RankChart(strTitle, strDifference,
+                     QStringLiteral("%1 (%2)").arg(strDifference, m_overview.Currency()), names,
+                     values, QColor(0x8e, 0x24, 0x4a));
 }
 
 QChart* COverviewDialog::Chart(int nPage) const
