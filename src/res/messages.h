@@ -239,6 +239,13 @@ inline constexpr CText PriceListEanInSheet{"Tovar s kódom EAN %1 už v hárku j
 inline constexpr CText PriceListEanTwice{"Kód EAN %1 je v súbore už v riadku %2."};
 inline constexpr CText PriceListPriceNotFigure{"Cena „%1“ nie je číslo."};
 
+// The file dialogs and previews of the imports.
+inline constexpr CText ImportGoodsTitle{"Načítať tovar zo súboru"};
+inline constexpr CText ImportGoodsFilter{"Cenník CSV, zošit tabuľkového procesora uložte najprv "
+                                         "ako CSV (*.csv *.txt);;Všetky súbory (*)"};
+inline constexpr CText ImportTillTitle{"Načítať predaj z pokladne"};
+inline constexpr CText ImportTillFilter{"Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"};
+
 // The import preview. %1 lines to add, %2 lines left out.
 inline constexpr CText ImportSummary{"Pridať sa dá riadkov: %1, vynechá sa riadkov: %2."};
 inline constexpr CText ImportAcceptedLabel{"Pridá sa (%1):"};
@@ -336,6 +343,15 @@ inline constexpr CText BackupViewReadOnly{"Zobrazená je záloha: dá sa len pre
                                           "Obnoviť zo zálohy...)."};
 inline constexpr CText BackupViewTitle{"%1 (záloha %2)"};
 inline constexpr CText BackupViewStatus{"Zobrazená je záloha z %1, len na prezeranie a tlač."};
+// The restore dialog. %1 the file, %2 its folder of backups; then the second folder.
+inline constexpr CText RestoreFolder{"Zálohy súboru %1 v priečinku %2"};
+inline constexpr CText RestoreFallbackFolder{"\na v priečinku %1"};
+inline constexpr CText RestoreMade{"Dátum a čas"};
+inline constexpr CText RestoreCommand{"Pred príkazom"};
+inline constexpr CText RestoreStocktakings{"Inventúry"};
+inline constexpr CText RestoreLatest{"Posledná inventúra"};
+inline constexpr CText RestoreRows{"Riadky"};
+
 // Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
 inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
                                  "sa nedá prečítať. Nová databáza nevznikla."};

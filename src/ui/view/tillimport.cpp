@@ -11,6 +11,7 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
 #include "store/daocommand.h"
@@ -29,8 +30,7 @@ void CSkladovkaView::OnImportTill()
     if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
         return;
     const QString strPath = CFileDialogs::GetOpenFileName(
-        this, QStringLiteral("Načítať predaj z pokladne"),
-        QStringLiteral("Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"));
+        this, Msg::ImportTillTitle, Msg::ImportTillFilter);
     if (strPath.isEmpty())
         return;
     const QString strName = QDir::toNativeSeparators(strPath);
@@ -59,9 +59,9 @@ void CSkladovkaView::OnImportTill()
     for (const CTillSales::CSale& sale : sales.Sales())
         accepted.push_back(
             {{sale.strNazov, sale.strEan, FormatFigure(double(sale.quantity))}, sale.nLine});
-    CDialogImportPreview dlg(this, QStringLiteral("Načítať predaj z pokladne"),
-                             {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
-                              QStringLiteral("Predané podľa pokladne")},
+    CDialogImportPreview dlg(this, Msg::ImportTillTitle,
+                             {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
+                              ColumnTitle(&CSheetRow::pokladnaKs)},
                              std::move(accepted), sales.Refused());
     dlg.m_strSummary =
         Msg::TillSummary.arg(strName).arg(sales.Sales().size()).arg(sales.Refused().size());
