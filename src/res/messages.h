@@ -287,7 +287,6 @@ inline constexpr CText OverviewNoTill{"Inventúra nemá údaje z pokladne (Preda
 inline constexpr CText OverviewShortfall{"Najväčšie manko: predané podľa inventúry − podľa "
                                          "pokladne"};
 inline constexpr CText OverviewDocument{"Prehľad inventúr – %1"};
-inline constexpr CText OverviewPrintPreview{"Zobrazenie pred tlačou"};
 inline constexpr CText OverviewSavePng{"Uložiť graf ako obrázok PNG"};
 inline constexpr CText OverviewPngFilter{"Obrázok PNG (*.png)"};
 inline constexpr CText OverviewSavePdf{"Uložiť graf ako PDF"};
@@ -402,6 +401,25 @@ inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový s
                                       "--import-jet STARÝ.mdb NOVÝ.mdb"};
 inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
 inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
+
+// The titles of the window's file and printer dialogs, the filter of any file, the buttons of
+// the message boxes.
+inline constexpr CText OpenTitle{"Otvoriť"};
+inline constexpr CText NewDatabaseTitle{"Nová databáza"};
+inline constexpr CText SaveAsTitle{"Uložiť ako"};
+inline constexpr CText PrintSetupTitle{"Nastavenie tlačiarne"};
+inline constexpr CText PrintTitle{"Tlač"};
+inline constexpr CText PrintPreviewTitle{"Zobrazenie pred tlačou"};
+inline constexpr CText CountSheetTitle{"Hárok na sčítanie"};
+inline constexpr CText ExportTitle{"Exportovať inventúru"};
+inline constexpr CText ExportXlsxFilter{"Zošit Excel (*.xlsx)"};
+inline constexpr CText ExportCsvFilter{"CSV (oddelené bodkočiarkou) (*.csv)"};
+inline constexpr CText ToolbarTitle{"Panel nástrojov"};
+inline constexpr CText ImportRefusedReason{"Dôvod"};
+inline constexpr CText AllFilesFilter{";;Všetky súbory (*)"};
+inline constexpr CText ButtonYes{"Áno"};
+inline constexpr CText ButtonNo{"Nie"};
+inline constexpr CText ButtonCancel{"Zrušiť"};
 
 // The commands' prompts: before "\n" the status bar's text, after it the tooltip.
 inline constexpr CText PromptAddItem{"Pridať novú položku na sklade\nPridať položku"};

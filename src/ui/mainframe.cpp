@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/cmdui.h"
@@ -139,7 +140,7 @@ void CMainFrame::CreateAccelerators()
 
 int CMainFrame::OnCreate()
 {
-    m_wndToolBar = new QToolBar(QStringLiteral("Panel nástrojov"), this);
+    m_wndToolBar = new QToolBar(Msg::ToolbarTitle, this);
     m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
     m_wndToolBar->setIconSize(QSize(16, 16));
     m_wndToolBar->setMovable(true); // gripper; docks on any side

@@ -760,7 +760,7 @@ void COverviewDialog::OnPrint()
     printer.setDocName(Msg::OverviewDocument
                            .arg(QString(*kPageTitles[qBound(0, nPage, PageCount - 1)])));
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(Msg::OverviewPrintPreview);
+    dialog.setWindowTitle(Msg::PrintPreviewTitle);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this, nPage](QPrinter* pPrinter) { PrintPage(nPage, pPrinter); });
     dialog.exec();
