@@ -13,8 +13,8 @@ namespace {
 
 // Room beside a text in its cell: a left-aligned text begins this far from its rule.
 constexpr int kPad = 50;
-// A column of names is at most 2.5 inches wide, and is narrowed down to 1.25 inches before the
-// table is drawn smaller to fit the paper.
+// A column of names is 2.5 inches wide, wider where the paper leaves room, and is narrowed down
+// to 1.25 inches before the table is drawn smaller to fit the paper.
 constexpr int kMaxNameWidth = 3600;
 constexpr int kMinNameWidth = 1800;
 constexpr int kGapBelowDrawing = 200;
@@ -46,7 +46,8 @@ std::pair<QString, QString> SplitTitle(CPrintTable& table, const QString& strTit
 // Whole table rows from nTop to the top of the footer, at the table's size on the page.
 int RowsFrom(int nTop, int nPrintableHeight, int nRowHeight, double scale)
 {
-    const int nBottom = CPrintTable::FooterTop(CPrintTable::FooterRuleY(nPrintableHeight)) - kFooterGap;
+    const int nBottom =
+        CPrintTable::FooterTop(CPrintTable::FooterRuleY(nPrintableHeight)) - kFooterGap;
     const double row = qMax(1.0, nRowHeight * scale);
     return int(std::floor((nBottom - nTop - 1) / row));
 }
@@ -63,7 +64,9 @@ CPagedTable::CLayout CPagedTable::Layout(QPainter* pDC) const
     CLayout layout;
     CPrintTable table(pDC);
     const int nColumns = int(m_columns.size());
-    std::vector<int> least(size_t(nColumns), 0); // how narrow a column of names may become
+    // How narrow and how wide a column of names may become.
+    std::vector<int> least(size_t(nColumns), 0);
+    std::vector<int> most(size_t(nColumns), 0);
     for (int c = 0; c < nColumns; ++c) {
         qreal cells = 0;
         for (const QStringList& row : m_rows)
@@ -84,6 +87,7 @@ CPagedTable::CLayout CPagedTable::Layout(QPainter* pDC) const
         // Left-aligned texts wider than a name may be are names: they are cut at the edge.
         const bool bNames =
             m_columns[size_t(c)].nAlign == CPrintTable::TA_LEFT && nWidth > kMaxNameWidth;
+        most[size_t(c)] = nWidth;
         if (bNames) {
             nWidth = qMax(kMaxNameWidth, nHeading);
             least[size_t(c)] = qMax(kMinNameWidth, nHeading);
@@ -94,20 +98,29 @@ CPagedTable::CLayout CPagedTable::Layout(QPainter* pDC) const
         layout.whole.push_back(!bNames);
     }
 
-    // On narrow paper the names give up their room first.
+    // On narrow paper the names give up their room first; on wide paper they take what the
+    // other columns leave, up to their widest.
     const int nPrintableWidth = CPrintTable::PrintableWidth(pDC);
     const int nRoom = nPrintableWidth - 2 * table.m_nLeft;
-    int nTotal = 0;
-    int nSpare = 0;
+    qint64 nTotal = 0;
+    qint64 nSpare = 0;
+    qint64 nWanted = 0;
     for (int c = 0; c < nColumns; ++c) {
         nTotal += layout.widths[size_t(c)];
         nSpare += layout.widths[size_t(c)] - least[size_t(c)];
+        nWanted += most[size_t(c)] - layout.widths[size_t(c)];
     }
     if (nTotal > nRoom && nSpare > 0) {
         const qint64 nGive = qMin(nTotal - nRoom, nSpare);
         for (int c = 0; c < nColumns; ++c) {
-            const int nOwn = layout.widths[size_t(c)] - least[size_t(c)];
+            const qint64 nOwn = layout.widths[size_t(c)] - least[size_t(c)];
             layout.widths[size_t(c)] -= int((nOwn * nGive + nSpare - 1) / nSpare);
+        }
+    } else if (nTotal < nRoom && nWanted > 0) {
+        const qint64 nTake = qMin(nRoom - nTotal, nWanted);
+        for (int c = 0; c < nColumns; ++c) {
+            const qint64 nOwn = most[size_t(c)] - layout.widths[size_t(c)];
+            layout.widths[size_t(c)] += int(nOwn * nTake / nWanted);
         }
     }
     for (int c = 0; c < nColumns; ++c)
@@ -118,9 +131,9 @@ CPagedTable::CLayout CPagedTable::Layout(QPainter* pDC) const
     const int nPrintableHeight = CPrintTable::PrintableHeight(pDC);
     layout.nFirstTop = int(std::ceil(nPrintableHeight * kDrawingPart)) + kGapBelowDrawing;
     const int nRowHeight = table.RowHeight();
-    layout.nRowsFirst = qMax(0, RowsFrom(layout.nFirstTop, nPrintableHeight, nRowHeight,
-                                         layout.scale) -
-                                    layout.nHeadingRows);
+    layout.nRowsFirst =
+        qMax(0, RowsFrom(layout.nFirstTop, nPrintableHeight, nRowHeight, layout.scale) -
+                    layout.nHeadingRows);
     layout.nRowsNext =
         qMax(1, RowsFrom(kTopOfNextPages, nPrintableHeight, nRowHeight, layout.scale) -
                     layout.nHeadingRows);

@@ -107,8 +107,8 @@ QString BigFiguresFile()
                        .arg(QDate(2026, 1, 1).addDays(7 * (nSheet - 1)).toString(Qt::ISODate) +
                             QStringLiteral(" 00:00:00"));
         const bool bLast = nSheet == 40;
-        sql << Row(nSheet, 1, "Špendlíky", "8580000000017", 0.01, 12345678 + nSheet, 1000,
-                   nSheet, bLast ? "12345678" : "0.001")
+        sql << Row(nSheet, 1, "Špendlíky", "8580000000017", 0.01, 12345678 + nSheet, 1000, nSheet,
+                   bLast ? "12345678" : "0.001")
             << Row(nSheet, 2, "Sklad", "8580000000024", 1513817.25, 1000, 0, 1000 - nSheet,
                    bLast ? "1" : "0.001")
             << Row(nSheet, 3, "Vrátené", "", 1, 1, 0, 1234568.75, bLast ? "7654321" : "0.001")
@@ -315,27 +315,41 @@ private slots:
     void bigFiguresPrinted_data()
     {
         QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paper");
         QTest::addColumn<int>("orientation");
-        for (const auto& [pszOrientation, eOrientation] :
-             {std::pair("landscape", QPageLayout::Landscape),
-              std::pair("portrait", QPageLayout::Portrait)}) {
+        QTest::addColumn<bool>("smaller");
+        // A6 is narrower than the tables but the product's: they are drawn smaller.
+        const struct
+        {
+            const char* pszPaper;
+            QPageSize::PageSizeId eSize;
+            QPageLayout::Orientation eOrientation;
+        } papers[] = {{"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+                      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+                      {"A6 portrait", QPageSize::A6, QPageLayout::Portrait}};
+        for (const auto& paper : papers) {
             for (const auto& [pszPage, nPage] :
                  {std::pair("values", int(COverviewDialog::Values)),
                   std::pair("product", int(COverviewDialog::Product)),
                   std::pair("best sellers", int(COverviewDialog::BestSellers)),
                   std::pair("till", int(COverviewDialog::Till))})
-                QTest::addRow("%s, %s", pszPage, pszOrientation) << nPage << int(eOrientation);
+                QTest::addRow("%s, %s", pszPage, paper.pszPaper)
+                    << nPage << int(paper.eSize) << int(paper.eOrientation)
+                    << (paper.eSize == QPageSize::A6 && nPage != COverviewDialog::Product);
         }
     }
 
-    // Each page's table printed on A4 in either orientation: every word inside the paper's
-    // printable area, not smaller than 6 points; every figure, date, code and title read back
-    // whole on the pages as often as the table holds it; the rows that do not fit the first
-    // page under the chart on the pages after it, numbered.
+    // Each page's table printed on A4 in either orientation and on A6: every word inside the
+    // paper's printable area; every figure, date, code and title read back whole on the pages as
+    // often as the table holds it, at the table's size where it fits and smaller where it does not,
+    // never under 6 points;
+    // the rows that do not fit the first page under the chart on the pages after it, numbered.
     void bigFiguresPrinted()
     {
         QFETCH(int, page);
+        QFETCH(int, paper);
         QFETCH(int, orientation);
+        QFETCH(bool, smaller);
         CMessageRecorder messages;
         UiTest::CAppWindow window({BigFiguresFile()});
         window.View()->MarkItem(0); // Špendlíky
@@ -350,7 +364,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(strPdf);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
             printer.setPageOrientation(QPageLayout::Orientation(orientation));
             printer.setDocName(QStringLiteral("Prehľad inventúr"));
             const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
@@ -368,16 +382,16 @@ private slots:
                 QVERIFY(!words.isEmpty());
                 const double tableTop = p == 1 ? printable.top() + printable.height() * 0.6 : 0;
                 for (const PdfText::CWord& w : words) {
-                    QVERIFY2(printable.adjusted(-0.5, -0.5, 0.5, 0.5)
-                                 .contains(QRectF(QPointF(w.xMin, w.yMin),
-                                                  QPointF(w.xMax, w.yMax))),
-                             qPrintable(QStringLiteral("page %1: %2 at %3..%4 x %5..%6")
-                                            .arg(p)
-                                            .arg(w.strText)
-                                            .arg(w.xMin)
-                                            .arg(w.xMax)
-                                            .arg(w.yMin)
-                                            .arg(w.yMax)));
+                    QVERIFY2(
+                        printable.adjusted(-0.5, -0.5, 0.5, 0.5)
+                            .contains(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax))),
+                        qPrintable(QStringLiteral("page %1: %2 at %3..%4 x %5..%6")
+                                       .arg(p)
+                                       .arg(w.strText)
+                                       .arg(w.xMin)
+                                       .arg(w.xMax)
+                                       .arg(w.yMin)
+                                       .arg(w.yMax)));
                     if (w.yMin >= tableTop)
                         printed << w;
                 }
@@ -403,13 +417,16 @@ private slots:
                         expected.emplace_back(strWord, nNames >= 0 && c == nNames + 1);
             }
             for (const auto& [strWord, bAfterName] : expected) {
-                const auto it = std::find_if(printed.begin(), printed.end(),
-                                             [&](const PdfText::CWord& w) {
-                                                 return w.strText == strWord ||
-                                                        (bAfterName && w.strText.endsWith(strWord));
-                                             });
+                const auto it =
+                    std::find_if(printed.begin(), printed.end(), [&](const PdfText::CWord& w) {
+                        return w.strText == strWord || (bAfterName && w.strText.endsWith(strWord));
+                    });
                 QVERIFY2(it != printed.end(), qPrintable(strWord));
-                QVERIFY2(it->yMax - it->yMin >= 6, qPrintable(strWord));
+                // At the table's size 10 points: a box 11 points high.
+                const double height = it->yMax - it->yMin;
+                const QString strHeight = QStringLiteral("%1: %2").arg(strWord).arg(height);
+                QVERIFY2(height >= 6, qPrintable(strHeight));
+                QVERIFY2(smaller ? height < 10 : height > 10.5, qPrintable(strHeight));
                 printed.erase(it);
             }
             // The figures are as large as they come.
@@ -458,7 +475,8 @@ private slots:
                 QVERIFY2(DocumentText(pdf).contains(pOverview->Chart(nPage)->title().left(12)),
                          qPrintable(DocumentText(pdf)));
             }
-            QCOMPARE(DocumentText(dir + QStringLiteral("/graf0.pdf")).count(QStringLiteral("SKK")), 1);
+            QCOMPARE(DocumentText(dir + QStringLiteral("/graf0.pdf")).count(QStringLiteral("SKK")),
+                     1);
 
             // The till page has 92 rows: the chart and the table take more than one page.
             const QString printed = dir + QStringLiteral("/tlac.pdf");
@@ -469,7 +487,8 @@ private slots:
             QVERIFY(PdfPages(printed) >= 2);
             const QString text = DocumentText(printed);
             // The long title on two lines.
-            QVERIFY(text.contains(QStringLiteral("podľa")) && text.contains(QStringLiteral("pokladne")));
+            QVERIFY(text.contains(QStringLiteral("podľa")) &&
+                    text.contains(QStringLiteral("pokladne")));
             QVERIFY(text.contains(QStringLiteral("Tovar 89")));
             QVERIFY(text.contains(QStringLiteral("Tovar 0")));
 
