@@ -104,7 +104,8 @@ std::optional<int> CSheetStore::FindByName(int nSheet, const QString& strPrefix)
 
 bool CSheetStore::IsEanRow(int nRowId, int nSheet, const QString& strCode)
 {
-    return FirstId(m_set, Schema::SqlEanRow, {QVariant(nRowId), QVariant(nSheet), QVariant(strCode)})
+    return FirstId(m_set, Schema::SqlEanRow,
+                   {QVariant(nRowId), QVariant(nSheet), QVariant(strCode)})
         .has_value();
 }
 
@@ -204,7 +205,8 @@ int CSheetStore::RenumberKeysIfFull(int nSheet, int nAdded)
             }
         }
     };
-    pass(Schema::SqlSheet, [](int nKey, int nPosition, int) { return RenumberDown(nKey, nPosition); });
+    pass(Schema::SqlSheet,
+         [](int nKey, int nPosition, int) { return RenumberDown(nKey, nPosition); });
     pass(Schema::SqlSheetDesc, [](int nKey, int nPosition, int nRows) {
         return RenumberUp(nKey, nRows - nPosition + 1);
     });
@@ -296,9 +298,10 @@ void CSheetStore::DeleteGoods(int nRowId)
     transaction.Commit();
 }
 
-std::pair<CSheetStore::CountResult, CSheetRow>
-CSheetStore::CountScan(int nRowId, int nSheet, const QString& strEan, float fAdd,
-                       const QString& strCurrency)
+std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId, int nSheet,
+                                                                      const QString& strEan,
+                                                                      float fAdd,
+                                                                      const QString& strCurrency)
 {
     CDaoDatabase& database = *m_set.Database();
     CDaoTransaction transaction(database);
@@ -343,12 +346,11 @@ void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, fl
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)
 {
     // The record is still current after reading it: edited without a second query.
-    SheetRecords::WithFirstRecord(m_set, Schema::Sql(Schema::SqlRow, nRowId),
-                                  [&strCurrency](CDaoRecordset& set) {
-                                      SheetRecords::StoreDerived(
-                                          set, DerivedFigures(SheetRecords::ReadRow(set),
-                                                              strCurrency));
-                                  });
+    SheetRecords::WithFirstRecord(
+        m_set, Schema::Sql(Schema::SqlRow, nRowId), [&strCurrency](CDaoRecordset& set) {
+            SheetRecords::StoreDerived(set,
+                                       DerivedFigures(SheetRecords::ReadRow(set), strCurrency));
+        });
 }
 
 std::vector<CSheetRow> CSheetStore::RecalcSheet(int nSheet, const QString& strCurrency,

@@ -100,9 +100,9 @@ struct COpened
     }
     QVector<QVariantList> Sheet(int nSheet)
     {
-        return TestDb::Query(Database(),
-                             QStringLiteral("select * from Harok where IdSkladovka=%1 order by Id")
-                                 .arg(nSheet));
+        return TestDb::Query(
+            Database(),
+            QStringLiteral("select * from Harok where IdSkladovka=%1 order by Id").arg(nSheet));
     }
     CSkladovkaDoc doc;
 };

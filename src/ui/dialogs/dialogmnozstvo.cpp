@@ -8,8 +8,7 @@
 #include "res/resource.h"
 #include "sheet/figures.h"
 
-CDialogMnozstvo::CDialogMnozstvo(QWidget* pParent, const CSheetRow& row,
-                                 const QString& strCurrency)
+CDialogMnozstvo::CDialogMnozstvo(QWidget* pParent, const CSheetRow& row, const QString& strCurrency)
     : CDialog(IDD_MNOZSTVO, pParent), m_strMenaKod(strCurrency), m_row(row)
 {
 }

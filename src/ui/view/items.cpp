@@ -75,9 +75,8 @@ void CSkladovkaView::OnEditItem()
         CDialogTovar dlg(this, nRow >= 0 ? &row : nullptr, m_strCurrency);
         std::optional<CSheetRow> stored;
         // The edit changed that row only: the store gives it back, and its line shows it.
-        if (dlg.DoModal() == IDOK && ::RunCommand([&] {
-                stored = Store().EditGoods(nRowId, dlg.m_goods, m_strCurrency);
-            })) {
+        if (dlg.DoModal() == IDOK &&
+            ::RunCommand([&] { stored = Store().EditGoods(nRowId, dlg.m_goods, m_strCurrency); })) {
             if (stored)
                 ShowStoredRow(*stored);
             else

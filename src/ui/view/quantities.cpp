@@ -38,9 +38,8 @@ void CSkladovkaView::OnQuantities()
         return;
     std::optional<CSheetRow> stored;
     // A failure is shown as any command's, and nothing of the entry is stored.
-    if (!::RunCommand([&] {
-            stored = Store().EnterQuantities(nRowId, dlg.m_entered, m_strCurrency);
-        }))
+    if (!::RunCommand(
+            [&] { stored = Store().EnterQuantities(nRowId, dlg.m_entered, m_strCurrency); }))
         return;
     if (stored)
         ShowStoredRow(*stored);

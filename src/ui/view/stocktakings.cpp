@@ -2,11 +2,11 @@
 // creating, deleting and re-dating the latest one.
 #include "ui/view/skladovkaview.h"
 
+#include <optional>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
-#include <optional>
 #include <vector>
 
 #include "res/messages.h"
@@ -107,7 +107,6 @@ void CSkladovkaView::OnEditDate()
     // Read before the dialog shows: a record-store error ends the command right here.
     const std::optional<CSheetStore::CStocktaking> stocktaking = Store().Stocktaking(m_nCurrentId);
     CDialogDatum dlg(this, stocktaking ? stocktaking->date : QDateTime());
-    if (dlg.DoModal() == IDOK &&
-        ::RunCommand([&] { Store().SetDate(m_nCurrentId, dlg.m_date); }))
+    if (dlg.DoModal() == IDOK && ::RunCommand([&] { Store().SetDate(m_nCurrentId, dlg.m_date); }))
         FillStocktakingCombo();
 }

@@ -157,13 +157,15 @@ void TestStatements::oneCommand()
         QCOMPARE(stored("NazovTovaru").toString(), QStringLiteral("Nový tovar"));
         break;
     case Command::AddGoods:
-        QCOMPARE(opened.Value(QStringLiteral("select count(*) from Harok where IdSkladovka=2 "
-                                             "and NazovTovaru='Nový tovar' and IdTovaru=%1")
-                                  .arg(Marked + 2))
+        QCOMPARE(opened
+                     .Value(QStringLiteral("select count(*) from Harok where IdSkladovka=2 "
+                                           "and NazovTovaru='Nový tovar' and IdTovaru=%1")
+                                .arg(Marked + 2))
                      .toInt(),
                  1);
-        QCOMPARE(opened.Value(QStringLiteral("select max(IdTovaru) from Harok where "
-                                             "IdSkladovka=2"))
+        QCOMPARE(opened
+                     .Value(QStringLiteral("select max(IdTovaru) from Harok where "
+                                           "IdSkladovka=2"))
                      .toInt(),
                  SheetRows + 1);
         break;
