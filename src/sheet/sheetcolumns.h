@@ -63,6 +63,10 @@ const CSheetColumn& SheetColumn(int nCol);
 // value.
 const std::vector<CSheetColumn>& ExportColumns();
 
+// The title of the column that shows a row's figure or text (of the exported columns too),
+// for the other lists that name the same figure; empty when no column shows it.
+QString ColumnTitle(float CSheetRow::*pFigure);
+QString ColumnTitle(QString CSheetRow::*pText);
 // The texts of the totals: the label in the totals list and on the report's totals row, and
 // the label of the report's counter row.
 QString TotalsLabel();
