@@ -24,9 +24,7 @@ std::vector<CColumn> HarokColumns()
     for (const SheetRow::CField& field : SheetRow::Fields) {
         if (!field.bJet)
             continue;
-        const Kind kind = field.pText     ? Kind::Text
-                          : field.pFigure ? Kind::Figure
-                                          : Kind::Integer;
+        const Kind kind = field.pText ? Kind::Text : field.pFigure ? Kind::Figure : Kind::Integer;
         columns.push_back({field.name, kind, field.since != SheetRow::Since::Always,
                            field.pText == &CSheetRow::strNazov});
     }

@@ -94,9 +94,9 @@ struct CField
     const char* name;
     const char* type; // as the CREATE TABLE and the upgrade declare it
     Kind kind;
-    int CSheetRow::*pInt;       // Key, Integer
-    QString CSheetRow::*pText;  // Text
-    float CSheetRow::*pFigure;  // Figure
+    int CSheetRow::*pInt;      // Key, Integer
+    QString CSheetRow::*pText; // Text
+    float CSheetRow::*pFigure; // Figure
     Origin origin;
     Carry carry;
     const char* carryFrom; // Carry::From: the previous row's column
@@ -108,20 +108,46 @@ struct CField
 constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
                      Origin origin, Carry carry)
 {
-    return {name, type, kind, p, nullptr, nullptr, origin, carry, nullptr, Since::Always, nullptr,
-            true};
+    CField field{};
+    field.name = name;
+    field.type = type;
+    field.kind = kind;
+    field.pInt = p;
+    field.origin = origin;
+    field.carry = carry;
+    field.since = Since::Always;
+    field.bJet = true;
+    return field;
 }
 constexpr CField Text(const char* name, const char* type, QString CSheetRow::*p, Carry carry,
                       Since since = Since::Always, const char* addedDefault = nullptr)
 {
-    return {name,    type,  Kind::Text, nullptr, p,     nullptr, Origin::Entered,
-            carry,   nullptr, since,    addedDefault, true};
+    CField field{};
+    field.name = name;
+    field.type = type;
+    field.kind = Kind::Text;
+    field.pText = p;
+    field.origin = Origin::Entered;
+    field.carry = carry;
+    field.since = since;
+    field.addedDefault = addedDefault;
+    field.bJet = true;
+    return field;
 }
 constexpr CField Figure(const char* name, float CSheetRow::*p, Origin origin,
                         Carry carry = Carry::Nothing, const char* carryFrom = nullptr)
 {
-    return {name,  "REAL", Kind::Figure, nullptr, nullptr, p, origin, carry, carryFrom,
-            Since::Always, nullptr, true};
+    CField field{};
+    field.name = name;
+    field.type = "REAL";
+    field.kind = Kind::Figure;
+    field.pFigure = p;
+    field.origin = origin;
+    field.carry = carry;
+    field.carryFrom = carryFrom;
+    field.since = Since::Always;
+    field.bJet = true;
+    return field;
 }
 
 // In the order of the table's columns.
@@ -134,8 +160,7 @@ inline constexpr CField Fields[] = {
     Text(NazovTovaru, "TEXT(255)", &CSheetRow::strNazov, Carry::Same),
     Text(ean, "TEXT(15)", &CSheetRow::strEan, Carry::Same, Since::Added, ""),
     Figure(CenaJ, &CSheetRow::cenaJ, Origin::Entered, Carry::Same),
-    Int(Pocitadlo, "INTEGER", Kind::Integer, &CSheetRow::nPocitadlo, Origin::Entered,
-        Carry::Same),
+    Int(Pocitadlo, "INTEGER", Kind::Integer, &CSheetRow::nPocitadlo, Origin::Entered, Carry::Same),
     Figure(StartKs, &CSheetRow::startKs, Origin::Entered, Carry::From, KoniecKs),
     Figure(StartCena, &CSheetRow::startCena, Origin::Derived, Carry::From, KoniecCena),
     Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered),
@@ -155,8 +180,9 @@ constexpr int CountOf(bool bInt, bool bText)
 {
     int n = 0;
     for (const CField& field : Fields)
-        n += bInt ? field.pInt != nullptr : bText ? field.pText != nullptr
-                                                  : field.pFigure != nullptr;
+        n += bInt    ? field.pInt != nullptr
+             : bText ? field.pText != nullptr
+                     : field.pFigure != nullptr;
     return n;
 }
 inline constexpr int IntCount = CountOf(true, false);

@@ -23,21 +23,21 @@ inline constexpr char Datum[] = "Datum";
 inline constexpr char mena[] = "mena";
 
 // Harok: the names of the row's field table
+using SheetRow::CenaJ;
+using SheetRow::ean;
 using SheetRow::IdSkladovka;
 using SheetRow::IdTovaru;
-using SheetRow::NazovTovaru;
-using SheetRow::ean;
-using SheetRow::CenaJ;
-using SheetRow::Pocitadlo;
-using SheetRow::StartKs;
-using SheetRow::StartCena;
-using SheetRow::PrijemKs;
-using SheetRow::PrijemCena;
-using SheetRow::KoniecKs;
 using SheetRow::KoniecCena;
-using SheetRow::PredaneKs;
-using SheetRow::PredaneCena;
+using SheetRow::KoniecKs;
+using SheetRow::NazovTovaru;
+using SheetRow::Pocitadlo;
 using SheetRow::pokladna;
+using SheetRow::PredaneCena;
+using SheetRow::PredaneKs;
+using SheetRow::PrijemCena;
+using SheetRow::PrijemKs;
+using SheetRow::StartCena;
+using SheetRow::StartKs;
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
@@ -152,9 +152,21 @@ inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
 inline constexpr char SqlImportDropIndexes[] = "DROP INDEX HarokSheet; DROP INDEX HarokEan";
 
 // printf-style formatting of the texts above
-inline QString Sql(const char* text) { return QString::fromLatin1(text); }
-inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }
-inline QString Sql(const char* text, int n, int m) { return QString::asprintf(text, n, m); }
-inline QString Sql(const char* text, const char* name) { return QString::asprintf(text, name); }
+inline QString Sql(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+inline QString Sql(const char* text, int n)
+{
+    return QString::asprintf(text, n);
+}
+inline QString Sql(const char* text, int n, int m)
+{
+    return QString::asprintf(text, n, m);
+}
+inline QString Sql(const char* text, const char* name)
+{
+    return QString::asprintf(text, name);
+}
 
 } // namespace Schema

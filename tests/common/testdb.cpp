@@ -93,13 +93,20 @@ QString InsertSql(const Row& row)
 {
     // The values a test gives, by column; the other inserted columns are Null.
     const QHash<QByteArray, QVariant> given{
-        {Schema::IdSkladovka, row.idSkladovka}, {Schema::IdTovaru, row.idTovaru},
-        {Schema::NazovTovaru, row.nazov},       {Schema::ean, row.ean},
-        {Schema::CenaJ, row.cenaJ},             {Schema::Pocitadlo, row.pocitadlo},
-        {Schema::StartKs, row.startKs},         {Schema::StartCena, row.startCena},
-        {Schema::PrijemKs, row.prijemKs},       {Schema::PrijemCena, row.prijemCena},
-        {Schema::KoniecKs, row.koniecKs},       {Schema::KoniecCena, row.koniecCena},
-        {Schema::PredaneKs, row.predaneKs},     {Schema::PredaneCena, row.predaneCena},
+        {Schema::IdSkladovka, row.idSkladovka},
+        {Schema::IdTovaru, row.idTovaru},
+        {Schema::NazovTovaru, row.nazov},
+        {Schema::ean, row.ean},
+        {Schema::CenaJ, row.cenaJ},
+        {Schema::Pocitadlo, row.pocitadlo},
+        {Schema::StartKs, row.startKs},
+        {Schema::StartCena, row.startCena},
+        {Schema::PrijemKs, row.prijemKs},
+        {Schema::PrijemCena, row.prijemCena},
+        {Schema::KoniecKs, row.koniecKs},
+        {Schema::KoniecCena, row.koniecCena},
+        {Schema::PredaneKs, row.predaneKs},
+        {Schema::PredaneCena, row.predaneCena},
     };
     QStringList columns, values;
     for (const SheetRow::CField& field : SheetRow::Fields) {
