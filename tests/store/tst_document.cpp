@@ -457,11 +457,12 @@ private slots:
             row = SheetRecords::ReadRow(*doc.m_pRecordset);
             doc.m_pRecordset->Close();
         }
-        const bool bHasColumn =
-            bOpen && TestDb::Query(doc.m_database, QStringLiteral("PRAGMA table_info(Harok)"))
-                             .last()
-                             .at(1)
-                             .toString() == QStringLiteral("pokladna");
+        bool bHasColumn = false;
+        if (bOpen) {
+            for (const auto& column :
+                 TestDb::Query(doc.m_database, QStringLiteral("PRAGMA table_info(Harok)")))
+                bHasColumn = bHasColumn || column.at(1).toString() == QStringLiteral("pokladna");
+        }
         doc.OnCloseDocument();
         SetReadOnly(path, false);
         QVERIFY(bOpened);
