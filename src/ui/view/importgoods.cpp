@@ -14,11 +14,7 @@
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
-#include "store/daocommand.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogs/dialogimport.h"
@@ -107,37 +103,9 @@ void CSkladovkaView::OnImportGoods()
 
 void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
 {
-    const int nSheet = m_nCurrentId;
-    // All the goods or none: an error midway rolls the keys and the rows back.
-    CDaoTransaction transaction(*m_pSet->Database());
-    RenumberKeysIfFull(nSheet, int(goods.size()));
-    int nLargest = 0; // an empty sheet: the first row gets key 1
-    SheetRecords::WithFirstRecord(
-        *m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
-        [&nLargest](CDaoRecordset& set) { nLargest = set.GetInt(Schema::IdTovaru); });
-    CDaoCommand insert(*m_pSet->Database(), Schema::SqlInsertGoods);
-    int nKey = nLargest;
-    for (const CPriceList::CGoods& item : goods) {
-        // Not a counter row; the quantities not filled in, the derived figures as the
-        // recalculation gives them.
-        CSheetRow row;
-        row.nIdSkladovka = nSheet;
-        row.strNazov = item.strNazov;
-        row.strEan = item.strEan;
-        row.cenaJ = item.cenaJ;
-        row.startKs = EMPTY_FIGURE;
-        row.prijemKs = EMPTY_FIGURE;
-        row.koniecKs = EMPTY_FIGURE;
-        const CDerivedFigures derived = DerivedFigures(row, m_strCurrency);
-        row.startCena = derived.startCena;
-        row.prijemCena = derived.prijemCena;
-        row.koniecCena = derived.koniecCena;
-        row.predaneKs = derived.predaneKs;
-        row.predaneCena = derived.predaneCena;
-        nKey = NewRowKey(nKey);
-        row.nIdTovaru = nKey;
-        SheetRecords::BindInsert(insert, row);
-        insert.Run();
-    }
-    transaction.Commit();
+    std::vector<CGoodsValues> values;
+    values.reserve(goods.size());
+    for (const CPriceList::CGoods& item : goods)
+        values.push_back({item.strNazov, item.strEan, item.cenaJ});
+    Store().AddGoodsAtEnd(m_nCurrentId, values, m_strCurrency);
 }
