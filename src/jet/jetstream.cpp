@@ -16,29 +16,28 @@ namespace {
 
 constexpr int kErrorCode = 1; // SQLITE_ERROR: a refusal of ours, not the library's
 
+// The row's columns that the older program's files have, from the row's field table; a column
+// the upgrade added may be absent, and the goods name is cut to the length the sheet holds.
+std::vector<CColumn> HarokColumns()
+{
+    std::vector<CColumn> columns;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (!field.bJet)
+            continue;
+        const Kind kind = field.pText ? Kind::Text : field.pFigure ? Kind::Figure : Kind::Integer;
+        columns.push_back({field.name, kind, field.since != SheetRow::Since::Always,
+                           field.pText == &CSheetRow::strNazov});
+    }
+    return columns;
+}
+
 const std::vector<CColumn> kColumns[TableCount] = {
     {
         {Schema::Id, Kind::Integer, false, false},
         {Schema::Datum, Kind::Date, false, false},
         {Schema::mena, Kind::Text, true, false},
     },
-    {
-        {Schema::Id, Kind::Integer, false, false},
-        {Schema::IdSkladovka, Kind::Integer, false, false},
-        {Schema::IdTovaru, Kind::Integer, false, false},
-        {Schema::NazovTovaru, Kind::Text, false, true},
-        {Schema::ean, Kind::Text, true, false},
-        {Schema::CenaJ, Kind::Figure, false, false},
-        {Schema::Pocitadlo, Kind::Integer, false, false},
-        {Schema::StartKs, Kind::Figure, false, false},
-        {Schema::StartCena, Kind::Figure, false, false},
-        {Schema::PrijemKs, Kind::Figure, false, false},
-        {Schema::PrijemCena, Kind::Figure, false, false},
-        {Schema::KoniecKs, Kind::Figure, false, false},
-        {Schema::KoniecCena, Kind::Figure, false, false},
-        {Schema::PredaneKs, Kind::Figure, false, false},
-        {Schema::PredaneCena, Kind::Figure, false, false},
-    },
+    HarokColumns(),
     {
         {Schema::Nazov, Kind::Text, false, true},
     },

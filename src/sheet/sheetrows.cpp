@@ -5,12 +5,10 @@
 
 namespace {
 
-// The figures of a row in the order CStored keeps them.
-constexpr float CSheetRow::*kFigures[] = {
-    &CSheetRow::cenaJ,       &CSheetRow::startKs,   &CSheetRow::startCena,  &CSheetRow::prijemKs,
-    &CSheetRow::prijemCena,  &CSheetRow::koniecKs,  &CSheetRow::koniecCena, &CSheetRow::predaneKs,
-    &CSheetRow::predaneCena, &CSheetRow::pokladnaKs};
-constexpr int kFigureCount = int(std::size(kFigures));
+// The id is the first of the ints CStored keeps.
+static_assert(SheetRow::Fields[0].pInt == &CSheetRow::nId);
+constexpr int kName = SheetRow::TextIndex(&CSheetRow::strNazov);
+constexpr int kEan = SheetRow::TextIndex(&CSheetRow::strEan);
 
 // Encodes strText at the end of block, which has room for it.
 void AppendUtf8(QByteArray& block, const QString& strText)
@@ -28,30 +26,33 @@ CSheetRows::CStored CSheetRows::Store(const CSheetRow& row)
 {
     // The texts of a row stay in one block: a new one is begun where they might not fit.
     QStringEncoder encoder(QStringEncoder::Utf8);
-    const qsizetype nNeed =
-        encoder.requiredSpace(row.strNazov.size()) + encoder.requiredSpace(row.strEan.size());
+    qsizetype nNeed = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.pText)
+            nNeed += encoder.requiredSpace((row.*field.pText).size());
+    }
     if (m_textBlocks.empty() ||
         m_textBlocks.back().size() + nNeed > m_textBlocks.back().capacity()) {
         m_textBlocks.emplace_back();
         m_textBlocks.back().reserve(qMax(qsizetype(TextBlockBytes), nNeed));
     }
     QByteArray& block = m_textBlocks.back();
-    CStored stored{row.nId,
-                   row.nIdSkladovka,
-                   row.nIdTovaru,
-                   row.nPocitadlo,
-                   int(m_textBlocks.size() - 1),
-                   int(block.size()),
-                   0,
-                   0,
-                   {},
-                   row.bCounter};
-    AppendUtf8(block, row.strNazov);
-    stored.nNazov = int(block.size()) - stored.nText;
-    AppendUtf8(block, row.strEan);
-    stored.nEan = int(block.size()) - stored.nText - stored.nNazov;
-    for (int i = 0; i < kFigureCount; ++i)
-        stored.figures[i] = row.*kFigures[i];
+    CStored stored{};
+    stored.nTextBlock = int(m_textBlocks.size() - 1);
+    stored.nText = int(block.size());
+    stored.bCounter = row.bCounter;
+    int nInt = 0, nText = 0, nFigure = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.pInt) {
+            stored.ints[nInt++] = row.*field.pInt;
+        } else if (field.pText) {
+            const int nBefore = int(block.size());
+            AppendUtf8(block, row.*field.pText);
+            stored.textBytes[nText++] = int(block.size()) - nBefore;
+        } else {
+            stored.figures[nFigure++] = row.*field.pFigure;
+        }
+    }
     return stored;
 }
 
@@ -91,37 +92,46 @@ CSheetRow CSheetRows::Row(int nRow) const
 {
     const CStored& stored = Stored(nRow);
     CSheetRow row;
-    row.nId = stored.nId;
-    row.nIdSkladovka = stored.nIdSkladovka;
-    row.nIdTovaru = stored.nIdTovaru;
-    row.nPocitadlo = stored.nPocitadlo;
     row.bCounter = stored.bCounter;
     const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
-    row.strNazov = QString::fromUtf8(pText, stored.nNazov);
-    row.strEan = QString::fromUtf8(pText + stored.nNazov, stored.nEan);
-    for (int i = 0; i < kFigureCount; ++i)
-        row.*kFigures[i] = stored.figures[i];
+    int nInt = 0, nText = 0, nFigure = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.pInt) {
+            row.*field.pInt = stored.ints[nInt++];
+        } else if (field.pText) {
+            const int nBytes = stored.textBytes[nText++];
+            row.*field.pText = QString::fromUtf8(pText, nBytes);
+            pText += nBytes;
+        } else {
+            row.*field.pFigure = stored.figures[nFigure++];
+        }
+    }
     return row;
+}
+
+std::string_view CSheetRows::StoredText(int nRow, int nIndex) const
+{
+    const CStored& stored = Stored(nRow);
+    const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
+    for (int i = 0; i < nIndex; ++i)
+        pText += stored.textBytes[i];
+    return std::string_view(pText, size_t(stored.textBytes[nIndex]));
 }
 
 std::string_view CSheetRows::Name(int nRow) const
 {
-    const CStored& stored = Stored(nRow);
-    const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
-    return std::string_view(pText, size_t(stored.nNazov));
+    return StoredText(nRow, kName);
 }
 
 std::string_view CSheetRows::Ean(int nRow) const
 {
-    const CStored& stored = Stored(nRow);
-    const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
-    return std::string_view(pText + stored.nNazov, size_t(stored.nEan));
+    return StoredText(nRow, kEan);
 }
 
 int CSheetRows::Find(int nRowId, int nFrom) const
 {
     for (int i = qMax(nFrom, 0); i < m_nCount; ++i) {
-        if (Stored(i).nId == nRowId)
+        if (Stored(i).ints[0] == nRowId)
             return i;
     }
     return -1;

@@ -25,7 +25,7 @@ public:
 
     int Count() const { return m_nCount; }
     CSheetRow Row(int nRow) const;
-    int Id(int nRow) const { return Stored(nRow).nId; }
+    int Id(int nRow) const { return Stored(nRow).ints[0]; }
     // The name and the EAN code of the row at nRow (in range) as UTF-8, without a copy.
     std::string_view Name(int nRow) const;
     std::string_view Ean(int nRow) const;
@@ -34,21 +34,20 @@ public:
     const CSheetTotals& Totals() const { return m_totals; }
 
 private:
-    // A row without its texts: its name is the nNazov bytes of text block nTextBlock from
-    // nText, its EAN the nEan bytes after them.
+    // A row without its texts: its ints, texts and figures in the order of the field table
+    // (SheetRow::Fields); its texts are the textBytes[i] bytes one after another of text block
+    // nTextBlock from nText.
     struct CStored
     {
-        int nId;
-        int nIdSkladovka;
-        int nIdTovaru;
-        int nPocitadlo;
+        int ints[SheetRow::IntCount];
         int nTextBlock;
         int nText;
-        int nNazov;
-        int nEan;
-        float figures[10];
+        int textBytes[SheetRow::TextCount];
+        float figures[SheetRow::FigureCount];
         bool bCounter;
     };
+    // The text at nIndex among the text fields of the row at nRow, as UTF-8.
+    std::string_view StoredText(int nRow, int nIndex) const;
     static constexpr int BlockRows = 4096;
     static constexpr int TextBlockBytes = 65536;
 

@@ -160,15 +160,22 @@ void CSheetTotals::Remove(const CSheetRow& row)
 CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet)
 {
     CSheetRow row;
-    row.nIdSkladovka = nNewSheet;
-    row.nIdTovaru = previous.nIdTovaru;
-    row.nPocitadlo = previous.nPocitadlo;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        switch (field.carry) {
+        case SheetRow::Carry::Nothing:
+            break;
+        case SheetRow::Carry::NewSheet:
+            row.*field.pInt = nNewSheet;
+            break;
+        case SheetRow::Carry::Same:
+            SheetRow::CopyValue(field, row, field, previous);
+            break;
+        case SheetRow::Carry::From:
+            SheetRow::CopyValue(field, row, *SheetRow::FieldOf(field.carryFrom), previous);
+            break;
+        }
+    }
     row.bCounter = previous.bCounter;
-    row.strNazov = previous.strNazov;
-    row.strEan = previous.strEan;
-    row.cenaJ = previous.cenaJ;
-    row.startKs = previous.koniecKs;
-    row.startCena = previous.koniecCena;
     return row;
 }
 

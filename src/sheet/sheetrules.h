@@ -11,30 +11,7 @@
 #include <vector>
 
 #include "sheet/figures.h"
-
-// One Harok record as the sheet uses it.
-struct CSheetRow
-{
-    int nId = 0;
-    int nIdSkladovka = 0;
-    int nIdTovaru = 0;
-    // The stored Pocitadlo; only 1 makes a counter row (bCounter).
-    int nPocitadlo = 0;
-    bool bCounter = false;
-    QString strNazov;
-    QString strEan;
-    float cenaJ = 0;
-    float startKs = 0;
-    float startCena = 0;
-    float prijemKs = 0;
-    float prijemCena = 0;
-    float koniecKs = 0;
-    float koniecCena = 0;
-    float predaneKs = 0;
-    float predaneCena = 0;
-    // Sold by the till ("Predané podľa pokladne"): kept beside the count, carried nowhere.
-    float pokladnaKs = EMPTY_FIGURE;
-};
+#include "sheet/sheetrow.h"
 
 // The figures a recalculation stores in a row.
 struct CDerivedFigures
@@ -118,8 +95,9 @@ struct CSheetTotals
     double Counter() const { return counter.Value(); }
 };
 
-// The row a previous stocktaking's row becomes in new stocktaking nNewSheet: the same goods,
-// key and counter mark, its end as the new start, nothing else filled in.
+// The row a previous stocktaking's row becomes in new stocktaking nNewSheet, by the carry of
+// each field (SheetRow::Fields): the same goods, key and counter mark, its end as the new start,
+// nothing else filled in. The store's carry-over statement is made from the same table.
 CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet);
 
 // Keys of the rows of a sheet (IdTovaru) are 32-bit and ordered. A new row goes after the key

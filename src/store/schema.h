@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "sheet/sheetrow.h"
 
 namespace Schema {
 
@@ -19,35 +22,57 @@ inline constexpr char Id[] = "Id";
 inline constexpr char Datum[] = "Datum";
 inline constexpr char mena[] = "mena";
 
-// Harok
-inline constexpr char IdSkladovka[] = "IdSkladovka";
-inline constexpr char IdTovaru[] = "IdTovaru";
-inline constexpr char NazovTovaru[] = "NazovTovaru";
-inline constexpr char ean[] = "ean";
-inline constexpr char CenaJ[] = "CenaJ";
-inline constexpr char Pocitadlo[] = "Pocitadlo";
-inline constexpr char StartKs[] = "StartKs";
-inline constexpr char StartCena[] = "StartCena";
-inline constexpr char PrijemKs[] = "PrijemKs";
-inline constexpr char PrijemCena[] = "PrijemCena";
-inline constexpr char KoniecKs[] = "KoniecKs";
-inline constexpr char KoniecCena[] = "KoniecCena";
-inline constexpr char PredaneKs[] = "PredaneKs";
-inline constexpr char PredaneCena[] = "PredaneCena";
-// The quantity the till sold, beside the one the count gives; added to older files at opening.
-inline constexpr char pokladna[] = "pokladna";
+// Harok: the names of the row's field table
+using SheetRow::CenaJ;
+using SheetRow::ean;
+using SheetRow::IdSkladovka;
+using SheetRow::IdTovaru;
+using SheetRow::KoniecCena;
+using SheetRow::KoniecKs;
+using SheetRow::NazovTovaru;
+using SheetRow::Pocitadlo;
+using SheetRow::pokladna;
+using SheetRow::PredaneCena;
+using SheetRow::PredaneKs;
+using SheetRow::PrijemCena;
+using SheetRow::PrijemKs;
+using SheetRow::StartCena;
+using SheetRow::StartKs;
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
 
-// Declared types and defaults of the two columns that older files lack
+// The declared type and default of Skladovka's column that older files lack; Harok's are in
+// the row's field table.
 inline constexpr char menaType[] = "TEXT(4)";
 inline constexpr char menaDefault[] = "SKK";
-inline constexpr char eanType[] = "TEXT(15)";
 inline constexpr char eanDefault[] = "";
-// Not filled in until the till's figure is entered: rows stored without it get the marker too.
-inline constexpr char pokladnaType[] = "REAL DEFAULT 0.001";
-inline constexpr char pokladnaDefault[] = "0.001";
+
+// A text made from the row's field table on its first use, once; it stands wherever a fixed
+// text does.
+struct CMadeSql
+{
+    const char* (*make)();
+    operator const char*() const { return make(); }
+};
+const char* MakeCarryOverSheet();
+const char* MakeInsertGoods();
+const char* MakeCreateHarok();
+const char* MakeImportRow();
+
+// A column the structure upgrade adds to an older file, in the order it adds them.
+struct CAddedColumn
+{
+    const char* table;
+    const char* column;
+    const char* type;
+    const char* defaultText;
+    // Added to a read-only file too, where adding fails: such a file cannot be shown without it.
+    bool bNeeded;
+};
+const std::vector<CAddedColumn>& AddedColumns();
+// The Harok columns every file has had.
+const std::vector<const char*>& OriginalHarokColumns();
 
 // SQL texts
 inline constexpr char SqlHarok[] = "select * from Harok";
@@ -80,22 +105,16 @@ inline constexpr char SqlUpdateDerived[] =
     "UPDATE Harok SET StartCena=?1, PrijemCena=?2, KoniecCena=?3, PredaneCena=?4, PredaneKs=?5 "
     "WHERE Id=?6";
 // The rows of sheet ?2 carried over into the new stocktaking ?1, in key order, by one
-// statement: name, EAN, price, key and counter mark as they are, the end as the new start,
-// nothing else filled in. The skladovka_ functions read each value as a sheet row holds it.
-inline constexpr char SqlCarryOverSheet[] =
-    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
-    "StartCena) SELECT ?1, skladovka_int32(IdTovaru), skladovka_text(NazovTovaru), "
-    "skladovka_text(ean), skladovka_single(CenaJ), skladovka_int32(Pocitadlo), "
-    "skladovka_single(KoniecKs), skladovka_single(KoniecCena) FROM Harok WHERE IdSkladovka=?2 "
-    "ORDER BY IdTovaru, Id";
+// statement: each column by its carry, as CarryOver does (name, EAN, price, key and counter mark
+// as they are, the end as the new start), nothing else filled in. The skladovka_ functions read
+// each value as a sheet row holds it.
+inline constexpr CMadeSql SqlCarryOverSheet{&MakeCarryOverSheet};
 
-// Goods of a price list added to sheet ?1 with key ?2: name, EAN and price, not a counter
-// row, the quantities ?6, ?8, ?10 as not filled in and the derived figures as the recalculation
-// gives them.
-inline constexpr char SqlInsertGoods[] =
-    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
-    "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
-    "?2, ?3, ?4, ?5, 0, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
+// A row added to sheet ?1: every column but the Id and those with a default of their own, one
+// parameter each in the order of the table (BindInsert binds them from a row).
+inline constexpr CMadeSql SqlInsertGoods{&MakeInsertGoods};
+// Whether a column has its parameter in SqlInsertGoods.
+bool IsInserted(const SheetRow::CField& field);
 
 // What the till sold of a row of sheet ?3, by its Id.
 inline constexpr char SqlUpdateTill[] =
@@ -135,11 +154,7 @@ inline constexpr char SqlDeleteRow[] = "DELETE FROM Harok WHERE Id=?1";
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
     "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";
-inline constexpr char SqlCreateHarok[] =
-    "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
-    "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, "
-    "StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
-    "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT 0.001)";
+inline constexpr CMadeSql SqlCreateHarok{&MakeCreateHarok};
 inline constexpr char SqlCreateBar[] =
     "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
 inline constexpr char SqlCreateSheetIndex[] =
@@ -161,18 +176,28 @@ inline constexpr char SqlImportClearStocktakings[] = "DELETE FROM Skladovka";
 inline constexpr char SqlImportClearSequence[] = "DELETE FROM sqlite_sequence";
 inline constexpr char SqlImportStocktaking[] =
     "INSERT INTO Skladovka (Id, Datum, mena) VALUES (?1, ?2, ?3)";
-inline constexpr char SqlImportRow[] =
-    "INSERT INTO Harok (Id, IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
-    "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES (?1, "
-    "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
+// The columns of the older program's files, the Id first, one parameter each.
+inline constexpr CMadeSql SqlImportRow{&MakeImportRow};
 inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
 // The rows' indexes are built once after the rows, not row by row, with their own texts.
 inline constexpr char SqlImportDropIndexes[] = "DROP INDEX HarokSheet; DROP INDEX HarokEan";
 
 // printf-style formatting of the texts above
-inline QString Sql(const char* text) { return QString::fromLatin1(text); }
-inline QString Sql(const char* text, int n) { return QString::asprintf(text, n); }
-inline QString Sql(const char* text, int n, int m) { return QString::asprintf(text, n, m); }
-inline QString Sql(const char* text, const char* name) { return QString::asprintf(text, name); }
+inline QString Sql(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+inline QString Sql(const char* text, int n)
+{
+    return QString::asprintf(text, n);
+}
+inline QString Sql(const char* text, int n, int m)
+{
+    return QString::asprintf(text, n, m);
+}
+inline QString Sql(const char* text, const char* name)
+{
+    return QString::asprintf(text, name);
+}
 
 } // namespace Schema

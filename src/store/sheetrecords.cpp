@@ -16,25 +16,36 @@ CSheetRow ReadRow(CDaoRecordset& set)
 {
     // In the order of the table's columns: each lookup starts after the last one.
     CSheetRow row;
-    row.nId = set.GetInt(Schema::Id);
-    row.nIdSkladovka = set.GetInt(Schema::IdSkladovka);
-    row.nIdTovaru = set.GetInt(Schema::IdTovaru);
-    row.strNazov = set.GetText(Schema::NazovTovaru);
-    row.strEan = set.GetText(Schema::ean);
-    row.cenaJ = set.GetFloat(Schema::CenaJ);
-    row.nPocitadlo = set.GetInt(Schema::Pocitadlo);
-    row.bCounter = row.nPocitadlo == 1;
-    row.startKs = set.GetFloat(Schema::StartKs);
-    row.startCena = set.GetFloat(Schema::StartCena);
-    row.prijemKs = set.GetFloat(Schema::PrijemKs);
-    row.prijemCena = set.GetFloat(Schema::PrijemCena);
-    row.koniecKs = set.GetFloat(Schema::KoniecKs);
-    row.koniecCena = set.GetFloat(Schema::KoniecCena);
-    row.predaneKs = set.GetFloat(Schema::PredaneKs);
-    row.predaneCena = set.GetFloat(Schema::PredaneCena);
-    // A read-only file of an older structure cannot get the till's column: not filled in.
-    row.pokladnaKs = set.HasField(Schema::pokladna) ? set.GetFloat(Schema::pokladna) : EMPTY_FIGURE;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        // A read-only file of an older structure cannot get the program's own columns: they
+        // keep the row's value, not filled in.
+        if (field.since == SheetRow::Since::Own && !set.HasField(field.name))
+            continue;
+        if (field.pInt)
+            row.*field.pInt = set.GetInt(field.name);
+        else if (field.pText)
+            row.*field.pText = set.GetText(field.name);
+        else
+            row.*field.pFigure = set.GetFloat(field.name);
+    }
+    row.bCounter = SheetRow::IsCounter(row.nPocitadlo);
     return row;
+}
+
+void BindInsert(CDaoCommand& insert, const CSheetRow& row)
+{
+    int nIndex = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (!Schema::IsInserted(field))
+            continue;
+        ++nIndex;
+        if (field.pInt)
+            insert.BindInt(nIndex, row.*field.pInt);
+        else if (field.pText)
+            insert.BindText(nIndex, row.*field.pText);
+        else
+            insert.BindFigure(nIndex, row.*field.pFigure);
+    }
 }
 
 bool ReadRow(CDaoRecordset& set, int nRowId, CSheetRow& row)

@@ -99,6 +99,8 @@ long DeleteRecords(CDaoRecordset& set, const QString& strSql);
 
 // The sheet row of the current record.
 CSheetRow ReadRow(CDaoRecordset& set);
+// Binds the values of row to the parameters of Schema::SqlInsertGoods (its Id is not bound).
+void BindInsert(CDaoCommand& insert, const CSheetRow& row);
 // The row with this Id; false when there is none.
 bool ReadRow(CDaoRecordset& set, int nRowId, CSheetRow& row);
 // Edits the row with this Id: fn(set) sets its fields. False when there is none.

@@ -264,26 +264,25 @@ void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goo
     int nKey = RenumberKeysIfFull(nSheet, int(goods.size()));
     CDaoCommand insert(database, Schema::SqlInsertGoods);
     for (const CGoodsValues& item : goods) {
+        // Not a counter row; the quantities not filled in, the derived figures as the
+        // recalculation gives them.
         CSheetRow row;
+        row.nIdSkladovka = nSheet;
+        row.strNazov = item.strNazov;
+        row.strEan = item.strEan;
         row.cenaJ = item.cenaJ;
         row.startKs = EMPTY_FIGURE;
         row.prijemKs = EMPTY_FIGURE;
         row.koniecKs = EMPTY_FIGURE;
         const CDerivedFigures derived = DerivedFigures(row, strCurrency);
+        row.startCena = derived.startCena;
+        row.prijemCena = derived.prijemCena;
+        row.koniecCena = derived.koniecCena;
+        row.predaneKs = derived.predaneKs;
+        row.predaneCena = derived.predaneCena;
         nKey = NewRowKey(nKey);
-        insert.BindInt(1, nSheet);
-        insert.BindInt(2, nKey);
-        insert.BindText(3, item.strNazov);
-        insert.BindText(4, item.strEan);
-        insert.BindFigure(5, item.cenaJ);
-        insert.BindFigure(6, EMPTY_FIGURE);
-        insert.BindFigure(7, derived.startCena);
-        insert.BindFigure(8, EMPTY_FIGURE);
-        insert.BindFigure(9, derived.prijemCena);
-        insert.BindFigure(10, EMPTY_FIGURE);
-        insert.BindFigure(11, derived.koniecCena);
-        insert.BindFigure(12, derived.predaneKs);
-        insert.BindFigure(13, derived.predaneCena);
+        row.nIdTovaru = nKey;
+        SheetRecords::BindInsert(insert, row);
         insert.Run();
     }
     transaction.Commit();

@@ -42,15 +42,11 @@ QString Refusal(CDaoDatabase& db, const QString& strFile)
     struct CTable
     {
         const char* name;
-        std::initializer_list<const char*> columns;
+        std::vector<const char*> columns;
     };
     // The columns every file has had; the structure upgrade adds the others.
     const CTable tables[] = {
-        {Schema::Harok,
-         {Schema::Id, Schema::IdSkladovka, Schema::IdTovaru, Schema::NazovTovaru, Schema::CenaJ,
-          Schema::Pocitadlo, Schema::StartKs, Schema::StartCena, Schema::PrijemKs,
-          Schema::PrijemCena, Schema::KoniecKs, Schema::KoniecCena, Schema::PredaneKs,
-          Schema::PredaneCena}},
+        {Schema::Harok, Schema::OriginalHarokColumns()},
         {Schema::Skladovka, {Schema::Id, Schema::Datum}},
     };
     for (const CTable& table : tables) {
@@ -298,31 +294,39 @@ bool CSkladovkaDoc::OpenRecordset()
 
 void CSkladovkaDoc::UpgradeSchema()
 {
+    const auto lacksAny = [this] {
+        for (const Schema::CAddedColumn& added : Schema::AddedColumns()) {
+            if (!HasColumn(added.table, added.column))
+                return true;
+        }
+        return false;
+    };
     if (m_bReadingOnly) {
         // The file itself is only read: an older one is upgraded in a private copy.
-        if (!HasColumn(Schema::Skladovka, Schema::mena) || !HasColumn(Schema::Harok, Schema::ean) ||
-            !HasColumn(Schema::Harok, Schema::pokladna))
+        if (lacksAny())
             UpgradeReadingCopy();
         return;
     }
     if (m_database.IsReadOnly()) {
         // A read-only file can only be looked at: adding columns would fail on the first one.
-        AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
-        AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
-        // The till's column is the program's own: a file without it is still shown, its till
+        // The program's own columns are left out: a file without them is still shown, their
         // figures not filled in.
+        AddMissingColumns(true);
         return;
     }
-    if (!m_bOpeningBackup &&
-        (!HasColumn(Schema::Skladovka, Schema::mena) || !HasColumn(Schema::Harok, Schema::ean) ||
-         !HasColumn(Schema::Harok, Schema::pokladna)))
+    if (!m_bOpeningBackup && lacksAny())
         m_bBackedUpAtOpening = BackupBefore(Msg::BackupBeforeUpgrade);
     CDaoTransaction transaction(m_database);
-    AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
-    AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
-    AddColumnIfMissing(Schema::Harok, Schema::pokladna, Schema::pokladnaType,
-                       Schema::pokladnaDefault);
+    AddMissingColumns(false);
     transaction.Commit();
+}
+
+void CSkladovkaDoc::AddMissingColumns(bool bNeededOnly)
+{
+    for (const Schema::CAddedColumn& added : Schema::AddedColumns()) {
+        if (added.bNeeded || !bNeededOnly)
+            AddColumnIfMissing(added.table, added.column, added.type, added.defaultText);
+    }
 }
 
 void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)
@@ -362,10 +366,7 @@ void CSkladovkaDoc::UpgradeReadingCopy()
     Secrets::Wipe(strConnect);
     m_pReadingCopy = std::move(pCopy);
     CDaoTransaction transaction(m_database);
-    AddColumnIfMissing(Schema::Skladovka, Schema::mena, Schema::menaType, Schema::menaDefault);
-    AddColumnIfMissing(Schema::Harok, Schema::ean, Schema::eanType, Schema::eanDefault);
-    AddColumnIfMissing(Schema::Harok, Schema::pokladna, Schema::pokladnaType,
-                       Schema::pokladnaDefault);
+    AddMissingColumns(false);
     transaction.Commit();
     // Read as the file would be: nothing is written to the copy either.
     m_database.Execute(QStringLiteral("PRAGMA query_only=1"));

@@ -104,6 +104,9 @@ private:
     // *pFinal: the file the copy goes to (a link resolved).
     bool CanReplace(const QString& strTarget, QString* pFinal);
     bool HasColumn(const char* table, const char* column);
+    // Adds each column of the structure upgrade that the file lacks; with bNeededOnly only
+    // those without which a file cannot be shown.
+    void AddMissingColumns(bool bNeededOnly);
     void UpgradeReadingCopy();
     void OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect);
     // The backup at the first opening of a file each day (not of a backup shown).

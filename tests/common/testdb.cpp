@@ -3,6 +3,7 @@
 #include <csignal>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 #include "store/newdatabase.h"
+#include "store/schema.h"
 
 namespace TestDb {
 
@@ -89,16 +91,32 @@ static QString Literal(const QVariant& value)
 
 QString InsertSql(const Row& row)
 {
-    return QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, "
-                          "Pocitadlo, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, "
-                          "KoniecCena, PredaneKs, PredaneCena) VALUES (%1, %2, %3, %4, %5, %6, %7, "
-                          "%8, %9, %10, %11, %12, %13, %14)")
-        .arg(row.idSkladovka)
-        .arg(row.idTovaru)
-        .arg(Literal(row.nazov), Literal(row.ean), Literal(row.cenaJ), Literal(row.pocitadlo),
-             Literal(row.startKs), Literal(row.startCena), Literal(row.prijemKs),
-             Literal(row.prijemCena), Literal(row.koniecKs))
-        .arg(Literal(row.koniecCena), Literal(row.predaneKs), Literal(row.predaneCena));
+    // The values a test gives, by column; the other inserted columns are Null.
+    const QHash<QByteArray, QVariant> given{
+        {Schema::IdSkladovka, row.idSkladovka},
+        {Schema::IdTovaru, row.idTovaru},
+        {Schema::NazovTovaru, row.nazov},
+        {Schema::ean, row.ean},
+        {Schema::CenaJ, row.cenaJ},
+        {Schema::Pocitadlo, row.pocitadlo},
+        {Schema::StartKs, row.startKs},
+        {Schema::StartCena, row.startCena},
+        {Schema::PrijemKs, row.prijemKs},
+        {Schema::PrijemCena, row.prijemCena},
+        {Schema::KoniecKs, row.koniecKs},
+        {Schema::KoniecCena, row.koniecCena},
+        {Schema::PredaneKs, row.predaneKs},
+        {Schema::PredaneCena, row.predaneCena},
+    };
+    QStringList columns, values;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (!Schema::IsInserted(field))
+            continue;
+        columns << QLatin1String(field.name);
+        values << Literal(given.value(field.name));
+    }
+    return QStringLiteral("INSERT INTO Harok (%1) VALUES (%2)")
+        .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
 QVector<QVariantList> Query(CDaoDatabase& db, const QString& strSql)

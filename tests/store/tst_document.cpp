@@ -20,7 +20,6 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
-#include "store/sheetrecords.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
@@ -458,11 +457,12 @@ private slots:
             row = SheetRecords::ReadRow(*doc.m_pRecordset);
             doc.m_pRecordset->Close();
         }
-        const bool bHasColumn =
-            bOpen && TestDb::Query(doc.m_database, QStringLiteral("PRAGMA table_info(Harok)"))
-                             .last()
-                             .at(1)
-                             .toString() == QStringLiteral("pokladna");
+        bool bHasColumn = false;
+        if (bOpen) {
+            for (const auto& column :
+                 TestDb::Query(doc.m_database, QStringLiteral("PRAGMA table_info(Harok)")))
+                bHasColumn = bHasColumn || column.at(1).toString() == QStringLiteral("pokladna");
+        }
         doc.OnCloseDocument();
         SetReadOnly(path, false);
         QVERIFY(bOpened);
@@ -473,6 +473,36 @@ private slots:
         QCOMPARE(bHasColumn, !bReadOnly);
         if (bReadOnly)
             QCOMPARE(Digest(path), before);
+    }
+
+    void upgradeGivesEveryAddedColumn()
+    {
+        // Each column the field table marks as added since the oldest files: present after the
+        // opening, in the table's order, with its default in the rows that were there.
+        const QString path = OldFile(QStringLiteral("oldall.mdb"), true);
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        QCOMPARE(m_messages, QStringList());
+        {
+            CDaoRecordset set(&doc.m_database);
+            set.Open(Schema::Sql(Schema::SqlHarok));
+            QCOMPARE(set.GetFieldCount(), SheetRow::FieldCount);
+        }
+        for (const SheetRow::CField& field : SheetRow::Fields) {
+            if (field.since == SheetRow::Since::Always)
+                continue;
+            const auto values = TestDb::Query(
+                doc.m_database, QStringLiteral("select %1 from Harok").arg(field.name));
+            QCOMPARE(values.size(), 2);
+            const QVariant expected = QString::fromUtf8(field.addedDefault);
+            for (const auto& value : values) {
+                if (field.pFigure)
+                    QCOMPARE(value.at(0).toFloat(), expected.toFloat());
+                else
+                    QCOMPARE(value.at(0).toString(), expected.toString());
+            }
+        }
+        doc.OnCloseDocument();
     }
 
     void failedUpgradeLeavesNoDatabaseOpen()

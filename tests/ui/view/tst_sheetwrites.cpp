@@ -243,15 +243,18 @@ void TestSheetWrites::newStocktakingStoresWhatRowByRowCopyDoes()
         const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(set, 2);
         for (const CSheetRow& previous : rows) {
             const CSheetRow row = CarryOver(previous, 3);
+            // Every column a new stocktaking fills in, by the row's field table.
             SheetRecords::AddRecord(set, Schema::Sql(Schema::SqlHarok), [&row](CDaoRecordset& s) {
-                s.SetFieldValue(Schema::NazovTovaru, QVariant(row.strNazov));
-                s.SetFieldValue(Schema::ean, QVariant(row.strEan));
-                s.SetFieldValue(Schema::CenaJ, QVariant::fromValue(row.cenaJ));
-                s.SetFieldValue(Schema::StartCena, QVariant::fromValue(row.startCena));
-                s.SetFieldValue(Schema::StartKs, QVariant::fromValue(row.startKs));
-                s.SetFieldValue(Schema::IdSkladovka, QVariant(row.nIdSkladovka));
-                s.SetFieldValue(Schema::IdTovaru, QVariant(row.nIdTovaru));
-                s.SetFieldValue(Schema::Pocitadlo, QVariant(row.nPocitadlo));
+                for (const SheetRow::CField& field : SheetRow::Fields) {
+                    if (field.carry == SheetRow::Carry::Nothing)
+                        continue;
+                    if (field.pInt)
+                        s.SetFieldValue(field.name, QVariant(row.*field.pInt));
+                    else if (field.pText)
+                        s.SetFieldValue(field.name, QVariant(row.*field.pText));
+                    else
+                        s.SetFieldValue(field.name, QVariant::fromValue(row.*field.pFigure));
+                }
             });
         }
         transaction.Commit();

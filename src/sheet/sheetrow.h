@@ -1,0 +1,216 @@
+// The sheet row and its one field table: each Harok column with the member of CSheetRow it
+// fills, its kind, whether it is entered, derived or carried into a new stocktaking (and how),
+// and whether older files get it from the structure upgrade. The reading of a row, the packed
+// rows of the model, the carry-over and every column list of the store's SQL texts are made
+// from the table, so a new column is one entry here.
+#pragma once
+
+#include <cstddef>
+#include <QString>
+
+#include "sheet/figures.h"
+
+// One Harok record as the sheet uses it.
+struct CSheetRow
+{
+    int nId = 0;
+    int nIdSkladovka = 0;
+    int nIdTovaru = 0;
+    // The stored Pocitadlo; only 1 makes a counter row (bCounter).
+    int nPocitadlo = 0;
+    bool bCounter = false;
+    QString strNazov;
+    QString strEan;
+    float cenaJ = 0;
+    float startKs = 0;
+    float startCena = 0;
+    float prijemKs = 0;
+    float prijemCena = 0;
+    float koniecKs = 0;
+    float koniecCena = 0;
+    float predaneKs = 0;
+    float predaneCena = 0;
+    // Sold by the till ("Predané podľa pokladne"): kept beside the count, carried nowhere.
+    float pokladnaKs = EMPTY_FIGURE;
+};
+
+namespace SheetRow {
+
+// The column names of Harok (the store's Schema names them the same).
+inline constexpr char Id[] = "Id";
+inline constexpr char IdSkladovka[] = "IdSkladovka";
+inline constexpr char IdTovaru[] = "IdTovaru";
+inline constexpr char NazovTovaru[] = "NazovTovaru";
+inline constexpr char ean[] = "ean";
+inline constexpr char CenaJ[] = "CenaJ";
+inline constexpr char Pocitadlo[] = "Pocitadlo";
+inline constexpr char StartKs[] = "StartKs";
+inline constexpr char StartCena[] = "StartCena";
+inline constexpr char PrijemKs[] = "PrijemKs";
+inline constexpr char PrijemCena[] = "PrijemCena";
+inline constexpr char KoniecKs[] = "KoniecKs";
+inline constexpr char KoniecCena[] = "KoniecCena";
+inline constexpr char PredaneKs[] = "PredaneKs";
+inline constexpr char PredaneCena[] = "PredaneCena";
+// The quantity the till sold, beside the one the count gives; added to older files at opening.
+inline constexpr char pokladna[] = "pokladna";
+
+// What a column holds: a key or integer (int member), a text, a single-precision figure.
+enum class Kind
+{
+    Key,
+    Integer,
+    Text,
+    Figure
+};
+
+// Where its value comes from.
+enum class Origin
+{
+    Record,  // the store's keys: the record's Id, its stocktaking, its place in the sheet
+    Entered, // typed, imported or scanned
+    Derived  // computed from the others by the recalculation (DerivedFigures)
+};
+
+// What a new stocktaking's row takes from the previous one's.
+enum class Carry
+{
+    Nothing,  // not filled in
+    NewSheet, // the new stocktaking's Id
+    Same,     // the value as it is
+    From      // the value of another column (carryFrom): the new start from the old end
+};
+
+// Whether a file made before the column existed has it.
+enum class Since
+{
+    Always, // every file has it: a file without it is not a stocktaking file
+    Added,  // the upgrade adds it with addedDefault; a read-only file cannot be shown without it
+    Own     // the program's own: added by the upgrade, a read-only file shown without it
+};
+
+struct CField
+{
+    const char* name;
+    const char* type; // as the CREATE TABLE and the upgrade declare it
+    Kind kind;
+    int CSheetRow::*pInt;      // Key, Integer
+    QString CSheetRow::*pText; // Text
+    float CSheetRow::*pFigure; // Figure
+    Origin origin;
+    Carry carry;
+    const char* carryFrom; // Carry::From: the previous row's column
+    Since since;
+    const char* addedDefault; // Since::Added, Own: the value the upgrade gives older rows
+    bool bJet;                // a column of the older program's Jet files
+};
+
+constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
+                     Origin origin, Carry carry)
+{
+    CField field{};
+    field.name = name;
+    field.type = type;
+    field.kind = kind;
+    field.pInt = p;
+    field.origin = origin;
+    field.carry = carry;
+    field.since = Since::Always;
+    field.bJet = true;
+    return field;
+}
+constexpr CField Text(const char* name, const char* type, QString CSheetRow::*p, Carry carry,
+                      Since since = Since::Always, const char* addedDefault = nullptr)
+{
+    CField field{};
+    field.name = name;
+    field.type = type;
+    field.kind = Kind::Text;
+    field.pText = p;
+    field.origin = Origin::Entered;
+    field.carry = carry;
+    field.since = since;
+    field.addedDefault = addedDefault;
+    field.bJet = true;
+    return field;
+}
+constexpr CField Figure(const char* name, float CSheetRow::*p, Origin origin,
+                        Carry carry = Carry::Nothing, const char* carryFrom = nullptr)
+{
+    CField field{};
+    field.name = name;
+    field.type = "REAL";
+    field.kind = Kind::Figure;
+    field.pFigure = p;
+    field.origin = origin;
+    field.carry = carry;
+    field.carryFrom = carryFrom;
+    field.since = Since::Always;
+    field.bJet = true;
+    return field;
+}
+
+// In the order of the table's columns.
+inline constexpr CField Fields[] = {
+    Int(Id, "INTEGER PRIMARY KEY AUTOINCREMENT", Kind::Key, &CSheetRow::nId, Origin::Record,
+        Carry::Nothing),
+    Int(IdSkladovka, "INTEGER", Kind::Key, &CSheetRow::nIdSkladovka, Origin::Record,
+        Carry::NewSheet),
+    Int(IdTovaru, "INTEGER", Kind::Key, &CSheetRow::nIdTovaru, Origin::Record, Carry::Same),
+    Text(NazovTovaru, "TEXT(255)", &CSheetRow::strNazov, Carry::Same),
+    Text(ean, "TEXT(15)", &CSheetRow::strEan, Carry::Same, Since::Added, ""),
+    Figure(CenaJ, &CSheetRow::cenaJ, Origin::Entered, Carry::Same),
+    Int(Pocitadlo, "INTEGER", Kind::Integer, &CSheetRow::nPocitadlo, Origin::Entered, Carry::Same),
+    Figure(StartKs, &CSheetRow::startKs, Origin::Entered, Carry::From, KoniecKs),
+    Figure(StartCena, &CSheetRow::startCena, Origin::Derived, Carry::From, KoniecCena),
+    Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered),
+    Figure(PrijemCena, &CSheetRow::prijemCena, Origin::Derived),
+    Figure(KoniecKs, &CSheetRow::koniecKs, Origin::Entered),
+    Figure(KoniecCena, &CSheetRow::koniecCena, Origin::Derived),
+    Figure(PredaneKs, &CSheetRow::predaneKs, Origin::Derived),
+    Figure(PredaneCena, &CSheetRow::predaneCena, Origin::Derived),
+    // Not filled in until the till's figure is entered: rows stored without it get the marker.
+    {pokladna, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::pokladnaKs,
+     Origin::Entered, Carry::Nothing, nullptr, Since::Own, "0.001", false},
+};
+inline constexpr int FieldCount = int(sizeof Fields / sizeof Fields[0]);
+
+// How many fields hold an int, a text or a figure.
+constexpr int CountOf(bool bInt, bool bText)
+{
+    int n = 0;
+    for (const CField& field : Fields)
+        n += bInt    ? field.pInt != nullptr
+             : bText ? field.pText != nullptr
+                     : field.pFigure != nullptr;
+    return n;
+}
+inline constexpr int IntCount = CountOf(true, false);
+inline constexpr int TextCount = CountOf(false, true);
+inline constexpr int FigureCount = CountOf(false, false);
+
+// The position of a text among the text fields, by its member.
+constexpr int TextIndex(QString CSheetRow::*p)
+{
+    int n = 0;
+    for (const CField& field : Fields) {
+        if (field.pText == p)
+            return n;
+        n += field.pText != nullptr;
+    }
+    return -1;
+}
+
+// The field of a column, or nullptr.
+const CField* FieldOf(const char* name);
+
+// Sets the value of field to in row to that of field from in source (of the same kind).
+void CopyValue(const CField& to, CSheetRow& row, const CField& from, const CSheetRow& source);
+
+// Whether the stored Pocitadlo makes a counter row.
+inline bool IsCounter(int nPocitadlo)
+{
+    return nPocitadlo == 1;
+}
+
+} // namespace SheetRow

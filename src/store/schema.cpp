@@ -1,0 +1,155 @@
+#include "store/schema.h"
+
+#include <QByteArray>
+
+namespace Schema {
+
+namespace {
+
+using SheetRow::CField;
+
+// Column names joined by ", ".
+template <class Pick> QByteArray Columns(Pick pick)
+{
+    QByteArray text;
+    for (const CField& field : SheetRow::Fields) {
+        if (!pick(field))
+            continue;
+        if (!text.isEmpty())
+            text += ", ";
+        text += field.name;
+    }
+    return text;
+}
+
+// "?1, ?2, …" for nCount parameters from nFirst on.
+QByteArray Parameters(int nFirst, int nCount)
+{
+    QByteArray text;
+    for (int i = 0; i < nCount; ++i) {
+        if (i)
+            text += ", ";
+        text += '?' + QByteArray::number(nFirst + i);
+    }
+    return text;
+}
+
+int Count(bool (*pick)(const CField&))
+{
+    int n = 0;
+    for (const CField& field : SheetRow::Fields)
+        n += pick(field);
+    return n;
+}
+
+// The value of a previous row's column as the sheet row holds it.
+QByteArray Read(const CField& field)
+{
+    switch (field.kind) {
+    case SheetRow::Kind::Key:
+    case SheetRow::Kind::Integer:
+        return "skladovka_int32(" + QByteArray(field.name) + ')';
+    case SheetRow::Kind::Text:
+        return "skladovka_text(" + QByteArray(field.name) + ')';
+    case SheetRow::Kind::Figure:
+        break;
+    }
+    return "skladovka_single(" + QByteArray(field.name) + ')';
+}
+
+bool Carried(const CField& field)
+{
+    return field.carry != SheetRow::Carry::Nothing;
+}
+
+bool Imported(const CField& field)
+{
+    return field.bJet;
+}
+
+} // namespace
+
+bool IsInserted(const SheetRow::CField& field)
+{
+    // The record's Id is the store's to give; a column with a default of its own keeps it.
+    return field.pInt != &CSheetRow::nId && !QByteArray(field.type).contains(" DEFAULT ");
+}
+
+const char* MakeCarryOverSheet()
+{
+    static const QByteArray text = [] {
+        QByteArray values;
+        for (const CField& field : SheetRow::Fields) {
+            if (!Carried(field))
+                continue;
+            if (!values.isEmpty())
+                values += ", ";
+            if (field.carry == SheetRow::Carry::NewSheet)
+                values += "?1";
+            else if (field.carry == SheetRow::Carry::From)
+                values += Read(*SheetRow::FieldOf(field.carryFrom));
+            else
+                values += Read(field);
+        }
+        return "INSERT INTO Harok (" + Columns(Carried) + ") SELECT " + values +
+               " FROM Harok WHERE IdSkladovka=?2 ORDER BY IdTovaru, Id";
+    }();
+    return text.constData();
+}
+
+const char* MakeInsertGoods()
+{
+    static const QByteArray text = "INSERT INTO Harok (" + Columns(IsInserted) + ") VALUES (" +
+                                   Parameters(1, Count(IsInserted)) + ')';
+    return text.constData();
+}
+
+const char* MakeCreateHarok()
+{
+    static const QByteArray text = [] {
+        QByteArray columns;
+        for (const CField& field : SheetRow::Fields) {
+            if (!columns.isEmpty())
+                columns += ", ";
+            columns += QByteArray(field.name) + ' ' + field.type;
+        }
+        return "CREATE TABLE Harok (" + columns + ')';
+    }();
+    return text.constData();
+}
+
+const char* MakeImportRow()
+{
+    static const QByteArray text = "INSERT INTO Harok (" + Columns(Imported) + ") VALUES (" +
+                                   Parameters(1, Count(Imported)) + ')';
+    return text.constData();
+}
+
+const std::vector<CAddedColumn>& AddedColumns()
+{
+    static const std::vector<CAddedColumn> columns = [] {
+        std::vector<CAddedColumn> added{{Skladovka, mena, menaType, menaDefault, true}};
+        for (const CField& field : SheetRow::Fields) {
+            if (field.since != SheetRow::Since::Always)
+                added.push_back({Harok, field.name, field.type, field.addedDefault,
+                                 field.since == SheetRow::Since::Added});
+        }
+        return added;
+    }();
+    return columns;
+}
+
+const std::vector<const char*>& OriginalHarokColumns()
+{
+    static const std::vector<const char*> columns = [] {
+        std::vector<const char*> original;
+        for (const CField& field : SheetRow::Fields) {
+            if (field.since == SheetRow::Since::Always)
+                original.push_back(field.name);
+        }
+        return original;
+    }();
+    return columns;
+}
+
+} // namespace Schema

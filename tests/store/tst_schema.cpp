@@ -1,0 +1,191 @@
+// The structure of the sheet's table made from the row's field table: a new file's schema as the
+// files have always stored it, and every field through the insert, the reading and the
+// carry-over of real files.
+#include <QtTest>
+
+#include "common/testdb.h"
+#include "common/testmain.h"
+#include "sheet/sheetrules.h"
+#include "store/daocommand.h"
+#include "store/daodatabase.h"
+#include "store/daorecordset.h"
+#include "store/schema.h"
+#include "store/sheetrecords.h"
+
+namespace {
+
+// A field's value as text, to compare and to name in a failure.
+QString Value(const SheetRow::CField& field, const CSheetRow& row)
+{
+    if (field.pInt)
+        return QString::number(row.*field.pInt);
+    if (field.pText)
+        return row.*field.pText;
+    return QString::number(double(row.*field.pFigure), 'g', 9);
+}
+
+// The value the declaration's default gives a field that no statement fills in.
+void SetDefault(const SheetRow::CField& field, CSheetRow& row)
+{
+    const QByteArray value(field.addedDefault);
+    if (field.pInt)
+        row.*field.pInt = value.toInt();
+    else if (field.pText)
+        row.*field.pText = QString::fromUtf8(value);
+    else
+        row.*field.pFigure = value.toFloat();
+}
+
+// A row whose every field holds a value of its own, the sheet's keys aside.
+CSheetRow DistinctRow(int nSheet, int nKey)
+{
+    CSheetRow row;
+    int n = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        ++n;
+        if (field.pInt)
+            row.*field.pInt = 100 * nKey + n;
+        else if (field.pText)
+            row.*field.pText = QStringLiteral("%1 č.%2").arg(QLatin1String(field.name)).arg(nKey);
+        else
+            row.*field.pFigure = float(nKey) + float(n) / 4;
+    }
+    row.nId = 0;
+    row.nIdSkladovka = nSheet;
+    row.nIdTovaru = nKey;
+    row.nPocitadlo = nKey == 2 ? 1 : 0; // one counter row
+    row.bCounter = SheetRow::IsCounter(row.nPocitadlo);
+    return row;
+}
+
+} // namespace
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newFileStoresTheSameSchema()
+    {
+        // The texts sqlite_master keeps: files made by every version must compare equal.
+        const QString path = TestDb::Create(QStringLiteral("schema.mdb"));
+        const auto rows = TestDb::Query(
+            path, QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by "
+                                 "type, name"));
+        const QVector<QVariantList> expected{
+            {QStringLiteral("index"), QStringLiteral("HarokEan"), QStringLiteral("Harok"),
+             QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)")},
+            {QStringLiteral("index"), QStringLiteral("HarokSheet"), QStringLiteral("Harok"),
+             QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)")},
+            {QStringLiteral("table"), QStringLiteral("Bar"), QStringLiteral("Bar"),
+             QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov "
+                            "TEXT(255))")},
+            {QStringLiteral("table"), QStringLiteral("Harok"), QStringLiteral("Harok"),
+             QStringLiteral(
+                 "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+                 "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo "
+                 "INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs "
+                 "REAL, KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT "
+                 "0.001)")},
+            {QStringLiteral("table"), QStringLiteral("Skladovka"), QStringLiteral("Skladovka"),
+             QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum "
+                            "TEXT, mena TEXT(4))")},
+            {QStringLiteral("table"), QStringLiteral("sqlite_sequence"),
+             QStringLiteral("sqlite_sequence"),
+             QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)")},
+        };
+        QCOMPARE(rows, expected);
+    }
+
+    void fieldTableIsWhole()
+    {
+        QSet<QByteArray> names;
+        for (const SheetRow::CField& field : SheetRow::Fields) {
+            QVERIFY2(!names.contains(field.name), field.name);
+            names.insert(field.name);
+            // Exactly one member, of the field's kind.
+            QCOMPARE(int(field.pInt != nullptr) + int(field.pText != nullptr) +
+                         int(field.pFigure != nullptr),
+                     1);
+            QCOMPARE(field.pText != nullptr, field.kind == SheetRow::Kind::Text);
+            QCOMPARE(field.pFigure != nullptr, field.kind == SheetRow::Kind::Figure);
+            if (field.carry == SheetRow::Carry::From) {
+                const SheetRow::CField* from = SheetRow::FieldOf(field.carryFrom);
+                QVERIFY2(from, field.name);
+                QCOMPARE(from->kind, field.kind);
+            }
+            if (field.carry == SheetRow::Carry::NewSheet)
+                QVERIFY(field.pInt);
+            QCOMPARE(field.since == SheetRow::Since::Always, field.addedDefault == nullptr);
+        }
+        // The table's columns are the fields, in their order.
+        const QString path = TestDb::Create(QStringLiteral("fields.mdb"));
+        CDaoDatabase db;
+        db.Open(path, false, false, QStringLiteral(";pwd=") + TestDb::Password());
+        CDaoRecordset set(&db);
+        set.Open(Schema::Sql(Schema::SqlHarok));
+        QCOMPARE(set.GetFieldCount(), SheetRow::FieldCount);
+        for (int i = 0; i < SheetRow::FieldCount; ++i) {
+            CDaoFieldInfo info;
+            set.GetFieldInfo(i, info);
+            QCOMPARE(info.m_strName, QLatin1String(SheetRow::Fields[i].name));
+        }
+    }
+
+    void everyFieldIsStoredReadAndCarried()
+    {
+        const QString path = TestDb::Create(QStringLiteral("carry.mdb"));
+        TestDb::Exec(path, {QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
+                                           "('2026-12-31 00:00:00', 'EUR')")});
+        CDaoDatabase db;
+        db.Open(path, false, false, QStringLiteral(";pwd=") + TestDb::Password());
+        std::vector<CSheetRow> given;
+        {
+            CDaoCommand insert(db, Schema::SqlInsertGoods);
+            for (int nKey = 1; nKey <= 3; ++nKey) {
+                given.push_back(DistinctRow(1, nKey));
+                SheetRecords::BindInsert(insert, given.back());
+                insert.Run();
+            }
+        }
+        CDaoRecordset set(&db);
+        const std::vector<CSheetRow> stored = SheetRecords::ReadSheetRows(set, 1);
+        QCOMPARE(stored.size(), given.size());
+        for (size_t i = 0; i < stored.size(); ++i) {
+            QVERIFY(stored[i].nId > 0);
+            QCOMPARE(stored[i].bCounter, given[i].bCounter);
+            for (const SheetRow::CField& field : SheetRow::Fields) {
+                if (field.pInt == &CSheetRow::nId)
+                    continue;
+                // A column the insert leaves out keeps the default of its declaration.
+                CSheetRow expected = given[i];
+                if (!Schema::IsInserted(field))
+                    SetDefault(field, expected);
+                QCOMPARE(Value(field, stored[i]), Value(field, expected));
+            }
+        }
+
+        // The statement of a new stocktaking gives each row what CarryOver gives it.
+        CDaoCommand carry(db, Schema::SqlCarryOverSheet);
+        carry.BindInt(1, 2);
+        carry.BindInt(2, 1);
+        carry.Run();
+        const std::vector<CSheetRow> carried = SheetRecords::ReadSheetRows(set, 2);
+        QCOMPARE(carried.size(), stored.size());
+        for (size_t i = 0; i < carried.size(); ++i) {
+            CSheetRow expected = CarryOver(stored[i], 2);
+            QCOMPARE(carried[i].bCounter, expected.bCounter);
+            for (const SheetRow::CField& field : SheetRow::Fields) {
+                if (field.pInt == &CSheetRow::nId)
+                    continue;
+                // Not filled in: Null, which reads back as 0, or the declaration's default.
+                if (!Schema::IsInserted(field))
+                    SetDefault(field, expected);
+                QVERIFY2(Value(field, carried[i]) == Value(field, expected), field.name);
+            }
+        }
+    }
+};
+
+SKLADOVKA_TEST_GUILESS_MAIN(TestSchema)
+#include "tst_schema.moc"
