@@ -1,6 +1,7 @@
 // The stocktaking report: a real database file, the real view filled by its initial update,
 // pages printed to PDF and read back with pdftotext as a reader would see them.
 #include "common/pdftext.h"
+#include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using SheetTest::CShownFile;
 
 namespace {
 
@@ -106,23 +109,6 @@ QString MakeDatabase(const QString& strName, int nRows, const QString& strShop,
     TestDb::Exec(strPath, statements);
     return strPath;
 }
-
-// The document and the view as the window has them after opening a file.
-struct CShownFile
-{
-    explicit CShownFile(const QString& strPath)
-    {
-        if (!strPath.isEmpty()) {
-            if (doc.OnOpenDocument(strPath))
-                doc.SetPathName(strPath, false);
-        }
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 600);
-        view->OnInitialUpdate();
-    }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
 
 void PrintToPdf(CSkladovkaView& view, const QString& strPdf,
                 QPageLayout::Orientation orientation = QPageLayout::Landscape)
@@ -290,7 +276,7 @@ void CTestReport::pageContents()
     QCOMPARE(lineCells(page1[4 + 37]), expectedLine(37));
     QCOMPARE(lineCells(page2[4]), expectedLine(38));
     QVERIFY(page2[4].startsWith(QLatin1String("39 ")));
-    QCOMPARE(pList->GetItemText(38, 0), QStringLiteral("39"));
+    QCOMPARE(pList->GetItemText(38, ColumnOf(CSheetColumn::Text::Position)), QStringLiteral("39"));
 }
 
 // What the till sold is kept beside the sheet: the report prints the same cells with it filled in.
@@ -336,7 +322,7 @@ void CTestReport::totalsOnLastPageOnly()
     QVERIFY(lines[nCounter + 1].startsWith(QLatin1String("Spolu")));
 
     const CListCtrl* pTotals = file.view->m_listTotals;
-    const QString strCounterTotal = pTotals->GetItemText(0, 6);
+    const QString strCounterTotal = pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Counter));
     QCOMPARE(strCounterTotal, QStringLiteral("450")); // 15 counter rows of 30
     QCOMPARE(lines[nCounter].simplified(), kCounterTotal + QLatin1Char(' ') + strCounterTotal);
     QStringList totals;
@@ -551,7 +537,7 @@ void CTestReport::longNamesStayInColumn()
                         "IdTovaru=20")
              .arg(strLong)});
     CShownFile file(strPath);
-    QCOMPARE(file.view->m_listRows->GetItemText(0, 1), strLong);
+    QCOMPARE(file.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::strNazov)), strLong);
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         const QRectF printable = PrintableRect(orientation);
         QImage image(int(printable.width() * 2), int(printable.height() * 2), QImage::Format_RGB32);
@@ -1095,7 +1081,8 @@ void CTestReport::previewPortraitHoldsEveryColumn()
     const CWord* pLast = FindWord(words, QStringLiteral("Predané"));
     QVERIFY(pLast);
     QVERIFY(pLast->xMax <= printable.right());
-    const QString strSold = file.view->m_listRows->GetItemText(0, 10);
+    const QString strSold =
+        file.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::predaneCena));
     QVERIFY(!strSold.isEmpty());
     int nSold = 0;
     for (const CWord& w : words) {
