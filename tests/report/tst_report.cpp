@@ -259,7 +259,7 @@ void CTestReport::pageContents()
     const CSCListCtrl* pList = file.view->m_listRows;
     auto expectedLine = [&](int nItem) {
         QStringList cells;
-        for (int k = 0; k < 11; ++k) {
+        for (int k = 0; k < SheetColumnCount(); ++k) {
             const QString strCell = pList->GetItemText(nItem, k);
             if (!strCell.isEmpty())
                 cells << strCell;
@@ -326,13 +326,13 @@ void CTestReport::totalsOnLastPageOnly()
     QCOMPARE(strCounterTotal, QStringLiteral("450")); // 15 counter rows of 30
     QCOMPARE(lines[nCounter].simplified(), kCounterTotal + QLatin1Char(' ') + strCounterTotal);
     QStringList totals;
-    for (int k = 0; k < 11; ++k) {
-        if (k != 6 && !pTotals->GetItemText(0, k).isEmpty())
+    for (int k = 0; k < SheetColumnCount(); ++k) {
+        if (k != ColumnOf(CSheetColumn::Total::Counter) && !pTotals->GetItemText(0, k).isEmpty())
             totals << pTotals->GetItemText(0, k);
     }
     QCOMPARE(lines[nCounter + 1].simplified(), totals.join(QLatin1Char(' ')));
 
-    // The counter total stands in column 6, under its header "Príjem ks./l.", and the second
+    // The counter total stands in its column, under its header "Príjem ks./l.", and the second
     // totals row leaves that column empty.
     const QVector<CWord> words = PageWords(strPdf, 3);
     double xColumn6 = -1;
@@ -537,7 +537,8 @@ void CTestReport::longNamesStayInColumn()
                         "IdTovaru=20")
              .arg(strLong)});
     CShownFile file(strPath);
-    QCOMPARE(file.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::strNazov)), strLong);
+    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan);
+    QCOMPARE(file.view->m_listRows->GetItemText(0, nName), strLong);
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         const QRectF printable = PrintableRect(orientation);
         QImage image(int(printable.width() * 2), int(printable.height() * 2), QImage::Format_RGB32);
@@ -556,8 +557,8 @@ void CTestReport::longNamesStayInColumn()
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
                    qGray(image.pixel(x, y)) < 128;
         };
-        // Row tops: the horizontal lines down the left edge of column 0, from the table's top
-        // (on portrait paper the table is drawn smaller, to fit). The two heading rows make one
+        // Row tops: the horizontal lines down the left edge of the first column, from the table's
+        // top (on portrait paper the table is drawn smaller, to fit). The two heading rows make one
         // box: the second has no line of its own.
         QVector<int> rowTops;
         for (int y = 1250; y < image.height() * 10; y += 10) {
@@ -574,7 +575,7 @@ void CTestReport::longNamesStayInColumn()
         }
         // Every column on the paper, the last edge a left margin's width from its right side.
         const bool bPortrait = orientation == QPageLayout::Portrait;
-        QCOMPARE(edges.size(), 12);
+        QCOMPARE(edges.size(), SheetColumnCount() + 1);
         QVERIFY2(edges.last() <= printable.width() * 20 - 400 + 10,
                  qPrintable(QString::number(edges.last())));
         if (bPortrait)
@@ -589,11 +590,11 @@ void CTestReport::longNamesStayInColumn()
             return false;
         };
         // Row 1: ink in the name column, none between its edge and the EAN's text.
-        QVERIFY(inkBetween(2, edges[1] + 100, edges[2] - 100));
-        QVERIFY(!inkBetween(2, edges[2] + 20, edges[2] + 30));
+        QVERIFY(inkBetween(2, edges[nName] + 100, edges[nEan] - 100));
+        QVERIFY(!inkBetween(2, edges[nEan] + 20, edges[nEan] + 30));
         // Row 2: run on over the empty EAN cell, cut before the price.
-        QVERIFY(inkBetween(3, edges[2] + 100, edges[3] - 100));
-        QVERIFY(!inkBetween(3, edges[3] + 20, edges[3] + 30));
+        QVERIFY(inkBetween(3, edges[nEan] + 100, edges[nEan + 1] - 100));
+        QVERIFY(!inkBetween(3, edges[nEan + 1] + 20, edges[nEan + 1] + 30));
         // The rule between the name and the EAN: drawn where the name is cut, not through
         // the name that runs on; the one where that is cut, drawn.
         auto ruleDown = [&](int nRow, int x) {
@@ -603,9 +604,9 @@ void CTestReport::longNamesStayInColumn()
             }
             return true;
         };
-        QVERIFY(ruleDown(2, edges[2]));
-        QVERIFY(!ruleDown(3, edges[2]));
-        QVERIFY(ruleDown(3, edges[3]));
+        QVERIFY(ruleDown(2, edges[nEan]));
+        QVERIFY(!ruleDown(3, edges[nEan]));
+        QVERIFY(ruleDown(3, edges[nEan + 1]));
         // Nothing right of the table, no border pushed out past it.
         for (int nRow = 2; nRow < 6; ++nRow)
             QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
@@ -695,8 +696,8 @@ void CTestReport::bigFiguresWhole()
     QVERIFY(pLast);
     const int nColumns = SheetColumnCount();
     for (int i = 0; i < sheet.RowCount(); ++i) {
-        const CWord* pName = FindWord(words, sheet.CellText(i, 1));
-        QVERIFY2(pName, qPrintable(sheet.CellText(i, 1)));
+        const CWord* pName = FindWord(words, sheet.CellText(i, ColumnOf(&CSheetRow::strNazov)));
+        QVERIFY2(pName, qPrintable(sheet.CellText(i, ColumnOf(&CSheetRow::strNazov))));
         for (int k = 0; k < nColumns; ++k) {
             if (SheetColumn(k).text == CSheetColumn::Text::Plain || sheet.CellText(i, k).isEmpty())
                 continue;
@@ -719,7 +720,8 @@ void CTestReport::bigFiguresWhole()
     QVERIFY(pTotals);
     for (int k = 0; k < nColumns; ++k) {
         const QString strTotal = sheet.TotalText(k);
-        if (k == 1 || SheetColumn(k).total == CSheetColumn::Total::Counter || strTotal.isEmpty())
+        if (k == ColumnOf(&CSheetRow::strNazov) ||
+            SheetColumn(k).total == CSheetColumn::Total::Counter || strTotal.isEmpty())
             continue;
         QVERIFY2(findOnRow(strTotal, pTotals->yMax), qPrintable(strTotal));
         if (k == nColumns - 1)
