@@ -126,8 +126,10 @@ def check_mdb_reader(case, path, version, password, tables):
 
 def libmdb_effect(path):
     """What mdbtools' mdb-tables does with a file: "crash" (a fault signal), "memory" (it ran out
-    of its 1 GB and aborted), "loop" (a megabyte of warnings and still going), "hang" (3 s and no
-    end, without a word), or "none" (it ended)."""
+    of its 1 GB and aborted), "loop" (a megabyte of warnings and still going), "hang" (3 s of its
+    own processor time, or a minute, and no end, without a word), or "none" (it ended). The
+    processor time, not the clock, decides: on a loaded machine running out of memory can take
+    longer than 3 s by the clock."""
     import resource
     import select
     import signal
@@ -140,15 +142,22 @@ def libmdb_effect(path):
     env = dict(os.environ, MDB_JET3_CHARSET="CP1250")
     p = subprocess.Popen(["mdb-tables", path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                          preexec_fn=limits, env=env)
+    def cpu_seconds():
+        try:
+            with open("/proc/%d/stat" % p.pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        except (OSError, IndexError, ValueError):
+            return 0.0
+
     printed = 0
-    deadline = time.monotonic() + 3
+    deadline = time.monotonic() + 60
     effect = None
     while effect is None:
-        left = deadline - time.monotonic()
-        if left <= 0:
+        if cpu_seconds() >= 3 or time.monotonic() >= deadline:
             effect = "hang"
             break
-        ready, _, _ = select.select([p.stderr], [], [], left)
+        ready, _, _ = select.select([p.stderr], [], [], 0.1)
         if ready:
             data = os.read(p.stderr.fileno(), 65536)
             printed += len(data)
