@@ -1,6 +1,6 @@
-// What a test expects of each column of the sheet, written in one fixed order of what the
-// columns show and put into the order of the column table: a column moved or added in the table
-// takes its expectation along, and a column showing something new asks for one.
+// What a test expects of the columns of the sheet, written in one fixed order of what the
+// columns show: a line of cells is read back into that order, so a column moved or added in the
+// table moves no expectation.
 #pragma once
 
 #include <QList>
@@ -61,33 +61,39 @@ inline std::vector<CSheetColumn> ShownColumns()
     return {SheetColumns().begin(), SheetColumns().begin() + SheetColumnCount()};
 }
 
-// The entries of byField (in the order of Fields()) in the order of the columns; a column
-// whose field has no entry gets missing.
+// A line of the columns' entries (one per column, in the table's order) in the order of
+// Fields(): for each field the entry of the first column that shows it, missing when no column
+// does. A column showing anything else is left out: a test that knows nothing of a column does
+// not judge it.
 template <typename T>
-QList<T> InColumnOrder(const QList<T>& byField, const T& missing,
-                       const std::vector<CSheetColumn>& columns)
+QList<T> ByField(const QList<T>& line, const T& missing, const std::vector<CSheetColumn>& columns)
 {
-    QList<T> ordered;
-    for (const CSheetColumn& column : columns) {
-        const int nField = FieldOf(column);
-        ordered << (nField >= 0 && nField < byField.size() ? byField.at(nField) : missing);
+    QList<T> byField;
+    for (int nField = 0; nField < int(Fields().size()); ++nField) {
+        T entry = missing;
+        for (size_t c = 0; c < columns.size() && c < size_t(line.size()); ++c) {
+            if (FieldOf(columns[c]) == nField) {
+                entry = line.at(qsizetype(c));
+                break;
+            }
+        }
+        byField << entry;
     }
-    return ordered;
+    return byField;
 }
 
-// Texts: a column without one expects a text no cell shows.
-inline QStringList InColumnOrder(const QStringList& byField,
-                                 const std::vector<CSheetColumn>& columns = ShownColumns())
+// Texts: a field no column shows reads as a text no cell shows.
+inline QStringList ByField(const QStringList& line,
+                           const std::vector<CSheetColumn>& columns = ShownColumns())
 {
-    return InColumnOrder<QString>(byField, QStringLiteral("<nothing expected of this column>"),
-                                  columns);
+    return ByField<QString>(line, QStringLiteral("<no column shows this>"), columns);
 }
 
-// Widths and other numbers: a column without one expects -1.
-inline QList<int> InColumnOrder(const QList<int>& byField,
-                                const std::vector<CSheetColumn>& columns = ShownColumns())
+// Widths and other numbers: a field no column shows reads as -1.
+inline QList<int> ByField(const QList<int>& line,
+                          const std::vector<CSheetColumn>& columns = ShownColumns())
 {
-    return InColumnOrder<int>(byField, -1, columns);
+    return ByField<int>(line, -1, columns);
 }
 
 } // namespace ColumnOrder

@@ -18,7 +18,7 @@
 
 Q_DECLARE_METATYPE(CSheetRow)
 
-using ColumnOrder::InColumnOrder;
+using ColumnOrder::ByField;
 
 namespace {
 
@@ -170,8 +170,8 @@ private slots:
         QFETCH(CSheetRow, row);
         QFETCH(int, pos);
         QFETCH(QStringList, texts);
-        const QStringList shown = InColumnOrder(texts);
-        QCOMPARE(Texts(row, pos), shown);
+        const QStringList shown = Texts(row, pos);
+        QCOMPARE(ByField(shown), texts);
         // The same texts without a shared cache.
         for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
             QCOMPARE(CellText(row, pos, SheetColumn(nCol)), shown.at(nCol));
@@ -204,7 +204,7 @@ private slots:
         CSheetTotals totals;
         for (const CSheetRow& row : rows)
             totals.Add(row);
-        QCOMPARE(TotalTexts(totals), InColumnOrder(texts));
+        QCOMPARE(ByField(TotalTexts(totals)), texts);
         // Removing every row again leaves nothing.
         for (const CSheetRow& row : rows)
             totals.Remove(row);

@@ -58,11 +58,17 @@ QList<int> ColumnWidths(CListCtrl* pList)
     return widths;
 }
 
-// The widths the lists start with, wherever the column table puts each column.
+// The widths the lists start with: the column table's.
 QList<int> DefaultWidths()
 {
-    return ColumnOrder::InColumnOrder(QList<int>{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80});
+    QList<int> widths;
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+        widths << SheetColumn(nCol).nWidth;
+    return widths;
 }
+
+// The same by what each column shows, wherever the table puts it.
+const QList<int> kDefaultWidthsByField{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80};
 
 QString Program()
 {
@@ -951,6 +957,7 @@ void TestMainFrame::windowPlacementKept()
         // A first start: the size of the program and its own widths.
         QCOMPARE(window.Frame()->size(), QSize(900, 600));
         QCOMPARE(ColumnWidths(window.View()->m_listRows), DefaultWidths());
+        QCOMPARE(ColumnOrder::ByField(DefaultWidths()), kDefaultWidthsByField);
         window.Frame()->setGeometry(placed);
         for (int nCol : {nName, nEan, nSold})
             window.View()->m_listRows->header()->resizeSection(nCol, widths.at(nCol));

@@ -39,7 +39,7 @@ using SheetTest::F;
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;
 
-using ColumnOrder::InColumnOrder;
+using ColumnOrder::ByField;
 
 namespace {
 
@@ -165,14 +165,14 @@ private slots:
         QCOMPARE(Widths(v.view->m_listRows), widths);
         QCOMPARE(Widths(v.view->m_listTotals), widths);
         // What each column is called and how wide it starts, wherever the table puts it.
-        QCOMPARE(titles,
-                 InColumnOrder(QStringList{"#", "Tovar", "Kód EAN", "Cena za j.", "Štart ks./l.",
-                                           "Štart cena", "Príjem ks./l.", "Príjem cena",
-                                           "Koniec ks./l.", "Koniec cena", "Predané cena"}));
-        QCOMPARE(totalsTitles, InColumnOrder(QStringList{
-                                   "", "Tovar", "...", "...", "...", "Štart cena", "Stav p. cena",
-                                   "Príjem cena", "...", "Koniec cena", "Predané cena"}));
-        QCOMPARE(widths, InColumnOrder(QList<int>{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80}));
+        QCOMPARE(ByField(titles),
+                 (QStringList{"#", "Tovar", "Kód EAN", "Cena za j.", "Štart ks./l.", "Štart cena",
+                              "Príjem ks./l.", "Príjem cena", "Koniec ks./l.", "Koniec cena",
+                              "Predané cena"}));
+        QCOMPARE(ByField(totalsTitles),
+                 (QStringList{"", "Tovar", "...", "...", "...", "Štart cena", "Stav p. cena",
+                              "Príjem cena", "...", "Koniec cena", "Predané cena"}));
+        QCOMPARE(ByField(widths), (QList<int>{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80}));
         QVERIFY(!v.view->m_listTotals->isEnabled());
         QCOMPARE(v.view->m_listTotals->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(v.view->m_listTotals->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
