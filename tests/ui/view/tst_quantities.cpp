@@ -380,7 +380,7 @@ void TestQuantities::refreshesOneRowKeepsMark()
     opened.view->RecalcSheet();
     CSCListCtrl* pList = opened.view->m_listRows;
     // A line that is not rewritten keeps even a text the sheet never had.
-    pList->SetItemText(0, 1, QStringLiteral("nezmenené"));
+    pList->SetItemText(0, ColumnOf(&CSheetRow::strNazov), QStringLiteral("nezmenené"));
     opened.view->MarkItem(1);
     CModalHook modal([](CDialog* pDlg) {
         Edit(pDlg, IDC_KONIEC)->setText(QStringLiteral("1"));

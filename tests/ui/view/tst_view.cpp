@@ -399,7 +399,8 @@ private slots:
         QCOMPARE(v.view->m_listTotals->geometry(), QRect(0, H - 40, W - 5, H - 25));
         // The totals row is in sight, under the header.
         CListCtrl* pTotals = v.view->m_listTotals;
-        const QRect cell = pTotals->visualRect(pTotals->model()->index(0, 10));
+        const QRect cell =
+            pTotals->visualRect(pTotals->model()->index(0, ColumnOf(CSheetColumn::Total::Sold)));
         const QPoint bottom = pTotals->viewport()->mapTo(v.view.get(), cell.bottomLeft());
         QVERIFY2(bottom.y() < H, qPrintable(QStringLiteral("%1 >= %2").arg(bottom.y()).arg(H)));
         QVERIFY(cell.top() >= 0);
