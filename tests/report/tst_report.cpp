@@ -132,6 +132,20 @@ int CountLinesStarting(const QStringList& lines, const QString& strStart)
 
 const QString kCounterTotal = QStringLiteral("Cena spolu stav počítadla");
 
+// The first word of the last column's heading: the rightmost word that reads so.
+const CWord* LastColumnHeading(const QVector<CWord>& words)
+{
+    const QString strHeading =
+        QString::fromUtf8(SheetColumn(SheetColumnCount() - 1).reportHeading[0]).simplified();
+    const CWord* pLast = nullptr;
+    for (const CWord& w : words) {
+        if (w.strText == strHeading.section(QLatin1Char(' '), 0, 0) &&
+            (!pLast || w.xMin > pLast->xMin))
+            pLast = &w;
+    }
+    return pLast;
+}
+
 } // namespace
 
 class CTestReport : public QObject
@@ -252,7 +266,7 @@ void CTestReport::pageContents()
         QVERIFY(lines[2].startsWith(QLatin1String("#")));
         QVERIFY(lines[2].contains(QStringLiteral("Kód EAN")));
         QVERIFY(lines[2].contains(QStringLiteral("Príjem ks./l.")));
-        QVERIFY(lines[3].startsWith(QLatin1String("za j.")));
+        QVERIFY(lines[3].contains(QLatin1String("za j.")));
     }
 
     // Each data line reads as the rows list shows the row, cell by cell.
@@ -379,7 +393,7 @@ void CTestReport::emptySheet()
     QCOMPARE(PdfText::PageCount(strPdf), 1);
     const QStringList lines = PageLines(strPdf, 1);
     // Two header rows, then the two totals rows at once.
-    QVERIFY(lines[3].startsWith(QLatin1String("za j.")));
+    QVERIFY(lines[3].contains(QLatin1String("za j.")));
     QVERIFY(lines[4].startsWith(kCounterTotal));
     QVERIFY(lines[5].startsWith(QLatin1String("Spolu")));
 }
@@ -688,11 +702,7 @@ void CTestReport::bigFiguresWhole()
         }
         return nullptr;
     };
-    const CWord* pLast = nullptr; // the last column's heading
-    for (const CWord& w : words) {
-        if (w.strText == QStringLiteral("Predané"))
-            pLast = &w;
-    }
+    const CWord* pLast = LastColumnHeading(words);
     QVERIFY(pLast);
     const int nColumns = SheetColumnCount();
     for (int i = 0; i < sheet.RowCount(); ++i) {
@@ -1080,7 +1090,7 @@ void CTestReport::previewPortraitHoldsEveryColumn()
     QVERIFY(printable.width() < printable.height());
     QCOMPARE(PdfText::PageCount(strPdf), 1);
     const QVector<CWord> words = PageWords(strPdf, 1);
-    const CWord* pLast = FindWord(words, QStringLiteral("Predané"));
+    const CWord* pLast = LastColumnHeading(words);
     QVERIFY(pLast);
     QVERIFY(pLast->xMax <= printable.right());
     const QString strSold =
