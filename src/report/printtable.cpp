@@ -341,6 +341,11 @@ int CPrintTable::PageX(int nTableX) const
     return m_nLeft + int(std::floor((nTableX - m_nLeft) * m_dScale));
 }
 
+qreal CPrintTable::TextWidth(const QString& strText, int nWeight)
+{
+    return CellFont(nWeight).Shaped(strText).Width();
+}
+
 int CPrintTable::PageY(int nTableY) const
 {
     return m_nTop + int(std::ceil((nTableY - m_nTop) * m_dScale));

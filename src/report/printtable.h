@@ -54,6 +54,10 @@ public:
     void FitToWidth(int nPrintableWidth);
     // The x on the page of an x of the table's cells.
     int PageX(int nTableX) const;
+    // The y on the page of a y of the table's cells.
+    int PageY(int nTableY) const;
+    // The advance of a text in the cell font of nWeight, in twips of the table.
+    qreal TextWidth(const QString& strText, int nWeight);
     // A line to be filled in by hand on table row nRow: strLabel from x = nFrom, then a rule
     // at the row's bottom from after the label to x = nTo.
     void DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo);
@@ -153,8 +157,6 @@ private:
     CCellFont& CellFont(int nWeight, int nHeight);
     // Sets the painter to twips, and to the table's size within the page.
     void SetTableTwips(QPainter* p) const;
-    // The y on the page of a y of the table's cells.
-    int PageY(int nTableY) const;
     // Saves the painter and sets it up for table row nRow in the cell font of nWeight: twips,
     // font, pen, and the row's top and bottom in rules. The caller restores the painter.
     CCellFont& BeginRow(int nRow, int nWeight, CRowRules& rules);

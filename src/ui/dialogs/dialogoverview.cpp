@@ -33,7 +33,9 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "report/pagedtable.h"
 #include "report/pdffileoutput.h"
+#include "report/printtable.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
@@ -673,65 +675,25 @@ void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
     if (!pTable || !output.Begin() || !painter.begin(pPrinter))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF page(QPointF(0, 0), QSizeF(pPrinter->width(), pPrinter->height()));
-    // The chart on the upper part of the first page, the table under it and on the next pages.
-    const QRectF chart(page.topLeft(), QSizeF(page.width(), page.height() * 0.6));
-    RenderChart(nPage, &painter, chart);
-
-    QFont font(QStringLiteral("Arial"), 9);
-    painter.setFont(font);
-    const qreal line = painter.fontMetrics().height() * 1.4;
-    const int nColumns = pTable->ColumnCount();
-    // Each column as wide as its widest text, the spare width shared out.
-    std::vector<qreal> widths(size_t(nColumns), 0);
-    for (int c = 0; c < nColumns; ++c) {
-        widths[size_t(c)] = painter.fontMetrics().horizontalAdvance(pTable->Title(c));
-        for (int r = 0; r < pTable->RowCount(); ++r)
-            widths[size_t(c)] =
-                qMax(widths[size_t(c)],
-                     qreal(painter.fontMetrics().horizontalAdvance(pTable->Text(r, c))));
-    }
-    const qreal pad = line * 0.4;
-    qreal total = 0;
-    for (qreal& w : widths) {
-        w += 2 * pad;
-        total += w;
-    }
-    const qreal scale = total > page.width() ? page.width() / total : 1;
-    for (qreal& w : widths)
-        w *= scale;
-
-    const auto drawRow = [&](qreal y, const std::function<QString(int)>& text, bool bBold,
-                             const std::function<int(int)>& align) {
-        QFont rowFont = font;
-        rowFont.setBold(bBold);
-        painter.setFont(rowFont);
-        qreal x = page.left();
-        for (int c = 0; c < nColumns; ++c) {
-            const QRectF cell(x + pad, y, widths[size_t(c)] - 2 * pad, line);
-            painter.drawText(cell, align(c) | Qt::AlignVCenter | Qt::TextSingleLine, text(c));
-            x += widths[size_t(c)];
-        }
-        painter.drawLine(QPointF(page.left(), y + line), QPointF(x, y + line));
-    };
-    const auto header = [&](qreal y) {
-        drawRow(
-            y, [&](int c) { return pTable->Title(c); }, true,
-            [](int) { return int(Qt::AlignLeft); });
-        return y + line;
-    };
-    qreal y = header(chart.bottom() + line);
+    // The chart on the upper part of the first page, the table under it and on the next pages,
+    // in the report's cells: a figure is never cut.
+    std::vector<CPagedTable::CColumn> columns;
+    for (int c = 0; c < pTable->ColumnCount(); ++c)
+        columns.push_back({pTable->Title(c), pTable->Alignment(c) & Qt::AlignRight
+                                                 ? int(CPrintTable::TA_RIGHT)
+                                                 : int(CPrintTable::TA_LEFT)});
+    std::vector<QStringList> rows;
     for (int r = 0; r < pTable->RowCount(); ++r) {
-        if (y + line > page.bottom()) {
-            pPrinter->newPage();
-            y = header(page.top());
-        }
-        drawRow(
-            y, [&](int c) { return pTable->Text(r, c); }, false,
-            [&](int c) { return int(pTable->Alignment(c) & Qt::AlignHorizontal_Mask); });
-        y += line;
+        QStringList texts;
+        for (int c = 0; c < pTable->ColumnCount(); ++c)
+            texts << pTable->Text(r, c);
+        rows.push_back(texts);
     }
-    if (!painter.end() || pPrinter->printerState() == QPrinter::Error) {
+    const bool bPrinted =
+        CPagedTable(std::move(columns), std::move(rows))
+            .Print(&painter, pPrinter, pPrinter->docName(),
+                   [&](const QRectF& chart) { RenderChart(nPage, &painter, chart); });
+    if (!painter.end() || !bPrinted || pPrinter->printerState() == QPrinter::Error) {
         AfxMessageBox(Msg::PrintNotFinished, MB_ICONSTOP);
         return;
     }

@@ -1,6 +1,7 @@
 // The overview window on real files through the real window: the command, the four charts and
 // their tables, copying a table, saving a chart as PNG and PDF, printing, and that the file is
 // left as it was.
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QBarSeries>
@@ -9,17 +10,22 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
 
+#include "common/pdftext.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
@@ -85,6 +91,34 @@ QString SeriesFile(int nExtraRows = 0)
     return path;
 }
 
+// 40 stocktakings of figures far wider than their columns: a value of ten digits, a quantity of
+// eight, a negative sold value, a name too long for any column, and a row that fits; the
+// latest with till figures of eight digits.
+QString BigFiguresFile()
+{
+    const QString path = TestDb::Create(QStringLiteral("velke.mdb"));
+    QStringList sql = {
+        QStringLiteral("update Skladovka set mena='EUR', Datum='2026-01-01 00:00:00'")};
+    const QString strLong = QStringLiteral("Veľmi dlhý názov tovaru, ktorý sa do svojho stĺpca "
+                                           "nikdy nezmestí celý, ani na šírku papiera");
+    for (int nSheet = 1; nSheet <= 40; ++nSheet) {
+        if (nSheet > 1)
+            sql << QStringLiteral("insert into Skladovka (Datum, mena) values ('%1', 'EUR')")
+                       .arg(QDate(2026, 1, 1).addDays(7 * (nSheet - 1)).toString(Qt::ISODate) +
+                            QStringLiteral(" 00:00:00"));
+        const bool bLast = nSheet == 40;
+        sql << Row(nSheet, 1, "Špendlíky", "8580000000017", 0.01, 12345678 + nSheet, 1000, nSheet,
+                   bLast ? "12345678" : "0.001")
+            << Row(nSheet, 2, "Sklad", "8580000000024", 1513817.25, 1000, 0, 1000 - nSheet,
+                   bLast ? "1" : "0.001")
+            << Row(nSheet, 3, "Vrátené", "", 1, 1, 0, 1234568.75, bLast ? "7654321" : "0.001")
+            << Row(nSheet, 4, strLong, "8580000000048", 123456.5, 3, 1, 2, bLast ? "2" : "0.001")
+            << Row(nSheet, 5, "Pivo", "858", 1.5, 10, 2, 4, bLast ? "8" : "0.001");
+    }
+    TestDb::Exec(path, sql);
+    return path;
+}
+
 // A row of a table as the window shows it.
 QStringList RowTexts(const COverviewTable* pTable, int nRow)
 {
@@ -94,7 +128,7 @@ QStringList RowTexts(const COverviewTable* pTable, int nRow)
     return texts;
 }
 
-QString PdfText(const QString& strPath)
+QString DocumentText(const QString& strPath)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
@@ -278,6 +312,137 @@ private slots:
         QCOMPARE(messages.Count(), 0);
     }
 
+    void bigFiguresPrinted_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("smaller");
+        // A6 is narrower than the tables but the product's: they are drawn smaller.
+        const struct
+        {
+            const char* pszPaper;
+            QPageSize::PageSizeId eSize;
+            QPageLayout::Orientation eOrientation;
+        } papers[] = {{"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+                      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+                      {"A6 portrait", QPageSize::A6, QPageLayout::Portrait}};
+        for (const auto& paper : papers) {
+            for (const auto& [pszPage, nPage] :
+                 {std::pair("values", int(COverviewDialog::Values)),
+                  std::pair("product", int(COverviewDialog::Product)),
+                  std::pair("best sellers", int(COverviewDialog::BestSellers)),
+                  std::pair("till", int(COverviewDialog::Till))})
+                QTest::addRow("%s, %s", pszPage, paper.pszPaper)
+                    << nPage << int(paper.eSize) << int(paper.eOrientation)
+                    << (paper.eSize == QPageSize::A6 && nPage != COverviewDialog::Product);
+        }
+    }
+
+    // Each page's table printed on A4 in either orientation and on A6: every word inside the
+    // paper's printable area; every figure, date, code and title read back whole on the pages as
+    // often as the table holds it, at the table's size where it fits and smaller where it does not,
+    // never under 6 points;
+    // the rows that do not fit the first page under the chart on the pages after it, numbered.
+    void bigFiguresPrinted()
+    {
+        QFETCH(int, page);
+        QFETCH(int, paper);
+        QFETCH(int, orientation);
+        QFETCH(bool, smaller);
+        CMessageRecorder messages;
+        UiTest::CAppWindow window({BigFiguresFile()});
+        window.View()->MarkItem(0); // Špendlíky
+        const QString strPdf = TestDb::TempDir() + QStringLiteral("/prehlad.pdf");
+        QFile::remove(strPdf);
+        bool bRan = false;
+        CModalHook modal([&](CDialog* pDlg) {
+            auto* pOverview = qobject_cast<COverviewDialog*>(pDlg);
+            QVERIFY(pOverview);
+            const COverviewTable* pTable = pOverview->Table(page);
+            QVERIFY(pTable->RowCount() >= 4);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(strPdf);
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+            printer.setPageOrientation(QPageLayout::Orientation(orientation));
+            printer.setDocName(QStringLiteral("Prehľad inventúr"));
+            const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+            pOverview->PrintPage(page, &printer);
+
+            const int nPages = PdfText::PageCount(strPdf);
+            QVERIFY(nPages >= 1);
+            // The values and the product have a row per stocktaking: more than a page.
+            if (page == COverviewDialog::Values || page == COverviewDialog::Product)
+                QVERIFY(nPages >= 2);
+            // The words of the table: those under the chart on the first page, all on the next.
+            QVector<PdfText::CWord> printed;
+            for (int p = 1; p <= nPages; ++p) {
+                const QVector<PdfText::CWord> words = PdfText::PageWords(strPdf, p);
+                QVERIFY(!words.isEmpty());
+                const double tableTop = p == 1 ? printable.top() + printable.height() * 0.6 : 0;
+                for (const PdfText::CWord& w : words) {
+                    QVERIFY2(
+                        printable.adjusted(-0.5, -0.5, 0.5, 0.5)
+                            .contains(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax))),
+                        qPrintable(QStringLiteral("page %1: %2 at %3..%4 x %5..%6")
+                                       .arg(p)
+                                       .arg(w.strText)
+                                       .arg(w.xMin)
+                                       .arg(w.xMax)
+                                       .arg(w.yMin)
+                                       .arg(w.yMax)));
+                    if (w.yMin >= tableTop)
+                        printed << w;
+                }
+                const QString strText = PdfText::PageText(strPdf, p);
+                QVERIFY2(strText.contains(QStringLiteral("Stránka %1/%2").arg(p).arg(nPages)),
+                         qPrintable(strText));
+            }
+            // Every word of every cell but the names, and of every title, once for each time
+            // the table holds it, not smaller than 6 points.
+            // A name cut at its column's edge may join the next cell's text in the reading.
+            std::vector<std::pair<QString, bool>> expected;
+            int nNames = -1;
+            for (int c = 0; c < pTable->ColumnCount(); ++c) {
+                for (const QString& strWord : pTable->Title(c).split(QLatin1Char(' ')))
+                    expected.emplace_back(strWord, false);
+                if (pTable->Title(c) == QStringLiteral("Tovar")) {
+                    nNames = c;
+                    continue;
+                }
+                for (int r = 0; r < pTable->RowCount(); ++r)
+                    for (const QString& strWord :
+                         pTable->Text(r, c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        expected.emplace_back(strWord, nNames >= 0 && c == nNames + 1);
+            }
+            for (const auto& [strWord, bAfterName] : expected) {
+                const auto it =
+                    std::find_if(printed.begin(), printed.end(), [&](const PdfText::CWord& w) {
+                        return w.strText == strWord || (bAfterName && w.strText.endsWith(strWord));
+                    });
+                QVERIFY2(it != printed.end(), qPrintable(strWord));
+                // At the table's size 10 points: a box 11 points high.
+                const double height = it->yMax - it->yMin;
+                const QString strHeight = QStringLiteral("%1: %2").arg(strWord).arg(height);
+                QVERIFY2(height >= 6, qPrintable(strHeight));
+                QVERIFY2(smaller ? height < 10 : height > 10.5, qPrintable(strHeight));
+                printed.erase(it);
+            }
+            // The figures are as large as they come.
+            bool bLarge = false;
+            for (int r = 0; r < pTable->RowCount(); ++r)
+                for (int c = 0; c < pTable->ColumnCount(); ++c)
+                    bLarge = bLarge || pTable->Text(r, c).size() >= 11;
+            QVERIFY(bLarge);
+            bRan = true;
+            UiTest::Press(pDlg, IDC_OK);
+        });
+        window.Command(ID_VIEW_OVERVIEW);
+        QVERIFY(bRan);
+        QCOMPARE(messages.Count(), 0);
+    }
+
     // Every chart saved as PNG and as PDF; a chart with its long table printed on several pages;
     // a file that cannot be written is told.
     void savesAndPrints()
@@ -307,10 +472,11 @@ private slots:
                         nDark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
                 QVERIFY2(nDark > 100, qPrintable(QString::number(nDark)));
                 QCOMPARE(PdfPages(pdf), 1);
-                QVERIFY2(PdfText(pdf).contains(pOverview->Chart(nPage)->title().left(12)),
-                         qPrintable(PdfText(pdf)));
+                QVERIFY2(DocumentText(pdf).contains(pOverview->Chart(nPage)->title().left(12)),
+                         qPrintable(DocumentText(pdf)));
             }
-            QCOMPARE(PdfText(dir + QStringLiteral("/graf0.pdf")).count(QStringLiteral("SKK")), 1);
+            QCOMPARE(DocumentText(dir + QStringLiteral("/graf0.pdf")).count(QStringLiteral("SKK")),
+                     1);
 
             // The till page has 92 rows: the chart and the table take more than one page.
             const QString printed = dir + QStringLiteral("/tlac.pdf");
@@ -319,8 +485,10 @@ private slots:
             printer.setOutputFileName(printed);
             pOverview->PrintPage(COverviewDialog::Till, &printer);
             QVERIFY(PdfPages(printed) >= 2);
-            const QString text = PdfText(printed);
-            QVERIFY(text.contains(QStringLiteral("Predané podľa pokladne")));
+            const QString text = DocumentText(printed);
+            // The long title on two lines.
+            QVERIFY(text.contains(QStringLiteral("podľa")) &&
+                    text.contains(QStringLiteral("pokladne")));
             QVERIFY(text.contains(QStringLiteral("Tovar 89")));
             QVERIFY(text.contains(QStringLiteral("Tovar 0")));
 
