@@ -18,6 +18,7 @@
 #include "res/messages.h"
 #include "store/backup.h"
 #include "store/daodatabase.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "ui/dialogs/dialognova.h"
 #include "ui/view/skladovkaview.h"
@@ -141,7 +142,7 @@ void NewStocktaking(benchmark::State& state, bool bBackup)
     for (auto _ : state) {
         if (bBackup)
             opened.doc.BackupBefore(Msg::BackupBeforeNewStocktaking);
-        if (!dialog.CreateStocktaking())
+        if (!opened.view.Store().NewStocktaking(dialog.m_date))
             state.SkipWithError("not created");
         if (bBackup)
             opened.doc.CompleteBackup();

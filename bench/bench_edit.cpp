@@ -14,6 +14,7 @@
 #include "store/daorecordset.h"
 #include "store/daotransaction.h"
 #include "store/schema.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/dialogs/csearch.h"
@@ -146,7 +147,7 @@ void Search(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     COpened opened(nRows);
-    CSearch dlg(&opened.view);
+    CSearch dlg(&opened.view, *opened.view.m_pSheet, opened.view.m_nCurrentId, opened.view.Store());
     dlg.m_strNazov = LastName(nRows);
     int nFound = -1;
     for (auto _ : state) {
@@ -164,7 +165,7 @@ void SearchAfterLoad(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     COpened opened(nRows);
-    CSearch dlg(&opened.view);
+    CSearch dlg(&opened.view, *opened.view.m_pSheet, opened.view.m_nCurrentId, opened.view.Store());
     dlg.m_strNazov = LastName(nRows);
     int nFound = -1;
     for (auto _ : state) {

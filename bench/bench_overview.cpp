@@ -17,6 +17,7 @@
 #include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
 #include "store/overviewrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "ui/dialogs/dialogoverview.h"
 #include "ui/sclistctrl.h"
@@ -81,7 +82,8 @@ void OverviewWindow(benchmark::State& state)
 {
     CSeries series(int(state.range(0)));
     for (auto _ : state) {
-        COverviewDialog dialog(&series.view, &series.product);
+        COverviewDialog dialog(
+            &series.view, series.view.Store().Overview(series.view.m_nCurrentId, &series.product));
         dialog.OnInitDialog();
         dialog.show();
         for (int nPage = 0; nPage < COverviewDialog::PageCount; ++nPage) {

@@ -16,6 +16,7 @@
 #include "benchview.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "ui/dialogs/dialognova.h"
 #include "ui/sclistctrl.h"
@@ -134,14 +135,14 @@ void LoadSheet_Bound(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// CreateStocktaking as OK in "Nová inventúra" runs it: the record and a copy of every row,
-// one transaction.
+// A new stocktaking as OK in "Nová inventúra" makes it: the record and a copy of every row,
+// one transaction of the store.
 void CreateStocktaking(benchmark::State& state)
 {
     COpened opened(int(state.range(0)));
     CDialogNova dialog(&opened.view);
     for (auto _ : state) {
-        if (!dialog.CreateStocktaking())
+        if (!opened.view.Store().NewStocktaking(dialog.m_date))
             state.SkipWithError("not created");
         state.PauseTiming();
         opened.DropNewStocktakings();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include "res/messages.h"
 #include "sheet/overview.h"
 #include "store/backup.h"
 #include "store/daoexception.h"
@@ -19,6 +20,7 @@
 #include "sheet/numericlocale.h"
 #include "store/schema.h"
 #include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogs/dialognova.h"
@@ -216,7 +218,9 @@ int main(int argc, char* argv[])
             dialog.m_date = k == kEarlier  ? QDateTime(QDate(2026, 11, 30), QTime(0, 0))
                             : k > kEarlier ? QDateTime(QDate(2026, 12, 15), QTime(0, 0))
                                            : date(k);
-            if (!dialog.CreateStocktaking())
+            // As the window makes one: a backup first, then the stocktaking.
+            view.GetDocument()->BackupBefore(Msg::BackupBeforeNewStocktaking);
+            if (!view.Store().NewStocktaking(dialog.m_date))
                 return 1;
             view.FillStocktakingCombo();
             enter(k);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
-#include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
@@ -51,12 +52,13 @@ QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sh
     if (!doc.m_bOpen)
         return Msg::PdfDatabaseNotOpened.arg(strDb);
 
+    // Read through the sheet store, as the window reads: the file stays as it is.
     CDaoRecordset& set = *doc.m_pRecordset;
-    const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
-        SheetRecords::ReadStocktakings(set);
+    CSheetStore store(set);
+    const std::vector<CSheetStore::CStocktaking> stocktakings = store.Stocktakings();
     // The latest is the one the window shows; of a date given, the latest of that day.
-    const SheetRecords::CStocktakingRecord* pChosen = nullptr;
-    for (const SheetRecords::CStocktakingRecord& record : stocktakings) {
+    const CSheetStore::CStocktaking* pChosen = nullptr;
+    for (const CSheetStore::CStocktaking& record : stocktakings) {
         if (!date.isValid() || record.date.date() == date)
             pChosen = &record;
     }
@@ -65,7 +67,7 @@ QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sh
     // No stocktaking at all: Id 0, no rows.
     const int nSheet = pChosen ? pChosen->nId : 0;
     sheet.SetCurrency(pChosen ? pChosen->strMena : QStringLiteral("EUR"));
-    sheet.SetRows(SheetRecords::ReadSheetRows(set, nSheet));
+    sheet.SetRows(store.SheetRows(nSheet));
     header = ReadReportHeader(set, nSheet);
     return QString();
 }
@@ -73,11 +75,15 @@ QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sh
 CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking)
 {
     CReportHeader header;
-    SheetRecords::CStocktakingRecord stocktaking;
-    header.bStocktaking = SheetRecords::ReadStocktaking(set, nStocktaking, stocktaking);
-    if (header.bStocktaking) {
-        header.date = stocktaking.date.date();
-        header.bShop = SheetRecords::ReadShopName(set, header.strShop);
+    CSheetStore store(set);
+    const std::optional<CSheetStore::CStocktaking> stocktaking = store.Stocktaking(nStocktaking);
+    header.bStocktaking = stocktaking.has_value();
+    if (stocktaking) {
+        header.date = stocktaking->date.date();
+        const std::optional<QString> shop = store.ShopName();
+        header.bShop = shop.has_value();
+        if (shop)
+            header.strShop = *shop;
     }
     return header;
 }

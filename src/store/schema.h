@@ -101,6 +101,37 @@ inline constexpr char SqlInsertGoods[] =
 inline constexpr char SqlUpdateTill[] =
     "UPDATE Harok SET pokladna=?1 WHERE Id=?2 AND IdSkladovka=?3";
 
+// The sheet store's writes of one row, by its Id, each with the figures derived from it.
+// A quantities entry: the unit price, the quantities, the till's figure and the counter mark.
+inline constexpr char SqlUpdateQuantities[] =
+    "UPDATE Harok SET CenaJ=?1, StartKs=?2, PrijemKs=?3, KoniecKs=?4, pokladna=?5, "
+    "Pocitadlo=?6, StartCena=?7, PrijemCena=?8, KoniecCena=?9, PredaneCena=?10, PredaneKs=?11 "
+    "WHERE Id=?12";
+// The goods of a row: name, EAN code and unit price.
+inline constexpr char SqlUpdateGoods[] =
+    "UPDATE Harok SET NazovTovaru=?1, ean=?2, CenaJ=?3, StartCena=?4, PrijemCena=?5, "
+    "KoniecCena=?6, PredaneCena=?7, PredaneKs=?8 WHERE Id=?9";
+// A counting scan: the end quantity.
+inline constexpr char SqlUpdateCount[] =
+    "UPDATE Harok SET KoniecKs=?1, StartCena=?2, PrijemCena=?3, KoniecCena=?4, PredaneCena=?5, "
+    "PredaneKs=?6 WHERE Id=?7";
+// Goods added to sheet ?1 with key ?2; every other column as the table fills it in.
+inline constexpr char SqlAddGoods[] =
+    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ) VALUES (?1, ?2, ?3, ?4, "
+    "?5)";
+// The rows of sheet ?1 behind key ?2 moved up by one key (MovedKey), the key read as a row
+// holds it, in two statements: SQLite checks a key against the others row by row, so the rows
+// are set aside in the sheet -1-?1, which no stocktaking has, and then brought back. No two
+// rows of a sheet ever share a key on the way.
+inline constexpr char SqlMoveKeysAside[] =
+    "UPDATE Harok SET IdSkladovka=-1-?1, IdTovaru=skladovka_int32(IdTovaru)+1 WHERE "
+    "IdSkladovka=?1 AND IdTovaru>?2";
+inline constexpr char SqlMoveKeysBack[] =
+    "UPDATE Harok SET IdSkladovka=?1 WHERE IdSkladovka=-1-?1";
+// The key of a row renumbered.
+inline constexpr char SqlSetKey[] = "UPDATE Harok SET IdTovaru=?1 WHERE Id=?2";
+inline constexpr char SqlDeleteRow[] = "DELETE FROM Harok WHERE Id=?1";
+
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
     "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";

@@ -1,15 +1,11 @@
 #include "ui/dialogs/csearch.h"
 
 #include <QLineEdit>
-#include <QVariantList>
 
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/sheetmodel.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
 #include "store/uiservices.h"
-#include "ui/view/skladovkaview.h"
 
 namespace {
 
@@ -27,7 +23,10 @@ bool IsDigitsOnly(const QString& strText)
 
 } // namespace
 
-CSearch::CSearch(CSkladovkaView* pView) : CDialog(IDD_SEARCH, pView), m_pView(pView) {}
+CSearch::CSearch(QWidget* pParent, const CSheetModel& sheet, int nSheet, CSheetStore store)
+    : CDialog(IDD_SEARCH, pParent), m_sheet(sheet), m_nSheet(nSheet), m_store(store)
+{
+}
 
 bool CSearch::OnInitDialog()
 {
@@ -59,14 +58,17 @@ void CSearch::OnOK()
 
 bool CSearch::FindInSheet()
 {
-    const CSheetModel& sheet = *m_pView->m_pSheet;
-    CDaoRecordset* pSet = m_pView->m_pSet;
-    const int nSheet = m_pView->m_nCurrentId;
-    // The text is a value of the query, never part of its SQL text.
-    const auto byQuery = [&](const char* sql, const QVariantList& params) {
-        return SheetRecords::WithFirstRecord(
-            *pSet, Schema::Sql(sql), params,
-            [this](CDaoRecordset& set) { m_nFoundId = set.GetInt(Schema::Id); });
+    const CSheetModel& sheet = m_sheet;
+    const int nSheet = m_nSheet;
+    // The text is a value of the store's queries, never part of their SQL text.
+    const auto found = [this](std::optional<int> nId) {
+        if (nId)
+            m_nFoundId = *nId;
+        return nId.has_value();
+    };
+    const auto confirmed = [this](int nRowId) {
+        m_nFoundId = nRowId;
+        return true;
     };
     const bool bCode = IsDigitsOnly(m_strNazov);
     const int nAfter = m_nGoOnAfter >= 0 && m_strNazov == m_strGoOnText ? m_nGoOnAfter : -1;
@@ -76,8 +78,8 @@ bool CSearch::FindInSheet()
     if (sheet.RowCount() > 0 && sheet.Row(0).nIdSkladovka == nSheet) {
         if (bCode) {
             const int nRow = sheet.FindEan(m_strNazov, nAfter);
-            if (nRow >= 0 && byQuery(Schema::SqlEanRow, {QVariant(sheet.Row(nRow).nId),
-                                                         QVariant(nSheet), QVariant(m_strNazov)})) {
+            if (nRow >= 0 && m_store.IsEanRow(sheet.Row(nRow).nId, nSheet, m_strNazov) &&
+                confirmed(sheet.Row(nRow).nId)) {
                 m_nFoundRow = nRow;
                 return true;
             }
@@ -93,8 +95,8 @@ bool CSearch::FindInSheet()
                 break;
             if (nFirst == -1)
                 nFirst = nRow;
-            if (byQuery(Schema::SqlSearchRow,
-                        {QVariant(sheet.Row(nRow).nId), QVariant(nSheet), QVariant(m_strNazov)})) {
+            if (m_store.IsNameRow(sheet.Row(nRow).nId, nSheet, m_strNazov) &&
+                confirmed(sheet.Row(nRow).nId)) {
                 m_nFoundRow = nRow;
                 return true;
             }
@@ -102,9 +104,9 @@ bool CSearch::FindInSheet()
         }
     }
     m_nFoundRow = -1;
-    if (bCode && byQuery(Schema::SqlSearchByEan, {QVariant(nSheet), QVariant(m_strNazov)}))
+    if (bCode && found(m_store.FindByEan(nSheet, m_strNazov)))
         return true;
-    return byQuery(Schema::SqlSearchByName, {QVariant(nSheet), QVariant(m_strNazov)});
+    return found(m_store.FindByName(nSheet, m_strNazov));
 }
 
 void CSearch::OnFind()

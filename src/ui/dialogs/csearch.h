@@ -7,16 +7,18 @@
 
 #include <QString>
 
+#include "store/sheetstore.h"
 #include "ui/cdialog.h"
 
-class CSkladovkaView;
+class CSheetModel;
 
 class CSearch : public CDialog
 {
     Q_OBJECT
 
 public:
-    explicit CSearch(CSkladovkaView* pView);
+    // sheet: the displayed sheet nSheet as stored, which store reads from the file.
+    CSearch(QWidget* pParent, const CSheetModel& sheet, int nSheet, CSheetStore store);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -24,7 +26,6 @@ public:
     void OnShowWindow(bool bShow) override;
     void OnFind();
 
-    CSkladovkaView* m_pView;
     int m_nFoundId = 0;
     QString m_strNazov;
     // Where the sheet model holds the row found, or -1: the rows list has it there too.
@@ -37,4 +38,9 @@ public:
     // Looks for the row of m_strNazov and sets m_nFoundId and m_nFoundRow; false when the
     // sheet has none with that beginning.
     bool FindInSheet();
+
+private:
+    const CSheetModel& m_sheet;
+    int m_nSheet;
+    CSheetStore m_store;
 };

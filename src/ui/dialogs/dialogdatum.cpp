@@ -4,10 +4,7 @@
 
 #include "res/messages.h"
 #include "res/resource.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
 #include "store/uiservices.h"
-#include "ui/view/skladovkaview.h"
 
 void DDX_DateText(CDataExchange* pDX, CDialog* pDlg, int nID, QDateTime& value)
 {
@@ -29,7 +26,10 @@ void DDX_DateText(CDataExchange* pDX, CDialog* pDlg, int nID, QDateTime& value)
     value = *typed;
 }
 
-CDialogDatum::CDialogDatum(CSkladovkaView* pView) : CDialog(IDD_DATUM, pView), m_pView(pView) {}
+CDialogDatum::CDialogDatum(QWidget* pParent, const QDateTime& date)
+    : CDialog(IDD_DATUM, pParent), m_date(date)
+{
+}
 
 void CDialogDatum::DoDataExchange(CDataExchange* pDX)
 {
@@ -39,13 +39,6 @@ void CDialogDatum::DoDataExchange(CDataExchange* pDX)
 bool CDialogDatum::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // Runs before the dialog shows: a record-store error ends the command right here.
-    CDaoRecordset* pSet = m_pView->m_pSet;
-    if (pSet) {
-        SheetRecords::CStocktakingRecord stocktaking;
-        if (SheetRecords::ReadStocktaking(*pSet, m_pView->m_nCurrentId, stocktaking))
-            m_date = stocktaking.date;
-    }
     UpdateData(false);
     return true;
 }
@@ -54,13 +47,5 @@ void CDialogDatum::OnOK()
 {
     if (!UpdateData(true))
         return; // the prompt was shown; the user corrects the text or cancels
-    CDaoRecordset* pSet = m_pView->m_pSet;
-    if (!pSet) {
-        EndDialog(IDCANCEL);
-        return;
-    }
-    SheetRecords::EditFirstRecord(
-        *pSet, Schema::Sql(Schema::SqlStocktaking, m_pView->m_nCurrentId),
-        [this](CDaoRecordset& set) { set.SetFieldValue(Schema::Datum, m_date); });
     EndDialog(IDOK);
 }

@@ -7,11 +7,10 @@
 #include "res/resource.h"
 #include "sheet/eancode.h"
 #include "store/uiservices.h"
-#include "ui/view/skladovkaview.h"
 
-CDialogGoods::CDialogGoods(int nIDTemplate, int nIDMena, CSkladovkaView* pView)
-    : CDialog(nIDTemplate, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency),
-      m_nIDMena(nIDMena)
+CDialogGoods::CDialogGoods(int nIDTemplate, int nIDMena, QWidget* pParent,
+                           const QString& strCurrency)
+    : CDialog(nIDTemplate, pParent), m_strMenaKod(strCurrency), m_nIDMena(nIDMena)
 {
 }
 

@@ -1,14 +1,14 @@
 // The fields the two goods dialogs share ("Pridať položku" adds a row, "Údaje o tovare" changes
-// the marked one): name, EAN code and unit price, with the view's currency beside the price.
-// This base exchanges the fields and checks what was typed; each dialog reads and stores its
-// row through the view's record set in its own OnInitDialog and OnOK.
+// the row it is given): name, EAN code and unit price, with the sheet's currency beside the
+// price. This base exchanges the fields and checks what was typed; after OK each dialog gives
+// the goods back in m_goods, and the caller stores them.
 #pragma once
 
 #include <QString>
 
+#include "store/sheetstore.h"
 #include "ui/cdialog.h"
 
-class CSkladovkaView;
 class QLabel;
 
 class CDialogGoods : public CDialog
@@ -20,16 +20,17 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnShowWindow(bool bShow) override;
 
-    CSkladovkaView* m_pView;
     QString m_strCena;
     QString m_strNazov;
     QString m_strEan;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
+    // After OK: the goods as they are to be stored.
+    CGoodsValues m_goods;
 
 protected:
-    // nIDMena: the label of the template that shows the currency.
-    CDialogGoods(int nIDTemplate, int nIDMena, CSkladovkaView* pView);
+    // nIDMena: the label of the template that shows the currency strCurrency.
+    CDialogGoods(int nIDTemplate, int nIDMena, QWidget* pParent, const QString& strCurrency);
 
     // A typed name without the blanks at its ends.
     static QString TypedName(const QString& strText);

@@ -3,9 +3,8 @@
 #include <QComboBox>
 
 #include "res/resource.h"
-#include "ui/view/skladovkaview.h"
 
-CDialogMena2::CDialogMena2(CSkladovkaView* pView) : CDialog(IDD_MENA2, pView) {}
+CDialogMena2::CDialogMena2(QWidget* pParent) : CDialog(IDD_MENA2, pParent) {}
 
 void CDialogMena2::AddCode(const QString& strCode)
 {

@@ -6,7 +6,6 @@
 
 #include "ui/cdialog.h"
 
-class CSkladovkaView;
 class QComboBox;
 
 class CDialogMena2 : public CDialog
@@ -14,7 +13,7 @@ class CDialogMena2 : public CDialog
     Q_OBJECT
 
 public:
-    explicit CDialogMena2(CSkladovkaView* pView);
+    explicit CDialogMena2(QWidget* pParent);
 
     bool OnInitDialog() override;
     void OnOK() override;

@@ -7,15 +7,9 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
-#include "ui/sclistctrl.h"
-#include "ui/view/skladovkaview.h"
 
-CDialogMnozstvo::CDialogMnozstvo(CSkladovkaView* pView)
-    : CDialog(IDD_MNOZSTVO, pView), m_pView(pView), m_strMenaKod(pView->m_strCurrency)
+CDialogMnozstvo::CDialogMnozstvo(QWidget* pParent, const CSheetRow& row, const QString& strCurrency)
+    : CDialog(IDD_MNOZSTVO, pParent), m_strMenaKod(strCurrency), m_row(row)
 {
 }
 
@@ -40,11 +34,7 @@ bool CDialogMnozstvo::OnInitDialog()
         connect(pCounter, &QCheckBox::clicked, this, &CDialogMnozstvo::OnCounterClicked,
                 Qt::UniqueConnection);
 
-    const int nMark = m_pView->m_listRows->GetSelectionMark();
-    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    CSheetRow row;
-    if (!SheetRecords::ReadRow(*m_pView->m_pSet, nRowId, row))
-        return false;
+    const CSheetRow& row = m_row;
     if (m_staticNazov)
         m_staticNazov->setText(row.strNazov);
     m_bPocitadlo = row.bCounter;
@@ -84,7 +74,6 @@ void CDialogMnozstvo::OnOK()
 {
     if (!UpdateData(true))
         return;
-    CDaoRecordset* pSet = m_pView->m_pSet;
 
     // A field left as shown keeps its stored value (its text shows it to the cent only); a
     // changed one is read from its text, a comma taken as the decimal point. A text that is
@@ -116,21 +105,11 @@ void CDialogMnozstvo::OnOK()
         entry.value = *value;
     }
 
-    const int nMark = m_pView->m_listRows->GetSelectionMark();
-    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    // The entry and the values derived from it are stored together.
-    CDaoTransaction transaction(*pSet->Database());
-    const bool bStored = SheetRecords::EditRow(*pSet, nRowId, [this, &entries](CDaoRecordset& set) {
-        set.SetFieldValue(Schema::Pocitadlo, QVariant::fromValue(qint32(m_bPocitadlo ? 1 : 0)));
-        set.SetFieldValue(Schema::PrijemKs, QVariant::fromValue(entries[2].value));
-        set.SetFieldValue(Schema::KoniecKs, QVariant::fromValue(entries[3].value));
-        set.SetFieldValue(Schema::StartKs, QVariant::fromValue(entries[1].value));
-        set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(entries[0].value));
-        set.SetFieldValue(Schema::pokladna, QVariant::fromValue(entries[4].value));
-    });
-    if (!bStored)
-        return; // the row is gone: nothing to store, only Cancel closes
-    m_pView->RecalcRow(nRowId);
-    transaction.Commit();
+    m_entered.bCounter = m_bPocitadlo;
+    m_entered.cenaJ = entries[0].value;
+    m_entered.startKs = entries[1].value;
+    m_entered.prijemKs = entries[2].value;
+    m_entered.koniecKs = entries[3].value;
+    m_entered.pokladnaKs = entries[4].value;
     CDialog::OnOK();
 }

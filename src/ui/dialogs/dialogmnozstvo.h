@@ -1,15 +1,16 @@
 // The "Údaje o množstvách" dialog: unit price and the start, received and end quantities of
-// the marked row of the view's list, and whether it is a counter row. OK stores the four
-// figures (a field left as shown keeps its stored value) and recalculates the row. It also
-// takes what the till sold of the row, which the overview sets beside the count.
+// the row it is given, and whether it is a counter row; it also takes what the till sold of the
+// row, which the overview sets beside the count. OK gives the figures back in m_entered (a
+// field left as shown keeps the row's value); the caller stores them.
 #pragma once
 
 #include <QString>
 
 #include "sheet/figures.h"
+#include "sheet/sheetrules.h"
+#include "store/sheetstore.h"
 #include "ui/cdialog.h"
 
-class CSkladovkaView;
 class QLabel;
 
 class CDialogMnozstvo : public CDialog
@@ -17,7 +18,8 @@ class CDialogMnozstvo : public CDialog
     Q_OBJECT
 
 public:
-    explicit CDialogMnozstvo(CSkladovkaView* pView);
+    // row: as stored; strCurrency: the sheet's, shown beside the price.
+    CDialogMnozstvo(QWidget* pParent, const CSheetRow& row, const QString& strCurrency);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -25,7 +27,6 @@ public:
     void OnShowWindow(bool bShow) override;
     void OnCounterClicked();
 
-    CSkladovkaView* m_pView;
     QLabel* m_staticNazov = nullptr;
     QString m_strCena;
     QString m_strPrijem;
@@ -35,8 +36,11 @@ public:
     bool m_bPocitadlo = false;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
+    // After OK: what was entered.
+    CQuantities m_entered;
 
 private:
+    CSheetRow m_row;
     // A figure field's text as shown for the stored row, and the stored value behind it.
     struct CShown
     {

@@ -240,11 +240,9 @@ Qt::Alignment COverviewTable::Alignment(int nCol) const
     return texts.contains(m_titles.value(nCol)) ? Qt::AlignLeft : Qt::AlignRight;
 }
 
-COverviewDialog::COverviewDialog(CSkladovkaView* pView, const CSheetRow* pProduct)
-    : CDialog(IDD_OVERVIEW, pView), m_pView(pView)
+COverviewDialog::COverviewDialog(CSkladovkaView* pView, COverview overview)
+    : CDialog(IDD_OVERVIEW, pView), m_pView(pView), m_overview(std::move(overview))
 {
-    const CWaitCursor wait;
-    m_overview = ReadOverview(*pView->m_pSet, pView->m_nCurrentId, pProduct);
 }
 
 bool COverviewDialog::OnInitDialog()

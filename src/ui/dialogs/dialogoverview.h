@@ -63,7 +63,8 @@ public:
     };
 
     // Reads the series of the view's file; pProduct is the marked row (or null).
-    COverviewDialog(CSkladovkaView* pView, const CSheetRow* pProduct);
+    // overview: the series as the store read it.
+    COverviewDialog(CSkladovkaView* pView, COverview overview);
 
     bool OnInitDialog() override;
 

@@ -4,14 +4,10 @@
 
 #include "res/resource.h"
 #include "sheet/figures.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
-#include "ui/sclistctrl.h"
-#include "ui/view/skladovkaview.h"
 
-CDialogTovar::CDialogTovar(CSkladovkaView* pView) : CDialogGoods(IDD_TOVAR, IDC_MENA_TOVAR, pView)
+CDialogTovar::CDialogTovar(QWidget* pParent, const CSheetRow* pRow, const QString& strCurrency)
+    : CDialogGoods(IDD_TOVAR, IDC_MENA_TOVAR, pParent, strCurrency), m_bRow(pRow != nullptr),
+      m_row(pRow ? *pRow : CSheetRow())
 {
 }
 
@@ -19,12 +15,9 @@ bool CDialogTovar::OnInitDialog()
 {
     CDialogGoods::OnInitDialog();
 
-    const int nMark = m_pView->m_listRows->GetSelectionMark();
-    if (nMark == -1)
+    if (!m_bRow)
         return true;
-    CSheetRow row;
-    if (!SheetRecords::ReadRow(*m_pView->m_pSet, int(m_pView->m_listRows->GetItemData(nMark)), row))
-        return false;
+    const CSheetRow& row = m_row;
     m_strNazov = row.strNazov;
     m_strEan = row.strEan;
     m_cenaStored = row.cenaJ;
@@ -38,7 +31,6 @@ bool CDialogTovar::OnInitDialog()
 
 void CDialogTovar::OnOK()
 {
-    CDaoRecordset* pSet = m_pView->m_pSet;
     if (!UpdateData(true))
         return;
     // What the user did not change stays as stored: a name with its blanks, a code as it is, a
@@ -54,18 +46,8 @@ void CDialogTovar::OnOK()
         return;
     }
 
-    const int nMark = m_pView->m_listRows->GetSelectionMark();
-    const int nRowId = nMark == -1 ? 0 : int(m_pView->m_listRows->GetItemData(nMark));
-    // The row and its recalculated values are stored together.
-    CDaoTransaction transaction(*pSet->Database());
-    const bool bStored = SheetRecords::EditRow(*pSet, nRowId, [this, &cena](CDaoRecordset& set) {
-        set.SetFieldValue(Schema::NazovTovaru, QVariant(m_strNazov));
-        set.SetFieldValue(Schema::ean, QVariant(m_strEan));
-        set.SetFieldValue(Schema::CenaJ, QVariant::fromValue(*cena));
-    });
-    if (!bStored)
-        return; // the row is gone: nothing to store, only Cancel closes
-    m_pView->RecalcRow(nRowId);
-    transaction.Commit();
+    if (!m_bRow)
+        return; // no row to change: only Cancel closes
+    m_goods = {m_strNazov, m_strEan, *cena};
     CDialog::OnOK();
 }

@@ -1,25 +1,27 @@
-// The "Údaje o tovare" dialog: changes the name, EAN code and unit price of the marked row of
-// the view's list and recalculates the row.
+// The "Údaje o tovare" dialog: the name, EAN code and unit price of the row it is given,
+// changed; after OK the goods are in m_goods, and the caller stores them.
 #pragma once
 
 #include <QString>
 
 #include "sheet/figures.h"
+#include "sheet/sheetrules.h"
 #include "ui/dialogs/dialoggoods.h"
-
-class CSkladovkaView;
 
 class CDialogTovar : public CDialogGoods
 {
     Q_OBJECT
 
 public:
-    explicit CDialogTovar(CSkladovkaView* pView);
+    // pRow: the row as stored; none shows empty fields.
+    CDialogTovar(QWidget* pParent, const CSheetRow* pRow, const QString& strCurrency);
 
     bool OnInitDialog() override;
     void OnOK() override;
 
 private:
+    bool m_bRow;
+    CSheetRow m_row;
     // The texts the fields showed for the stored row, and the stored price.
     QString m_strNazovShown;
     QString m_strEanShown;

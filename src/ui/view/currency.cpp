@@ -3,24 +3,14 @@
 #include "ui/view/skladovkaview.h"
 
 #include <QLabel>
+#include <vector>
 
 #include "res/messages.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
+#include "sheet/sheetmodel.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogs/dialogmena2.h"
-
-void CSkladovkaView::WriteSheetCurrency(const QString& strCode)
-{
-    SheetRecords::EditFirstRecord(
-        *m_pSet, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId),
-        [&strCode](CDaoRecordset& set) { set.SetFieldValue(Schema::mena, QVariant(strCode)); });
-    m_strCurrency = strCode;
-    m_staticCurrency->setText(strCode);
-}
 
 void CSkladovkaView::OnCurrency()
 {
@@ -29,18 +19,11 @@ void CSkladovkaView::OnCurrency()
     if (dlg.DoModal() != IDOK)
         return;
 
-    // The new code and the values rounded by it are stored together, so a failure midway
-    // cannot leave a sheet whose values follow another currency than its label.
-    const QString strOld = m_strCurrency;
     GetDocument()->BackupBefore(Msg::BackupBeforeCurrency);
-    try {
-        CDaoTransaction transaction(*m_pSet->Database());
-        WriteSheetCurrency(dlg.m_strMena);
-        RecalcSheet();
-        transaction.Commit();
-    } catch (...) {
-        m_strCurrency = strOld;
-        m_staticCurrency->setText(strOld);
-        throw;
-    }
+    // The code and the values rounded by it are stored together; the label follows the file.
+    std::vector<CSheetRow> rows =
+        Store().ChangeCurrency(m_nCurrentId, dlg.m_strMena, m_pSheet->RowCount());
+    m_strCurrency = dlg.m_strMena;
+    m_staticCurrency->setText(m_strCurrency);
+    LoadSheet(-1, &rows);
 }

@@ -14,11 +14,7 @@
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
-#include "store/daocommand.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogs/dialogimport.h"
@@ -107,38 +103,9 @@ void CSkladovkaView::OnImportGoods()
 
 void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
 {
-    const int nSheet = m_nCurrentId;
-    // All the goods or none: an error midway rolls the keys and the rows back.
-    CDaoTransaction transaction(*m_pSet->Database());
-    RenumberKeysIfFull(nSheet, int(goods.size()));
-    int nLargest = 0; // an empty sheet: the first row gets key 1
-    SheetRecords::WithFirstRecord(
-        *m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
-        [&nLargest](CDaoRecordset& set) { nLargest = set.GetInt(Schema::IdTovaru); });
-    CDaoCommand insert(*m_pSet->Database(), Schema::SqlInsertGoods);
-    int nKey = nLargest;
-    for (const CPriceList::CGoods& item : goods) {
-        CSheetRow row;
-        row.cenaJ = item.cenaJ;
-        row.startKs = EMPTY_FIGURE;
-        row.prijemKs = EMPTY_FIGURE;
-        row.koniecKs = EMPTY_FIGURE;
-        const CDerivedFigures derived = DerivedFigures(row, m_strCurrency);
-        nKey = NewRowKey(nKey);
-        insert.BindInt(1, nSheet);
-        insert.BindInt(2, nKey);
-        insert.BindText(3, item.strNazov);
-        insert.BindText(4, item.strEan);
-        insert.BindFigure(5, item.cenaJ);
-        insert.BindFigure(6, EMPTY_FIGURE);
-        insert.BindFigure(7, derived.startCena);
-        insert.BindFigure(8, EMPTY_FIGURE);
-        insert.BindFigure(9, derived.prijemCena);
-        insert.BindFigure(10, EMPTY_FIGURE);
-        insert.BindFigure(11, derived.koniecCena);
-        insert.BindFigure(12, derived.predaneKs);
-        insert.BindFigure(13, derived.predaneCena);
-        insert.Run();
-    }
-    transaction.Commit();
+    std::vector<CGoodsValues> values;
+    values.reserve(goods.size());
+    for (const CPriceList::CGoods& item : goods)
+        values.push_back({item.strNazov, item.strEan, item.cenaJ});
+    Store().AddGoodsAtEnd(m_nCurrentId, values, m_strCurrency);
 }

@@ -1,16 +1,18 @@
 // Goods items: adding a row at the place after the marked one (the rows behind it move up by
-// one key), changing a row's name, EAN code and price (only that row is read back), and
-// deleting a row.
+// one key), changing a row's name, EAN code and price (only that row is shown again), and
+// deleting a row. The dialogs give the goods back; the store keeps them.
 #include "ui/view/skladovkaview.h"
 
+#include <optional>
 #include <QComboBox>
+#include <vector>
 
 #include "res/messages.h"
 #include "res/resource.h"
-#include "sheet/sheetrules.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
+#include "sheet/sheetmodel.h"
+#include "store/sheetstore.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogpolozka.h"
 #include "ui/dialogs/dialogtovar.h"
 #include "ui/sclistctrl.h"
@@ -26,39 +28,6 @@ void CSkladovkaView::MarkItem(int nItem)
     m_listRows->setFocus();
 }
 
-void CSkladovkaView::RenumberKeysIfFull(int nSheet, int nAdded)
-{
-    int nLargest = 0;
-    const bool bAny = SheetRecords::WithFirstRecord(
-        *m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
-        [&nLargest](CDaoRecordset& set) { nLargest = set.GetInt(Schema::IdTovaru); });
-    if (!bAny || !KeysFull(nLargest, nAdded))
-        return;
-
-    // Down in ascending order, then up in descending order: see RenumberDown and RenumberUp.
-    const auto setKey = [](CDaoRecordset& set, int nKey) {
-        SheetRecords::EditCurrent(set, [nKey](CDaoRecordset& s) {
-            s.SetFieldValue(Schema::IdTovaru, QVariant::fromValue(qint32(nKey)));
-        });
-    };
-    int nRows = 0;
-    SheetRecords::VisitRecords(*m_pSet, Schema::Sql(Schema::SqlSheet, nSheet),
-                               [&](CDaoRecordset& set) {
-                                   const int nKey = set.GetInt(Schema::IdTovaru);
-                                   const int nNew = RenumberDown(nKey, ++nRows);
-                                   if (nNew != nKey)
-                                       setKey(set, nNew);
-                               });
-    int nPosition = nRows;
-    SheetRecords::VisitRecords(*m_pSet, Schema::Sql(Schema::SqlSheetDesc, nSheet),
-                               [&](CDaoRecordset& set) {
-                                   const int nKey = set.GetInt(Schema::IdTovaru);
-                                   const int nNew = RenumberUp(nKey, nPosition--);
-                                   if (nNew != nKey)
-                                       setKey(set, nNew);
-                               });
-}
-
 void CSkladovkaView::OnAddItem()
 {
     AddItem(QString());
@@ -67,14 +36,21 @@ void CSkladovkaView::OnAddItem()
 bool CSkladovkaView::AddItem(const QString& strEan)
 {
     const int nMark = m_listRows->GetSelectionMark();
-    CDialogPolozka dlg(this);
+    CDialogPolozka dlg(this, m_strCurrency);
     dlg.m_strEan = strEan;
     if (!CheckLatestToAddTo())
         return false;
     if (dlg.DoModal() == IDOK) {
-        LoadSheet(-1);
-        MarkItem(nMark + 1);
-        return true;
+        const int nAfterId = nMark == -1 ? 0 : int(m_listRows->GetItemData(nMark));
+        std::vector<CSheetRow> rows;
+        // A failure is shown as any command's, and nothing of the add is stored.
+        if (::RunCommand([&] {
+                rows = Store().AddGoods(m_nCurrentId, nAfterId, dlg.m_goods, m_strCurrency);
+            })) {
+            LoadSheet(-1, &rows);
+            MarkItem(nMark + 1);
+            return true;
+        }
     }
     if (nMark != -1)
         MarkItem(nMark);
@@ -84,19 +60,28 @@ bool CSkladovkaView::AddItem(const QString& strEan)
 void CSkladovkaView::OnEditItem()
 {
     const int nMark = m_listRows->GetSelectionMark();
-    CDialogTovar dlg(this);
     if (!IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_OK);
     } else {
+        const int nRowId = nMark == -1 ? 0 : int(m_listRows->GetItemData(nMark));
+        const int nRow = nMark == -1 ? -1 : m_pSheet->FindRow(nRowId, nMark);
         if (nMark != -1) {
             // The row stays highlighted behind the dialog.
             m_listRows->SetItemState(nMark, LVIS_SELECTED | LVIS_FOCUSED,
                                      LVIS_SELECTED | LVIS_FOCUSED);
             m_listRows->EnsureVisible(nMark, false);
         }
-        // The edit changed the marked row only: that row is read back.
-        if (dlg.DoModal() == IDOK)
-            LoadSheet(nMark == -1 ? -1 : int(m_listRows->GetItemData(nMark)));
+        const CSheetRow row = nRow >= 0 ? m_pSheet->Row(nRow) : CSheetRow();
+        CDialogTovar dlg(this, nRow >= 0 ? &row : nullptr, m_strCurrency);
+        std::optional<CSheetRow> stored;
+        // The edit changed that row only: the store gives it back, and its line shows it.
+        if (dlg.DoModal() == IDOK &&
+            ::RunCommand([&] { stored = Store().EditGoods(nRowId, dlg.m_goods, m_strCurrency); })) {
+            if (stored)
+                ShowStoredRow(*stored);
+            else
+                LoadSheet(-1);
+        }
     }
     if (nMark != -1)
         MarkItem(nMark);
@@ -117,7 +102,8 @@ void CSkladovkaView::OnDeleteItem()
     const int nRowId = int(m_listRows->GetItemData(nMark));
     if (nRowId == 0)
         return;
-    SheetRecords::WithFirstRecord(*m_pSet, Schema::Sql(Schema::SqlRow, nRowId),
-                                  [](CDaoRecordset& set) { set.Delete(); });
-    LoadSheet(-1);
+    CSheetStore store = Store();
+    store.DeleteGoods(nRowId);
+    std::vector<CSheetRow> rows = store.SheetRows(m_nCurrentId, m_pSheet->RowCount());
+    LoadSheet(-1, &rows);
 }

@@ -2,6 +2,7 @@
 // the model), the totals row, and the currency label.
 #include "ui/view/skladovkaview.h"
 
+#include <optional>
 #include <QLabel>
 #include <utility>
 
@@ -9,7 +10,13 @@
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrows.h"
 #include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "ui/sclistctrl.h"
+
+CSheetStore CSkladovkaView::Store() const
+{
+    return CSheetStore(*m_pSet);
+}
 
 void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead)
 {
@@ -23,19 +30,23 @@ void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead
         return; // no database: nothing to read
     }
 
-    ReadSheetCurrency();
+    // Rows just stored by a command of this sheet were stored under its currency as shown.
+    if (!(bFull && pRowsRead))
+        ReadSheetCurrency();
     m_pSheet->SetCurrency(m_strCurrency);
     // A refresh follows an entry in that one row: the model holds every other row as stored,
     // so only this row is read, its line shows it and the totals follow it. Should it not be
     // where the model has it, the sheet is read whole.
     int nRefreshPos = bFull ? -1 : m_pSheet->FindRow(nRefreshId, nMark);
-    CSheetRow refreshed;
-    if (nRefreshPos >= 0 && (!SheetRecords::ReadRow(*m_pSet, nRefreshId, refreshed) ||
-                             refreshed.nIdSkladovka != m_nCurrentId ||
-                             refreshed.nIdTovaru != m_pSheet->Row(nRefreshPos).nIdTovaru))
-        nRefreshPos = -1;
+    std::optional<CSheetRow> refreshed;
     if (nRefreshPos >= 0) {
-        m_pSheet->UpdateRow(nRefreshPos, refreshed);
+        refreshed = Store().Row(nRefreshId);
+        if (!refreshed || refreshed->nIdSkladovka != m_nCurrentId ||
+            refreshed->nIdTovaru != m_pSheet->Row(nRefreshPos).nIdTovaru)
+            nRefreshPos = -1;
+    }
+    if (nRefreshPos >= 0) {
+        m_pSheet->UpdateRow(nRefreshPos, *refreshed);
     } else if (bFull && pRowsRead) {
         // Rows just read by a whole-sheet command: the list shows them without a second read.
         m_pSheet->SetRows(*pRowsRead);
@@ -62,6 +73,23 @@ void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead
     ShowTotals();
 }
 
+void CSkladovkaView::ShowStoredRow(const CSheetRow& row)
+{
+    const int nRow = m_pSheet->FindRow(row.nId, m_listRows->GetSelectionMark());
+    if (nRow < 0 || row.nIdSkladovka != m_nCurrentId ||
+        row.nIdTovaru != m_pSheet->Row(nRow).nIdTovaru) {
+        LoadSheet(row.nId);
+        return;
+    }
+    m_pSheet->UpdateRow(nRow, row);
+    if (m_listRows->GetSelectionMark() == -1 && m_listRows->GetItemCount() > 0) {
+        m_listRows->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        m_listRows->EnsureVisible(0, false);
+        m_listRows->SetSelectionMark(0);
+    }
+    ShowTotals();
+}
+
 void CSkladovkaView::ShowTotals()
 {
     m_listTotals->DeleteAllItems();
@@ -77,9 +105,9 @@ void CSkladovkaView::ReadSheetCurrency()
 {
     if (!m_pSet)
         return;
-    SheetRecords::CStocktakingRecord stocktaking;
-    if (SheetRecords::ReadStocktaking(*m_pSet, m_nCurrentId, stocktaking)) {
-        m_strCurrency = stocktaking.strMena;
+    if (const std::optional<CSheetStore::CStocktaking> stocktaking =
+            Store().Stocktaking(m_nCurrentId)) {
+        m_strCurrency = stocktaking->strMena;
         m_staticCurrency->setText(m_strCurrency);
     } else {
         m_strCurrency = QStringLiteral("EUR");

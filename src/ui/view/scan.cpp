@@ -1,6 +1,6 @@
 // Scanning into the rows list: a code finds the first row of the displayed sheet that carries
 // it and opens its quantities, or, counting with the scanner, adds to the row's end quantity at
-// once (one transaction, only that row read back). An unknown code offers to add the goods.
+// once (one transaction, the row given back by the store). An unknown code offers to add the goods.
 #include "ui/view/skladovkaview.h"
 
 #include <optional>
@@ -12,10 +12,7 @@
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
 #include "store/cmdui.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/sclistctrl.h"
@@ -83,53 +80,25 @@ void CSkladovkaView::CountScan(int nRow, float fAdd)
         AfxMessageBox(Msg::CounterNotScanned, MB_OK);
         return;
     }
-    bool bCounter = false;
-    bool bStored = false;
-    {
-        CDaoTransaction transaction(*m_pSet->Database());
-        SheetRecords::WithFirstRecord(
-            *m_pSet, Schema::Sql(Schema::SqlRow, shown.nId), [&](CDaoRecordset& set) {
-                CSheetRow row = SheetRecords::ReadRow(set);
-                // The file decides: a row that is not the one the list shows is left alone.
-                if (row.nIdSkladovka != m_nCurrentId || row.strEan != shown.strEan)
-                    return;
-                if (row.bCounter) {
-                    bCounter = true;
-                    return;
-                }
-                // An end not filled in counts as none.
-                row.koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
-                const CDerivedFigures derived = DerivedFigures(row, m_strCurrency);
-                SheetRecords::EditCurrent(set, [&](CDaoRecordset& s) {
-                    s.SetFieldValue(Schema::KoniecKs, QVariant::fromValue(row.koniecKs));
-                    s.SetFieldValue(Schema::StartCena, QVariant::fromValue(derived.startCena));
-                    s.SetFieldValue(Schema::PrijemCena, QVariant::fromValue(derived.prijemCena));
-                    s.SetFieldValue(Schema::KoniecCena, QVariant::fromValue(derived.koniecCena));
-                    s.SetFieldValue(Schema::PredaneCena, QVariant::fromValue(derived.predaneCena));
-                    s.SetFieldValue(Schema::PredaneKs, QVariant::fromValue(derived.predaneKs));
-                });
-                bStored = true;
-            });
-        if (bStored)
-            transaction.Commit();
-    }
-    if (bCounter) {
+    const auto [result, counted] =
+        Store().CountScan(shown.nId, m_nCurrentId, shown.strEan, fAdd, m_strCurrency);
+    if (result == CSheetStore::CountResult::CounterRow) {
         AfxMessageBox(Msg::CounterNotScanned, MB_OK);
         LoadSheet(shown.nId);
         return;
     }
-    if (!bStored) {
+    if (result == CSheetStore::CountResult::NotThere) {
         LoadSheet(-1); // the list did not show the file as it is
         return;
     }
-    // Only this row is read back; the totals follow it.
-    LoadSheet(shown.nId);
+    // The store gave the row back: its line shows it, and the totals follow it.
+    ShowStoredRow(counted);
     const int nShown = m_pSheet->FindRow(shown.nId, nRow);
     if (nShown < 0)
         return;
     MarkItem(nShown);
-    const CSheetRow counted = m_pSheet->Row(nShown);
-    emit statusText(Msg::ScanCounted.arg(counted.strNazov, FormatFigure(counted.koniecKs)));
+    const CSheetRow shownNow = m_pSheet->Row(nShown);
+    emit statusText(Msg::ScanCounted.arg(shownNow.strNazov, FormatFigure(shownNow.koniecKs)));
 }
 
 void CSkladovkaView::OnScanCounting()

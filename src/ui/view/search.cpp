@@ -3,6 +3,7 @@
 #include "ui/view/skladovkaview.h"
 
 #include "res/resource.h"
+#include "store/sheetstore.h"
 #include "store/uiservices.h"
 #include "ui/dialogs/csearch.h"
 #include "ui/sclistctrl.h"
@@ -15,7 +16,9 @@ void CSkladovkaView::ForgetSearch()
 
 void CSkladovkaView::OnSearchItem()
 {
-    CSearch dlg(this);
+    if (!m_pSet)
+        return;
+    CSearch dlg(this, *m_pSheet, m_nCurrentId, Store());
     const int nMark = m_listRows->GetSelectionMark();
     if (m_bSearchGoesOn && nMark >= 0) {
         dlg.m_strGoOnText = m_strSearchText;

@@ -21,6 +21,7 @@ class CListCtrl;
 class CSCListCtrl;
 class CSheetModel;
 struct CSheetRow;
+class CSheetStore;
 class CSkladovkaDoc;
 class QComboBox;
 class QLabel;
@@ -58,8 +59,13 @@ public:
 
     // Sheet rows and figures (rows.cpp)
     // pRowsRead: for a full load (-1), the displayed sheet as the caller has just read and
-    // stored it, taken instead of reading it again.
+    // stored it under the sheet's currency, taken instead of reading it again.
     void LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead = nullptr);
+    // A row as the store gave it back after a command on it: its line shows it and the totals
+    // follow it. Should it not be where the model has it, the sheet is read whole.
+    void ShowStoredRow(const CSheetRow& row);
+    // The store of the open file's sheets, over the record set the document lent.
+    CSheetStore Store() const;
     void ShowTotals();
     void ReadSheetCurrency();
 
@@ -77,7 +83,6 @@ public:
     void OnRecalculate();
 
     // Currency (currency.cpp)
-    void WriteSheetCurrency(const QString& strCode);
     void OnCurrency();
 
     // Goods items (items.cpp)
@@ -85,10 +90,6 @@ public:
     void OnEditItem();
     void OnDeleteItem();
     void MarkItem(int nItem);
-    // Before a row is added to sheet nSheet: when its largest key has no successor, its keys
-    // become 1, 2, 3, ... in their order. Runs inside the caller's transaction.
-    // nAdded: how many rows are about to be added after the largest key.
-    void RenumberKeysIfFull(int nSheet, int nAdded = 1);
 
     // Quantities (quantities.cpp)
     void OnQuantities();

@@ -2,6 +2,7 @@
 // creating, deleting and re-dating the latest one.
 #include "ui/view/skladovkaview.h"
 
+#include <optional>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -9,12 +10,10 @@
 #include <vector>
 
 #include "res/messages.h"
-#include "store/daodatabase.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
-#include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogdatum.h"
 #include "ui/dialogs/dialognova.h"
 
@@ -22,8 +21,7 @@ void CSkladovkaView::FillStocktakingCombo()
 {
     if (!m_pSet)
         return;
-    const std::vector<SheetRecords::CStocktakingRecord> stocktakings =
-        SheetRecords::ReadStocktakings(*m_pSet);
+    const std::vector<CSheetStore::CStocktaking> stocktakings = Store().Stocktakings();
     m_comboStocktakings->clear();
     if (stocktakings.empty()) {
         // A file without stocktakings: the entries of a file shown before must not stay
@@ -33,7 +31,7 @@ void CSkladovkaView::FillStocktakingCombo()
         return;
     }
     const QLocale locale;
-    for (const SheetRecords::CStocktakingRecord& stocktaking : stocktakings) {
+    for (const CSheetStore::CStocktaking& stocktaking : stocktakings) {
         m_comboStocktakings->addItem(
             stocktaking.date.isValid()
                 ? locale.toString(stocktaking.date.date(), QLocale::ShortFormat)
@@ -58,10 +56,21 @@ void CSkladovkaView::OnNewStocktaking()
     if (!m_pDoc || !m_pDoc->m_bOpen || !m_pSet)
         return;
     CDialogNova dlg(this);
-    if (dlg.DoModal() == IDOK) {
-        FillStocktakingCombo();
-        LoadSheet(-1);
+    if (dlg.DoModal() != IDOK)
+        return;
+    std::optional<int> nNewId;
+    // A failure is shown as any command's, and nothing of the stocktaking is stored.
+    if (!::RunCommand([&] {
+            m_pDoc->BackupBefore(Msg::BackupBeforeNewStocktaking);
+            nNewId = Store().NewStocktaking(dlg.m_date);
+        }))
+        return;
+    if (!nNewId) {
+        AfxMessageBox(Msg::NoStocktakingToCarry, MB_OK);
+        return;
     }
+    FillStocktakingCombo();
+    LoadSheet(-1);
 }
 
 void CSkladovkaView::OnDeleteStocktaking()
@@ -82,13 +91,7 @@ void CSkladovkaView::OnDeleteStocktaking()
         return;
     m_pDoc->BackupBefore(Msg::BackupBeforeDeleteStocktaking);
 
-    {
-        // The rows and the stocktaking go together or not at all.
-        CDaoTransaction transaction(*m_pSet->Database());
-        SheetRecords::DeleteRecords(*m_pSet, Schema::Sql(Schema::SqlSheetUnordered, m_nCurrentId));
-        SheetRecords::DeleteRecords(*m_pSet, Schema::Sql(Schema::SqlStocktaking, m_nCurrentId));
-        transaction.Commit();
-    }
+    Store().DeleteStocktaking(m_nCurrentId);
     FillStocktakingCombo();
     LoadSheet(-1);
 }
@@ -101,7 +104,9 @@ void CSkladovkaView::OnEditDate()
         AfxMessageBox(Msg::DateLatestOnly, MB_OK);
         return;
     }
-    CDialogDatum dlg(this);
-    if (dlg.DoModal() == IDOK)
+    // Read before the dialog shows: a record-store error ends the command right here.
+    const std::optional<CSheetStore::CStocktaking> stocktaking = Store().Stocktaking(m_nCurrentId);
+    CDialogDatum dlg(this, stocktaking ? stocktaking->date : QDateTime());
+    if (dlg.DoModal() == IDOK && ::RunCommand([&] { Store().SetDate(m_nCurrentId, dlg.m_date); }))
         FillStocktakingCombo();
 }

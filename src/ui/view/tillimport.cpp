@@ -12,11 +12,7 @@
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
-#include "store/daocommand.h"
-#include "store/daodatabase.h"
-#include "store/daorecordset.h"
-#include "store/daotransaction.h"
-#include "store/schema.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogs/dialogimport.h"
@@ -71,14 +67,10 @@ void CSkladovkaView::OnImportTill()
 
     GetDocument()->BackupBefore(Msg::BackupBeforeImportTill);
     // Every figure of the file or none.
-    CDaoTransaction transaction(*m_pSet->Database());
-    CDaoCommand update(*m_pSet->Database(), Schema::SqlUpdateTill);
-    for (const CTillSales::CSale& sale : sales.Sales()) {
-        update.BindFigure(1, sale.quantity);
-        update.BindInt(2, sale.nRowId);
-        update.BindInt(3, m_nCurrentId);
-        update.Run();
-    }
-    transaction.Commit();
+    std::vector<std::pair<int, float>> figures;
+    figures.reserve(sales.Sales().size());
+    for (const CTillSales::CSale& sale : sales.Sales())
+        figures.emplace_back(sale.nRowId, sale.quantity);
+    Store().StoreTillSales(m_nCurrentId, figures);
     LoadSheet(-1);
 }

@@ -3,6 +3,8 @@
 #include "ui/view/skladovkaview.h"
 
 #include "sheet/sheetmodel.h"
+#include "store/sheetstore.h"
+#include "store/uiservices.h"
 #include "ui/dialogs/dialogoverview.h"
 #include "ui/sclistctrl.h"
 
@@ -15,6 +17,11 @@ void CSkladovkaView::OnViewOverview()
     const bool bProduct = nMark >= 0 && nMark < m_pSheet->RowCount();
     if (bProduct)
         product = m_pSheet->Row(nMark);
-    COverviewDialog dlg(this, bProduct ? &product : nullptr);
+    COverview overview;
+    {
+        const CWaitCursor wait;
+        overview = Store().Overview(m_nCurrentId, bProduct ? &product : nullptr);
+    }
+    COverviewDialog dlg(this, std::move(overview));
     dlg.DoModal();
 }

@@ -18,6 +18,7 @@
 #include "sheet/sheetrules.h"
 #include "store/daotransaction.h"
 #include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "ui/dialogs/dialognova.h"
 #include "ui/sclistctrl.h"
 
@@ -224,7 +225,7 @@ void TestSheetWrites::newStocktakingStoresWhatRowByRowCopyDoes()
         SheetTest::COpenedView opened(wholePath);
         CDialogNova dialog(opened.view.get());
         date = dialog.m_date;
-        QVERIFY(dialog.CreateStocktaking());
+        QVERIFY(opened.view->Store().NewStocktaking(date));
         opened.view->FillStocktakingCombo();
         opened.view->LoadSheet(-1);
         QCOMPARE(opened.view->m_nCurrentId, 3);

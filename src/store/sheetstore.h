@@ -1,0 +1,127 @@
+// The sheet as the window works on it, typed: each operation of a command (a quantities entry,
+// goods added, edited or deleted, a new stocktaking, the currency, ...) runs in its own
+// transaction and gives back what it stored, as the file holds it now, so the caller puts that
+// into its model without reading the file again. The store works through the record set the
+// document lends; its SQL texts are those of store/schema.h, and no caller needs one of them.
+#pragma once
+
+#include <optional>
+#include <QDateTime>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "sheet/overview.h"
+#include "sheet/sheetrules.h"
+#include "store/sheetrecords.h"
+
+class CDaoRecordset;
+
+// What the quantities dialog gives back for a row.
+struct CQuantities
+{
+    float cenaJ = EMPTY_FIGURE;
+    float startKs = EMPTY_FIGURE;
+    float prijemKs = EMPTY_FIGURE;
+    float koniecKs = EMPTY_FIGURE;
+    float pokladnaKs = EMPTY_FIGURE; // sold by the till
+    bool bCounter = false;
+};
+
+// What a goods dialog gives back: the goods of a row.
+struct CGoodsValues
+{
+    QString strNazov;
+    QString strEan;
+    float cenaJ = EMPTY_FIGURE;
+};
+
+class CSheetStore
+{
+public:
+    using CStocktaking = SheetRecords::CStocktakingRecord;
+
+    explicit CSheetStore(CDaoRecordset& set) : m_set(set) {}
+
+    // Reading
+    std::vector<CStocktaking> Stocktakings();
+    std::optional<CStocktaking> Stocktaking(int nId);
+    // Every row of sheet nSheet in key order; room is made for nExpected rows at once.
+    std::vector<CSheetRow> SheetRows(int nSheet, int nExpected = 0);
+    std::optional<CSheetRow> Row(int nRowId);
+    // The shop's name (the first Bar record); none when the table is empty.
+    std::optional<QString> ShopName();
+    // The overview of the series, with stocktaking nDisplayed shown and the goods of pProduct
+    // (none: no goods picked).
+    COverview Overview(int nDisplayed, const CSheetRow* pProduct);
+
+    // The search of sheet nSheet: the first row by key whose EAN code is strCode, or whose
+    // name begins with strPrefix (case and Slovak diacritics aside); and whether row nRowId of
+    // the sheet is such a row.
+    std::optional<int> FindByEan(int nSheet, const QString& strCode);
+    std::optional<int> FindByName(int nSheet, const QString& strPrefix);
+    bool IsEanRow(int nRowId, int nSheet, const QString& strCode);
+    bool IsNameRow(int nRowId, int nSheet, const QString& strPrefix);
+
+    // Writing. strCurrency rounds the derived figures each operation stores with its row.
+
+    // A quantities entry in row nRowId and its derived figures; none when the row is gone.
+    std::optional<CSheetRow> EnterQuantities(int nRowId, const CQuantities& quantities,
+                                             const QString& strCurrency);
+    // The goods of row nRowId changed, its derived figures with them; none when it is gone.
+    std::optional<CSheetRow> EditGoods(int nRowId, const CGoodsValues& goods,
+                                       const QString& strCurrency);
+    // Goods added to sheet nSheet after the row nAfterRowId (0: after its largest key): the
+    // rows behind move up by one key (the sheet renumbered first when its largest key has no
+    // successor), and the row after which it went is recalculated. Gives the sheet as stored.
+    std::vector<CSheetRow> AddGoods(int nSheet, int nAfterRowId, const CGoodsValues& goods,
+                                    const QString& strCurrency);
+    // Goods added after the largest key of sheet nSheet, all or none, their quantities not
+    // filled in.
+    void AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goods,
+                       const QString& strCurrency);
+    // Row nRowId deleted (nothing when there is none).
+    void DeleteGoods(int nRowId);
+    // A counting scan: fAdd added to the end quantity of row nRowId (an end not filled in
+    // counts as none), when the file holds it in sheet nSheet with the code strEan and it is
+    // not a counter row.
+    enum class CountResult
+    {
+        Counted,
+        CounterRow,
+        NotThere
+    };
+    std::pair<CountResult, CSheetRow> CountScan(int nRowId, int nSheet, const QString& strEan,
+                                                float fAdd, const QString& strCurrency);
+    // What the till sold of rows of sheet nSheet, by their Id; all or none.
+    void StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales);
+
+    // The derived figures of row nRowId stored again (nothing when it is gone).
+    void RecalcRow(int nRowId, const QString& strCurrency);
+    // The derived figures of every row of sheet nSheet; gives the rows as stored now.
+    // nExpected: about how many rows the sheet has.
+    std::vector<CSheetRow> RecalcSheet(int nSheet, const QString& strCurrency, int nExpected = 0);
+    // The currency of stocktaking nSheet and the derived figures of its rows, together.
+    std::vector<CSheetRow> ChangeCurrency(int nSheet, const QString& strCode, int nExpected = 0);
+
+    // A new stocktaking dated date, after the latest one, whose rows it gets carried over (end
+    // figures become start figures). Its Id; none when there is no stocktaking to follow
+    // (nothing stored then).
+    std::optional<int> NewStocktaking(const QDateTime& date);
+    // Stocktaking nSheet deleted with its rows.
+    void DeleteStocktaking(int nSheet);
+    // The date of stocktaking nSheet; false when there is none.
+    bool SetDate(int nSheet, const QDateTime& date);
+    // The shop's name as the shop dialog shows it: an empty table gets its one record first
+    // (with the placeholder the report prints), and its name shows empty.
+    QString ShopNameToEdit();
+    void SetShopName(const QString& strName);
+
+private:
+    // Before nAdded rows go after the largest key of sheet nSheet: when it has no successor,
+    // the keys become 1, 2, 3, ... in their order. Gives the largest key then.
+    int RenumberKeysIfFull(int nSheet, int nAdded);
+    int LargestKey(int nSheet);
+
+    CDaoRecordset& m_set;
+};
