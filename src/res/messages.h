@@ -140,6 +140,34 @@ inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
 inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
 inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
 
+// The command line's help (--help; the manual page is made from it).
+inline constexpr CText HelpDescription{"Skladovka – inventúra tovaru pre bary a obchody."};
+inline constexpr CText HelpUsage{"Použitie:"};
+inline constexpr CText HelpOptionsPlaceholder{"[prepínače]"};
+inline constexpr CText HelpOptionsHeading{"\nPrepínače:\n"};
+inline constexpr CText HelpArgumentsHeading{"\nArgumenty:\n"};
+inline constexpr CText HelpHelp{"Zobrazí túto nápovedu k príkazovému riadku."};
+inline constexpr CText HelpVersion{"Zobrazí verziu programu."};
+inline constexpr CText HelpNew{"Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný "
+                               "dátum, EUR) a skončí. Existujúci súbor neprepíše."};
+inline constexpr CText HelpPrintPdf{"Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF "
+                                    "súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."};
+inline constexpr CText HelpExport{"Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
+                                  "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do "
+                                  "súboru CSV VÝSTUP.csv bez okna a skončí."};
+inline constexpr CText HelpDate{"Pri --export: dátum inventúry, ktorá sa exportuje."};
+inline constexpr CText HelpImportJet{"Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do "
+                                     "nového súboru NOVÝ.mdb, vypíše počty inventúr a riadkov a "
+                                     "skončí. Existujúci súbor neprepíše."};
+inline constexpr CText HelpDatabase{"Databázový súbor inventúr, ktorý sa otvorí."};
+// The values the switches take, as the help names them.
+inline constexpr CText HelpValueDatabase{"SÚBOR.mdb"};
+inline constexpr CText HelpValueOptionalDatabase{"[SÚBOR.mdb]"};
+inline constexpr CText HelpValuePdf{"VÝSTUP.pdf"};
+inline constexpr CText HelpValueExport{"VÝSTUP.xlsx|VÝSTUP.csv"};
+inline constexpr CText HelpValueDate{"RRRR-MM-DD"};
+inline constexpr CText HelpValueJet{"STARÝ.mdb"};
+
 // Export of the displayed stocktaking (window and --export).
 inline constexpr CText ExportNotAFile{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
 inline constexpr CText ExportFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
@@ -211,6 +239,13 @@ inline constexpr CText PriceListEanInSheet{"Tovar s kódom EAN %1 už v hárku j
 inline constexpr CText PriceListEanTwice{"Kód EAN %1 je v súbore už v riadku %2."};
 inline constexpr CText PriceListPriceNotFigure{"Cena „%1“ nie je číslo."};
 
+// The file dialogs and previews of the imports.
+inline constexpr CText ImportGoodsTitle{"Načítať tovar zo súboru"};
+inline constexpr CText ImportGoodsFilter{"Cenník CSV, zošit tabuľkového procesora uložte najprv "
+                                         "ako CSV (*.csv *.txt);;Všetky súbory (*)"};
+inline constexpr CText ImportTillTitle{"Načítať predaj z pokladne"};
+inline constexpr CText ImportTillFilter{"Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"};
+
 // The import preview. %1 lines to add, %2 lines left out.
 inline constexpr CText ImportSummary{"Pridať sa dá riadkov: %1, vynechá sa riadkov: %2."};
 inline constexpr CText ImportAcceptedLabel{"Pridá sa (%1):"};
@@ -225,6 +260,38 @@ inline constexpr CText PriceListNoRows{"V súbore %1 sú iba nadpisy stĺpcov, �
 
 // The overview of the series and the till's figures.
 inline constexpr CText OverviewNotSaved{"Graf sa nepodarilo uložiť do súboru %1."};
+// The overview window: its pages, tables, charts and files. %1 a date, currency or product.
+inline constexpr CText OverviewPageValues{"Hodnoty"};
+inline constexpr CText OverviewPageProduct{"Tovar"};
+inline constexpr CText OverviewPageBestSellers{"Najpredávanejšie"};
+inline constexpr CText OverviewPageTill{"Rozdiel podľa pokladne"};
+inline constexpr CText OverviewNoDate{"bez dátumu"};
+inline constexpr CText OverviewDate{"Dátum"};
+inline constexpr CText OverviewCurrency{"Mena"};
+inline constexpr CText OverviewRank{"Poradie"};
+inline constexpr CText OverviewNotInStocktaking{"nie je v inventúre"};
+inline constexpr CText OverviewDifferenceKs{"Rozdiel ks./l."};
+inline constexpr CText OverviewDifferenceCena{"Rozdiel cena"};
+inline constexpr CText OverviewValuesChart{"Hodnoty inventúr"};
+inline constexpr CText OverviewValueAxis{"Hodnota (%1)"};
+inline constexpr CText OverviewValueAxisMixed{"Hodnota (v mene inventúry)"};
+inline constexpr CText OverviewNoProduct{"Nie je označený žiadny tovar"};
+inline constexpr CText OverviewProductChart{"Tovar: %1"};
+inline constexpr CText OverviewStart{"Štart"};
+inline constexpr CText OverviewReceipt{"Príjem"};
+inline constexpr CText OverviewEnd{"Koniec"};
+inline constexpr CText OverviewSold{"Predané"};
+inline constexpr CText OverviewQuantityAxis{"Množstvo (ks./l.)"};
+inline constexpr CText OverviewBestSellersChart{"Najpredávanejší tovar, inventúra %1"};
+inline constexpr CText OverviewNoTill{"Inventúra nemá údaje z pokladne (Predané podľa pokladne)"};
+inline constexpr CText OverviewShortfall{"Najväčšie manko: predané podľa inventúry − podľa "
+                                         "pokladne"};
+inline constexpr CText OverviewDocument{"Prehľad inventúr – %1"};
+inline constexpr CText OverviewSavePng{"Uložiť graf ako obrázok PNG"};
+inline constexpr CText OverviewPngFilter{"Obrázok PNG (*.png)"};
+inline constexpr CText OverviewSavePdf{"Uložiť graf ako PDF"};
+inline constexpr CText OverviewPdfFilter{"Dokument PDF (*.pdf)"};
+
 // The till's sales from its CSV export. %1 is the file's name, an EAN code, a name or a text.
 inline constexpr CText TillNoColumns{"V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom "
                                      "EAN tovaru. Prvý riadok súboru má mať nadpisy stĺpcov, "
@@ -275,6 +342,15 @@ inline constexpr CText BackupViewReadOnly{"Zobrazená je záloha: dá sa len pre
                                           "Obnoviť zo zálohy...)."};
 inline constexpr CText BackupViewTitle{"%1 (záloha %2)"};
 inline constexpr CText BackupViewStatus{"Zobrazená je záloha z %1, len na prezeranie a tlač."};
+// The restore dialog. %1 the file, %2 its folder of backups; then the second folder.
+inline constexpr CText RestoreFolder{"Zálohy súboru %1 v priečinku %2"};
+inline constexpr CText RestoreFallbackFolder{"\na v priečinku %1"};
+inline constexpr CText RestoreMade{"Dátum a čas"};
+inline constexpr CText RestoreCommand{"Pred príkazom"};
+inline constexpr CText RestoreStocktakings{"Inventúry"};
+inline constexpr CText RestoreLatest{"Posledná inventúra"};
+inline constexpr CText RestoreRows{"Riadky"};
+
 // Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
 inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
                                  "sa nedá prečítať. Nová databáza nevznikla."};
@@ -325,5 +401,58 @@ inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový s
                                       "--import-jet STARÝ.mdb NOVÝ.mdb"};
 inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
 inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
+
+// The titles of the window's file and printer dialogs, the filter of any file, the buttons of
+// the message boxes.
+inline constexpr CText OpenTitle{"Otvoriť"};
+inline constexpr CText NewDatabaseTitle{"Nová databáza"};
+inline constexpr CText SaveAsTitle{"Uložiť ako"};
+inline constexpr CText PrintSetupTitle{"Nastavenie tlačiarne"};
+inline constexpr CText PrintTitle{"Tlač"};
+inline constexpr CText PrintPreviewTitle{"Zobrazenie pred tlačou"};
+inline constexpr CText CountSheetTitle{"Hárok na sčítanie"};
+inline constexpr CText ExportTitle{"Exportovať inventúru"};
+inline constexpr CText ExportXlsxFilter{"Zošit Excel (*.xlsx)"};
+inline constexpr CText ExportCsvFilter{"CSV (oddelené bodkočiarkou) (*.csv)"};
+inline constexpr CText ToolbarTitle{"Panel nástrojov"};
+inline constexpr CText ImportRefusedReason{"Dôvod"};
+inline constexpr CText AllFilesFilter{";;Všetky súbory (*)"};
+inline constexpr CText ButtonYes{"Áno"};
+inline constexpr CText ButtonNo{"Nie"};
+inline constexpr CText ButtonCancel{"Zrušiť"};
+
+// The commands' prompts: before "\n" the status bar's text, after it the tooltip.
+inline constexpr CText PromptAddItem{"Pridať novú položku na sklade\nPridať položku"};
+inline constexpr CText PromptEditItem{"Upraviť názov a cenu  položky\nUpraviť položku"};
+inline constexpr CText PromptDeleteItem{"Vymazať označenú položku zo skladu\nVymazať položku"};
+inline constexpr CText PromptQuantities{"Zadať údaje o množstve na sklade\nÚdaj o množstve"};
+inline constexpr CText PromptRecalculate{"Opakovane prepočítať inventúru\nPrepočítať inventúru"};
+inline constexpr CText PromptSearchItem{"Hľadať položku\nHľadať položku"};
+inline constexpr CText PromptShopInfo{"Informácie o obchode"};
+inline constexpr CText PromptHomePage{"Domovská stránka autora programu"};
+inline constexpr CText PromptScanCounting{"Skenovaním pripočítať kus ku koncovému "
+                                          "množstvu\nPočítanie skenerom"};
+inline constexpr CText PromptImportGoods{"Pridať na koniec hárku tovar z cenníka v súbore "
+                                         "CSV\nNačítať tovar zo súboru"};
+inline constexpr CText PromptPrintCountSheet{"Vytlačiť zobrazený hárok na ručné sčítanie "
+                                             "tovaru\nHárok na sčítanie"};
+inline constexpr CText PromptViewOverview{"Grafy a tabuľky celej série inventúr\nPrehľad inventúr"};
+inline constexpr CText PromptImportTill{"Zapísať predaj podľa pokladne z jej súboru CSV do "
+                                        "poslednej inventúry\nPredaj z pokladne"};
+inline constexpr CText PromptFilePrint{"Tlač zobrazenej inventúry\nTlač"};
+inline constexpr CText PromptFileExport{"Uložiť zobrazenú inventúru do zošita Excel alebo súboru "
+                                        "CSV\nExportovať"};
+inline constexpr CText PromptFileSaveAs{"Uložiť databázu pod novým názvom"};
+inline constexpr CText PromptViewToolbar{"Show or hide the toolbar\nToggle ToolBar"};
+inline constexpr CText PromptViewStatusBar{"Show or hide the status bar\nToggle StatusBar"};
+inline constexpr CText PromptFileNewDatabase{"Vytvoriť nový databázový súbor inventúr\nNová "
+                                             "databáza"};
+inline constexpr CText PromptFileOpen{"Otvoriť databázu\nOtvoriť"};
+inline constexpr CText PromptFileImportJet{"Preniesť databázu staršieho programu (Jet .mdb) do "
+                                           "nového súboru\nImportovať starú databázu"};
+inline constexpr CText PromptFileMruFile1{"Open this document"};
+inline constexpr CText PromptAppAbout{"Informácie o programe\nO programe"};
+inline constexpr CText PromptFileRestore{"Prezrieť zálohy databázy alebo ju obnoviť zo "
+                                         "zálohy\nObnoviť zo zálohy"};
 
 } // namespace Msg

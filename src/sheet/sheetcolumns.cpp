@@ -263,6 +263,24 @@ const std::vector<CSheetColumn>& ExportColumns()
     return columns;
 }
 
+QString ColumnTitle(float CSheetRow::*pFigure)
+{
+    for (const CSheetColumn& column : ExportColumns()) {
+        if (column.pFigure == pFigure)
+            return QString::fromUtf8(column.title);
+    }
+    return QString();
+}
+
+QString ColumnTitle(QString CSheetRow::*pText)
+{
+    for (const CSheetColumn& column : ExportColumns()) {
+        if (column.pText == pText)
+            return QString::fromUtf8(column.title);
+    }
+    return QString();
+}
+
 QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures)
 {
     if (row.bCounter && column.counterText)

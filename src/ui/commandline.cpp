@@ -57,35 +57,16 @@ class CCommandLineRules
 {
 public:
     CCommandLineRules()
-        : m_optHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                    QStringLiteral("Zobrazí túto nápovedu k príkazovému riadku.")),
+        : m_optHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")}, Msg::HelpHelp),
           m_optVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                       QStringLiteral("Zobrazí verziu programu.")),
-          m_optNew(QStringLiteral("new"),
-                   QStringLiteral("Vytvorí nový databázový súbor so začiatočnou inventúrou "
-                                  "(dnešný dátum, EUR) a skončí. Existujúci súbor neprepíše."),
-                   QStringLiteral("SÚBOR.mdb")),
-          m_optPdf(QStringLiteral("print-pdf"),
-                   QStringLiteral("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do "
-                                  "PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."),
-                   QStringLiteral("VÝSTUP.pdf")),
-          m_optExport(QStringLiteral("export"),
-                      QStringLiteral("Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
-                                     "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo "
-                                     "do súboru CSV VÝSTUP.csv bez okna a skončí."),
-                      QStringLiteral("VÝSTUP.xlsx|VÝSTUP.csv")),
-          m_optDate(QStringLiteral("date"),
-                    QStringLiteral("Pri --export: dátum inventúry, ktorá sa exportuje."),
-                    QStringLiteral("RRRR-MM-DD")),
-          m_optImportJet(QStringLiteral("import-jet"),
-                         QStringLiteral("Prenesie databázu staršieho programu (Jet .mdb) "
-                                        "STARÝ.mdb do nového súboru NOVÝ.mdb, vypíše počty "
-                                        "inventúr a riadkov a skončí. Existujúci súbor "
-                                        "neprepíše."),
-                         QStringLiteral("STARÝ.mdb"))
+                       Msg::HelpVersion),
+          m_optNew(QStringLiteral("new"), Msg::HelpNew, Msg::HelpValueDatabase),
+          m_optPdf(QStringLiteral("print-pdf"), Msg::HelpPrintPdf, Msg::HelpValuePdf),
+          m_optExport(QStringLiteral("export"), Msg::HelpExport, Msg::HelpValueExport),
+          m_optDate(QStringLiteral("date"), Msg::HelpDate, Msg::HelpValueDate),
+          m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet)
     {
-        m_parser.setApplicationDescription(
-            QStringLiteral("Skladovka – inventúra tovaru pre bary a obchody."));
+        m_parser.setApplicationDescription(Msg::HelpDescription);
         // Our own help and version switches, so their descriptions are Slovak too.
         m_parser.addOption(m_optHelp);
         m_parser.addOption(m_optVersion);
@@ -94,10 +75,8 @@ public:
         m_parser.addOption(m_optExport);
         m_parser.addOption(m_optDate);
         m_parser.addOption(m_optImportJet);
-        m_parser.addPositionalArgument(
-            QStringLiteral("SÚBOR.mdb"),
-            QStringLiteral("Databázový súbor inventúr, ktorý sa otvorí."),
-            QStringLiteral("[SÚBOR.mdb]"));
+        m_parser.addPositionalArgument(Msg::HelpValueDatabase, Msg::HelpDatabase,
+                                       Msg::HelpValueOptionalDatabase);
     }
 
     QCommandLineParser& Parser() { return m_parser; }
@@ -246,10 +225,10 @@ QString HelpText(CCommandLineRules& rules)
 {
     // Qt's Slovak translation lacks the headings of the help text.
     QString strHelp = rules.Parser().helpText();
-    strHelp.replace(QLatin1String("Usage:"), QStringLiteral("Použitie:"));
-    strHelp.replace(QLatin1String("[options]"), QStringLiteral("[prepínače]"));
-    strHelp.replace(QLatin1String("\nOptions:\n"), QStringLiteral("\nPrepínače:\n"));
-    strHelp.replace(QLatin1String("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
+    strHelp.replace(QLatin1String("Usage:"), Msg::HelpUsage);
+    strHelp.replace(QLatin1String("[options]"), Msg::HelpOptionsPlaceholder);
+    strHelp.replace(QLatin1String("\nOptions:\n"), Msg::HelpOptionsHeading);
+    strHelp.replace(QLatin1String("\nArguments:\n"), Msg::HelpArgumentsHeading);
     return strHelp;
 }
 

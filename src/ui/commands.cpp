@@ -1,6 +1,6 @@
-// The prompts and icon names are kept here, in the entry of their command, rather than in a
-// string table of src/res keyed by the same id: one row then says everything about a command,
-// and there is no second list to keep in step with this one.
+// One row says everything about a command: its handler, enable rule, icon names, prompt,
+// whether it writes and the backup it writes. The prompts and backup names are texts of
+// res/messages.h named in the row, not a second table keyed by the same id.
 #include "ui/commandtable.h"
 
 #include <QComboBox>
@@ -98,72 +98,67 @@ void CanRestore(const Context& c, CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(c.pDoc && !c.pDoc->BackupsOf().isEmpty());
 }
-bool WritesToFile(int nID)
-{
-    for (int nWriting : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE, ID_ADD_ITEM,
-                         ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES, ID_RECALCULATE, ID_CURRENCY,
-                         ID_SHOP_INFO, ID_IMPORT_GOODS, ID_SCAN_COUNTING, ID_IMPORT_TILL}) {
-        if (nID == nWriting)
-            return true;
-    }
-    return false;
-}
-
 using T = CommandTarget;
+using namespace Msg;
+constexpr unsigned W = CmdWrites;
+constexpr unsigned Form = CmdFormButton;
 
 const std::vector<CCommandEntry> Table = {
     // The form's buttons
     {IDC_NEW_STOCKTAKING, IDC_NEW_STOCKTAKING, T::View, View<&CSkladovkaView::OnNewStocktaking>,
-     nullptr, nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, W | Form, &BackupBeforeNewStocktaking},
     {IDC_DELETE_STOCKTAKING, IDC_DELETE_STOCKTAKING, T::View,
-     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr, nullptr},
+     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr, nullptr, W | Form,
+     &BackupBeforeDeleteStocktaking},
     {IDC_EDIT_DATE, IDC_EDIT_DATE, T::View, View<&CSkladovkaView::OnEditDate>, nullptr, nullptr,
-     nullptr, nullptr},
+     nullptr, nullptr, W | Form},
 
     // Editing the sheet
     {ID_ADD_ITEM, ID_ADD_ITEM, T::View, View<&CSkladovkaView::OnAddItem>, DatabaseOpen, "list-add",
-     ":/icons/add.png", "Pridať novú položku na sklade\nPridať položku"},
+     ":/icons/add.png", &PromptAddItem, W},
     {ID_EDIT_ITEM, ID_EDIT_ITEM, T::View, View<&CSkladovkaView::OnEditItem>, SelectionMark,
-     "document-properties", ":/icons/edit.png", "Upraviť názov a cenu  položky\nUpraviť položku"},
+     "document-properties", ":/icons/edit.png", &PromptEditItem, W},
     {ID_DELETE_ITEM, ID_DELETE_ITEM, T::View, View<&CSkladovkaView::OnDeleteItem>, SelectionMark,
-     "edit-delete", ":/icons/delete.png", "Vymazať označenú položku zo skladu\nVymazať položku"},
+     "edit-delete", ":/icons/delete.png", &PromptDeleteItem, W},
     {ID_QUANTITIES, ID_QUANTITIES, T::View, View<&CSkladovkaView::OnQuantities>, SelectionMark,
      "accessories-calculator", ":/icons/quantities.png",
-     "Zadať údaje o množstve na sklade\nÚdaj o množstve"},
+     &PromptQuantities, W},
     {ID_RECALCULATE, ID_RECALCULATE, T::View, View<&CSkladovkaView::OnRecalculate>, DatabaseOpen,
-     nullptr, nullptr, "Opakovane prepočítať inventúru\nPrepočítať inventúru"},
+     nullptr, nullptr, &PromptRecalculate, W,
+     &BackupBeforeRecalculate},
     {ID_SEARCH_ITEM, ID_SEARCH_ITEM, T::View, View<&CSkladovkaView::OnSearchItem>, DatabaseOpen,
-     "edit-find", ":/icons/search.png", "Hľadať položku\nHľadať položku"},
+     "edit-find", ":/icons/search.png", &PromptSearchItem},
     {ID_CURRENCY, ID_CURRENCY, T::View, View<&CSkladovkaView::OnCurrency>, DatabaseOpen, nullptr,
-     nullptr, nullptr},
+     nullptr, nullptr, W, &BackupBeforeCurrency},
     {ID_SHOP_INFO, ID_SHOP_INFO, T::View, View<&CSkladovkaView::OnShopInfo>, ShopInfo, nullptr,
-     nullptr, "Informácie o obchode"},
+     nullptr, &PromptShopInfo, W},
     {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
-     nullptr, "Domovská stránka autora programu"},
+     nullptr, &PromptHomePage},
     // Counting with a barcode scanner
     {ID_SCAN_COUNTING, ID_SCAN_COUNTING, T::View, View<&CSkladovkaView::OnScanCounting>,
      ScanCounting, "scanner", ":/icons/scan.png",
-     "Skenovaním pripočítať kus ku koncovému množstvu\nPočítanie skenerom"},
+     &PromptScanCounting, W},
 
     // Goods from a price list and the count sheet
     {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,
      LatestStocktaking, "document-import", nullptr,
-     "Pridať na koniec hárku tovar z cenníka v súbore CSV\nNačítať tovar zo súboru"},
+     &PromptImportGoods, W,
+     &BackupBeforeImportGoods},
     {ID_PRINT_COUNT_SHEET, ID_PRINT_COUNT_SHEET, T::View, View<&CSkladovkaView::OnPrintCountSheet>,
      DatabaseOpen, nullptr, nullptr,
-     "Vytlačiť zobrazený hárok na ručné sčítanie tovaru\nHárok na sčítanie"},
+     &PromptPrintCountSheet},
     // The overview of the series and the till's figures
     {ID_VIEW_OVERVIEW, ID_VIEW_OVERVIEW, T::View, View<&CSkladovkaView::OnViewOverview>,
      DatabaseOpen, "x-office-presentation", nullptr,
-     "Grafy a tabuľky celej série inventúr\nPrehľad inventúr"},
+     &PromptViewOverview},
     {ID_IMPORT_TILL, ID_IMPORT_TILL, T::View, View<&CSkladovkaView::OnImportTill>,
      LatestStocktaking, nullptr, nullptr,
-     "Zapísať predaj podľa pokladne z jej súboru CSV do poslednej inventúry\nPredaj z "
-     "pokladne"},
+     &PromptImportTill,
+     W, &BackupBeforeImportTill},
 
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,
-     "document-print", ":/icons/print.png", "Tlač zobrazenej inventúry\nTlač"},
+     "document-print", ":/icons/print.png", &PromptFilePrint},
     {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_DIRECT, T::View, View<&CSkladovkaView::OnFilePrintDirect>,
      nullptr, nullptr, nullptr, nullptr},
     {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, T::View,
@@ -172,19 +167,19 @@ const std::vector<CCommandEntry> Table = {
 
     // Export of the displayed stocktaking
     {ID_FILE_EXPORT, ID_FILE_EXPORT, T::View, View<&CSkladovkaView::OnFileExport>, DatabaseOpen,
-     nullptr, nullptr, "Uložiť zobrazenú inventúru do zošita Excel alebo súboru CSV\nExportovať"},
+     nullptr, nullptr, &PromptFileExport},
 
     // The document
     {ID_FILE_SAVE, ID_FILE_SAVE, T::Document, Doc<&CSkladovkaApp::OnFileSave>, nullptr, nullptr,
      nullptr, nullptr},
     {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, T::Document, Doc<&CSkladovkaApp::OnFileSaveAs>, SaveAs,
-     "document-save-as", nullptr, "Uložiť databázu pod novým názvom"},
+     "document-save-as", nullptr, &PromptFileSaveAs},
 
     // The frame
     {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, T::Frame, Frame<&CMainFrame::OnViewToolbar>, ToolbarShown,
-     nullptr, nullptr, "Show or hide the toolbar\nToggle ToolBar"},
+     nullptr, nullptr, &PromptViewToolbar},
     {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR, T::Frame, Frame<&CMainFrame::OnViewStatusBar>,
-     StatusBarShown, nullptr, nullptr, "Show or hide the status bar\nToggle StatusBar"},
+     StatusBarShown, nullptr, nullptr, &PromptViewStatusBar},
     {ID_HELP_FINDER, ID_HELP_FINDER, T::Frame, Help, nullptr, "help-contents", nullptr, nullptr},
     {ID_HELP_INDEX, ID_HELP_INDEX, T::Frame, Help, nullptr, nullptr, nullptr, nullptr},
 
@@ -193,26 +188,25 @@ const std::vector<CCommandEntry> Table = {
      nullptr, nullptr},
     {ID_FILE_NEW_DATABASE, ID_FILE_NEW_DATABASE, T::Application,
      App<&CSkladovkaApp::OnFileNewDatabase>, nullptr, "document-new", ":/icons/new.png",
-     "Vytvoriť nový databázový súbor inventúr\nNová databáza"},
+     &PromptFileNewDatabase},
     {ID_FILE_OPEN, ID_FILE_OPEN, T::Application, App<&CSkladovkaApp::OnFileOpen>, nullptr,
-     "document-open", ":/icons/open.png", "Otvoriť databázu\nOtvoriť"},
+     "document-open", ":/icons/open.png", &PromptFileOpen},
     {ID_FILE_IMPORT_JET, ID_FILE_IMPORT_JET, T::Application, App<&CSkladovkaApp::OnFileImportJet>,
      nullptr, nullptr, nullptr,
-     "Preniesť databázu staršieho programu (Jet .mdb) do nového súboru\nImportovať starú "
-     "databázu"},
+     &PromptFileImportJet},
     {ID_FILE_PRINT_SETUP, ID_FILE_PRINT_SETUP, T::Application,
      App<&CSkladovkaApp::OnFilePrintSetup>, nullptr, nullptr, nullptr, nullptr},
     {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, T::Application, OpenRecentFile, RecentFile, nullptr,
-     nullptr, "Open this document"},
+     nullptr, &PromptFileMruFile1},
     {ID_APP_ABOUT, ID_APP_ABOUT, T::Application, App<&CSkladovkaApp::OnAppAbout>, nullptr,
-     "help-about", ":/icons/about.png", "Informácie o programe\nO programe"},
+     "help-about", ":/icons/about.png", &PromptAppAbout},
     {ID_APP_EXIT, ID_APP_EXIT, T::Application, App<&CSkladovkaApp::OnAppExit>, nullptr,
      "application-exit", nullptr, nullptr},
 
     // Backups
     {ID_FILE_RESTORE, ID_FILE_RESTORE, T::Application, App<&CSkladovkaApp::OnFileRestore>,
      CanRestore, "document-revert", nullptr,
-     "Prezrieť zálohy databázy alebo ju obnoviť zo zálohy\nObnoviť zo zálohy"},
+     &PromptFileRestore},
 };
 
 bool HasTarget(const Context& ctx, CommandTarget target)
@@ -243,7 +237,7 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
     const CCommandEntry* pEntry = FindCommand(nID);
     if (!pEntry || (only && pEntry->target != *only) || !HasTarget(ctx, pEntry->target))
         return false;
-    if (ctx.pDoc && ctx.pDoc->IsBackupView() && WritesToFile(nID)) {
+    if (ctx.pDoc && ctx.pDoc->IsBackupView() && pEntry->Writes()) {
         if (pCmdUI)
             pCmdUI->Enable(false);
         else

@@ -12,9 +12,9 @@ namespace {
 QString PromptPart(int nID, bool bToolTip)
 {
     const CCommandEntry* pEntry = FindCommand(nID);
-    if (!pEntry || !pEntry->prompt)
+    if (!pEntry || !pEntry->pPrompt)
         return QString();
-    const QString strPrompt = QString::fromUtf8(pEntry->prompt);
+    const QString strPrompt = *pEntry->pPrompt;
     const int nBreak = strPrompt.indexOf(QLatin1Char('\n'));
     if (bToolTip)
         return nBreak < 0 ? QString() : strPrompt.mid(nBreak + 1);
@@ -50,6 +50,12 @@ QString CommandStatusTip(int nID)
 QString CommandToolTip(int nID)
 {
     return PromptPart(nID, true);
+}
+
+QString CommandBackupLabel(int nID)
+{
+    const CCommandEntry* pEntry = FindCommand(nID);
+    return pEntry && pEntry->pBackupLabel ? QString(*pEntry->pBackupLabel) : QString();
 }
 
 bool RunCommand(const std::function<void()>& handler)

@@ -1,9 +1,10 @@
 // The command table of the main window: one entry per command, holding the object that handles
-// it (application, document, frame or view), its handler and enable rule, its icon and its
-// status-bar prompt. The frame gives its actions their icons and prompts from it and routes
-// every menu item, toolbar button and accelerator through it; the view's buttons go through it
-// too. Menus, toolbar and accelerators themselves are laid out in src/res by command id.
-// RunCommand is the one place where a record-store error ends a command. The entries with
+// it (application, document, frame or view), its handler and enable rule, its icon, its
+// status-bar prompt, whether it writes to the file or is a button of the view's form, and the
+// name of the backup it writes. The frame gives its actions their icons and prompts from it
+// and routes every menu item, toolbar button and accelerator through it; the view's buttons go
+// through it too. Menus, toolbar and accelerators themselves are laid out in src/res by command
+// id. RunCommand is the one place where a record-store error ends a command. The entries with
 // their handlers, and their dispatch, are in commands.cpp; this header names nothing above it.
 #pragma once
 
@@ -12,6 +13,8 @@
 #include <QIcon>
 #include <QString>
 #include <vector>
+
+#include "res/messages.h"
 
 class CCmdUI;
 class CMainFrame;
@@ -37,6 +40,14 @@ struct CCommandContext
     CSkladovkaView* pView = nullptr;
 };
 
+enum CommandFlag : unsigned
+{
+    // Writes to the file: refused while a backup is on show.
+    CmdWrites = 1,
+    // A push button of the view's form rather than a menu item.
+    CmdFormButton = 2
+};
+
 struct CCommandEntry
 {
     int nId;
@@ -47,7 +58,13 @@ struct CCommandEntry
     void (*pUpdate)(const CCommandContext& ctx, CCmdUI* pCmdUI);
     const char* themeIcon;    // freedesktop icon name, or nullptr
     const char* fallbackIcon; // our own image (resource path), or nullptr
-    const char* prompt;       // "status text\ntooltip", or nullptr
+    const Msg::CText* pPrompt; // "status text\ntooltip" (res/messages.h), or nullptr
+    unsigned flags = 0;       // CommandFlag
+    // The name of the backup the command writes before it rewrites many records, or nullptr.
+    const Msg::CText* pBackupLabel = nullptr;
+
+    bool Writes() const { return flags & CmdWrites; }
+    bool IsFormButton() const { return flags & CmdFormButton; }
 };
 
 const std::vector<CCommandEntry>& CommandTable();
@@ -64,6 +81,10 @@ QIcon CommandIcon(int nID);
 // The parts of the command's prompt: before "\n" for the status bar, after it the tooltip.
 QString CommandStatusTip(int nID);
 QString CommandToolTip(int nID);
+
+// The name of the backup command nID writes before it rewrites many records (its handler
+// passes it to BackupBefore); empty when it writes none.
+QString CommandBackupLabel(int nID);
 
 // Runs a command or notification handler. A record-store error ends it: the user sees its
 // description with the stop icon, and nothing reaches Qt's event loop. False when it ended so.

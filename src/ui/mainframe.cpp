@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
 #include "store/cmdui.h"
@@ -139,7 +140,7 @@ void CMainFrame::CreateAccelerators()
 
 int CMainFrame::OnCreate()
 {
-    m_wndToolBar = new QToolBar(QStringLiteral("Panel nástrojov"), this);
+    m_wndToolBar = new QToolBar(Msg::ToolbarTitle, this);
     m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
     m_wndToolBar->setIconSize(QSize(16, 16));
     m_wndToolBar->setMovable(true); // gripper; docks on any side
@@ -256,10 +257,12 @@ void CMainFrame::UpdateAllCommandUI()
     // The form's buttons follow the enable rules of their commands too (a backup on show).
     if (!m_pView)
         return;
-    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
-        auto* pButton = m_pView->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
-        CCmdUI ui(nID);
-        if (pButton && RouteCmdUI(nID, &ui))
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (!entry.IsFormButton())
+            continue;
+        auto* pButton = m_pView->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(entry.nId));
+        CCmdUI ui(entry.nId);
+        if (pButton && RouteCmdUI(entry.nId, &ui))
             pButton->setEnabled(ui.m_bEnabled);
     }
 }

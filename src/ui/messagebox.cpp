@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "res/messages.h"
 #include "store/uiservices.h"
 
 int CMessageBox::Show(const QString& strText, unsigned nType)
@@ -36,15 +37,15 @@ int CMessageBox::Show(const QString& strText, unsigned nType)
     int nSecond = IDCANCEL;
     switch (nType & 0xf) {
     case MB_YESNO:
-        pFirst = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
-        pSecond = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+        pFirst = box.addButton(Msg::ButtonYes, QMessageBox::YesRole);
+        pSecond = box.addButton(Msg::ButtonNo, QMessageBox::NoRole);
         nFirst = IDYES;
         nSecond = IDNO;
         box.setEscapeButton(pSecond);
         break;
     case MB_OKCANCEL:
         pFirst = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        pSecond = box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole);
+        pSecond = box.addButton(Msg::ButtonCancel, QMessageBox::RejectRole);
         box.setEscapeButton(pSecond);
         break;
     default:

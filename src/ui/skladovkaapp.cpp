@@ -267,9 +267,9 @@ void CSkladovkaApp::OnFileNew()
 
 void CSkladovkaApp::OnFileOpen()
 {
-    const QString strFilter = FileFilter() + QStringLiteral(";;Všetky súbory (*)");
+    const QString strFilter = FileFilter() + QString(Msg::AllFilesFilter);
     const QString strPath =
-        CFileDialogs::GetOpenFileName(m_pFrame, QStringLiteral("Otvoriť"), strFilter);
+        CFileDialogs::GetOpenFileName(m_pFrame, Msg::OpenTitle, strFilter);
     if (!strPath.isEmpty())
         OpenDocumentFile(strPath);
 }
@@ -277,7 +277,7 @@ void CSkladovkaApp::OnFileOpen()
 void CSkladovkaApp::OnFileNewDatabase()
 {
     const QString strPath =
-        AskDatabaseName(m_pFrame, QStringLiteral("Nová databáza"), QString(), false);
+        AskDatabaseName(m_pFrame, Msg::NewDatabaseTitle, QString(), false);
     if (strPath.isEmpty())
         return;
     try {
@@ -326,7 +326,7 @@ void CSkladovkaApp::OnFileSaveAs()
     if (!m_pDoc || !m_pDoc->m_bOpen || m_pDoc->IsBackupView())
         return;
     const QString strPath =
-        AskDatabaseName(m_pFrame, QStringLiteral("Uložiť ako"), m_pDoc->GetPathName(), true);
+        AskDatabaseName(m_pFrame, Msg::SaveAsTitle, m_pDoc->GetPathName(), true);
     if (strPath.isEmpty())
         return;
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
@@ -339,7 +339,7 @@ void CSkladovkaApp::OnFileSaveAs()
 void CSkladovkaApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(Printer(), m_pFrame);
-    dialog.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+    dialog.setWindowTitle(Msg::PrintSetupTitle);
     dialog.exec();
 }
 

@@ -5,11 +5,14 @@
 // limit the command runs under it (SIGXFSZ ignored, so a write past it fails as on a full disk);
 // --retry then runs it once more without the limit, as a user tries again after freeing space.
 //
+// COMMAND is the id of a writing command of the command table, or the name of another trial.
+//
 //   skladovka_faultchild COMMAND FILE [--target FILE] [--file-size-limit BYTES [--retry]]
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -21,7 +24,7 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/numericlocale.h"
-#include "ui/dialogs/dialogdatum.h"
+#include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commandtable.h"
@@ -38,7 +41,8 @@ struct CContext
     QString strTarget;
 };
 
-// A command: what it does before the timed part (marking a row), its dialog answer and the run.
+// A command: what it does before the timed part (marking a row), its dialog answer and the run
+// (of a table command: what comes before its handler, again for each run).
 struct CCommand
 {
     std::function<void(CContext&)> prepare;
@@ -72,38 +76,137 @@ void PrintToFile(CContext& c, bool bCountSheet)
         c.view.PrintTo(&printer);
 }
 
-const std::map<QString, CCommand>& Commands()
+// The file of a command's input beside the file it runs on.
+QString InputFile(CContext& c)
 {
-    static const std::map<QString, CCommand> commands = {
-        {QStringLiteral("new-stocktaking"),
+    return c.doc.m_strFilePath + QStringLiteral(".csv");
+}
+
+void WriteInput(CContext& c, const QByteArray& text)
+{
+    QFile file(InputFile(c));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text);
+}
+
+// What a writing command of the table needs beyond its handler, by command id: a run without
+// one presses OK in its dialogs and Yes to its questions.
+const std::map<int, CCommand>& Hooks()
+{
+    static const std::map<int, CCommand> hooks = {
+        {IDC_NEW_STOCKTAKING,
          {nullptr,
           [](CDialog* pDlg) {
               UiTest::SetEditText(pDlg, IDC_DATUM_NOVA,
                                   DateEditText(QDateTime(QDate(2027, 1, 5), QTime(0, 0))));
               UiTest::PressOk(pDlg);
           },
-          [](CContext& c) { c.view.OnNewStocktaking(); }}},
-        {QStringLiteral("delete-stocktaking"),
-         {nullptr, nullptr, [](CContext& c) { c.view.OnDeleteStocktaking(); }}},
-        {QStringLiteral("currency"),
+          nullptr}},
+        {ID_CURRENCY,
          {nullptr,
           [](CDialog* pDlg) {
               if (auto* pCombo = pDlg->Item<QComboBox>(IDC_MENA_COMBO))
                   pCombo->setCurrentIndex(pCombo->findText(QStringLiteral("EUR")));
               UiTest::PressOk(pDlg);
           },
-          [](CContext& c) { c.view.OnCurrency(); }}},
-        {QStringLiteral("recalculate"),
-         {nullptr, nullptr, [](CContext& c) { c.view.OnRecalculate(); }}},
+          nullptr}},
         // After the first row: every other row of the sheet moves up by one key.
-        {QStringLiteral("add-goods"),
+        {ID_ADD_ITEM,
          {[](CContext& c) { c.view.MarkItem(0); },
           [](CDialog* pDlg) {
               UiTest::SetEditText(pDlg, IDC_NAZOV, QStringLiteral("Nový tovar"));
               UiTest::SetEditText(pDlg, IDC_CENA, QStringLiteral("2,50"));
               UiTest::PressOk(pDlg);
           },
-          [](CContext& c) { c.view.OnAddItem(); }}},
+          nullptr}},
+        // 2,000 goods from a price list, added after the last row; the file dialog's answer
+        // again for each run.
+        {ID_IMPORT_GOODS,
+         {[](CContext& c) {
+              QByteArray text = "Názov;EAN;Cena\r\n";
+              for (int i = 1; i <= 2000; ++i)
+                  text += "Dovoz č. " + QByteArray::number(i) + ";;" +
+                          QByteArray::number(i % 40) + ",50\r\n";
+              WriteInput(c, text);
+          },
+          nullptr, [](CContext& c) { UiTest::SetNextFileAnswer(InputFile(c)); }}},
+        // The till's sales of every row of the sheet.
+        {ID_IMPORT_TILL,
+         {[](CContext& c) {
+              QByteArray text = "Názov;Množstvo\r\n";
+              for (int i = 1; i <= 20000; ++i)
+                  text += "Tovar č. " + QByteArray::number(i) + ";" +
+                          QByteArray::number(i % 5 + 1) + "\r\n";
+              WriteInput(c, text);
+          },
+          nullptr, [](CContext& c) { UiTest::SetNextFileAnswer(InputFile(c)); }}},
+        // The commands that store one record, on the first row.
+        {ID_QUANTITIES,
+         {[](CContext& c) { c.view.MarkItem(0); },
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_KONIEC, QStringLiteral("7"));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        {ID_EDIT_ITEM,
+         {[](CContext& c) { c.view.MarkItem(0); },
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_NAZOV, QStringLiteral("Premenovaný tovar"));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        {ID_DELETE_ITEM, {[](CContext& c) { c.view.MarkItem(0); }, nullptr, nullptr}},
+        {IDC_EDIT_DATE,
+         {nullptr,
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_DATUM_EDIT,
+                                  DateEditText(QDateTime(QDate(2026, 12, 16), QTime(0, 0))));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        {ID_SHOP_INFO,
+         {nullptr,
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_OBCHOD, QStringLiteral("Bar U Kohúta"));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+    };
+    return hooks;
+}
+
+// A writing command of the table by its id: its hooks, then its handler as the table runs it.
+// Counting with the scanner stores a scan of the first row.
+std::optional<CCommand> TableCommand(const QString& strId)
+{
+    bool bOk = false;
+    const int nID = strId.toInt(&bOk);
+    const CCommandEntry* pEntry = bOk ? FindCommand(nID) : nullptr;
+    if (!pEntry || !pEntry->Writes() || pEntry->target != CommandTarget::View)
+        return std::nullopt;
+    const auto it = Hooks().find(nID);
+    CCommand command = it != Hooks().end() ? it->second : CCommand{};
+    const std::function<void(CContext&)> before = command.run;
+    command.run = [pEntry, nID, before](CContext& c) {
+        if (before)
+            before(c);
+        if (nID != ID_SCAN_COUNTING) {
+            pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
+            return;
+        }
+        // Switched on once; the run tried again scans again.
+        if (!c.view.m_bScanCounting)
+            pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
+        if (c.view.m_pSheet->RowCount() > 0)
+            c.view.OnScan(c.view.m_pSheet->Row(0).strEan);
+    };
+    return command;
+}
+
+// The other trials: files written, backups, restoring, by name.
+const std::map<QString, CCommand>& Commands()
+{
+    static const std::map<QString, CCommand> commands = {
         {QStringLiteral("save-as"),
          {nullptr, nullptr, [](CContext& c) { c.doc.SetPathName(c.strTarget, true); }}},
         // A backup into the folder beside the file, both of its steps.
@@ -116,25 +219,6 @@ const std::map<QString, CCommand>& Commands()
         // The file replaced with the target file's content, the file itself backed up first.
         {QStringLiteral("restore"),
          {nullptr, nullptr, [](CContext& c) { c.doc.RestoreBackup(c.strTarget); }}},
-        // 2,000 goods from a price list, added after the last row.
-        {QStringLiteral("import-goods"),
-         {[](CContext& c) {
-              const QString strCsv = c.doc.m_strFilePath + QStringLiteral(".csv");
-              QFile file(strCsv);
-              if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                  QByteArray text = "Názov;EAN;Cena\r\n";
-                  for (int i = 1; i <= 2000; ++i)
-                      text += "Dovoz č. " + QByteArray::number(i) + ";;" +
-                              QByteArray::number(i % 40) + ",50\r\n";
-                  file.write(text);
-              }
-          },
-          nullptr,
-          [](CContext& c) {
-              // The file dialog's answer, again for each run.
-              UiTest::SetNextFileAnswer(c.doc.m_strFilePath + QStringLiteral(".csv"));
-              c.view.OnImportGoods();
-          }}},
         // The files the window writes, each to the target.
         {QStringLiteral("export-csv"),
          {nullptr, nullptr,
@@ -158,39 +242,6 @@ const std::map<QString, CCommand>& Commands()
         {QStringLiteral("chart-pdf"),
          {nullptr, [](CDialog* pDlg) { SaveChart(pDlg, IDC_OVERVIEW_PDF); },
           [](CContext& c) { c.view.OnViewOverview(); }}},
-        // The commands that store one record, on the first row.
-        {QStringLiteral("quantities"),
-         {[](CContext& c) { c.view.MarkItem(0); },
-          [](CDialog* pDlg) {
-              UiTest::SetEditText(pDlg, IDC_KONIEC, QStringLiteral("7"));
-              UiTest::PressOk(pDlg);
-          },
-          [](CContext& c) { c.view.OnQuantities(); }}},
-        {QStringLiteral("edit-goods"),
-         {[](CContext& c) { c.view.MarkItem(0); },
-          [](CDialog* pDlg) {
-              UiTest::SetEditText(pDlg, IDC_NAZOV, QStringLiteral("Premenovaný tovar"));
-              UiTest::PressOk(pDlg);
-          },
-          [](CContext& c) { c.view.OnEditItem(); }}},
-        {QStringLiteral("delete-goods"),
-         {[](CContext& c) { c.view.MarkItem(0); }, nullptr,
-          [](CContext& c) { c.view.OnDeleteItem(); }}},
-        {QStringLiteral("edit-date"),
-         {nullptr,
-          [](CDialog* pDlg) {
-              UiTest::SetEditText(pDlg, IDC_DATUM_EDIT,
-                                  DateEditText(QDateTime(QDate(2026, 12, 16), QTime(0, 0))));
-              UiTest::PressOk(pDlg);
-          },
-          [](CContext& c) { c.view.OnEditDate(); }}},
-        {QStringLiteral("shop-name"),
-         {nullptr,
-          [](CDialog* pDlg) {
-              UiTest::SetEditText(pDlg, IDC_OBCHOD, QStringLiteral("Bar U Kohúta"));
-              UiTest::PressOk(pDlg);
-          },
-          [](CContext& c) { c.view.OnShopInfo(); }}},
     };
     return commands;
 }
@@ -238,13 +289,18 @@ int main(int argc, char** argv)
             ++i;
         }
     }
-    const auto it = args.size() == 2 ? Commands().find(args.at(0)) : Commands().end();
-    if (it == Commands().end()) {
+    std::optional<CCommand> found;
+    if (args.size() == 2) {
+        const auto it = Commands().find(args.at(0));
+        found = it != Commands().end() ? std::optional<CCommand>(it->second)
+                                       : TableCommand(args.at(0));
+    }
+    if (!found) {
         std::fprintf(stderr, "usage: skladovka_faultchild COMMAND FILE [--target FILE] "
                              "[--file-size-limit BYTES [--retry]]\n");
         return 64;
     }
-    const CCommand& command = it->second;
+    const CCommand& command = *found;
 
     // Yes to every question: the command is meant to run.
     UiTest::CMessageRecorder recorder(IDYES);

@@ -8,8 +8,10 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "common/testdb.h"
+#include "res/resource.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 
 namespace FaultFiles {
 
@@ -66,6 +68,27 @@ QByteArray Digest(sqlite3* db, const QByteArray& sql, QString& strError)
 }
 
 } // namespace
+
+QList<CWritingCommand> WritingCommands()
+{
+    QList<CWritingCommand> commands;
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (!entry.Writes())
+            continue;
+        // The tooltip names the command, else its status text or backup, else its id does.
+        QString strName = CommandToolTip(entry.nId);
+        if (strName.isEmpty())
+            strName = CommandStatusTip(entry.nId);
+        if (strName.isEmpty())
+            strName = CommandBackupLabel(entry.nId);
+        if (strName.isEmpty())
+            strName = QStringLiteral("command %1").arg(entry.nId);
+        // Goods added before the last row move every row after them up by one key.
+        const bool bMany = entry.pBackupLabel || entry.nId == ID_ADD_ITEM;
+        commands.append({entry.nId, QString::number(entry.nId), strName, bMany});
+    }
+    return commands;
+}
 
 CState ReadState(const QString& strPath, QString& strError)
 {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,18 @@ CState ReadState(const QString& strPath, QString& strError);
 
 // Where two states differ: the Ids whose digest is in neither of the allowed states.
 QStringList Mixed(const CState& now, const CState& before, const CState& after);
+
+// A command of the window's command table that writes to the file, as the child runs it: by
+// its id. bRewritesMany: it changes many records (a backup is written before it, or its rows
+// move), so the file or its journal outgrows the file's own size.
+struct CWritingCommand
+{
+    int nId;
+    QString strId;
+    QString strName;
+    bool bRewritesMany;
+};
+QList<CWritingCommand> WritingCommands();
 
 // The child process running one command on a file (see faultchild.cpp).
 struct CChild

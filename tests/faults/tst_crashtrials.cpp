@@ -52,12 +52,11 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("output");
-        QTest::newRow("new stocktaking with carry-over") << "new-stocktaking" << int(InPlace);
-        QTest::newRow("delete stocktaking") << "delete-stocktaking" << int(InPlace);
-        QTest::newRow("currency") << "currency" << int(InPlace);
-        QTest::newRow("recalculate") << "recalculate" << int(InPlace);
-        QTest::newRow("add goods with the shift") << "add-goods" << int(InPlace);
-        QTest::newRow("goods from a price list") << "import-goods" << int(InPlace);
+        // Every command of the window that rewrites many records in place.
+        for (const FaultFiles::CWritingCommand& command : FaultFiles::WritingCommands()) {
+            if (command.bRewritesMany)
+                QTest::addRow("%s", qPrintable(command.strName)) << command.strId << int(InPlace);
+        }
         QTest::newRow("save as") << "save-as" << int(Copy);
         QTest::newRow("backup") << "backup" << int(Backup);
         QTest::newRow("restore") << "restore" << int(Restore);

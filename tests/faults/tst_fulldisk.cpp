@@ -8,6 +8,7 @@
 #include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "store/backup.h"
 
 using FaultFiles::CState;
@@ -26,25 +27,25 @@ private slots:
         QTest::addColumn<bool>("target");
         // The limit in bytes; 0 for the file's own size, -1 for half of it.
         QTest::addColumn<qint64>("limit");
-        const QList<std::pair<const char*, bool>> commands = {
-            {"new-stocktaking", false}, {"delete-stocktaking", false}, {"currency", false},
-            {"recalculate", false},     {"add-goods", false},          {"import-goods", false},
-            {"save-as", true}};
-        for (const auto& [command, target] : commands) {
-            QTest::addRow("%s, no room for the journal", command)
-                << QString::fromLatin1(command) << target << qint64(8192);
-            if (target)
-                QTest::addRow("%s, room for half the copy", command)
-                    << QString::fromLatin1(command) << target << qint64(-1);
-            else
-                QTest::addRow("%s, the file may not grow", command)
-                    << QString::fromLatin1(command) << target << qint64(0);
+        for (const FaultFiles::CWritingCommand& command : FaultFiles::WritingCommands()) {
+            const QByteArray name = command.strName.toUtf8();
+            if (command.bRewritesMany) {
+                QTest::addRow("%s, no room for the journal", name.constData())
+                    << command.strId << false << qint64(8192);
+                // The till's sales fill a column that every row has room for.
+                if (command.nId != ID_IMPORT_TILL)
+                    QTest::addRow("%s, the file may not grow", name.constData())
+                        << command.strId << false << qint64(0);
+            } else {
+                // A command that changes one record in place needs room only for its journal.
+                QTest::addRow("%s, no room for the journal", name.constData())
+                    << command.strId << false << qint64(1024);
+            }
         }
-        // A command that changes one record in place needs room only for its journal.
-        for (const char* command :
-             {"quantities", "edit-goods", "delete-goods", "edit-date", "shop-name"})
-            QTest::addRow("%s, no room for the journal", command)
-                << QString::fromLatin1(command) << false << qint64(1024);
+        QTest::addRow("save as, no room for the journal") << QStringLiteral("save-as") << true
+                                                         << qint64(8192);
+        QTest::addRow("save as, room for half the copy") << QStringLiteral("save-as") << true
+                                                        << qint64(-1);
     }
 
     void commandFails()

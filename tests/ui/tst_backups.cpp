@@ -4,6 +4,7 @@
 // the settings file kept private.
 #include <QtTest>
 
+#include <map>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogrestore.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
@@ -140,24 +142,43 @@ void TestBackups::backupBeforeCommand_data()
     QTest::addColumn<QString>("query"); // the same before the command in the backup
     QTest::addColumn<QVariant>("before");
     QTest::addColumn<QVariant>("after");
-    QTest::newRow("new stocktaking")
-        << IDC_NEW_STOCKTAKING << "Nová inventúra"
-        << "SELECT count(*) FROM Skladovka" << QVariant(2) << QVariant(3);
-    QTest::newRow("delete stocktaking")
-        << IDC_DELETE_STOCKTAKING << "Vymazať inventúru"
-        << "SELECT count(*) FROM Harok" << QVariant(2) << QVariant(0);
-    QTest::newRow("currency") << ID_CURRENCY << "Peňažná mena"
-                              << "SELECT mena FROM Skladovka WHERE Id = 2" << QVariant("EUR")
-                              << QVariant("CZK");
-    QTest::newRow("goods from a price list")
-        << ID_IMPORT_GOODS << "Načítať tovar zo súboru"
-        << "SELECT count(*) FROM Harok" << QVariant(2) << QVariant(3);
-    QTest::newRow("till's sales") << ID_IMPORT_TILL << "Načítať predaj z pokladne"
-                                  << "SELECT pokladna FROM Harok WHERE IdTovaru = 1"
-                                  << QVariant(double(EMPTY_FIGURE)) << QVariant(3.0);
-    QTest::newRow("recalculate") << ID_RECALCULATE << "Prepočítať inventúru"
-                                 << "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"
-                                 << QVariant(999.0) << QVariant(4.5);
+    // What each command that writes a backup changes: a value before it (in the backup) and
+    // after it (in the file).
+    struct CChange
+    {
+        const char* name;
+        const char* query;
+        QVariant before;
+        QVariant after;
+    };
+    const std::map<int, CChange> changes = {
+        {IDC_NEW_STOCKTAKING,
+         {"Nová inventúra", "SELECT count(*) FROM Skladovka", QVariant(2), QVariant(3)}},
+        {IDC_DELETE_STOCKTAKING,
+         {"Vymazať inventúru", "SELECT count(*) FROM Harok", QVariant(2), QVariant(0)}},
+        {ID_CURRENCY,
+         {"Peňažná mena", "SELECT mena FROM Skladovka WHERE Id = 2", QVariant("EUR"),
+          QVariant("CZK")}},
+        {ID_IMPORT_GOODS,
+         {"Načítať tovar zo súboru", "SELECT count(*) FROM Harok", QVariant(2), QVariant(3)}},
+        {ID_IMPORT_TILL,
+         {"Načítať predaj z pokladne", "SELECT pokladna FROM Harok WHERE IdTovaru = 1",
+          QVariant(double(EMPTY_FIGURE)), QVariant(3.0)}},
+        {ID_RECALCULATE,
+         {"Prepočítať inventúru", "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2",
+          QVariant(999.0), QVariant(4.5)}},
+    };
+    // Every command of the table that writes a backup before it runs.
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (!entry.pBackupLabel)
+            continue;
+        const auto it = changes.find(entry.nId);
+        QVERIFY2(it != changes.end(), qPrintable(QString::number(entry.nId)));
+        const CChange& change = it->second;
+        QTest::addRow("%s", change.name) << entry.nId << QString::fromUtf8(change.name)
+                                         << QString::fromUtf8(change.query) << change.before
+                                         << change.after;
+    }
 }
 
 void TestBackups::backupBeforeCommand()
@@ -372,32 +393,41 @@ void TestBackups::backupViewRefusesWrites()
 
     // Every writing command is greyed; looking and printing are not.
     window.UpdateCommands();
-    for (int nID : {ID_ADD_ITEM, ID_RECALCULATE, ID_CURRENCY, ID_SHOP_INFO, ID_FILE_SAVE_AS,
-                    ID_IMPORT_GOODS, ID_SCAN_COUNTING, ID_IMPORT_TILL})
-        QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    QVERIFY(!window.Action(ID_FILE_SAVE_AS)->isEnabled());
+    // With a row marked, so that no rule of the command's own greys it.
     window.View()->m_listRows->SetSelectionMark(0);
     window.UpdateCommands();
-    for (int nID : {ID_EDIT_ITEM, ID_DELETE_ITEM, ID_QUANTITIES})
-        QVERIFY2(!window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
+    window.Frame()->UpdateAllCommandUI();
+    int nWriting = 0;
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (!entry.Writes())
+            continue;
+        ++nWriting;
+        if (entry.IsFormButton()) {
+            auto* pButton =
+                window.View()->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(entry.nId));
+            QVERIFY2(pButton && !pButton->isEnabled(), qPrintable(QString::number(entry.nId)));
+        } else {
+            QVERIFY2(!window.Action(entry.nId)->isEnabled(),
+                     qPrintable(QString::number(entry.nId)));
+        }
+    }
     for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_COUNT_SHEET, ID_SEARCH_ITEM,
                     ID_FILE_RESTORE, ID_FILE_EXPORT, ID_VIEW_OVERVIEW})
         QVERIFY2(window.Action(nID)->isEnabled(), qPrintable(QString::number(nID)));
-    window.Frame()->UpdateAllCommandUI();
-    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
-        auto* pButton = window.View()->findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
-        QVERIFY(pButton && !pButton->isEnabled());
-    }
     QVERIFY2(
         window.Frame()->MessageText().startsWith(Msg::BackupViewStatus.arg(QString()).left(20)),
         qPrintable(window.Frame()->MessageText()));
     // Run anyway (the form's buttons, the rows list's Enter): refused with the reason.
     messages.Clear();
     CModalHook hook([](CDialog* pDialog) { UiTest::PressOk(pDialog); });
-    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE, ID_RECALCULATE})
-        window.View()->OnCmdMsg(nID, nullptr);
+    for (const CCommandEntry& entry : CommandTable()) {
+        if (entry.Writes())
+            window.View()->OnCmdMsg(entry.nId, nullptr);
+    }
     emit window.View()->m_listRows->returnPressed();
     QCOMPARE(hook.Count(), 0);
-    QCOMPARE(messages.Count(), 5);
+    QCOMPARE(messages.Count(), nWriting + 1);
     for (const QString& text : messages.Texts())
         QCOMPARE(text, QString(Msg::BackupViewReadOnly));
     // The store itself refuses a write to the copy on show.

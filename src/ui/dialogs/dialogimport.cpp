@@ -71,7 +71,7 @@ bool CDialogImportPreview::OnInitDialog()
         m_listRefused->InsertColumn(0, strLine, LVCFMT_LEFT, 50);
         for (int k = 0; k < nColumns; ++k)
             m_listRefused->InsertColumn(k + 1, m_headings[k], LVCFMT_LEFT, k == 0 ? 160 : 90);
-        m_listRefused->InsertColumn(nColumns + 1, QStringLiteral("Dôvod"), LVCFMT_LEFT, 260);
+        m_listRefused->InsertColumn(nColumns + 1, QString(Msg::ImportRefusedReason), LVCFMT_LEFT, 260);
         std::vector<CListRow> rows;
         rows.reserve(m_refused.size());
         for (const CRefusedLine& line : m_refused) {

@@ -39,6 +39,7 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "store/atomicfile.h"
 #include "store/outputpath.h"
 #include "store/overviewrecords.h"
@@ -53,8 +54,8 @@ namespace {
 // on the screen, in a picture and on paper.
 constexpr qreal kChartWidth = 1100;
 
-const char* const kPageTitles[] = {"Hodnoty", "Tovar", "Najpredávanejšie",
-                                   "Rozdiel podľa pokladne"};
+const Msg::CText* const kPageTitles[] = {&Msg::OverviewPageValues, &Msg::OverviewPageProduct,
+                                         &Msg::OverviewPageBestSellers, &Msg::OverviewPageTill};
 const char* const kPageFiles[] = {"hodnoty", "tovar", "najpredavanejsie", "pokladna"};
 
 // The four figures of a sheet, in the colours of the charts that show them.
@@ -91,7 +92,7 @@ qreal MoneyBar(float value)
 QString DateText(const QDateTime& date)
 {
     return date.isValid() ? QLocale().toString(date.date(), QLocale::ShortFormat)
-                          : QStringLiteral("bez dátumu");
+                          : QString(Msg::OverviewNoDate);
 }
 
 // Labels of an axis must differ: a repeated one gets invisible marks of its own.
@@ -235,8 +236,9 @@ QVariant COverviewTable::headerData(int section, Qt::Orientation orientation, in
 
 Qt::Alignment COverviewTable::Alignment(int nCol) const
 {
-    static const QStringList texts = {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
-                                      QStringLiteral("Dátum"), QStringLiteral("Mena")};
+    static const QStringList texts = {ColumnTitle(&CSheetRow::strNazov),
+                                      ColumnTitle(&CSheetRow::strEan), Msg::OverviewDate,
+                                      Msg::OverviewCurrency};
     return texts.contains(m_titles.value(nCol)) ? Qt::AlignLeft : Qt::AlignRight;
 }
 
@@ -300,8 +302,11 @@ void COverviewDialog::BuildPages()
                         Total(sheet.totals.Receipt()), Total(sheet.totals.End()),
                         Total(sheet.totals.Sold())});
     }
-    AddPage(QString::fromUtf8(kPageTitles[Values]), ValuesChart(),
-            {"Dátum", "Mena", "Štart cena", "Príjem cena", "Koniec cena", "Predané cena"}, rows);
+    AddPage(QString(*kPageTitles[Values]), ValuesChart(),
+            {Msg::OverviewDate, Msg::OverviewCurrency, ColumnTitle(&CSheetRow::startCena),
+             ColumnTitle(&CSheetRow::prijemCena), ColumnTitle(&CSheetRow::koniecCena),
+             ColumnTitle(&CSheetRow::predaneCena)},
+            rows);
 
     rows.clear();
     for (size_t i = 0; i < o.product.sheets.size(); ++i) {
@@ -309,13 +314,15 @@ void COverviewDialog::BuildPages()
         const QString strDate = DateText(o.sheets[i].date);
         if (!p.bPresent)
             rows.push_back(
-                {strDate, QStringLiteral("nie je v inventúre"), QString(), QString(), QString()});
+                {strDate, Msg::OverviewNotInStocktaking, QString(), QString(), QString()});
         else
             rows.push_back({strDate, Quantity(p.startKs), Quantity(p.prijemKs),
                             Quantity(p.koniecKs), Quantity(p.predaneKs)});
     }
-    AddPage(QString::fromUtf8(kPageTitles[Product]), ProductChart(),
-            {"Dátum", "Štart ks./l.", "Príjem ks./l.", "Koniec ks./l.", "Predané ks./l."}, rows);
+    AddPage(QString(*kPageTitles[Product]), ProductChart(),
+            {Msg::OverviewDate, ColumnTitle(&CSheetRow::startKs), ColumnTitle(&CSheetRow::prijemKs),
+             ColumnTitle(&CSheetRow::koniecKs), ColumnTitle(&CSheetRow::predaneKs)},
+            rows);
 
     rows.clear();
     for (size_t i = 0; i < o.bestSellers.size(); ++i) {
@@ -323,16 +330,19 @@ void COverviewDialog::BuildPages()
         rows.push_back({QString::number(i + 1), item.strName, item.strEan, Quantity(item.predaneKs),
                         Money(item.predaneCena)});
     }
-    AddPage(QString::fromUtf8(kPageTitles[BestSellers]), BestSellersChart(),
-            {"Poradie", "Tovar", "Kód EAN", "Predané ks./l.", "Predané cena"}, rows);
+    AddPage(QString(*kPageTitles[BestSellers]), BestSellersChart(),
+            {Msg::OverviewRank, ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
+             ColumnTitle(&CSheetRow::predaneKs), ColumnTitle(&CSheetRow::predaneCena)},
+            rows);
 
     rows.clear();
     for (const CTillDifference& d : o.differences)
         rows.push_back({d.strName, d.strEan, Quantity(d.predaneKs), Quantity(d.pokladnaKs),
                         Quantity(d.rozdielKs), Money(d.rozdielCena)});
-    AddPage(QString::fromUtf8(kPageTitles[Till]), TillChart(),
-            {"Tovar", "Kód EAN", "Predané ks./l.", "Predané podľa pokladne", "Rozdiel ks./l.",
-             "Rozdiel cena"},
+    AddPage(QString(*kPageTitles[Till]), TillChart(),
+            {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
+             ColumnTitle(&CSheetRow::predaneKs), ColumnTitle(&CSheetRow::pokladnaKs),
+             Msg::OverviewDifferenceKs, Msg::OverviewDifferenceCena},
             rows);
 }
 
@@ -381,7 +391,7 @@ QChart* COverviewDialog::ValuesChart() const
     bool bOneCurrency = true;
     for (const COverviewSheet& sheet : sheets)
         bOneCurrency = bOneCurrency && !sheet.bCurrencyChanged;
-    QChart* pChart = NewChart(QStringLiteral("Hodnoty inventúr"));
+    QChart* pChart = NewChart(Msg::OverviewValuesChart);
 
     QCategoryAxis* pDates = DateAxis(sheets);
     pChart->addAxis(pDates, Qt::AlignBottom);
@@ -403,7 +413,7 @@ QChart* COverviewDialog::ValuesChart() const
         pCurrencies = new QCategoryAxis;
         pCurrencies->setStartValue(-0.5);
         pCurrencies->setRange(-0.5, qMax(0, n - 1) + 0.5);
-        pCurrencies->setTitleText(QStringLiteral("Mena"));
+        pCurrencies->setTitleText(Msg::OverviewCurrency);
         runs = Unique(runs);
         for (size_t k = 0; k < ends.size(); ++k)
             pCurrencies->append(runs[int(k)], ends[k] + 0.5);
@@ -426,19 +436,22 @@ QChart* COverviewDialog::ValuesChart() const
         }
     }
     QValueAxis* pValues =
-        ValueAxis(bOneCurrency && n > 0 ? QStringLiteral("Hodnota (%1)").arg(sheets[0].strMena)
-                                        : QStringLiteral("Hodnota (v mene inventúry)"),
+        ValueAxis(bOneCurrency && n > 0 ? Msg::OverviewValueAxis.arg(sheets[0].strMena)
+                                        : QString(Msg::OverviewValueAxisMixed),
                   min, max);
     pChart->addAxis(pValues, Qt::AlignLeft);
 
     // One line of each figure for each run of one currency: values of two currencies are
     // never joined.
-    const char* const names[] = {"Štart cena", "Príjem cena", "Koniec cena", "Predané cena"};
+    const QString names[] = {ColumnTitle(&CSheetRow::startCena),
+                             ColumnTitle(&CSheetRow::prijemCena),
+                             ColumnTitle(&CSheetRow::koniecCena),
+                             ColumnTitle(&CSheetRow::predaneCena)};
     for (size_t run = 0; run < ends.size(); ++run) {
         const int nFrom = run == 0 ? 0 : ends[run - 1] + 1;
         for (int k = 0; k < 4; ++k) {
             auto* pSeries = new QLineSeries;
-            pSeries->setName(QString::fromUtf8(names[k]));
+            pSeries->setName(names[k]);
             QPen pen(kColors[k]);
             pen.setWidthF(2.5);
             pSeries->setPen(pen);
@@ -476,13 +489,14 @@ QChart* COverviewDialog::ProductChart() const
 {
     const CProductSeries& product = m_overview.product;
     if (!product.bAsked)
-        return NewChart(QStringLiteral("Nie je označený žiadny tovar"));
+        return NewChart(Msg::OverviewNoProduct);
     QChart* pChart =
-        NewChart(QStringLiteral("Tovar: %1").arg(ProductLabel(product.strName, product.strEan)));
-    const char* const names[] = {"Štart", "Príjem", "Koniec", "Predané"};
+        NewChart(Msg::OverviewProductChart.arg(ProductLabel(product.strName, product.strEan)));
+    const QString names[] = {Msg::OverviewStart, Msg::OverviewReceipt, Msg::OverviewEnd,
+                             Msg::OverviewSold};
     QBarSet* sets[4];
     for (int k = 0; k < 4; ++k) {
-        sets[k] = new QBarSet(QString::fromUtf8(names[k]));
+        sets[k] = new QBarSet(names[k]);
         sets[k]->setColor(kColors[k]);
     }
     qreal min = 0;
@@ -504,7 +518,7 @@ QChart* COverviewDialog::ProductChart() const
     QCategoryAxis* pDates = DateAxis(m_overview.sheets);
     pChart->addAxis(pDates, Qt::AlignBottom);
     pSeries->attachAxis(pDates);
-    QValueAxis* pValues = ValueAxis(QStringLiteral("Množstvo (ks./l.)"), min, max);
+    QValueAxis* pValues = ValueAxis(Msg::OverviewQuantityAxis, min, max);
     pChart->addAxis(pValues, Qt::AlignLeft);
     pSeries->attachAxis(pValues);
     return pChart;
@@ -521,9 +535,9 @@ QChart* COverviewDialog::BestSellersChart() const
     const QString strDate = m_overview.nDisplayed >= 0
                                 ? DateText(m_overview.sheets[size_t(m_overview.nDisplayed)].date)
                                 : QString();
-    return RankChart(QStringLiteral("Najpredávanejší tovar, inventúra %1").arg(strDate),
-                     QStringLiteral("Predané cena"),
-                     QStringLiteral("Predané cena (%1)").arg(m_overview.Currency()), names, values,
+    const QString strSold = ColumnTitle(&CSheetRow::predaneCena);
+    return RankChart(Msg::OverviewBestSellersChart.arg(strDate), strSold,
+                     QStringLiteral("%1 (%2)").arg(strSold, m_overview.Currency()), names, values,
                      kColors[3]);
 }
 
@@ -535,13 +549,12 @@ QChart* COverviewDialog::TillChart() const
         names << d.strName;
         values.push_back(d.rozdielCena);
     }
-    const QString strTitle =
-        m_overview.differences.empty()
-            ? QStringLiteral("Inventúra nemá údaje z pokladne (Predané podľa pokladne)")
-            : QStringLiteral("Najväčšie manko: predané podľa inventúry − podľa pokladne");
-    return RankChart(strTitle, QStringLiteral("Rozdiel cena"),
-                     QStringLiteral("Rozdiel cena (%1)").arg(m_overview.Currency()), names, values,
-                     QColor(0x8e, 0x24, 0x4a));
+    const QString strTitle = m_overview.differences.empty() ? QString(Msg::OverviewNoTill)
+                                                            : QString(Msg::OverviewShortfall);
+    const QString strDifference = Msg::OverviewDifferenceCena;
+    return RankChart(strTitle, strDifference,
+                     QStringLiteral("%1 (%2)").arg(strDifference, m_overview.Currency()), names,
+                     values, QColor(0x8e, 0x24, 0x4a));
 }
 
 QChart* COverviewDialog::Chart(int nPage) const
@@ -647,8 +660,8 @@ QString COverviewDialog::SaveChartPdf(int nPage, const QString& strPath) const
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Prehľad inventúr – %1")
-                        .arg(QString::fromUtf8(kPageTitles[qBound(0, nPage, PageCount - 1)])));
+    writer.setTitle(Msg::OverviewDocument
+                        .arg(QString(*kPageTitles[qBound(0, nPage, PageCount - 1)])));
     writer.setCreator(QStringLiteral("Skladovka"));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -704,10 +717,10 @@ void COverviewDialog::OnPrint()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QStringLiteral("Prehľad inventúr – %1")
-                           .arg(QString::fromUtf8(kPageTitles[qBound(0, nPage, PageCount - 1)])));
+    printer.setDocName(Msg::OverviewDocument
+                           .arg(QString(*kPageTitles[qBound(0, nPage, PageCount - 1)])));
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Zobrazenie pred tlačou"));
+    dialog.setWindowTitle(Msg::PrintPreviewTitle);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this, nPage](QPrinter* pPrinter) { PrintPage(nPage, pPrinter); });
     dialog.exec();
@@ -739,7 +752,7 @@ QString COverviewDialog::SaveChart(const QString& strPath,
 void COverviewDialog::OnSavePng()
 {
     const QString strPath = CFileDialogs::GetSaveFileName(
-        this, QStringLiteral("Uložiť graf ako obrázok PNG"), QStringLiteral("Obrázok PNG (*.png)"),
+        this, Msg::OverviewSavePng, Msg::OverviewPngFilter,
         SuggestedName(QStringLiteral("png")), QStringLiteral("png"), true);
     if (strPath.isEmpty())
         return;
@@ -751,7 +764,7 @@ void COverviewDialog::OnSavePng()
 void COverviewDialog::OnSavePdf()
 {
     const QString strPath = CFileDialogs::GetSaveFileName(
-        this, QStringLiteral("Uložiť graf ako PDF"), QStringLiteral("Dokument PDF (*.pdf)"),
+        this, Msg::OverviewSavePdf, Msg::OverviewPdfFilter,
         SuggestedName(QStringLiteral("pdf")), QStringLiteral("pdf"), true);
     if (strPath.isEmpty())
         return;

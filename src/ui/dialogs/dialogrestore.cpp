@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -21,12 +22,12 @@ bool CDialogRestore::OnInitDialog()
     CDialog::OnInitDialog();
     const QString strFile = m_pDoc ? m_pDoc->BackupsOf() : QString();
     if (auto* pFolder = Item<QLabel>(IDC_RESTORE_FOLDER)) {
-        QString strText = QStringLiteral("Zálohy súboru %1 v priečinku %2")
-                              .arg(QFileInfo(strFile).fileName(),
+        QString strText =
+            Msg::RestoreFolder.arg(QFileInfo(strFile).fileName(),
                                    QDir::toNativeSeparators(CBackups::BesideFolder(strFile)));
         if (QFileInfo(CBackups::FallbackFolder(strFile)).isDir())
-            strText += QStringLiteral("\na v priečinku %1")
-                           .arg(QDir::toNativeSeparators(CBackups::FallbackFolder(strFile)));
+            strText += Msg::RestoreFallbackFolder.arg(
+                QDir::toNativeSeparators(CBackups::FallbackFolder(strFile)));
         pFolder->setText(strText);
         pFolder->setWordWrap(true);
     }
@@ -38,12 +39,13 @@ bool CDialogRestore::OnInitDialog()
     if (!m_listBackups)
         return true;
     int nCol = 0;
-    for (const auto& [pszHeading, nWidth] : {std::pair<const char*, int>{"Dátum a čas", 130},
-                                             {"Pred príkazom", 170},
-                                             {"Inventúry", 70},
-                                             {"Posledná inventúra", 120},
-                                             {"Riadky", 70}})
-        m_listBackups->InsertColumn(nCol++, QString::fromUtf8(pszHeading), LVCFMT_LEFT, nWidth);
+    for (const auto& [pHeading, nWidth] :
+         {std::pair<const Msg::CText*, int>{&Msg::RestoreMade, 130},
+          {&Msg::RestoreCommand, 170},
+          {&Msg::RestoreStocktakings, 70},
+          {&Msg::RestoreLatest, 120},
+          {&Msg::RestoreRows, 70}})
+        m_listBackups->InsertColumn(nCol++, *pHeading, LVCFMT_LEFT, nWidth);
     const QLocale locale;
     for (int i = 0; i < int(m_entries.size()); ++i) {
         const CBackups::CEntry& entry = m_entries[size_t(i)];

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/sheetmodel.h"
 #include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogmena2.h"
 
 void CSkladovkaView::OnCurrency()
@@ -19,7 +21,7 @@ void CSkladovkaView::OnCurrency()
     if (dlg.DoModal() != IDOK)
         return;
 
-    GetDocument()->BackupBefore(Msg::BackupBeforeCurrency);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_CURRENCY));
     // The code and the values rounded by it are stored together; the label follows the file.
     std::vector<CSheetRow> rows =
         Store().ChangeCurrency(m_nCurrentId, dlg.m_strMena, m_pSheet->RowCount());

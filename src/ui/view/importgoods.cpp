@@ -10,13 +10,16 @@
 #include "import/pricelist.h"
 #include "import/tablefile.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/eancode.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
 #include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogimport.h"
 #include "ui/filedialogs.h"
 #include "ui/sclistctrl.h"
@@ -49,9 +52,7 @@ void CSkladovkaView::OnImportGoods()
     if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
         return;
     const QString strPath = CFileDialogs::GetOpenFileName(
-        this, QStringLiteral("Načítať tovar zo súboru"),
-        QStringLiteral("Cenník CSV, zošit tabuľkového procesora uložte najprv ako CSV "
-                       "(*.csv *.txt);;Všetky súbory (*)"));
+        this, Msg::ImportGoodsTitle, Msg::ImportGoodsFilter);
     if (strPath.isEmpty())
         return;
     const QString strName = QDir::toNativeSeparators(strPath);
@@ -75,9 +76,10 @@ void CSkladovkaView::OnImportGoods()
     accepted.reserve(priceList.Goods().size());
     for (const CPriceList::CGoods& goods : priceList.Goods())
         accepted.push_back({{goods.strNazov, goods.strEan, PriceText(goods.cenaJ)}, goods.nLine});
-    CDialogImportPreview dlg(this, QStringLiteral("Načítať tovar zo súboru"),
-                             {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
-                              QStringLiteral("Cena za j. (%1)").arg(m_strCurrency)},
+    CDialogImportPreview dlg(this, Msg::ImportGoodsTitle,
+                             {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
+                              QStringLiteral("%1 (%2)").arg(ColumnTitle(&CSheetRow::cenaJ),
+                                                            m_strCurrency)},
                              std::move(accepted), priceList.Refused());
     dlg.m_strSummary = Msg::PriceListSummary.arg(strName)
                            .arg(priceList.Goods().size())
@@ -93,7 +95,7 @@ void CSkladovkaView::OnImportGoods()
     if (dlg.DoModal() != IDOK)
         return;
 
-    GetDocument()->BackupBefore(Msg::BackupBeforeImportGoods);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_GOODS));
     const int nFirstNew = m_pSheet->RowCount();
     AddGoodsAtEnd(priceList.Goods());
     LoadSheet(-1);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
+#include "ui/commandtable.h"
 
 float CSkladovkaView::RoundMoney(float value) const
 {
@@ -30,6 +32,6 @@ void CSkladovkaView::RecalcSheet()
 
 void CSkladovkaView::OnRecalculate()
 {
-    GetDocument()->BackupBefore(Msg::BackupBeforeRecalculate);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_RECALCULATE));
     RecalcSheet();
 }

@@ -69,10 +69,13 @@ CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
 
     connect(m_comboStocktakings, &QComboBox::activated, this,
             [this](int) { RunCommand(this, [this] { OnSelectStocktaking(); }); });
-    for (int nID : {IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}) {
-        auto* pButton = findChild<QPushButton*>(QStringLiteral("ctl%1").arg(nID));
+    for (const CCommandEntry& entry : CommandTable()) {
+        auto* pButton = entry.IsFormButton()
+                            ? findChild<QPushButton*>(QStringLiteral("ctl%1").arg(entry.nId))
+                            : nullptr;
         if (pButton)
-            connect(pButton, &QPushButton::clicked, this, [this, nID] { OnCmdMsg(nID, nullptr); });
+            connect(pButton, &QPushButton::clicked, this,
+                    [this, nID = entry.nId] { OnCmdMsg(nID, nullptr); });
     }
     connect(m_listRows, &CListCtrl::itemDoubleClicked, this,
             [this] { RunCommand(this, [this] { OnDblclkRows(); }); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "res/messages.h"
+#include "res/resource.h"
 #include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -61,7 +62,7 @@ void CSkladovkaView::OnNewStocktaking()
     std::optional<int> nNewId;
     // A failure is shown as any command's, and nothing of the stocktaking is stored.
     if (!::RunCommand([&] {
-            m_pDoc->BackupBefore(Msg::BackupBeforeNewStocktaking);
+            m_pDoc->BackupBefore(CommandBackupLabel(IDC_NEW_STOCKTAKING));
             nNewId = Store().NewStocktaking(dlg.m_date);
         }))
         return;
@@ -89,7 +90,7 @@ void CSkladovkaView::OnDeleteStocktaking()
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
     if (AfxMessageBox(Msg::AskDeleteStocktaking, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    m_pDoc->BackupBefore(Msg::BackupBeforeDeleteStocktaking);
+    m_pDoc->BackupBefore(CommandBackupLabel(IDC_DELETE_STOCKTAKING));
 
     Store().DeleteStocktaking(m_nCurrentId);
     FillStocktakingCombo();

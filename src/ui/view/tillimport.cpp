@@ -9,12 +9,15 @@
 #include "import/tablefile.h"
 #include "import/tillsales.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
 #include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/commandtable.h"
 #include "ui/dialogs/dialogimport.h"
 #include "ui/filedialogs.h"
 
@@ -23,8 +26,7 @@ void CSkladovkaView::OnImportTill()
     if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
         return;
     const QString strPath = CFileDialogs::GetOpenFileName(
-        this, QStringLiteral("Načítať predaj z pokladne"),
-        QStringLiteral("Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"));
+        this, Msg::ImportTillTitle, Msg::ImportTillFilter);
     if (strPath.isEmpty())
         return;
     const QString strName = QDir::toNativeSeparators(strPath);
@@ -53,9 +55,9 @@ void CSkladovkaView::OnImportTill()
     for (const CTillSales::CSale& sale : sales.Sales())
         accepted.push_back(
             {{sale.strNazov, sale.strEan, FormatFigure(double(sale.quantity))}, sale.nLine});
-    CDialogImportPreview dlg(this, QStringLiteral("Načítať predaj z pokladne"),
-                             {QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
-                              QStringLiteral("Predané podľa pokladne")},
+    CDialogImportPreview dlg(this, Msg::ImportTillTitle,
+                             {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
+                              ColumnTitle(&CSheetRow::pokladnaKs)},
                              std::move(accepted), sales.Refused());
     dlg.m_strSummary =
         Msg::TillSummary.arg(strName).arg(sales.Sales().size()).arg(sales.Refused().size());
@@ -65,7 +67,7 @@ void CSkladovkaView::OnImportTill()
     if (dlg.DoModal() != IDOK)
         return;
 
-    GetDocument()->BackupBefore(Msg::BackupBeforeImportTill);
+    GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_TILL));
     // Every figure of the file or none.
     std::vector<std::pair<int, float>> figures;
     figures.reserve(sales.Sales().size());

@@ -5,18 +5,12 @@
 
 #include "report/export.h"
 #include "report/report.h"
+#include "res/messages.h"
 #include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/filedialogs.h"
 #include "ui/view/skladovkaview.h"
-
-namespace {
-
-const char* const kXlsxFilter = "Zošit Excel (*.xlsx)";
-const char* const kCsvFilter = "CSV (oddelené bodkočiarkou) (*.csv)";
-
-} // namespace
 
 void CSkladovkaView::OnFileExport()
 {
@@ -28,11 +22,11 @@ void CSkladovkaView::OnFileExport()
     // Beside the database, named after it and the stocktaking's date.
     const QString strSuggested = QFileInfo(strDb).absoluteDir().filePath(
         ExportFileName(strDb, header.date, ExportFormat::Xlsx));
-    const QString strXlsx = QString::fromUtf8(kXlsxFilter);
+    const QString strXlsx = QString(Msg::ExportXlsxFilter);
     QString strChosen;
     const QString strPath = CFileDialogs::GetSaveFileName(
-        this, QStringLiteral("Exportovať inventúru"),
-        strXlsx + QStringLiteral(";;") + QString::fromUtf8(kCsvFilter), strSuggested, true,
+        this, Msg::ExportTitle,
+        strXlsx + QStringLiteral(";;") + QString(Msg::ExportCsvFilter), strSuggested, true,
         &strChosen);
     if (strPath.isEmpty())
         return;

@@ -13,6 +13,7 @@
 #include "report/countsheet.h"
 #include "report/printinfo.h"
 #include "report/report.h"
+#include "res/messages.h"
 #include "sheet/sheetmodel.h"
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
@@ -32,7 +33,7 @@ bool DoPreparePrinting(CSkladovkaView* pView, CPrintInfo* pInfo)
     if (pInfo->m_bPreview || pInfo->m_bDirect)
         return true;
     QPrintDialog dialog(pInfo->m_pPrinter, pView);
-    dialog.setWindowTitle(QStringLiteral("Tlač"));
+    dialog.setWindowTitle(Msg::PrintTitle);
     dialog.setMinMax(pInfo->GetMinPage(), pInfo->GetMaxPage());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -134,7 +135,7 @@ void CSkladovkaView::OnFilePrintDirect()
 void CSkladovkaView::OnFilePrintPreview()
 {
     QPrintPreviewDialog dialog(Printer(), this);
-    dialog.setWindowTitle(QStringLiteral("Zobrazenie pred tlačou"));
+    dialog.setWindowTitle(Msg::PrintPreviewTitle);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
         CPrintInfo info;
         info.m_pPrinter = pPrinter;
@@ -183,7 +184,7 @@ void CSkladovkaView::OnPrintCountSheet()
         return;
     // The preview, from which the pages are printed as the report's are.
     QPrintPreviewDialog dialog(Printer(), this);
-    dialog.setWindowTitle(QStringLiteral("Hárok na sčítanie"));
+    dialog.setWindowTitle(Msg::CountSheetTitle);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
         CPrintInfo info;
         info.m_pPrinter = pPrinter;
