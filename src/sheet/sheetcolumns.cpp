@@ -186,6 +186,39 @@ const CSheetColumn& SheetColumn(int nCol)
     return kColumns[size_t(nCol)];
 }
 
+namespace {
+
+template <typename Match> int FindColumn(const std::vector<CSheetColumn>& columns, Match match)
+{
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (match(columns[i]))
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+int ColumnOf(float CSheetRow::*pFigure, const std::vector<CSheetColumn>& columns)
+{
+    return FindColumn(columns, [pFigure](const CSheetColumn& c) { return c.pFigure == pFigure; });
+}
+
+int ColumnOf(QString CSheetRow::*pText, const std::vector<CSheetColumn>& columns)
+{
+    return FindColumn(columns, [pText](const CSheetColumn& c) { return c.pText == pText; });
+}
+
+int ColumnOf(CSheetColumn::Text text, const std::vector<CSheetColumn>& columns)
+{
+    return FindColumn(columns, [text](const CSheetColumn& c) { return c.text == text; });
+}
+
+int ColumnOf(CSheetColumn::Total total, const std::vector<CSheetColumn>& columns)
+{
+    return FindColumn(columns, [total](const CSheetColumn& c) { return c.total == total; });
+}
+
 QString TotalsLabel()
 {
     return QStringLiteral("Spolu");

@@ -63,10 +63,18 @@ const CSheetColumn& SheetColumn(int nCol);
 // value.
 const std::vector<CSheetColumn>& ExportColumns();
 
+// The place of a column in a table of columns (the sheet's unless given), found by the field
+// of the row it shows, by its text rule (the first such) or by its total; -1 when none does.
+int ColumnOf(float CSheetRow::*pFigure, const std::vector<CSheetColumn>& columns = SheetColumns());
+int ColumnOf(QString CSheetRow::*pText, const std::vector<CSheetColumn>& columns = SheetColumns());
+int ColumnOf(CSheetColumn::Text text, const std::vector<CSheetColumn>& columns = SheetColumns());
+int ColumnOf(CSheetColumn::Total total, const std::vector<CSheetColumn>& columns = SheetColumns());
+
 // The title of the column that shows a row's figure or text (of the exported columns too),
 // for the other lists that name the same figure; empty when no column shows it.
 QString ColumnTitle(float CSheetRow::*pFigure);
 QString ColumnTitle(QString CSheetRow::*pText);
+
 // The texts of the totals: the label in the totals list and on the report's totals row, and
 // the label of the report's counter row.
 QString TotalsLabel();

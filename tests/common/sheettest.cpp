@@ -60,4 +60,13 @@ QVariant COpenedView::Value(const QString& strSql)
     return Query(strSql).first().first();
 }
 
+CShownFile::CShownFile(const QString& strPath)
+{
+    if (!strPath.isEmpty() && doc.OnOpenDocument(strPath))
+        doc.SetPathName(strPath, false);
+    view = std::make_unique<CSkladovkaView>(&doc);
+    view->resize(900, 600);
+    view->OnInitialUpdate();
+}
+
 } // namespace SheetTest

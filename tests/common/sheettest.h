@@ -52,4 +52,17 @@ struct COpenedView
     std::unique_ptr<CSkladovkaView> view;
 };
 
+// The document and the view as the window has them after opening a file: the file opened
+// as the window opens it (an empty path or a refused file leaves the document without one),
+// the view at 900 x 600, not shown.
+struct CShownFile
+{
+    explicit CShownFile(const QString& strPath);
+    CShownFile(const CShownFile&) = delete;
+    CShownFile& operator=(const CShownFile&) = delete;
+
+    CSkladovkaDoc doc;
+    std::unique_ptr<CSkladovkaView> view;
+};
+
 } // namespace SheetTest

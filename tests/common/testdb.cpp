@@ -60,11 +60,43 @@ void StopProcess(int& nPid)
     nPid = -1;
 }
 
+// Making a file derives its key, which takes its time: each new file is a copy of the one
+// made first, with its bytes and permissions.
+struct CTemplateFile
+{
+    QByteArray bytes;
+    QFileDevice::Permissions permissions;
+};
+
+static const CTemplateFile& TemplateFile()
+{
+    static const CTemplateFile made = [] {
+        const QString path = TempDir() + QStringLiteral("/template of new files.mdb");
+        QFile::remove(path);
+        CreateDatabaseFile(path, Password(), QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        QFile file(path);
+        CTemplateFile read;
+        if (file.open(QIODevice::ReadOnly))
+            read.bytes = file.readAll();
+        read.permissions = file.permissions();
+        file.close();
+        QFile::remove(path);
+        return read;
+    }();
+    return made;
+}
+
 QString Create(const QString& strName)
 {
     const QString path = TempDir() + QLatin1Char('/') + strName;
     QFile::remove(path);
-    CreateDatabaseFile(path, Password(), QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    const CTemplateFile& made = TemplateFile();
+    QFile file(path);
+    if (made.bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        file.write(made.bytes) != made.bytes.size() || !file.flush())
+        qFatal("cannot make %s", qPrintable(path));
+    file.close();
+    QFile::setPermissions(path, made.permissions);
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "common/messagerecorder.h"
 #include "store/uiservices.h"
 
 class CDialog;
@@ -20,47 +21,6 @@ class CSkladovkaView;
 class QAction;
 
 namespace UiTest {
-
-// Records every AfxMessageBox (text and type) for its lifetime and answers it: from the queued
-// answers first, then with the fixed answer when one is set, else with the box's default button
-// (IDNO for MB_YESNO|MB_DEFBUTTON2).
-class CMessageRecorder
-{
-public:
-    struct Message
-    {
-        QString strText;
-        unsigned nType;
-    };
-
-    // nAnswer: the fixed answer (see SetAnswer).
-    explicit CMessageRecorder(int nAnswer = 0);
-    ~CMessageRecorder();
-    CMessageRecorder(const CMessageRecorder&) = delete;
-    CMessageRecorder& operator=(const CMessageRecorder&) = delete;
-
-    void QueueAnswer(int nAnswer);
-    // The answer to every box once the queue is empty; 0 goes back to the default button.
-    void SetAnswer(int nAnswer) { m_nAnswer = nAnswer; }
-    const QVector<Message>& Messages() const { return m_messages; }
-    int Count() const { return static_cast<int>(m_messages.size()); }
-    QString LastText() const
-    {
-        return m_messages.isEmpty() ? QString() : m_messages.last().strText;
-    }
-    unsigned LastType() const { return m_messages.isEmpty() ? 0u : m_messages.last().nType; }
-    QStringList Texts() const;
-    QList<unsigned> Types() const;
-    void Clear() { m_messages.clear(); }
-
-private:
-    int Record(const QString& strText, unsigned nType);
-
-    QVector<Message> m_messages;
-    QVector<int> m_answers;
-    int m_nAnswer = 0;
-    MessageBoxHandler m_previous;
-};
 
 // Answers every CDialog::DoModal for its lifetime with the function (which presses the
 // dialog's buttons); counts the dialogs it saw. A dialog left open ends as cancelled.

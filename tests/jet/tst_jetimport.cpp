@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/programrun.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
@@ -76,30 +77,12 @@ bool SameValue(const QVariant& got, bool bNull, const QVariant& want)
     return got.toString() == want.toString() && got.typeId() == QMetaType::QString;
 }
 
-struct CRun
-{
-    int nExit = -1;
-    QString strOut;
-    QString strErr;
-};
+using TestRun::CRun;
 
 // The program on the command line, without a display.
 CRun RunProgram(const QStringList& arguments)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // no display is needed
-    p.setProcessEnvironment(env);
-    p.start(kProgram, arguments);
-    CRun run;
-    if (!p.waitForFinished(120000))
-        return run;
-    run.nExit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.strOut = QString::fromLocal8Bit(p.readAllStandardOutput());
-    run.strErr = QString::fromLocal8Bit(p.readAllStandardError());
-    return run;
+    return TestRun::Run(kProgram, arguments);
 }
 
 } // namespace

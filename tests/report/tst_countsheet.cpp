@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "common/pdftext.h"
+#include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "report/countsheet.h"
@@ -25,6 +26,8 @@
 #include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "ui/view/skladovkaview.h"
+
+using SheetTest::CShownFile;
 
 namespace {
 
@@ -58,20 +61,6 @@ QString MakeDatabase(const QString& strName, int nRows, const QString& strShop)
     TestDb::Exec(strPath, statements);
     return strPath;
 }
-
-struct CShownFile
-{
-    explicit CShownFile(const QString& strPath)
-    {
-        if (doc.OnOpenDocument(strPath))
-            doc.SetPathName(strPath, false);
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 600);
-        view->OnInitialUpdate();
-    }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
 
 void SetUp(QPrinter& printer, QPageLayout::Orientation orientation)
 {

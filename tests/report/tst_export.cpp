@@ -2,6 +2,7 @@
 // XLSX and CSV and read back with readers of their own (openpyxl, Python's csv module) by
 // readexport.py beside this file; the command line run as a program without a display; the
 // window's command on the offscreen platform.
+#include "common/programrun.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
@@ -196,14 +197,15 @@ QString ColumnLetter(int nCol)
     return QString(QChar(u'A' + nCol));
 }
 
-int ColumnOf(CSheetColumn::Total total)
+// The place of a column of the exported files, by the row's field it shows.
+int At(float CSheetRow::*pFigure)
 {
-    const std::vector<CSheetColumn>& columns = ExportColumns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].total == total)
-            return int(i);
-    }
-    return -1;
+    return ColumnOf(pFigure, ExportColumns());
+}
+
+int At(QString CSheetRow::*pText)
+{
+    return ColumnOf(pText, ExportColumns());
 }
 
 QString Program()
@@ -211,28 +213,12 @@ QString Program()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/skladovka");
 }
 
-struct RunResult
-{
-    int nExit = -1;
-    QString strErr;
-};
+using RunResult = TestRun::CRun;
 
 // The program with neither a display nor a platform set: the export needs neither.
 RunResult RunProgram(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(Program(), arguments);
-    RunResult result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.strErr = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return TestRun::Run(Program(), arguments);
 }
 
 QByteArray FileBytes(const QString& strPath)
@@ -380,38 +366,50 @@ void CTestExport::exportCases()
     auto csvField = [&csv](int nRow, int nCol) {
         return csv.at(1 + nRow).toArray().at(nCol).toString();
     };
+    const int nName = At(&CSheetRow::strNazov), nEan = At(&CSheetRow::strEan);
+    const int nPrice = At(&CSheetRow::cenaJ), nStartKs = At(&CSheetRow::startKs);
+    const int nStart = At(&CSheetRow::startCena), nReceiptKs = At(&CSheetRow::prijemKs);
+    const int nReceipt = At(&CSheetRow::prijemCena), nEndKs = At(&CSheetRow::koniecKs);
+    const int nEnd = At(&CSheetRow::koniecCena), nSold = At(&CSheetRow::predaneCena);
+    const int nSoldKs = At(&CSheetRow::predaneKs), nTill = At(&CSheetRow::pokladnaKs);
+    // The figures the sheet keeps of its own (not the till's).
+    QVector<int> figureColumns;
+    for (size_t c = 0; c < ExportColumns().size(); ++c) {
+        if (ExportColumns()[c].pFigure && !ExportColumns()[c].bExportOnly)
+            figureColumns << int(c);
+    }
     switch (Case(kind)) {
     case Case::Empty:
         QCOMPARE(rows.size(), 7);
         QCOMPARE(csv.size(), 3);
         break;
     case Case::Counters:
-        QCOMPARE(xlsx(1, 6).toObject().value("value").toString(), kMark);
-        QVERIFY(xlsx(1, 7).isNull() && xlsx(1, 9).isNull() && xlsx(1, 11).isNull());
-        QCOMPARE(float(xlsx(1, 10).toObject().value("value").toDouble()), 596.8f);
-        QCOMPARE(csvField(1, 6), kMark);
-        QCOMPARE(csvField(1, 11), QString());
+        QCOMPARE(xlsx(1, nReceiptKs).toObject().value("value").toString(), kMark);
+        QVERIFY(xlsx(1, nReceipt).isNull() && xlsx(1, nEnd).isNull() && xlsx(1, nSoldKs).isNull());
+        QCOMPARE(float(xlsx(1, nSold).toObject().value("value").toDouble()), 596.8f);
+        QCOMPARE(csvField(1, nReceiptKs), kMark);
+        QCOMPARE(csvField(1, nSoldKs), QString());
         // Receipt 0, which the list leaves empty, is a 0 the spreadsheet adds up.
-        for (const int nCol : {6, 7}) {
+        for (const int nCol : {nReceiptKs, nReceipt}) {
             QCOMPARE(xlsx(3, nCol).toObject().value("type").toString(), QStringLiteral("n"));
             QCOMPARE(xlsx(3, nCol).toObject().value("value").toDouble(), 0.0);
             QCOMPARE(csvField(3, nCol), QStringLiteral("0"));
         }
-        QCOMPARE(xlsx(3, 7).toObject().value("format").toString(), MoneyFormat(currency));
-        QCOMPARE(csvField(3, 8), QStringLiteral("0,50"));
+        QCOMPARE(xlsx(3, nReceipt).toObject().value("format").toString(), MoneyFormat(currency));
+        QCOMPARE(csvField(3, nEndKs), QStringLiteral("0,50"));
         break;
     case Case::NullAndEmpty:
-        QCOMPARE(xlsx(0, 3).toObject().value("value").toDouble(), 0.0);
-        QCOMPARE(xlsx(0, 3).toObject().value("type").toString(), QStringLiteral("n"));
-        for (int nCol = 3; nCol < 12; ++nCol)
+        QCOMPARE(xlsx(0, nPrice).toObject().value("value").toDouble(), 0.0);
+        QCOMPARE(xlsx(0, nPrice).toObject().value("type").toString(), QStringLiteral("n"));
+        for (const int nCol : figureColumns)
             QVERIFY2(xlsx(1, nCol).isNull(), qPrintable(QString::number(nCol)));
-        QCOMPARE(csvField(1, 3), QString());
-        QCOMPARE(xlsx(2, 3).toObject().value("value").toDouble(), 2.5);
+        QCOMPARE(csvField(1, nPrice), QString());
+        QCOMPARE(xlsx(2, nPrice).toObject().value("value").toDouble(), 2.5);
         break;
     case Case::Zeros:
         // The till's figure, not written here, stays not filled in.
-        QVERIFY(xlsx(0, 12).isNull());
-        for (int nCol = 3; nCol < 12; ++nCol) {
+        QVERIFY(xlsx(0, nTill).isNull());
+        for (const int nCol : figureColumns) {
             const QString strWhere = QString::number(nCol);
             QVERIFY2(xlsx(0, nCol).toObject().value("type").toString() == QLatin1String("n"),
                      qPrintable(strWhere));
@@ -423,12 +421,12 @@ void CTestExport::exportCases()
         }
         break;
     case Case::Negative:
-        QCOMPARE(xlsx(0, 3).toObject().value("value").toDouble(), -2.5);
-        QCOMPARE(xlsx(0, 5).toObject().value("value").toDouble(), -10.0);
-        QCOMPARE(float(xlsx(0, 10).toObject().value("value").toDouble()), -15.63f);
-        QCOMPARE(xlsx(1, 4).toObject().value("value").toDouble(), -5.0);
-        QCOMPARE(csvField(0, 6), QStringLiteral("-1,25"));
-        QCOMPARE(csvField(1, 9), QStringLiteral("-0,60"));
+        QCOMPARE(xlsx(0, nPrice).toObject().value("value").toDouble(), -2.5);
+        QCOMPARE(xlsx(0, nStart).toObject().value("value").toDouble(), -10.0);
+        QCOMPARE(float(xlsx(0, nSold).toObject().value("value").toDouble()), -15.63f);
+        QCOMPARE(xlsx(1, nStartKs).toObject().value("value").toDouble(), -5.0);
+        QCOMPARE(csvField(0, nReceiptKs), QStringLiteral("-1,25"));
+        QCOMPARE(csvField(1, nEnd), QStringLiteral("-0,60"));
         break;
     case Case::Large:
         QCOMPARE(rows.size(), 5 + 10000 + 2);
@@ -437,10 +435,10 @@ void CTestExport::exportCases()
             // The case is one where the shown cents do not add up to every total the program
             // shows: the workbook's formulas above still gave them.
             bool bDrift = false;
-            for (const int nCol : {5, 7, 9, 10}) {
+            for (const int nCol : {nStart, nReceipt, nEnd, nSold}) {
                 qint64 nCents = 0;
                 for (int r = 0; r < 10000; ++r) {
-                    if (nCol == 10 || csvField(r, 6) != kMark)
+                    if (nCol == nSold || csvField(r, nReceiptKs) != kMark)
                         nCents += std::llround(Number(csvField(r, nCol)) * 100);
                 }
                 bDrift = bDrift ||
@@ -455,29 +453,29 @@ void CTestExport::exportCases()
         // spreadsheet shows to the same cent.
         const QStringList texts{"517734,40", "1035468,80", "8283750,50", "-6730547,50"};
         const QList<double> numbers{517734.4, 1035468.8, 8283750.5, -6730547.5};
-        const int columns[] = {5, 7, 9, 10};
+        const int columns[] = {nStart, nReceipt, nEnd, nSold};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(csvField(0, columns[i]), texts.at(i));
             QCOMPARE(xlsx(0, columns[i]).toObject().value("value").toDouble(), numbers.at(i));
         }
-        QCOMPARE(csv.at(4).toArray().at(5).toString(), QStringLiteral("517736,90"));
+        QCOMPARE(csv.at(4).toArray().at(nStart).toString(), QStringLiteral("517736,90"));
         break;
     }
     case Case::Texts:
-        QCOMPARE(xlsx(0, 1).toObject().value("value").toString(), kTrickyName);
-        QCOMPARE(xlsx(0, 1).toObject().value("type").toString(), QStringLiteral("s"));
-        QCOMPARE(xlsx(0, 2).toObject().value("value").toString(), QStringLiteral("-12"));
-        QCOMPARE(xlsx(1, 1).toObject().value("type").toString(), QStringLiteral("s"));
-        QCOMPARE(csvField(0, 1), QLatin1Char('\'') + kTrickyName);
-        QCOMPARE(csvField(0, 2), QStringLiteral("'-12"));
-        QCOMPARE(csvField(1, 1), QStringLiteral("'@SUM(A1)"));
-        QCOMPARE(csvField(1, 2), QStringLiteral("'+421900"));
-        QCOMPARE(csvField(2, 1), QStringLiteral("Vino \"Frankovka\"; 0,75 l"));
-        QCOMPARE(csvField(2, 2), QStringLiteral("'=HYPERLINK(\"x\")"));
+        QCOMPARE(xlsx(0, nName).toObject().value("value").toString(), kTrickyName);
+        QCOMPARE(xlsx(0, nName).toObject().value("type").toString(), QStringLiteral("s"));
+        QCOMPARE(xlsx(0, nEan).toObject().value("value").toString(), QStringLiteral("-12"));
+        QCOMPARE(xlsx(1, nName).toObject().value("type").toString(), QStringLiteral("s"));
+        QCOMPARE(csvField(0, nName), QLatin1Char('\'') + kTrickyName);
+        QCOMPARE(csvField(0, nEan), QStringLiteral("'-12"));
+        QCOMPARE(csvField(1, nName), QStringLiteral("'@SUM(A1)"));
+        QCOMPARE(csvField(1, nEan), QStringLiteral("'+421900"));
+        QCOMPARE(csvField(2, nName), QStringLiteral("Vino \"Frankovka\"; 0,75 l"));
+        QCOMPARE(csvField(2, nEan), QStringLiteral("'=HYPERLINK(\"x\")"));
         break;
     case Case::Currency:
-        QCOMPARE(xlsx(0, 3).toObject().value("format").toString(), MoneyFormat(currency));
-        QCOMPARE(xlsx(1, 9).toObject().value("value").toDouble(), 0.5);
+        QCOMPARE(xlsx(0, nPrice).toObject().value("format").toString(), MoneyFormat(currency));
+        QCOMPARE(xlsx(1, nEnd).toObject().value("value").toDouble(), 0.5);
         break;
     }
 }
@@ -562,14 +560,16 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
     // which give them again when worked out from the cells read back.
     // The counter rows' total has a row of its own under its label, as on the report; the
     // others follow under "Spolu". Each total is on its own row only.
+    const int nLabel = ColumnOf(CSheetColumn::Total::Label, columns);
     const QJsonArray counterTotals = rows.at(5 + nRows).toArray();
     const QJsonArray otherTotals = rows.at(6 + nRows).toArray();
-    QCOMPARE(counterTotals.at(1).toObject().value("value").toString(), CounterTotalLabel());
-    QVERIFY(counterTotals.at(1).toObject().value("bold").toBool());
-    QCOMPARE(otherTotals.at(1).toObject().value("value").toString(), QStringLiteral("Spolu"));
-    QVERIFY(otherTotals.at(1).toObject().value("bold").toBool());
-    const int nMark = 6;
-    const int nSold = ColumnOf(CSheetColumn::Total::Sold);
+    QCOMPARE(counterTotals.at(nLabel).toObject().value("value").toString(), CounterTotalLabel());
+    QVERIFY(counterTotals.at(nLabel).toObject().value("bold").toBool());
+    QCOMPARE(otherTotals.at(nLabel).toObject().value("value").toString(), QStringLiteral("Spolu"));
+    QVERIFY(otherTotals.at(nLabel).toObject().value("bold").toBool());
+    // A counter row is marked by its text in the receipt quantity's column.
+    const int nMark = ColumnOf(&CSheetRow::prijemKs, columns);
+    const int nSold = ColumnOf(CSheetColumn::Total::Sold, columns);
     const QString strLast = QString::number(5 + nRows);
     for (int c = 0; c < nColumns; ++c) {
         const CSheetColumn& column = columns[size_t(c)];
@@ -592,7 +592,7 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
         auto range = [&strLast](const QString& strColumn) {
             return strColumn + QStringLiteral("6:") + strColumn + strLast;
         };
-        const QString strMarks = range(QStringLiteral("G"));
+        const QString strMarks = range(ColumnLetter(nMark));
         if (bSold)
             strFormula = QStringLiteral("=SUM(") + range(strCol) + QLatin1Char(')');
         else if (bCounterTotal)

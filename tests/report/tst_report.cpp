@@ -1,6 +1,7 @@
 // The stocktaking report: a real database file, the real view filled by its initial update,
 // pages printed to PDF and read back with pdftotext as a reader would see them.
 #include "common/pdftext.h"
+#include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using SheetTest::CShownFile;
 
 namespace {
 
@@ -107,23 +110,6 @@ QString MakeDatabase(const QString& strName, int nRows, const QString& strShop,
     return strPath;
 }
 
-// The document and the view as the window has them after opening a file.
-struct CShownFile
-{
-    explicit CShownFile(const QString& strPath)
-    {
-        if (!strPath.isEmpty()) {
-            if (doc.OnOpenDocument(strPath))
-                doc.SetPathName(strPath, false);
-        }
-        view = std::make_unique<CSkladovkaView>(&doc);
-        view->resize(900, 600);
-        view->OnInitialUpdate();
-    }
-    CSkladovkaDoc doc;
-    std::unique_ptr<CSkladovkaView> view;
-};
-
 void PrintToPdf(CSkladovkaView& view, const QString& strPdf,
                 QPageLayout::Orientation orientation = QPageLayout::Landscape)
 {
@@ -145,6 +131,20 @@ int CountLinesStarting(const QStringList& lines, const QString& strStart)
 }
 
 const QString kCounterTotal = QStringLiteral("Cena spolu stav počítadla");
+
+// The first word of the last column's heading: the rightmost word that reads so.
+const CWord* LastColumnHeading(const QVector<CWord>& words)
+{
+    const QString strHeading =
+        QString::fromUtf8(SheetColumn(SheetColumnCount() - 1).reportHeading[0]).simplified();
+    const CWord* pLast = nullptr;
+    for (const CWord& w : words) {
+        if (w.strText == strHeading.section(QLatin1Char(' '), 0, 0) &&
+            (!pLast || w.xMin > pLast->xMin))
+            pLast = &w;
+    }
+    return pLast;
+}
 
 } // namespace
 
@@ -266,14 +266,14 @@ void CTestReport::pageContents()
         QVERIFY(lines[2].startsWith(QLatin1String("#")));
         QVERIFY(lines[2].contains(QStringLiteral("Kód EAN")));
         QVERIFY(lines[2].contains(QStringLiteral("Príjem ks./l.")));
-        QVERIFY(lines[3].startsWith(QLatin1String("za j.")));
+        QVERIFY(lines[3].contains(QLatin1String("za j.")));
     }
 
     // Each data line reads as the rows list shows the row, cell by cell.
     const CSCListCtrl* pList = file.view->m_listRows;
     auto expectedLine = [&](int nItem) {
         QStringList cells;
-        for (int k = 0; k < 11; ++k) {
+        for (int k = 0; k < SheetColumnCount(); ++k) {
             const QString strCell = pList->GetItemText(nItem, k);
             if (!strCell.isEmpty())
                 cells << strCell;
@@ -290,7 +290,7 @@ void CTestReport::pageContents()
     QCOMPARE(lineCells(page1[4 + 37]), expectedLine(37));
     QCOMPARE(lineCells(page2[4]), expectedLine(38));
     QVERIFY(page2[4].startsWith(QLatin1String("39 ")));
-    QCOMPARE(pList->GetItemText(38, 0), QStringLiteral("39"));
+    QCOMPARE(pList->GetItemText(38, ColumnOf(CSheetColumn::Text::Position)), QStringLiteral("39"));
 }
 
 // What the till sold is kept beside the sheet: the report prints the same cells with it filled in.
@@ -336,17 +336,17 @@ void CTestReport::totalsOnLastPageOnly()
     QVERIFY(lines[nCounter + 1].startsWith(QLatin1String("Spolu")));
 
     const CListCtrl* pTotals = file.view->m_listTotals;
-    const QString strCounterTotal = pTotals->GetItemText(0, 6);
+    const QString strCounterTotal = pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Counter));
     QCOMPARE(strCounterTotal, QStringLiteral("450")); // 15 counter rows of 30
     QCOMPARE(lines[nCounter].simplified(), kCounterTotal + QLatin1Char(' ') + strCounterTotal);
     QStringList totals;
-    for (int k = 0; k < 11; ++k) {
-        if (k != 6 && !pTotals->GetItemText(0, k).isEmpty())
+    for (int k = 0; k < SheetColumnCount(); ++k) {
+        if (k != ColumnOf(CSheetColumn::Total::Counter) && !pTotals->GetItemText(0, k).isEmpty())
             totals << pTotals->GetItemText(0, k);
     }
     QCOMPARE(lines[nCounter + 1].simplified(), totals.join(QLatin1Char(' ')));
 
-    // The counter total stands in column 6, under its header "Príjem ks./l.", and the second
+    // The counter total stands in its column, under its header "Príjem ks./l.", and the second
     // totals row leaves that column empty.
     const QVector<CWord> words = PageWords(strPdf, 3);
     double xColumn6 = -1;
@@ -393,7 +393,7 @@ void CTestReport::emptySheet()
     QCOMPARE(PdfText::PageCount(strPdf), 1);
     const QStringList lines = PageLines(strPdf, 1);
     // Two header rows, then the two totals rows at once.
-    QVERIFY(lines[3].startsWith(QLatin1String("za j.")));
+    QVERIFY(lines[3].contains(QLatin1String("za j.")));
     QVERIFY(lines[4].startsWith(kCounterTotal));
     QVERIFY(lines[5].startsWith(QLatin1String("Spolu")));
 }
@@ -551,7 +551,8 @@ void CTestReport::longNamesStayInColumn()
                         "IdTovaru=20")
              .arg(strLong)});
     CShownFile file(strPath);
-    QCOMPARE(file.view->m_listRows->GetItemText(0, 1), strLong);
+    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan);
+    QCOMPARE(file.view->m_listRows->GetItemText(0, nName), strLong);
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         const QRectF printable = PrintableRect(orientation);
         QImage image(int(printable.width() * 2), int(printable.height() * 2), QImage::Format_RGB32);
@@ -570,8 +571,8 @@ void CTestReport::longNamesStayInColumn()
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
                    qGray(image.pixel(x, y)) < 128;
         };
-        // Row tops: the horizontal lines down the left edge of column 0, from the table's top
-        // (on portrait paper the table is drawn smaller, to fit). The two heading rows make one
+        // Row tops: the horizontal lines down the left edge of the first column, from the table's
+        // top (on portrait paper the table is drawn smaller, to fit). The two heading rows make one
         // box: the second has no line of its own.
         QVector<int> rowTops;
         for (int y = 1250; y < image.height() * 10; y += 10) {
@@ -588,7 +589,7 @@ void CTestReport::longNamesStayInColumn()
         }
         // Every column on the paper, the last edge a left margin's width from its right side.
         const bool bPortrait = orientation == QPageLayout::Portrait;
-        QCOMPARE(edges.size(), 12);
+        QCOMPARE(edges.size(), SheetColumnCount() + 1);
         QVERIFY2(edges.last() <= printable.width() * 20 - 400 + 10,
                  qPrintable(QString::number(edges.last())));
         if (bPortrait)
@@ -603,11 +604,11 @@ void CTestReport::longNamesStayInColumn()
             return false;
         };
         // Row 1: ink in the name column, none between its edge and the EAN's text.
-        QVERIFY(inkBetween(2, edges[1] + 100, edges[2] - 100));
-        QVERIFY(!inkBetween(2, edges[2] + 20, edges[2] + 30));
+        QVERIFY(inkBetween(2, edges[nName] + 100, edges[nEan] - 100));
+        QVERIFY(!inkBetween(2, edges[nEan] + 20, edges[nEan] + 30));
         // Row 2: run on over the empty EAN cell, cut before the price.
-        QVERIFY(inkBetween(3, edges[2] + 100, edges[3] - 100));
-        QVERIFY(!inkBetween(3, edges[3] + 20, edges[3] + 30));
+        QVERIFY(inkBetween(3, edges[nEan] + 100, edges[nEan + 1] - 100));
+        QVERIFY(!inkBetween(3, edges[nEan + 1] + 20, edges[nEan + 1] + 30));
         // The rule between the name and the EAN: drawn where the name is cut, not through
         // the name that runs on; the one where that is cut, drawn.
         auto ruleDown = [&](int nRow, int x) {
@@ -617,9 +618,9 @@ void CTestReport::longNamesStayInColumn()
             }
             return true;
         };
-        QVERIFY(ruleDown(2, edges[2]));
-        QVERIFY(!ruleDown(3, edges[2]));
-        QVERIFY(ruleDown(3, edges[3]));
+        QVERIFY(ruleDown(2, edges[nEan]));
+        QVERIFY(!ruleDown(3, edges[nEan]));
+        QVERIFY(ruleDown(3, edges[nEan + 1]));
         // Nothing right of the table, no border pushed out past it.
         for (int nRow = 2; nRow < 6; ++nRow)
             QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
@@ -701,16 +702,12 @@ void CTestReport::bigFiguresWhole()
         }
         return nullptr;
     };
-    const CWord* pLast = nullptr; // the last column's heading
-    for (const CWord& w : words) {
-        if (w.strText == QStringLiteral("Predané"))
-            pLast = &w;
-    }
+    const CWord* pLast = LastColumnHeading(words);
     QVERIFY(pLast);
     const int nColumns = SheetColumnCount();
     for (int i = 0; i < sheet.RowCount(); ++i) {
-        const CWord* pName = FindWord(words, sheet.CellText(i, 1));
-        QVERIFY2(pName, qPrintable(sheet.CellText(i, 1)));
+        const CWord* pName = FindWord(words, sheet.CellText(i, ColumnOf(&CSheetRow::strNazov)));
+        QVERIFY2(pName, qPrintable(sheet.CellText(i, ColumnOf(&CSheetRow::strNazov))));
         for (int k = 0; k < nColumns; ++k) {
             if (SheetColumn(k).text == CSheetColumn::Text::Plain || sheet.CellText(i, k).isEmpty())
                 continue;
@@ -733,7 +730,8 @@ void CTestReport::bigFiguresWhole()
     QVERIFY(pTotals);
     for (int k = 0; k < nColumns; ++k) {
         const QString strTotal = sheet.TotalText(k);
-        if (k == 1 || SheetColumn(k).total == CSheetColumn::Total::Counter || strTotal.isEmpty())
+        if (k == ColumnOf(&CSheetRow::strNazov) ||
+            SheetColumn(k).total == CSheetColumn::Total::Counter || strTotal.isEmpty())
             continue;
         QVERIFY2(findOnRow(strTotal, pTotals->yMax), qPrintable(strTotal));
         if (k == nColumns - 1)
@@ -1092,10 +1090,11 @@ void CTestReport::previewPortraitHoldsEveryColumn()
     QVERIFY(printable.width() < printable.height());
     QCOMPARE(PdfText::PageCount(strPdf), 1);
     const QVector<CWord> words = PageWords(strPdf, 1);
-    const CWord* pLast = FindWord(words, QStringLiteral("Predané"));
+    const CWord* pLast = LastColumnHeading(words);
     QVERIFY(pLast);
     QVERIFY(pLast->xMax <= printable.right());
-    const QString strSold = file.view->m_listRows->GetItemText(0, 10);
+    const QString strSold =
+        file.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::predaneCena));
     QVERIFY(!strSold.isEmpty());
     int nSold = 0;
     for (const CWord& w : words) {

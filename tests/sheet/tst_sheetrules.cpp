@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "common/columnorder.h"
 #include "common/testmain.h"
 #include "sheet/figures.h"
 #include "sheet/sheetcolumns.h"
@@ -16,6 +17,8 @@
 #include "sheet/sheetrules.h"
 
 Q_DECLARE_METATYPE(CSheetRow)
+
+using ColumnOrder::ByField;
 
 namespace {
 
@@ -167,10 +170,11 @@ private slots:
         QFETCH(CSheetRow, row);
         QFETCH(int, pos);
         QFETCH(QStringList, texts);
-        QCOMPARE(Texts(row, pos), texts);
+        const QStringList shown = Texts(row, pos);
+        QCOMPARE(ByField(shown), texts);
         // The same texts without a shared cache.
         for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
-            QCOMPARE(CellText(row, pos, SheetColumn(nCol)), texts.at(nCol));
+            QCOMPARE(CellText(row, pos, SheetColumn(nCol)), shown.at(nCol));
     }
 
     void totals_data()
@@ -200,7 +204,7 @@ private slots:
         CSheetTotals totals;
         for (const CSheetRow& row : rows)
             totals.Add(row);
-        QCOMPARE(TotalTexts(totals), texts);
+        QCOMPARE(ByField(TotalTexts(totals)), texts);
         // Removing every row again leaves nothing.
         for (const CSheetRow& row : rows)
             totals.Remove(row);
@@ -491,7 +495,13 @@ private slots:
     // counter total; the text rules name their figure or text.
     void columnTable()
     {
-        QCOMPARE(SheetColumnCount(), 11);
+        // Every figure and text of a row the sheet shows has its column.
+        for (int nField = 0; nField < int(ColumnOrder::Fields().size()); ++nField) {
+            bool bShown = false;
+            for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+                bShown = bShown || ColumnOrder::FieldOf(SheetColumn(nCol)) == nField;
+            QVERIFY2(bShown, qPrintable(QString::number(nField)));
+        }
         int nLabels = 0;
         int nCounters = 0;
         for (const CSheetColumn& column : SheetColumns()) {

@@ -10,23 +10,18 @@
 #include <QStandardPaths>
 #include <sys/stat.h>
 
+#include "common/filedigest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "store/backup.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
 
+using TestDb::Digest;
+
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 18), QTime(14, 32, 10));
-
-QByteArray Digest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<none>");
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 // A file of its own folder with stocktakings 1 and 2 and three rows in the second.
 QString MakeFile(const QString& strFolder, const QString& strName = QStringLiteral("bar.mdb"))

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/messagerecorder.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
@@ -113,17 +114,14 @@ class TestBadFiles : public QObject
 {
     Q_OBJECT
 
-    QStringList m_messages;
+    // Every box answered with OK.
+    UiTest::CMessageRecorder m_messages{IDOK};
     int m_nCase = 0;
 
 private slots:
     void init()
     {
-        m_messages.clear();
-        SetMessageBoxHandler([this](const QString& text, unsigned) {
-            m_messages << text;
-            return IDOK;
-        });
+        m_messages.Clear();
         QSettings().clear();
     }
 
@@ -295,7 +293,7 @@ private slots:
             const bool bOpened = doc.OnOpenDocument(path);
             if (bOpened)
                 doc.SetPathName(path, true);
-            QStringList shown = m_messages;
+            QStringList shown = m_messages.Texts();
             if (bOpened != open || doc.m_bOpen != open || bool(doc.m_pRecordset) != open)
                 return 1;
             if (open) {

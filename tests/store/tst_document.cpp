@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/filedigest.h"
+#include "common/messagerecorder.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
@@ -28,15 +30,9 @@
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
-namespace {
+using TestDb::Digest;
 
-QByteArray Digest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<none>");
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
+namespace {
 
 bool IsRoot()
 {
@@ -109,7 +105,8 @@ class TestDocument : public QObject
 {
     Q_OBJECT
 
-    QStringList m_messages;
+    // Every box answered with OK.
+    UiTest::CMessageRecorder m_messages{IDOK};
 
     // Opens as the window does: OnOpenDocument, then SetPathName when it accepted the file.
     bool OpenLikeFramework(CSkladovkaDoc& doc, const QString& path)
@@ -123,11 +120,7 @@ class TestDocument : public QObject
 private slots:
     void init()
     {
-        m_messages.clear();
-        SetMessageBoxHandler([this](const QString& text, unsigned) {
-            m_messages << text;
-            return IDOK;
-        });
+        m_messages.Clear();
         QSettings().clear();
     }
 
@@ -150,7 +143,7 @@ private slots:
         CSkladovkaDoc doc;
         QCOMPARE(OpenLikeFramework(doc, path), accepted);
         QCOMPARE(doc.m_bOpen, accepted);
-        QCOMPARE(m_messages,
+        QCOMPARE(m_messages.Texts(),
                  accepted ? QStringList()
                           : QStringList(QStringLiteral("Program nepodporuje daný typ súboru")));
     }
@@ -170,13 +163,15 @@ private slots:
 
     // Opening proves a file to be a keyed database of ours before it writes anything: a file
     // too short for a header, zeros, or the first bytes of a real database stay byte for byte.
-    // Every size up to past the first page for one pattern (each opening derives the key, which
-    // takes its time); the sizes where SQLite's view of a file changes for the others.
+    // The sizes where SQLite's view of a file changes, for each pattern (each opening derives
+    // the key, which takes its time); with SKLADOVKA_EVERY_SIZE set (the test
+    // tst_document_everysize, labelled faults) every size up to past the first page for one.
     void openingWritesNothingToAForeignFile_data()
     {
         QTest::addColumn<QByteArray>("pattern");
         QTest::addColumn<bool>("bEverySize");
-        QTest::newRow("letters") << QByteArray(5000, 'S') << true;
+        const bool bSweep = qEnvironmentVariableIsSet("SKLADOVKA_EVERY_SIZE");
+        QTest::newRow("letters") << QByteArray(5000, 'S') << bSweep;
         QTest::newRow("zeros") << QByteArray(5000, '\0') << false;
         QFile real(TestDb::Create(QStringLiteral("real.mdb")));
         QVERIFY(real.open(QIODevice::ReadOnly));
@@ -189,7 +184,7 @@ private slots:
         QFETCH(bool, bEverySize);
         QList<int> sizes;
         for (int n = 0; n <= 1100; ++n) {
-            if (bEverySize || n < 20 || (n >= 95 && n <= 105) || (n >= 508 && n <= 516) ||
+            if (bEverySize || n <= 20 || (n >= 95 && n <= 105) || (n >= 508 && n <= 516) ||
                 (n >= 1018 && n <= 1030))
                 sizes << n;
         }
@@ -247,7 +242,7 @@ private slots:
             QVERIFY(doc.m_bOpen);
             QCOMPARE(doc.m_strFilePath, copy);
         }
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages.Texts(), QStringList());
         // The key is the whole text, byte for byte.
         for (const QString& file : {path, copy}) {
             sqlite3* db = nullptr;
@@ -278,12 +273,12 @@ private slots:
         QStringList paths;
         connect(&doc, &CSkladovkaDoc::pathNameChanged, this,
                 [&](const QString& p, bool) { paths << p; });
-        m_messages.clear();
+        m_messages.Clear();
         doc.SetPathName(target, true);
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages.at(0).contains(QStringLiteral(
+        QCOMPARE(m_messages.Texts().size(), 1);
+        QVERIFY2(m_messages.Texts().at(0).contains(QStringLiteral(
                      "Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.")),
-                 qPrintable(m_messages.at(0)));
+                 qPrintable(m_messages.Texts().at(0)));
         QVERIFY(doc.m_bOpen);
         QCOMPARE(doc.m_strFilePath, path);
         QVERIFY(paths.isEmpty());
@@ -330,7 +325,8 @@ private slots:
         const int result = RunInChild([&] {
             CSkladovkaDoc doc;
             const bool bOpened = doc.OnOpenDocument(path);
-            if (bOpened || doc.m_bOpen || !doc.WasRefused() || m_messages != QStringList(expected))
+            if (bOpened || doc.m_bOpen || !doc.WasRefused() ||
+                m_messages.Texts() != QStringList(expected))
                 return 1;
             CDaoDatabase db;
             try {
@@ -365,16 +361,16 @@ private slots:
             QSKIP("no small file system could be mounted here");
         CSkladovkaDoc doc;
         QVERIFY(OpenLikeFramework(doc, path));
-        m_messages.clear();
+        m_messages.Clear();
         const QString target = disk + QStringLiteral("/kopia.mdb");
         doc.SetPathName(target, true);
         const QStringList left = QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                       QDir::Hidden | QDir::System);
         umount(QFile::encodeName(disk).constData());
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages.at(0).contains(
+        QCOMPARE(m_messages.Texts().size(), 1);
+        QVERIFY2(m_messages.Texts().at(0).contains(
                      QStringLiteral("Na disku nie je dosť miesta. Zmeny neboli uložené.")),
-                 qPrintable(m_messages.at(0)));
+                 qPrintable(m_messages.Texts().at(0)));
         QCOMPARE(left, QStringList());
         QVERIFY(doc.m_bOpen);
         QCOMPARE(doc.m_strFilePath, path);
@@ -385,7 +381,7 @@ private slots:
         const QString path = OldFile(QStringLiteral("old.mdb"), true);
         CSkladovkaDoc doc;
         QVERIFY(OpenLikeFramework(doc, path));
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages.Texts(), QStringList());
         QVERIFY(doc.m_bOpen);
         const auto stocktakings =
             TestDb::Query(doc.m_database, QStringLiteral("select mena from Skladovka"));
@@ -516,9 +512,10 @@ private slots:
         QVERIFY(!doc.m_bOpen);
         QVERIFY(!doc.m_pRecordset);
         QVERIFY(!doc.m_database.IsOpen());
-        QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages.at(0), Msg::NotWritable.arg(QDir::toNativeSeparators(path)));
-        QVERIFY(m_messages.at(1).startsWith(QStringLiteral("Do databázového súboru nemožno")));
+        QCOMPARE(m_messages.Texts().size(), 2);
+        QCOMPARE(m_messages.Texts().at(0), Msg::NotWritable.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(
+            m_messages.Texts().at(1).startsWith(QStringLiteral("Do databázového súboru nemožno")));
         QCOMPARE(Digest(path), before);
     }
 
@@ -557,11 +554,12 @@ private slots:
         const QString path = TestDb::Create(QStringLiteral("keep.mdb"));
         CSkladovkaDoc doc;
         QVERIFY(OpenLikeFramework(doc, path));
-        m_messages.clear();
+        m_messages.Clear();
         const QString target = TestDb::TempDir() + QStringLiteral("/no/such/folder/x.mdb");
         doc.SetPathName(target, true);
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.at(0).startsWith(QStringLiteral("Databázu sa nepodarilo uložiť ako")));
+        QCOMPARE(m_messages.Texts().size(), 1);
+        QVERIFY(m_messages.Texts().at(0).startsWith(
+            QStringLiteral("Databázu sa nepodarilo uložiť ako")));
         QVERIFY(doc.m_bOpen);
         QCOMPARE(doc.m_strFilePath, path);
         QCOMPARE(doc.GetTitle(), QStringLiteral("keep.mdb"));
@@ -578,7 +576,7 @@ private slots:
         QVERIFY(saveAs.m_bEnabled);
         const QByteArray before = Digest(path);
         QVERIFY(doc.OnSaveDocument(path));
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_messages.Texts().isEmpty());
 
         CDaoDatabase other;
         QVERIFY_THROWS_EXCEPTION(
@@ -625,10 +623,10 @@ private slots:
         QVERIFY(!OpenLikeFramework(doc, path));
         QVERIFY(!doc.m_bOpen);
         QSettings().setValue(QStringLiteral("database/password"), QStringLiteral("moje heslo"));
-        m_messages.clear();
+        m_messages.Clear();
         QVERIFY(OpenLikeFramework(doc, path));
         QVERIFY(doc.m_bOpen);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_messages.Texts().isEmpty());
     }
 
     // A password written into the settings file by hand, with a comma and no quotes, is the

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <sys/stat.h>
 
+#include "common/filedigest.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
@@ -33,15 +34,9 @@ using SheetTest::F;
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;
 
-namespace {
+using TestDb::Digest;
 
-QByteArray Digest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<none>");
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
+namespace {
 
 // bar.mdb in a folder of its own: stocktaking 1 and the latest, 2 (EUR), with two rows; the
 // second row's stored sold value (999) is stale until the sheet is recalculated.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "common/pdftext.h"
+#include "common/programrun.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
@@ -35,12 +36,7 @@ const QString kProgram = QStringLiteral(SKLADOVKA_PROGRAM);
 const QString kImportChild = QStringLiteral(SKLADOVKA_IMPORTCHILD);
 const QString kJetDir = QStringLiteral(SKLADOVKA_JET_DIR);
 
-struct CRun
-{
-    int nExit = -1;
-    QString strOut;
-    QString strErr;
-};
+using TestRun::CRun;
 
 // A process with every category of the C library and Qt's system locale set to strLocale;
 // extra holds further variables of the environment.
@@ -56,16 +52,7 @@ CRun Run(const QString& strProgram, const QStringList& arguments, const QString&
     for (const QString& strVariable : extra)
         env.insert(strVariable.section(QLatin1Char('='), 0, 0),
                    strVariable.section(QLatin1Char('='), 1));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(strProgram, arguments);
-    CRun run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.strOut = QString::fromUtf8(process.readAllStandardOutput());
-    run.strErr = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return TestRun::Run(strProgram, arguments, env, 300000);
 }
 
 QJsonObject ReadExport(const QString& strKind, const QString& strPath)

@@ -27,11 +27,15 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "common/columnorder.h"
+#include "common/filedigest.h"
+#include "common/programrun.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "res/resourcetables.h"
+#include "sheet/sheetcolumns.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
@@ -54,49 +58,33 @@ QList<int> ColumnWidths(CListCtrl* pList)
     return widths;
 }
 
-const QList<int> DefaultWidths{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80};
-
-QByteArray FileHash(const QString& strPath)
+// The widths the lists start with: the column table's.
+QList<int> DefaultWidths()
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    QList<int> widths;
+    for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
+        widths << SheetColumn(nCol).nWidth;
+    return widths;
 }
+
+// The same by what each column shows, wherever the table puts it.
+const QList<int> kDefaultWidthsByField{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80};
 
 QString Program()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/skladovka");
 }
 
-struct RunResult
-{
-    int nExit = -1;
-    QString strOut;
-    QString strErr;
-};
+using RunResult = TestRun::CRun;
 
 // The command-line modes need no display; the window gets the offscreen platform with
 // bWindow.
 RunResult RunProgram(const QStringList& arguments, bool bWindow = false)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcessEnvironment env = TestRun::WithoutDisplay();
     if (bWindow)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    else
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(Program(), arguments);
-    RunResult result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.strErr = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return TestRun::Run(Program(), arguments, env);
 }
 
 void Activate(QWidget* pWindow)
@@ -517,7 +505,7 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
         holder = std::make_unique<TestDb::CHolder>(strBad);
         QVERIFY(holder->Holds());
     }
-    const QByteArray before = FileHash(strBad);
+    const QByteArray before = TestDb::Digest(strBad);
 
     UiTest::CAppWindow window;
     CSkladovkaView* pView = window.View();
@@ -557,7 +545,8 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
         QVERIFY(window.Action(ID_ADD_ITEM)->isEnabled());
         // The sheet works on as before.
         pView->LoadSheet(-1);
-        QCOMPARE(pView->m_listRows->GetItemText(2, 1), QStringLiteral("Tovar 3"));
+        QCOMPARE(pView->m_listRows->GetItemText(2, ColumnOf(&CSheetRow::strNazov)),
+                 QStringLiteral("Tovar 3"));
     } else {
         QVERIFY(!window.Action(ID_ADD_ITEM)->isEnabled());
     }
@@ -573,7 +562,7 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
     }
     holder.reset();
     if (kind != QLatin1String("missing"))
-        QCOMPARE(FileHash(strBad), before);
+        QCOMPARE(TestDb::Digest(strBad), before);
 }
 
 // A second instance started on a file in use says so and shows an untitled window, not an
@@ -605,7 +594,7 @@ void TestMainFrame::saveAsOntoFileInUse()
     const QString strMine = TestDb::Create(QStringLiteral("moja.mdb"));
     const QString strTheirs = TestDb::Create(QStringLiteral("cudzia.mdb"));
     TestDb::Exec(strTheirs, {QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Cudzí bar')")});
-    const QByteArray before = FileHash(strTheirs);
+    const QByteArray before = TestDb::Digest(strTheirs);
     TestDb::CHolder holder(strTheirs);
     QVERIFY(holder.Holds());
     UiTest::CAppWindow window({strMine});
@@ -618,9 +607,9 @@ void TestMainFrame::saveAsOntoFileInUse()
     QCOMPARE(window.Title(), QStringLiteral("moja.mdb - Skladovka"));
     QCOMPARE(window.App()->RecentFiles(), QStringList{QFileInfo(strMine).absoluteFilePath()});
     QVERIFY(window.Doc()->m_bOpen);
-    QCOMPARE(FileHash(strTheirs), before);
+    QCOMPARE(TestDb::Digest(strTheirs), before);
     holder.Stop();
-    QCOMPARE(FileHash(strTheirs), before);
+    QCOMPARE(TestDb::Digest(strTheirs), before);
 }
 
 // A link that leads to itself is named for what it is, in the window and in --print-pdf.
@@ -680,7 +669,7 @@ void TestMainFrame::saveAsCopiesAndSwitches()
     UiTest::CAppWindow window({strOld});
     QVERIFY(window.Doc()->m_bOpen);
     QCOMPARE(window.View()->m_listRows->GetItemCount(), 1);
-    const QByteArray before = FileHash(strOld);
+    const QByteArray before = TestDb::Digest(strOld);
 
     UiTest::SetNextFileAnswer(strNew); // typed without the extension
     window.Command(ID_FILE_SAVE_AS);
@@ -689,11 +678,12 @@ void TestMainFrame::saveAsCopiesAndSwitches()
     QCOMPARE(window.Title(), QStringLiteral("kopia.mdb - Skladovka"));
     QCOMPARE(window.App()->RecentFiles().value(0), QFileInfo(strNewFull).absoluteFilePath());
     QCOMPARE(window.View()->m_listRows->GetItemCount(), 1);
-    QCOMPARE(window.View()->m_listRows->GetItemText(0, 1), QStringLiteral("Pivo"));
+    QCOMPARE(window.View()->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Pivo"));
     QCOMPARE(m_pMessages->Count(), 0);
 
     // The old file is as it was, and no longer held: it opens elsewhere.
-    QCOMPARE(FileHash(strOld), before);
+    QCOMPARE(TestDb::Digest(strOld), before);
     QCOMPARE(TestDb::Query(strOld, QStringLiteral("select NazovTovaru from Harok")).size(), 1);
 }
 
@@ -717,7 +707,7 @@ void TestMainFrame::saveChangesNothing()
     UiTest::CAppWindow window({strPath});
     Activate(window.Frame());
     window.View()->m_listRows->setFocus();
-    const QByteArray before = FileHash(strPath);
+    const QByteArray before = TestDb::Digest(strPath);
     const QDateTime modified = QFileInfo(strPath).lastModified();
     QTest::keyClick(window.View()->m_listRows, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_pMessages->Count(), 0);
@@ -733,7 +723,7 @@ void TestMainFrame::saveChangesNothing()
     QVERIFY(!QFileInfo::exists(TestDb::TempDir() + QStringLiteral("/nikdy.mdb")));
 
     window.App()->GetDocument()->OnCloseDocument();
-    QCOMPARE(FileHash(strPath), before);
+    QCOMPARE(TestDb::Digest(strPath), before);
     QCOMPARE(QFileInfo(strPath).lastModified(), modified);
 }
 
@@ -752,12 +742,12 @@ void TestMainFrame::newDatabaseFromMenu()
 
     // An existing file is never replaced: the refusal is shown and the open file stays.
     const QString strOther = TestDb::Create(QStringLiteral("existujuca.mdb"));
-    const QByteArray before = FileHash(strOther);
+    const QByteArray before = TestDb::Digest(strOther);
     UiTest::SetNextFileAnswer(strOther);
     window.Command(ID_FILE_NEW_DATABASE);
     QCOMPARE(m_pMessages->Count(), 1);
     QVERIFY(m_pMessages->LastText().contains(QStringLiteral("existujuca.mdb")));
-    QCOMPARE(FileHash(strOther), before);
+    QCOMPARE(TestDb::Digest(strOther), before);
     QCOMPARE(window.Title(), QStringLiteral("nova.mdb - Skladovka"));
 }
 
@@ -955,18 +945,21 @@ void TestMainFrame::windowPlacementKept()
         arguments << strPath;
     }
     const QRect placed(40, 30, 640, 420);
-    QList<int> widths = DefaultWidths;
-    widths[1] = 260;
-    widths[2] = 35;
-    widths[10] = 140;
+    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan);
+    const int nSold = ColumnOf(&CSheetRow::predaneCena);
+    QList<int> widths = DefaultWidths();
+    widths[nName] = 260;
+    widths[nEan] = 35;
+    widths[nSold] = 140;
     {
         UiTest::CAppWindow window(arguments);
         QVERIFY(window.Initialized());
         // A first start: the size of the program and its own widths.
         QCOMPARE(window.Frame()->size(), QSize(900, 600));
-        QCOMPARE(ColumnWidths(window.View()->m_listRows), DefaultWidths);
+        QCOMPARE(ColumnWidths(window.View()->m_listRows), DefaultWidths());
+        QCOMPARE(ColumnOrder::ByField(DefaultWidths()), kDefaultWidthsByField);
         window.Frame()->setGeometry(placed);
-        for (int nCol : {1, 2, 10})
+        for (int nCol : {nName, nEan, nSold})
             window.View()->m_listRows->header()->resizeSection(nCol, widths.at(nCol));
         if (byMenu)
             window.Command(ID_APP_EXIT);
@@ -994,13 +987,13 @@ void TestMainFrame::badPlacementInProfile()
     UiTest::CAppWindow window;
     QVERIFY(window.Initialized());
     QCOMPARE(window.Frame()->size(), QSize(900, 600));
-    QList<int> widths = DefaultWidths;
+    QList<int> widths = DefaultWidths();
     widths[4] = 150;
     QCOMPARE(ColumnWidths(window.View()->m_listRows), widths);
     QVERIFY(window.Frame()->close());
     // Closing writes what the window shows.
     QCOMPARE(QSettings().value(QStringLiteral("view/columnWidths")).toStringList().size(),
-             DefaultWidths.size());
+             DefaultWidths().size());
 }
 
 // Opening a file sets the printer to landscape A4 without making one: it is made, with that
@@ -1165,11 +1158,11 @@ void TestMainFrame::commandLineNew()
     QCOMPARE(rows[0][0].toString(), QStringLiteral("EUR"));
 
     // An existing file is refused and left as it was.
-    const QByteArray before = FileHash(strPath);
+    const QByteArray before = TestDb::Digest(strPath);
     result = RunProgram({QStringLiteral("--new"), strPath});
     QCOMPARE(result.nExit, 1);
     QVERIFY(result.strErr.contains(QStringLiteral("z-prikazoveho-riadku.mdb")));
-    QCOMPARE(FileHash(strPath), before);
+    QCOMPARE(TestDb::Digest(strPath), before);
 
     // A name the program could not open later.
     const QString strText = TestDb::TempDir() + QStringLiteral("/inventura.txt");

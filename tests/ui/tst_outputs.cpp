@@ -14,14 +14,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "common/programrun.h"
 #include "common/testdb.h"
 #include "common/uitest.h"
 #include "jet/jetimport.h"
 #include "res/resource.h"
-#include "ui/dialogs/dialogoverview.h"
 #include "store/atomicfile.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
+#include "ui/dialogs/dialogoverview.h"
 #include "ui/view/skladovkaview.h"
 
 namespace {
@@ -252,19 +253,10 @@ struct CRun
 
 CRun RunCommandLine(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(SKLADOVKA_PROGRAM), arguments);
+    const TestRun::CRun ran = TestRun::Run(QStringLiteral(SKLADOVKA_PROGRAM), arguments);
     CRun run;
-    if (!process.waitForFinished(120000)) {
-        run.nExit = -1;
-        return run;
-    }
-    run.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    const QString strErr = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    run.nExit = ran.nExit;
+    const QString strErr = ran.strErr.trimmed();
     if (!strErr.isEmpty())
         run.messages << strErr;
     return run;

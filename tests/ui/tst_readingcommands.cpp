@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/programrun.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
@@ -80,32 +81,17 @@ void SetImmutable(const QString& path, bool bOn)
         QFile::setPermissions(path, bOn ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
 }
 
-struct CRun
-{
-    int nExit = -1;
-    QString strErr;
-};
+using TestRun::CRun;
 
 CRun Run(const QStringList& arguments)
 {
-    QProcess process;
     // Qt's own note about a missing runtime folder is no message of the program.
     const QString strRuntime = TestDb::TempDir() + QStringLiteral("/runtime");
     QDir().mkpath(strRuntime);
     QFile::setPermissions(strRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), strRuntime);
-    process.setProcessEnvironment(env);
-    process.start(Program(), arguments);
-    CRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.strErr = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return TestRun::Run(Program(), arguments, env);
 }
 
 } // namespace

@@ -153,6 +153,7 @@ private slots:
     // texts as the rows change, their data the rows' Ids; the rows come only from the sheet.
     void showsSheet()
     {
+        const int nName = ColumnOf(&CSheetRow::strNazov), nPrice = ColumnOf(&CSheetRow::cenaJ);
         CSheetModel sheet;
         std::vector<CSheetRow> rows(300);
         for (int i = 0; i < int(rows.size()); ++i) {
@@ -179,7 +180,7 @@ private slots:
                          ::CellText(rows[size_t(nItem)], nItem, SheetColumn(nCol)));
             }
         }
-        QCOMPARE(list.GetItemText(256, 1), QStringLiteral("Tovar 256"));
+        QCOMPARE(list.GetItemText(256, nName), QStringLiteral("Tovar 256"));
         QCOMPARE(list.GetItemData(299), qintptr(1299));
         QCOMPARE(list.GetItemData(300), qintptr(0));
         QCOMPARE(list.FindItem(LVFI_PARAM, 1005), 5);
@@ -191,22 +192,22 @@ private slots:
         QCOMPARE(list.GetItemCount(), 300);
 
         // A text set in a cell shows until its row changes; the sheet keeps its own.
-        QVERIFY(list.SetItemText(2, 1, QStringLiteral("iný")));
-        QVERIFY(!list.SetItemText(300, 1, QStringLiteral("iný")));
-        QCOMPARE(list.GetItemText(2, 1), QStringLiteral("iný"));
-        QCOMPARE(sheet.CellText(2, 1), QStringLiteral("Tovar 2"));
+        QVERIFY(list.SetItemText(2, nName, QStringLiteral("iný")));
+        QVERIFY(!list.SetItemText(300, nName, QStringLiteral("iný")));
+        QCOMPARE(list.GetItemText(2, nName), QStringLiteral("iný"));
+        QCOMPARE(sheet.CellText(2, nName), QStringLiteral("Tovar 2"));
         CSheetRow changed = sheet.Row(2);
         changed.cenaJ = 7;
         sheet.UpdateRow(2, changed);
-        QCOMPARE(list.GetItemText(2, 1), QStringLiteral("Tovar 2"));
-        QCOMPARE(list.GetItemText(2, 3), QStringLiteral("7,-"));
+        QCOMPARE(list.GetItemText(2, nName), QStringLiteral("Tovar 2"));
+        QCOMPARE(list.GetItemText(2, nPrice), QStringLiteral("7,-"));
 
         // Replaced rows drop the mark; emptying the list empties the sheet.
         list.SetItemState(4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list.SetSelectionMark(4);
         sheet.SetRows(rows);
         QCOMPARE(list.GetSelectionMark(), -1);
-        QCOMPARE(list.GetItemText(2, 3), QStringLiteral("2,50"));
+        QCOMPARE(list.GetItemText(2, nPrice), QStringLiteral("2,50"));
         list.SetSelectionMark(4);
         QVERIFY(list.DeleteAllItems());
         QCOMPARE(sheet.RowCount(), 0);
@@ -230,11 +231,12 @@ private slots:
         CSCListCtrl list;
         list.resize(400, 300);
         list.ShowSheet(&sheet);
-        list.InsertColumn(1, QString(), LVCFMT_LEFT, 80);
+        const int nName = ColumnOf(&CSheetRow::strNazov);
+        list.InsertColumn(nName, QString(), LVCFMT_LEFT, 80);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QCOMPARE(ToolTipAt(list, 1, 1), rows[1].strNazov);
-        QCOMPARE(ToolTipAt(list, 0, 1), QString());
+        QCOMPARE(ToolTipAt(list, 1, nName), rows[1].strNazov);
+        QCOMPARE(ToolTipAt(list, 0, nName), QString());
     }
 
     // Marking: selected and focused, scrolled into view, then the mark; one selection only.

@@ -10,6 +10,7 @@
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
+#include "sheet/sheetcolumns.h"
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
@@ -130,7 +131,7 @@ void TestCurrency::change()
     QCOMPARE(opened.Value(QStringLiteral("select mena from Skladovka where Id=2")), QVariant(code));
     QCOMPARE(opened.view->m_strCurrency, code);
     QCOMPARE(opened.view->m_staticCurrency->text(), code);
-    QCOMPARE(opened.view->m_listRows->GetItemText(0, 10), sold);
+    QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::predaneCena)), sold);
     // Prices and quantities stay; the older stocktaking is not touched.
     QCOMPARE(opened.Value(QStringLiteral("select CenaJ from Harok where IdSkladovka=2")), F(2.45));
     QCOMPARE(opened.Value(QStringLiteral("select mena from Skladovka where Id=1")),

@@ -13,11 +13,12 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
+#include "import/tablefile.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "sheet/sheetrules.h"
-#include "import/tablefile.h"
 #include "store/cmdui.h"
 #include "ui/cdialog.h"
 #include "ui/dialogs/dialogimport.h"
@@ -214,8 +215,10 @@ void CTestImportGoods::previewAndOk()
     // The list shows them, the first of them marked; their figures are empty cells.
     QCOMPARE(file.view->m_listRows->GetItemCount(), 6);
     QCOMPARE(file.view->m_listRows->GetSelectionMark(), 3);
-    QCOMPARE(file.view->m_listRows->GetItemText(3, 1), QStringLiteral("Ľadový čaj; 0,5 l"));
-    QCOMPARE(file.view->m_listRows->GetItemText(4, 3), QStringLiteral("2,-"));
+    QCOMPARE(file.view->m_listRows->GetItemText(3, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Ľadový čaj; 0,5 l"));
+    QCOMPARE(file.view->m_listRows->GetItemText(4, ColumnOf(&CSheetRow::cenaJ)),
+             QStringLiteral("2,-"));
     for (int k = 4; k < file.view->m_listRows->model()->columnCount(); ++k)
         QCOMPARE(file.view->m_listRows->GetItemText(5, k), QString());
 
@@ -276,7 +279,8 @@ void CTestImportGoods::enterConfirms()
     file.view->OnImportGoods();
     QCOMPARE(hook.Count(), 1);
     QCOMPARE(file.view->m_listRows->GetItemCount(), 4);
-    QCOMPARE(file.view->m_listRows->GetItemText(3, 1), QStringLiteral("Rum"));
+    QCOMPARE(file.view->m_listRows->GetItemText(3, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Rum"));
 }
 
 void CTestImportGoods::refusedFiles_data()

@@ -14,6 +14,7 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
@@ -216,7 +217,7 @@ void TestItems::addPlacement()
     // The list is in key order: the new row stands at its key's place.
     const int nNewPos =
         int(std::count_if(keysAfter.begin(), keysAfter.end(), [&](int k) { return k < newKey; }));
-    QCOMPARE(pList->GetItemText(nNewPos, 1), QStringLiteral("Nový"));
+    QCOMPARE(pList->GetItemText(nNewPos, ColumnOf(&CSheetRow::strNazov)), QStringLiteral("Nový"));
     // The other rows keep their order.
     QList<int> kept = keys;
     kept.removeOne(deleteKey);
@@ -227,7 +228,7 @@ void TestItems::addPlacement()
     names.insert(nNewPos, QStringLiteral("Nový"));
     QStringList shown;
     for (int i = 0; i < pList->GetItemCount(); ++i)
-        shown << pList->GetItemText(i, 1);
+        shown << pList->GetItemText(i, ColumnOf(&CSheetRow::strNazov));
     QCOMPARE(shown, names);
 }
 
@@ -274,10 +275,11 @@ void TestItems::addRecalculatesMarkedRow()
     CSCListCtrl* pList = opened.view->m_listRows;
     for (int nKey = 1; nKey <= 4; ++nKey) {
         const int nPos = nKey <= mark + 1 || mark == -1 ? nKey - 1 : nKey; // behind the new row
-        QCOMPARE(pList->GetItemText(nPos, 1), QStringLiteral("Tovar %1").arg(nKey));
-        QCOMPARE(pList->GetItemText(nPos, 5), nKey == recalculatedKey
-                                                  ? FormatFigure(2.0 * nKey, "%.0f")
-                                                  : FormatFigure(99.0, "%.0f"));
+        QCOMPARE(pList->GetItemText(nPos, ColumnOf(&CSheetRow::strNazov)),
+                 QStringLiteral("Tovar %1").arg(nKey));
+        QCOMPARE(pList->GetItemText(nPos, ColumnOf(&CSheetRow::startCena)),
+                 nKey == recalculatedKey ? FormatFigure(2.0 * nKey, "%.0f")
+                                         : FormatFigure(99.0, "%.0f"));
     }
 }
 
@@ -472,8 +474,8 @@ void TestItems::textsStoredExactly()
     const QString sql = QStringLiteral("select NazovTovaru, ean from Harok where IdSkladovka=2 "
                                        "and IdTovaru=2");
     QCOMPARE(opened.Query(sql).first(), (QVariantList{name, ean}));
-    QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), name);
-    QCOMPARE(opened.view->m_listRows->GetItemText(1, 2), ean);
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, ColumnOf(&CSheetRow::strNazov)), name);
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, ColumnOf(&CSheetRow::strEan)), ean);
 
     // The edit dialog shows them back as stored, and stores what it shows.
     opened.view->MarkItem(1);
@@ -531,8 +533,9 @@ void TestItems::editShowsRow()
                                        "Harok where IdSkladovka=2 and IdTovaru=2"))
                  .first(),
              (QVariantList{QString(), F(2.5), F(10), F(7.5)}));
-    QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), QString());
-    QCOMPARE(opened.view->m_listRows->GetItemText(1, 3), QStringLiteral("2,50"));
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, ColumnOf(&CSheetRow::strNazov)), QString());
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, ColumnOf(&CSheetRow::cenaJ)),
+             QStringLiteral("2,50"));
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
 }
 
@@ -623,7 +626,9 @@ void TestItems::typedEan()
                                                  "IdTovaru=%1")
                                       .arg(bAdd ? 2 : 1)),
                      stored);
-            QCOMPARE(opened.view->m_listRows->GetItemText(bAdd ? 1 : 0, 2), stored.toString());
+            QCOMPARE(
+                opened.view->m_listRows->GetItemText(bAdd ? 1 : 0, ColumnOf(&CSheetRow::strEan)),
+                stored.toString());
         } else {
             QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
         }
@@ -771,7 +776,8 @@ void TestItems::deleteItem()
     QCOMPARE(opened.Keys(2), (QList<int>{1, 2, 4, 5})); // a gap, no row moved
     QCOMPARE(opened.Keys(1), Range(1, 5));
     QCOMPARE(opened.view->m_listRows->GetItemCount(), 4);
-    QCOMPARE(opened.view->m_listRows->GetItemText(2, 1), QStringLiteral("Tovar 4"));
+    QCOMPARE(opened.view->m_listRows->GetItemText(2, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Tovar 4"));
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 0);
 }
 

@@ -140,8 +140,10 @@ void TestQuantities::counterRow()
     QCOMPARE(opened.Row(1, "Pocitadlo, PrijemKs, StartCena, PrijemCena, KoniecCena, PredaneCena, "
                            "PredaneKs"),
              (QVariantList{QVariant::fromValue(qint32(1)), E, E, E, E, F(125), F(-250)}));
-    QCOMPARE(opened.view->m_listRows->GetItemText(0, 6), QStringLiteral("Stav počítadla"));
-    QCOMPARE(opened.view->m_listTotals->GetItemText(0, 6), QStringLiteral("125"));
+    QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::prijemKs)),
+             QStringLiteral("Stav počítadla"));
+    QCOMPARE(opened.view->m_listTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Counter)),
+             QStringLiteral("125"));
 
     // Clearing the box makes it an ordinary row again; the field is enabled.
     CModalHook clear([](CDialog* pDlg) {
@@ -378,17 +380,18 @@ void TestQuantities::refreshesOneRowKeepsMark()
     opened.view->RecalcSheet();
     CSCListCtrl* pList = opened.view->m_listRows;
     // A line that is not rewritten keeps even a text the sheet never had.
-    pList->SetItemText(0, 1, QStringLiteral("nezmenené"));
+    pList->SetItemText(0, ColumnOf(&CSheetRow::strNazov), QStringLiteral("nezmenené"));
     opened.view->MarkItem(1);
     CModalHook modal([](CDialog* pDlg) {
         Edit(pDlg, IDC_KONIEC)->setText(QStringLiteral("1"));
         Press(pDlg, IDC_OK);
     });
     opened.view->OnQuantities();
-    QCOMPARE(pList->GetItemText(0, 1), QStringLiteral("nezmenené"));
-    QCOMPARE(pList->GetItemText(1, 8), QStringLiteral("1"));
-    QCOMPARE(pList->GetItemText(1, 10), QStringLiteral("18"));
-    QCOMPARE(opened.view->m_listTotals->GetItemText(0, 10), QStringLiteral("42"));
+    QCOMPARE(pList->GetItemText(0, ColumnOf(&CSheetRow::strNazov)), QStringLiteral("nezmenené"));
+    QCOMPARE(pList->GetItemText(1, ColumnOf(&CSheetRow::koniecKs)), QStringLiteral("1"));
+    QCOMPARE(pList->GetItemText(1, ColumnOf(&CSheetRow::predaneCena)), QStringLiteral("18"));
+    QCOMPARE(opened.view->m_listTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Sold)),
+             QStringLiteral("42"));
     QCOMPARE(pList->GetSelectionMark(), 1);
 }
 
@@ -535,7 +538,7 @@ void TestQuantities::keyboardFlow()
     QCOMPARE(opened.Row(1, "PrijemKs"), QVariantList{F(1.5)});
     QCOMPARE(opened.Row(2, "PrijemKs"), QVariantList{F(2.5)});
     QCOMPARE(opened.Row(3, "PrijemKs"), QVariantList{F(0)});
-    QCOMPARE(pList->GetItemText(1, 6), QStringLiteral("2,50"));
+    QCOMPARE(pList->GetItemText(1, ColumnOf(&CSheetRow::prijemKs)), QStringLiteral("2,50"));
 }
 
 SKLADOVKA_TEST_MAIN(TestQuantities)

@@ -8,6 +8,7 @@
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -211,7 +212,8 @@ void TestRecalc::olderStocktakingKeepsItsCurrency()
     QCOMPARE(opened.Row(1), (QVariantList{F(24.5), F(0), F(10), F(14.5), F(6)}));
     // The latest stocktaking's row was not part of it.
     QCOMPARE(opened.Row(2), Zero());
-    QCOMPARE(opened.view->m_listRows->GetItemText(0, 10), QStringLiteral("14,50"));
+    QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::predaneCena)),
+             QStringLiteral("14,50"));
 }
 
 void TestRecalc::failureLeavesSheetUnchanged()

@@ -4,10 +4,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include "common/columnorder.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
@@ -17,6 +19,8 @@
 
 using SheetTest::E;
 using SheetTest::F;
+
+using ColumnOrder::ByField;
 
 namespace {
 
@@ -29,7 +33,7 @@ struct COpened : SheetTest::COpenedView
     QStringList Line(CListCtrl* pList, int nItem) const
     {
         QStringList texts;
-        for (int nCol = 0; nCol < 11; ++nCol)
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
             texts << pList->GetItemText(nItem, nCol);
         return texts;
     }
@@ -60,7 +64,7 @@ private slots:
     void cellTexts_data()
     {
         QTest::addColumn<QVariantList>("figures");
-        QTest::addColumn<QStringList>("texts"); // columns 3 to 10
+        QTest::addColumn<QStringList>("texts"); // from the unit price to the sold value
 
         QTest::newRow("whole price, whole quantities")
             << QVariantList{F(12), 0, F(2), F(24), F(10), F(120), F(3), F(36), F(9), F(108)}
@@ -118,8 +122,7 @@ private slots:
         CSCListCtrl* pRows = opened.view->m_listRows;
         QCOMPARE(pRows->GetItemCount(), 2);
         const QStringList line = opened.Line(pRows, 1);
-        QCOMPARE(line.mid(0, 3), (QStringList{"2", "Druhý", "8587"}));
-        QCOMPARE(line.mid(3), texts);
+        QCOMPARE(ByField(line), QStringList({"2", "Druhý", "8587"}) + texts);
     }
 
     void totals_data()
@@ -166,13 +169,16 @@ private slots:
         CListCtrl* pTotals = opened.view->m_listTotals;
         QCOMPARE(pTotals->GetItemCount(), 1);
         const QStringList line = opened.Line(pTotals, 0);
-        QCOMPARE(line, (QStringList{"", "Spolu", "", "", "", totals[0], totals[1], totals[2], "",
-                                    totals[3], totals[4]}));
+        QCOMPARE(ByField(line), (QStringList{"", "Spolu", "", "", "", totals[0], totals[1],
+                                             totals[2], "", totals[3], totals[4]}));
         QCOMPARE(opened.view->m_listRows->GetItemCount(), int(rows.size()));
         // A one-row sheet's totals say what its cells say.
         if (rows.size() == 1 && rows.first().at(1).toInt() != 1) {
             const QStringList cells = opened.Line(opened.view->m_listRows, 0);
-            for (int nCol : {5, 7, 9, 10}) {
+            for (const CSheetColumn::Total total :
+                 {CSheetColumn::Total::Start, CSheetColumn::Total::Receipt,
+                  CSheetColumn::Total::End, CSheetColumn::Total::Sold}) {
+                const int nCol = ColumnOf(total);
                 if (!cells.at(nCol).isEmpty())
                     QCOMPARE(line.at(nCol), cells.at(nCol));
             }
@@ -198,12 +204,18 @@ private slots:
                             "PredaneCena FROM n, Harok WHERE Harok.IdTovaru = 1")});
         COpened opened(strPath);
         CListCtrl* pTotals = opened.view->m_listTotals;
-        QCOMPARE(pTotals->GetItemText(0, 5), QStringLiteral("2000,10"));
-        QCOMPARE(pTotals->GetItemText(0, 7), QStringLiteral("20006000,25"));
-        QCOMPARE(pTotals->GetItemText(0, 9), QStringLiteral("10000,50"));
-        QCOMPARE(pTotals->GetItemText(0, 10), QStringLiteral("20006000,25"));
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Start)),
+                 QStringLiteral("2000,10"));
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Receipt)),
+                 QStringLiteral("20006000,25"));
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::End)),
+                 QStringLiteral("10000,50"));
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Sold)),
+                 QStringLiteral("20006000,25"));
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 20001);
-        QCOMPARE(opened.view->m_listRows->GetItemText(20000, 0), QStringLiteral("20001"));
+        QCOMPARE(
+            opened.view->m_listRows->GetItemText(20000, ColumnOf(CSheetColumn::Text::Position)),
+            QStringLiteral("20001"));
     }
 
     // Rows come in ascending IdTovaru, whatever order they were stored in; gaps are fine.
@@ -227,8 +239,10 @@ private slots:
         CSCListCtrl* pRows = opened.view->m_listRows;
         QCOMPARE(pRows->GetItemCount(), 3);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(pRows->GetItemText(i, 0), QString::number(i + 1));
-            QCOMPARE(pRows->GetItemText(i, 1), QString(QChar('A' + i)));
+            QCOMPARE(pRows->GetItemText(i, ColumnOf(CSheetColumn::Text::Position)),
+                     QString::number(i + 1));
+            QCOMPARE(pRows->GetItemText(i, ColumnOf(&CSheetRow::strNazov)),
+                     QString(QChar('A' + i)));
             QCOMPARE(int(pRows->GetItemData(i)), nRowIds[i]);
         }
     }
@@ -277,8 +291,10 @@ private slots:
         const int nMiddleId = int(pRows->GetItemData(1));
         // Marks in the other lines show whether they were rewritten.
         for (int nItem : {0, 2}) {
-            for (int nCol = 1; nCol < 11; ++nCol)
-                pRows->SetItemText(nItem, nCol, QStringLiteral("x"));
+            for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+                if (nCol != ColumnOf(CSheetColumn::Text::Position))
+                    pRows->SetItemText(nItem, nCol, QStringLiteral("x"));
+            }
         }
         pRows->SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         pRows->SetSelectionMark(2);
@@ -289,20 +305,26 @@ private slots:
                 .arg(nMiddleId));
         opened.view->LoadSheet(nMiddleId);
 
-        QCOMPARE(opened.Line(pRows, 1).mid(1),
+        QCOMPARE(ByField(opened.Line(pRows, 1)).mid(1),
                  (QStringList{"Pivo", "8582", "12,50", "1", "10", "Stav počítadla", "", "1", "",
                               "20,50"}));
         for (int nItem : {0, 2}) {
-            QCOMPARE(pRows->GetItemText(nItem, 0), QString::number(nItem + 1));
-            for (int nCol = 1; nCol < 11; ++nCol)
-                QCOMPARE(pRows->GetItemText(nItem, nCol), QStringLiteral("x"));
+            QCOMPARE(pRows->GetItemText(nItem, ColumnOf(CSheetColumn::Text::Position)),
+                     QString::number(nItem + 1));
+            for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+                if (nCol != ColumnOf(CSheetColumn::Text::Position))
+                    QCOMPARE(pRows->GetItemText(nItem, nCol), QStringLiteral("x"));
+            }
         }
         QCOMPARE(pRows->GetSelectionMark(), 2);
         QVERIFY(pRows->selectionModel()->isRowSelected(2, QModelIndex()));
         CListCtrl* pTotals = opened.view->m_listTotals;
-        QCOMPARE(pTotals->GetItemText(0, 5), QStringLiteral("2"));      // ordinary rows only
-        QCOMPARE(pTotals->GetItemText(0, 6), QStringLiteral("20,50"));  // the counter row
-        QCOMPARE(pTotals->GetItemText(0, 10), QStringLiteral("22,50")); // all rows
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Start)),
+                 QStringLiteral("2")); // ordinary rows only
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Counter)),
+                 QStringLiteral("20,50")); // the counter row
+        QCOMPARE(pTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Sold)),
+                 QStringLiteral("22,50")); // all rows
     }
 
     // A refresh of a row that is no longer where the sheet had it (its key changed, or it is
@@ -335,7 +357,8 @@ private slots:
         opened.doc.m_database.Execute(
             QStringLiteral("UPDATE Harok SET PredaneCena=0 WHERE Id=%1").arg(nFirstId));
         opened.view->LoadSheet(nMiddleId);
-        QCOMPARE(opened.view->m_listTotals->GetItemText(0, 10), sold);
+        QCOMPARE(opened.view->m_listTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Sold)),
+                 sold);
     }
 
     // A full reload marks the first row, whatever was marked before.
@@ -368,7 +391,8 @@ private slots:
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 0);
         QCOMPARE(opened.view->m_listRows->GetSelectionMark(), -1);
         QCOMPARE(opened.view->m_pSheet->Totals().Sold(), 0.0);
-        QCOMPARE(opened.view->m_listTotals->GetItemText(0, 1), QStringLiteral("Spolu"));
+        QCOMPARE(opened.view->m_listTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Label)),
+                 QStringLiteral("Spolu"));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
+#include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -237,8 +238,9 @@ void TestScan::scan()
     QVERIFY(opened.List()->selectionModel()->isRowSelected(markAfter, QModelIndex()));
     QCOMPARE(opened.Ends(), ends);
     if (dialog == IDD_POLOZKA) {
-        QCOMPARE(opened.List()->GetItemText(markAfter, 1), QStringLiteral("Nový tovar"));
-        QCOMPARE(opened.List()->GetItemText(markAfter, 2), Unknown);
+        QCOMPARE(opened.List()->GetItemText(markAfter, ColumnOf(&CSheetRow::strNazov)),
+                 QStringLiteral("Nový tovar"));
+        QCOMPARE(opened.List()->GetItemText(markAfter, ColumnOf(&CSheetRow::strEan)), Unknown);
     }
     // The older sheet is never changed.
     QCOMPARE(opened.Value(olderSql), olderEnd);
@@ -266,8 +268,9 @@ void TestScan::countingFollowsRow()
                                        "and IdSkladovka=2"))
                  .first(),
              (QVariantList{F(3), F(125), F(62.5), F(37.5), F(12), F(150)}));
-    QCOMPARE(opened.List()->GetItemText(0, 8), QStringLiteral("3"));
-    QCOMPARE(opened.List()->GetItemText(0, 9), QStringLiteral("37,50"));
+    QCOMPARE(opened.List()->GetItemText(0, ColumnOf(&CSheetRow::koniecKs)), QStringLiteral("3"));
+    QCOMPARE(opened.List()->GetItemText(0, ColumnOf(&CSheetRow::koniecCena)),
+             QStringLiteral("37,50"));
     QCOMPARE(status.count(), 3);
     QCOMPARE(status.last().first().toString(), QStringLiteral("Borovička: koniec 3 ks./l."));
 }

@@ -11,6 +11,7 @@
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
+#include "sheet/sheetcolumns.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
@@ -199,7 +200,7 @@ void TestSearch::find()
     QVERIFY(messages.Texts().isEmpty());
     const int nPos = Names.indexOf(found);
     QCOMPARE(pList->GetSelectionMark(), nPos);
-    QCOMPARE(pList->GetItemText(nPos, 1), found);
+    QCOMPARE(pList->GetItemText(nPos, ColumnOf(&CSheetRow::strNazov)), found);
     QVERIFY(pList->selectionModel()->isRowSelected(nPos, QModelIndex()));
     QCOMPARE(pList->currentIndex().row(), nPos);
     // The same text after another command starts at its first match again.
@@ -321,7 +322,8 @@ void TestSearch::olderStocktakingIsSearchedToo()
     Search(opened, QStringLiteral("ru"));
     QVERIFY(messages.Texts().isEmpty());
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 0);
-    QCOMPARE(opened.view->m_listRows->GetItemText(0, 1), QStringLiteral("Rum"));
+    QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Rum"));
     Search(opened, QStringLiteral("Pivo"));
     QCOMPARE(messages.Texts(), QStringList{NotFound});
 }
@@ -345,7 +347,8 @@ void TestSearch::nameNullInFileIsNoMatch()
     opened.view->LoadSheet(-1);
     Search(opened, QString());
     QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 1);
-    QCOMPARE(opened.view->m_listRows->GetItemText(1, 1), QStringLiteral("Pivo"));
+    QCOMPARE(opened.view->m_listRows->GetItemText(1, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Pivo"));
     QVERIFY(messages.Texts().isEmpty());
 }
 

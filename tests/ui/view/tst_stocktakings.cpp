@@ -11,6 +11,7 @@
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
@@ -107,7 +108,8 @@ private slots:
         QCOMPARE(opened.view->m_nCurrentId, 1);
         QVERIFY(!opened.view->IsLatestStocktaking());
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 2);
-        QCOMPARE(opened.view->m_listRows->GetItemText(0, 1), QStringLiteral("Staré pivo"));
+        QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::strNazov)),
+                 QStringLiteral("Staré pivo"));
         QCOMPARE(opened.view->m_staticCurrency->text(), QStringLiteral("EUR"));
         QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 0);
     }
@@ -157,8 +159,10 @@ private slots:
         QCOMPARE(opened.view->m_nCurrentId, 3);
         QCOMPARE(opened.view->m_strCurrency, QStringLiteral("CZK"));
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 4);
-        QCOMPARE(opened.view->m_listRows->GetItemText(0, 4), QStringLiteral("7,50"));
-        QCOMPARE(opened.view->m_listRows->GetItemText(0, 5), QStringLiteral("93,75"));
+        QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::startKs)),
+                 QStringLiteral("7,50"));
+        QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::startCena)),
+                 QStringLiteral("93,75"));
     }
 
     void createAfterEmptySheet()
@@ -183,7 +187,8 @@ private slots:
         QCOMPARE(opened.view->m_nCurrentId, 2);
         QCOMPARE(opened.view->m_comboStocktakings->count(), 2);
         QCOMPARE(opened.view->m_listRows->GetItemCount(), 0);
-        QCOMPARE(opened.view->m_listTotals->GetItemText(0, 1), QStringLiteral("Spolu"));
+        QCOMPARE(opened.view->m_listTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Label)),
+                 QStringLiteral("Spolu"));
     }
 
     void createWithUnreadableDateStaysOpen()

@@ -20,12 +20,14 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include "common/columnorder.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/sheetcolumns.h"
 #include "store/cmdui.h"
 #include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
@@ -36,6 +38,8 @@
 using SheetTest::F;
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;
+
+using ColumnOrder::ByField;
 
 namespace {
 
@@ -96,7 +100,7 @@ struct CView
     {
         QStringList names;
         for (int i = 0; i < view->m_listRows->GetItemCount(); ++i)
-            names << view->m_listRows->GetItemText(i, 1);
+            names << view->m_listRows->GetItemText(i, ColumnOf(&CSheetRow::strNazov));
         return names;
     }
     template <class T> T* Control(int nID) const
@@ -147,16 +151,28 @@ private slots:
     void columns()
     {
         CView v(File("a.mdb", 1));
-        QCOMPARE(Titles(v.view->m_listRows),
+        // The lists show the column table in its order: its titles and widths.
+        QStringList titles;
+        QStringList totalsTitles;
+        QList<int> widths;
+        for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
+            titles << QString::fromUtf8(SheetColumn(nCol).title);
+            totalsTitles << QString::fromUtf8(SheetColumn(nCol).totalsTitle);
+            widths << SheetColumn(nCol).nWidth;
+        }
+        QCOMPARE(Titles(v.view->m_listRows), titles);
+        QCOMPARE(Titles(v.view->m_listTotals), totalsTitles);
+        QCOMPARE(Widths(v.view->m_listRows), widths);
+        QCOMPARE(Widths(v.view->m_listTotals), widths);
+        // What each column is called and how wide it starts, wherever the table puts it.
+        QCOMPARE(ByField(titles),
                  (QStringList{"#", "Tovar", "Kód EAN", "Cena za j.", "Štart ks./l.", "Štart cena",
                               "Príjem ks./l.", "Príjem cena", "Koniec ks./l.", "Koniec cena",
                               "Predané cena"}));
-        QCOMPARE(Titles(v.view->m_listTotals),
+        QCOMPARE(ByField(totalsTitles),
                  (QStringList{"", "Tovar", "...", "...", "...", "Štart cena", "Stav p. cena",
                               "Príjem cena", "...", "Koniec cena", "Predané cena"}));
-        const QList<int> widths{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80};
-        QCOMPARE(Widths(v.view->m_listRows), widths);
-        QCOMPARE(Widths(v.view->m_listTotals), widths);
+        QCOMPARE(ByField(widths), (QList<int>{20, 120, 100, 70, 70, 70, 80, 75, 75, 75, 80}));
         QVERIFY(!v.view->m_listTotals->isEnabled());
         QCOMPARE(v.view->m_listTotals->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(v.view->m_listTotals->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -176,15 +192,16 @@ private slots:
                                          LVIS_SELECTED | LVIS_FOCUSED);
         v.view->m_listRows->SetSelectionMark(2);
         v.Open(File("b.mdb", 2, "SKK"));
-        QCOMPARE(v.view->m_listRows->model()->columnCount(), 11);
-        QCOMPARE(v.view->m_listTotals->model()->columnCount(), 11);
+        QCOMPARE(v.view->m_listRows->model()->columnCount(), SheetColumnCount());
+        QCOMPARE(v.view->m_listTotals->model()->columnCount(), SheetColumnCount());
         QCOMPARE(v.Names(), (QStringList{"b.mdb tovar 1", "b.mdb tovar 2"}));
         QCOMPARE(v.view->m_listRows->GetSelectionMark(), 0);
         QCOMPARE(v.view->m_comboStocktakings->count(), 2);
         QCOMPARE(v.view->m_nCurrentId, 2);
         QCOMPARE(v.view->m_staticCurrency->text(), QStringLiteral("SKK"));
         QCOMPARE(v.view->m_listTotals->GetItemCount(), 1);
-        QCOMPARE(v.view->m_listTotals->GetItemText(0, 10), QStringLiteral("3"));
+        QCOMPARE(v.view->m_listTotals->GetItemText(0, ColumnOf(CSheetColumn::Total::Sold)),
+                 QStringLiteral("3"));
         QCOMPARE(v.view->m_pSet, v.doc.m_pRecordset.get());
     }
 
@@ -244,7 +261,7 @@ private slots:
         QVERIFY(window.Action(ID_ADD_ITEM)->isEnabled());
         QVERIFY(window.Action(ID_QUANTITIES)->isEnabled());
         QCOMPARE(window.View()->m_listRows->GetItemCount(), 2);
-        QCOMPARE(window.View()->m_listRows->model()->columnCount(), 11);
+        QCOMPARE(window.View()->m_listRows->model()->columnCount(), SheetColumnCount());
     }
 
     void withoutDatabase()
@@ -382,7 +399,8 @@ private slots:
         QCOMPARE(v.view->m_listTotals->geometry(), QRect(0, H - 40, W - 5, H - 25));
         // The totals row is in sight, under the header.
         CListCtrl* pTotals = v.view->m_listTotals;
-        const QRect cell = pTotals->visualRect(pTotals->model()->index(0, 10));
+        const QRect cell =
+            pTotals->visualRect(pTotals->model()->index(0, ColumnOf(CSheetColumn::Total::Sold)));
         const QPoint bottom = pTotals->viewport()->mapTo(v.view.get(), cell.bottomLeft());
         QVERIFY2(bottom.y() < H, qPrintable(QStringLiteral("%1 >= %2").arg(bottom.y()).arg(H)));
         QVERIFY(cell.top() >= 0);
@@ -414,7 +432,7 @@ private slots:
             {QStringLiteral("UPDATE Harok SET NazovTovaru='%1' WHERE IdTovaru=20").arg(strLong)});
         CView v(strPath);
         CSCListCtrl* pRows = v.view->m_listRows;
-        QCOMPARE(pRows->GetItemText(1, 1), strLong);
+        QCOMPARE(pRows->GetItemText(1, ColumnOf(&CSheetRow::strNazov)), strLong);
         const auto tipAt = [pRows](int nItem) {
             QToolTip::hideText();
             if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
