@@ -478,7 +478,7 @@ private slots:
         const QString path = OldFile(QStringLiteral("oldall.mdb"), true);
         CSkladovkaDoc doc;
         QVERIFY(OpenLikeFramework(doc, path));
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages.Texts(), QStringList());
         {
             CDaoRecordset set(&doc.m_database);
             set.Open(Schema::Sql(Schema::SqlHarok));
