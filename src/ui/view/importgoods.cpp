@@ -47,21 +47,28 @@ QSet<QString> SheetEans(const CSheetModel& sheet)
 
 } // namespace
 
-void CSkladovkaView::OnImportGoods()
+bool CSkladovkaView::ReadImportTable(const QString& strTitle, const QString& strFilter,
+                                     CTableFile& table, QString& strName)
 {
     if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
-        return;
-    const QString strPath = CFileDialogs::GetOpenFileName(
-        this, Msg::ImportGoodsTitle, Msg::ImportGoodsFilter);
+        return false;
+    const QString strPath = CFileDialogs::GetOpenFileName(this, strTitle, strFilter);
     if (strPath.isEmpty())
-        return;
-    const QString strName = QDir::toNativeSeparators(strPath);
-
-    CTableFile table;
+        return false;
+    strName = QDir::toNativeSeparators(strPath);
     if (!table.Read(strPath)) {
         AfxMessageBox(table.ErrorText());
-        return;
+        return false;
     }
+    return true;
+}
+
+void CSkladovkaView::OnImportGoods()
+{
+    CTableFile table;
+    QString strName;
+    if (!ReadImportTable(Msg::ImportGoodsTitle, Msg::ImportGoodsFilter, table, strName))
+        return;
     CPriceList priceList;
     if (!priceList.Take(table, strName, SheetEans(*m_pSheet))) {
         AfxMessageBox(priceList.ErrorText());

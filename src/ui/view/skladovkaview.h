@@ -23,6 +23,7 @@ class CSheetModel;
 struct CSheetRow;
 class CSheetStore;
 class CSkladovkaDoc;
+class CTableFile;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -55,6 +56,10 @@ public:
     bool IsLatestStocktaking() const;
     // Rows can be added: there is a stocktaking, and the latest is shown; else says why.
     bool CheckLatestToAddTo();
+    // The first steps of an import: rows can be added, a file is chosen and read as a table
+    // (strName: its name as messages show it). False when cancelled or refused with a message.
+    bool ReadImportTable(const QString& strTitle, const QString& strFilter, CTableFile& table,
+                         QString& strName);
     void OnHomePage();
 
     // Sheet rows and figures (rows.cpp)

@@ -4,7 +4,6 @@
 #include "ui/view/skladovkaview.h"
 
 #include <QComboBox>
-#include <QDir>
 
 #include "import/tablefile.h"
 #include "import/tillsales.h"
@@ -19,23 +18,13 @@
 #include "store/uiservices.h"
 #include "ui/commandtable.h"
 #include "ui/dialogs/dialogimport.h"
-#include "ui/filedialogs.h"
 
 void CSkladovkaView::OnImportTill()
 {
-    if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
-        return;
-    const QString strPath = CFileDialogs::GetOpenFileName(
-        this, Msg::ImportTillTitle, Msg::ImportTillFilter);
-    if (strPath.isEmpty())
-        return;
-    const QString strName = QDir::toNativeSeparators(strPath);
-
     CTableFile table;
-    if (!table.Read(strPath)) {
-        AfxMessageBox(table.ErrorText());
+    QString strName;
+    if (!ReadImportTable(Msg::ImportTillTitle, Msg::ImportTillFilter, table, strName))
         return;
-    }
     std::vector<CSheetRow> rows;
     rows.reserve(size_t(m_pSheet->RowCount()));
     for (int i = 0; i < m_pSheet->RowCount(); ++i)
