@@ -271,7 +271,7 @@ bool CParser::Frame(Tag tag, const char* payload, quint32 size)
         quint8 table;
         quint32 expected;
         if (m_bInTable || !m_strRefusal.isEmpty() || !in.Get(table) || !in.Get(expected) ||
-            !in.AtEnd() || table != m_nNextTable)
+            !in.AtEnd() || table != m_nNextTable || table >= TableCount)
             return false;
         m_nTable = table;
         m_nExpected = expected;
