@@ -63,9 +63,13 @@ std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage)
     return {nBegin, nEnd};
 }
 
-QString CountSheetUnit(bool bCounter)
+QString CountSheetUnit(const CSheetRow& row)
 {
-    return bCounter ? QStringLiteral("počítadlo") : QStringLiteral("ks./l.");
+    const QString strUnit = row.strJednotka.trimmed();
+    if (row.bCounter)
+        return strUnit.isEmpty() ? QStringLiteral("počítadlo")
+                                 : QStringLiteral("počítadlo %1").arg(strUnit);
+    return strUnit.isEmpty() ? QStringLiteral("ks./l.") : strUnit;
 }
 
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo)
@@ -132,7 +136,7 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
         const CSheetRow row = sheet.Row(i);
         table.DrawRow(
             nRow++,
-            {QString::number(i + 1), row.strNazov, row.strEan, CountSheetUnit(row.bCounter),
+            {QString::number(i + 1), row.strNazov, row.strEan, CountSheetUnit(row),
              nStartColumn >= 0 ? sheet.CellText(i, nStartColumn) : QString(), QString(), QString()},
             aligns, CPrintTable::FW_NORMAL, false);
     }

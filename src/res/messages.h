@@ -308,6 +308,34 @@ inline constexpr CText TillNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadn
 inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
                                    "%2. Vynechá sa riadkov: %3."};
 
+// Units and the till's portions. %1 a name, a text or a unit, %2 goods or a unit.
+inline constexpr CText UnitTooLong{"Jednotka môže mať najviac %1 znakov (napríklad ks, l, kg, fľ., "
+                                   "bal.)."};
+inline constexpr CText EnterPortion{"Porcia je množstvo jednotky tovaru, ktoré odoberie jeden "
+                                    "predaj v pokladni, číslo väčšie ako 0 (napríklad 0,04 pri "
+                                    "4 cl z litra). Prázdna znamená celú jednotku."};
+inline constexpr CText PriceListUnitTooLong{"Jednotka „%1“ je dlhšia ako %2 znakov."};
+inline constexpr CText TillPortionNotInUnit{"Porciu „%1“ nemožno prepočítať na jednotku „%2“ "
+                                            "tovaru „%3“; zadajte tovaru jednotku (l, kg) alebo "
+                                            "porciu."};
+inline constexpr CText TillNameLike{"Názov „%1“ sa podobá na viac tovarov: %2. Priraďte ho "
+                                    "zadaním kódu EAN v pokladni."};
+inline constexpr CText TillNamedGoodsGone{"Tovar „%2“, ku ktorému je „%1“ priradený, v inventúre "
+                                          "nie je."};
+inline constexpr CText TillNotConfirmed{"Priradenie k tovaru „%1“ nebolo potvrdené."};
+// The preview's mappings to confirm: %1 how many.
+inline constexpr CText TillProposalsLabel{"Nové priradenia názvov z pokladne k tovaru (%1):"};
+inline constexpr CText TillConfirmProposals{"Potvrdiť a zapamätať nové priradenia"};
+inline constexpr CText TillProposalsSummary{"Niektoré názvy z pokladne sa priradia k tovaru až po "
+                                            "potvrdení (riadkov: %1); súbor si priradenia "
+                                            "zapamätá pre ďalšie načítania."};
+inline constexpr CText TillLineName{"Názov v pokladni"};
+inline constexpr CText TillGoods{"Tovar"};
+inline constexpr CText TillPortion{"Porcia"};
+inline constexpr CText TillSold{"Predané v pokladni"};
+// The shortfall's group of goods the till did not sell.
+inline constexpr CText OverviewNoTillSale{"Bez predaja v pokladni"};
+
 // Backups and restore.
 inline constexpr CText BackupBeforeNewStocktaking{"Nová inventúra"};
 inline constexpr CText BackupBeforeDeleteStocktaking{"Vymazať inventúru"};

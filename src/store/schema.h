@@ -14,6 +14,8 @@ namespace Schema {
 inline constexpr char Skladovka[] = "Skladovka";
 inline constexpr char Harok[] = "Harok";
 inline constexpr char Bar[] = "Bar";
+// The till's names the user gave goods to, remembered for the next import of the till's sales.
+inline constexpr char PokladnaTovar[] = "PokladnaTovar";
 
 // Columns of every table
 inline constexpr char Id[] = "Id";
@@ -27,11 +29,13 @@ using SheetRow::CenaJ;
 using SheetRow::ean;
 using SheetRow::IdSkladovka;
 using SheetRow::IdTovaru;
+using SheetRow::jednotka;
 using SheetRow::KoniecCena;
 using SheetRow::KoniecKs;
 using SheetRow::NazovTovaru;
 using SheetRow::Pocitadlo;
 using SheetRow::pokladna;
+using SheetRow::porcia;
 using SheetRow::PredaneCena;
 using SheetRow::PredaneKs;
 using SheetRow::PrijemCena;
@@ -41,6 +45,10 @@ using SheetRow::StartKs;
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
+
+// PokladnaTovar: the till's name of a line (Polozka), the goods it is (by EAN code, or by name
+// when it has none) and how much of their unit one sale takes (porcia).
+inline constexpr char Polozka[] = "Polozka";
 
 // The declared type and default of Skladovka's column that older files lack; Harok's are in
 // the row's field table.
@@ -69,6 +77,8 @@ struct CAddedColumn
     const char* defaultText;
     // Added to a read-only file too, where adding fails: such a file cannot be shown without it.
     bool bNeeded;
+    // An expression over the row's other columns stored instead of defaultText, or nullptr.
+    const char* valueFrom = nullptr;
 };
 const std::vector<CAddedColumn>& AddedColumns();
 // The Harok columns every file has had.
@@ -78,6 +88,8 @@ const std::vector<const char*>& OriginalHarokColumns();
 inline constexpr char SqlHarok[] = "select * from Harok";
 inline constexpr char SqlSelectTable[] = "select * from %s";
 inline constexpr char SqlAddColumn[] = "ALTER TABLE %s ADD COLUMN %s %s ";
+// An added column's value in the rows that were there, from their other columns.
+inline constexpr char SqlSetColumnFrom[] = "UPDATE %s SET %s=%s";
 inline constexpr char SqlStocktakingsById[] = "select * from Skladovka order by Id";
 inline constexpr char SqlStocktakings[] = "select * from Skladovka";
 inline constexpr char SqlStocktaking[] = "select * from Skladovka where Id=%d";
@@ -126,18 +138,19 @@ inline constexpr char SqlUpdateQuantities[] =
     "UPDATE Harok SET CenaJ=?1, StartKs=?2, PrijemKs=?3, KoniecKs=?4, pokladna=?5, "
     "Pocitadlo=?6, StartCena=?7, PrijemCena=?8, KoniecCena=?9, PredaneCena=?10, PredaneKs=?11 "
     "WHERE Id=?12";
-// The goods of a row: name, EAN code and unit price.
+// The goods of a row: name, EAN code and unit price (and, ?10 and ?11, the unit and the till's
+// portion).
 inline constexpr char SqlUpdateGoods[] =
     "UPDATE Harok SET NazovTovaru=?1, ean=?2, CenaJ=?3, StartCena=?4, PrijemCena=?5, "
-    "KoniecCena=?6, PredaneCena=?7, PredaneKs=?8 WHERE Id=?9";
+    "KoniecCena=?6, PredaneCena=?7, PredaneKs=?8, jednotka=?10, porcia=?11 WHERE Id=?9";
 // A counting scan: the end quantity.
 inline constexpr char SqlUpdateCount[] =
     "UPDATE Harok SET KoniecKs=?1, StartCena=?2, PrijemCena=?3, KoniecCena=?4, PredaneCena=?5, "
     "PredaneKs=?6 WHERE Id=?7";
 // Goods added to sheet ?1 with key ?2; every other column as the table fills it in.
 inline constexpr char SqlAddGoods[] =
-    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ) VALUES (?1, ?2, ?3, ?4, "
-    "?5)";
+    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, jednotka, porcia) VALUES "
+    "(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 // The rows of sheet ?1 behind key ?2 moved up by one key (MovedKey), the key read as a row
 // holds it, in two statements: SQLite checks a key against the others row by row, so the rows
 // are set aside in the sheet -1-?1, which no stocktaking has, and then brought back. No two
@@ -157,6 +170,15 @@ inline constexpr char SqlCreateSkladovka[] =
 inline constexpr CMadeSql SqlCreateHarok{&MakeCreateHarok};
 inline constexpr char SqlCreateBar[] =
     "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
+// Also made by the structure upgrade in a file without it.
+inline constexpr char SqlCreatePokladnaTovar[] =
+    "CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Polozka TEXT(255), "
+    "ean TEXT(15), NazovTovaru TEXT(255), porcia REAL)";
+inline constexpr char SqlPokladnaTovar[] = "select * from PokladnaTovar order by Id";
+// A till's name given to goods: the one remembered before under the same name goes first.
+inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";
+inline constexpr char SqlRememberTillName[] =
+    "INSERT INTO PokladnaTovar (Polozka, ean, NazovTovaru, porcia) VALUES (?1, ?2, ?3, ?4)";
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 

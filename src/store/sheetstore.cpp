@@ -160,6 +160,8 @@ std::optional<CSheetRow> CSheetStore::EditGoods(int nRowId, const CGoodsValues& 
     row.strNazov = goods.strNazov;
     row.strEan = goods.strEan;
     row.cenaJ = AsStored(goods.cenaJ);
+    row.strJednotka = goods.strJednotka;
+    row.porcia = AsStored(goods.porcia);
     const CDerivedFigures derived = Derive(row, strCurrency);
 
     CDaoCommand update(database, Schema::SqlUpdateGoods);
@@ -168,6 +170,8 @@ std::optional<CSheetRow> CSheetStore::EditGoods(int nRowId, const CGoodsValues& 
     update.BindFigure(3, goods.cenaJ);
     BindDerived(update, 4, derived);
     update.BindInt(9, nRowId);
+    update.BindText(10, goods.strJednotka);
+    update.BindFigure(11, goods.porcia);
     update.Run();
     transaction.Commit();
     return row;
@@ -244,6 +248,8 @@ std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const 
     insert.BindText(3, goods.strNazov);
     insert.BindText(4, goods.strEan);
     insert.BindFigure(5, goods.cenaJ);
+    insert.BindText(6, goods.strJednotka);
+    insert.BindFigure(7, goods.porcia);
     insert.Run();
 
     if (marked) {
@@ -271,6 +277,7 @@ void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goo
         row.strNazov = item.strNazov;
         row.strEan = item.strEan;
         row.cenaJ = item.cenaJ;
+        row.strJednotka = item.strJednotka;
         row.startKs = EMPTY_FIGURE;
         row.prijemKs = EMPTY_FIGURE;
         row.koniecKs = EMPTY_FIGURE;
@@ -327,10 +334,11 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
     return {CountResult::Counted, row};
 }
 
-void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales)
+void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales,
+                                 const std::vector<CTillName>& names)
 {
     CDaoDatabase& database = *m_set.Database();
-    // Every figure of the file or none.
+    // Every figure of the file or none, with the names it was read by.
     CDaoTransaction transaction(database);
     CDaoCommand update(database, Schema::SqlUpdateTill);
     for (const auto& [nRowId, quantity] : sales) {
@@ -339,7 +347,35 @@ void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, fl
         update.BindInt(3, nSheet);
         update.Run();
     }
+    if (!names.empty()) {
+        CDaoCommand forget(database, Schema::SqlForgetTillName);
+        CDaoCommand remember(database, Schema::SqlRememberTillName);
+        for (const CTillName& name : names) {
+            forget.BindText(1, name.strPolozka);
+            forget.Run();
+            remember.BindText(1, name.strPolozka);
+            remember.BindText(2, name.strEan);
+            remember.BindText(3, name.strNazov);
+            remember.BindFigure(4, name.porcia);
+            remember.Run();
+        }
+    }
     transaction.Commit();
+}
+
+std::vector<CTillName> CSheetStore::TillNames()
+{
+    std::vector<CTillName> names;
+    if (m_set.Database()->Columns(Schema::PokladnaTovar).isEmpty())
+        return names;
+    SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlPokladnaTovar),
+                               [&names](CDaoRecordset& set) {
+                                   names.push_back({set.GetText(Schema::Polozka),
+                                                    set.GetText(Schema::ean),
+                                                    set.GetText(Schema::NazovTovaru),
+                                                    set.GetFloat(Schema::porcia)});
+                               });
+    return names;
 }
 
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)

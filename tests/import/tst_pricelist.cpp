@@ -229,7 +229,7 @@ void CTestPriceList::longNames()
                  list));
     QCOMPARE(int(list.Goods().size()), 1);
     QCOMPARE(list.Goods().front().strNazov, stored);
-    QCOMPARE(list.Goods().front().bNameCut, name != stored);
+    QCOMPARE(list.CutLines(), name != stored ? std::vector<int>{2} : std::vector<int>());
     QCOMPARE(list.Goods().front().cenaJ, 1.5f);
     // A refused row shows its long texts cut, with a mark.
     QCOMPARE(int(list.Refused().size()), 1);
