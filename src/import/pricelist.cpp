@@ -57,9 +57,11 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
         const auto refuse = [&](const QString& strReason) {
             if (!m_cutLines.empty() && m_cutLines.back() == row.nLine)
                 m_cutLines.pop_back();
-            Refuse({ShownFileText(strNameText), ShownFileText(strEanText),
-                    ShownFileText(strPriceText), ShownFileText(strUnitText)},
-                   strReason, row.nLine);
+            QStringList texts = {ShownFileText(strNameText), ShownFileText(strEanText),
+                                 ShownFileText(strPriceText)};
+            if (nUnit >= 0)
+                texts << ShownFileText(strUnitText);
+            Refuse(texts, strReason, row.nLine);
         };
 
         if (strNazov.isEmpty()) {

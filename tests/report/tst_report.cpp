@@ -551,7 +551,8 @@ void CTestReport::longNamesStayInColumn()
                         "IdTovaru=20")
              .arg(strLong)});
     CShownFile file(strPath);
-    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan);
+    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan),
+              nPrice = ColumnOf(&CSheetRow::cenaJ);
     QCOMPARE(file.view->m_listRows->GetItemText(0, nName), strLong);
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         const QRectF printable = PrintableRect(orientation);
@@ -607,8 +608,8 @@ void CTestReport::longNamesStayInColumn()
         QVERIFY(inkBetween(2, edges[nName] + 100, edges[nEan] - 100));
         QVERIFY(!inkBetween(2, edges[nEan] + 20, edges[nEan] + 30));
         // Row 2: run on over the empty EAN cell, cut before the price.
-        QVERIFY(inkBetween(3, edges[nEan] + 100, edges[nEan + 1] - 100));
-        QVERIFY(!inkBetween(3, edges[nEan + 1] + 20, edges[nEan + 1] + 30));
+        QVERIFY(inkBetween(3, edges[nEan] + 100, edges[nPrice] - 100));
+        QVERIFY(!inkBetween(3, edges[nPrice] + 20, edges[nPrice] + 30));
         // The rule between the name and the EAN: drawn where the name is cut, not through
         // the name that runs on; the one where that is cut, drawn.
         auto ruleDown = [&](int nRow, int x) {
@@ -620,7 +621,7 @@ void CTestReport::longNamesStayInColumn()
         };
         QVERIFY(ruleDown(2, edges[nEan]));
         QVERIFY(!ruleDown(3, edges[nEan]));
-        QVERIFY(ruleDown(3, edges[nEan + 1]));
+        QVERIFY(ruleDown(3, edges[nPrice]));
         // Nothing right of the table, no border pushed out past it.
         for (int nRow = 2; nRow < 6; ++nRow)
             QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));
@@ -630,13 +631,16 @@ void CTestReport::longNamesStayInColumn()
         const QString strPdf = TestDb::TempDir() + QStringLiteral("/long.pdf");
         PrintToPdf(*file.view, strPdf, orientation);
         const QStringList lines = PageLines(strPdf, 1);
-        QVERIFY(lines.size() > 5);
-        QVERIFY2(lines[4].startsWith(QStringLiteral("1   Veľmi dlhý názov tovaru")) &&
-                     lines[4].contains(QLatin1String("858000001")) && lines[4].size() < 160,
-                 qPrintable(lines[4]));
-        QVERIFY2(lines[5].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
-                     lines[5].size() < 160,
-                 qPrintable(lines[5]));
+        // The first row's line, below however many lines the headings take.
+        const int nFirst = int(lines.indexOf(QRegularExpression(QStringLiteral("^1   .*"))));
+        QVERIFY2(nFirst > 0 && nFirst + 1 < lines.size(), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines[nFirst].startsWith(QStringLiteral("1   Veľmi dlhý názov tovaru")) &&
+                     lines[nFirst].contains(QLatin1String("858000001")) &&
+                     lines[nFirst].size() < 160,
+                 qPrintable(lines[nFirst]));
+        QVERIFY2(lines[nFirst + 1].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
+                     lines[nFirst + 1].size() < 160,
+                 qPrintable(lines[nFirst + 1]));
         for (const CWord& w : PageWords(strPdf, 1))
             QVERIFY(w.xMax <= printable.right());
     }

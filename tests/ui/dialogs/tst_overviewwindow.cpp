@@ -253,9 +253,9 @@ private slots:
             const COverviewTable* pTill = pOverview->Table(COverviewDialog::Till);
             QCOMPARE(pTill->rowCount(), 2);
             // The larger shortfall by value first.
-            QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "1", "0", "1", "4"}));
-            QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "12", "10", "2", "3"}));
-            QCOMPARE(pTill->headerData(3, Qt::Horizontal).toString(),
+            QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "", "1", "0", "1", "4"}));
+            QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "", "12", "10", "2", "3"}));
+            QCOMPARE(pTill->headerData(4, Qt::Horizontal).toString(),
                      QStringLiteral("Predané podľa pokladne"));
 
             // Ctrl+C: the table shown, as tab-separated text.
@@ -264,10 +264,10 @@ private slots:
             QTest::keyClick(pOverview->TableView(COverviewDialog::Till), Qt::Key_C,
                             Qt::ControlModifier);
             QCOMPARE(QApplication::clipboard()->text(),
-                     QStringLiteral("Tovar\tKód EAN\tPredané ks./l.\tPredané podľa pokladne\t"
+                     QStringLiteral("Tovar\tKód EAN\tMJ\tPredané ks./l.\tPredané podľa pokladne\t"
                                     "Rozdiel ks./l.\tRozdiel cena\n"
-                                    "Rum\t\t1\t0\t1\t4\n"
-                                    "Pivo\t858\t12\t10\t2\t3\n"));
+                                    "Rum\t\t\t1\t0\t1\t4\n"
+                                    "Pivo\t858\t\t12\t10\t2\t3\n"));
             bRan = true;
             UiTest::Press(pDlg, IDC_OK);
         });
