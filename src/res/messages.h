@@ -312,8 +312,9 @@ inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokl
 inline constexpr CText UnitTooLong{"Jednotka môže mať najviac %1 znakov (napríklad ks, l, kg, fľ., "
                                    "bal.)."};
 inline constexpr CText EnterPortion{"Porcia je množstvo jednotky tovaru, ktoré odoberie jeden "
-                                    "predaj v pokladni, číslo väčšie ako 0 (napríklad 0,04 pri "
-                                    "4 cl z litra). Prázdna znamená celú jednotku."};
+                                    "predaj v pokladni: číslo väčšie ako 0 (napríklad 0,04 pri "
+                                    "litri), alebo pri jednotke l či kg aj miera ako 4 cl. "
+                                    "Prázdna znamená celú jednotku."};
 inline constexpr CText PriceListUnitTooLong{"Jednotka „%1“ je dlhšia ako %2 znakov."};
 inline constexpr CText TillPortionNotInUnit{"Porciu „%1“ nemožno prepočítať na jednotku „%2“ "
                                             "tovaru „%3“; zadajte tovaru jednotku (l, kg) alebo "

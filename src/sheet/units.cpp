@@ -74,8 +74,18 @@ std::optional<QString> ReadUnitText(const QString& strText)
     return strUnit;
 }
 
-std::optional<float> ReadPortionText(const QString& strText)
+std::optional<float> ReadPortionText(const QString& strText, const QString& strUnit)
 {
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9 .,]*$"));
+    if (!number.match(strText.trimmed()).hasMatch()) {
+        // A measure, in the goods' unit when it is one of the same kind.
+        const std::optional<CNamedPortion> named = NamedPortion(QStringLiteral("x ") + strText);
+        const std::optional<CMeasure> unit = UnitMeasure(strUnit);
+        if (!named || named->strName != QStringLiteral("x") || !unit ||
+            unit->kind != named->measure.kind)
+            return std::nullopt;
+        return Fitting(named->measure.amount / unit->amount);
+    }
     const std::optional<float> portion = ParseFigureText(strText.trimmed(), true);
     if (!portion)
         return std::nullopt;

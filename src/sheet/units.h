@@ -17,8 +17,9 @@ QString DefaultUnit();
 // A typed or imported unit: trimmed; nothing when it is longer than UnitMaxChars.
 std::optional<QString> ReadUnitText(const QString& strText);
 // A typed portion: empty gives EMPTY_FIGURE (a whole unit); else a figure above zero, with a
-// decimal comma or point ("0,04"). Nothing for any other text.
-std::optional<float> ReadPortionText(const QString& strText);
+// decimal comma or point ("0,04"), or a measure of the kind strUnit is ("4 cl" of "l" is
+// 0,04). Nothing for any other text ("4 cl" of "ks").
+std::optional<float> ReadPortionText(const QString& strText, const QString& strUnit = QString());
 
 // The text of a portion in a field or a list, with a decimal comma and as many decimals as it
 // has ("0,04", "0,007"); empty for EMPTY_FIGURE.

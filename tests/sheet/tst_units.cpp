@@ -29,21 +29,32 @@ void CTestUnits::readPortion_data()
     QTest::addColumn<bool>("bRead");
     QTest::addColumn<float>("portion");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("unit"); // the goods'
+    QTest::newRow("4 cl of a litre") << QStringLiteral("4 cl") << true << 0.04f
+                                     << QStringLiteral("0,04") << QStringLiteral("l");
+    QTest::newRow("7 g of a kilogram") << QStringLiteral("7g") << true << 0.007f
+                                       << QStringLiteral("0,007") << QStringLiteral("kg");
+    QTest::newRow("0,5 l of a decilitre") << QStringLiteral("0,5 l") << true << 5.0f
+                                          << QStringLiteral("5") << QStringLiteral("dl");
+    QTest::newRow("4 cl of pieces") << QStringLiteral("4 cl") << false << 0.0f << QString()
+                                    << QStringLiteral("ks");
+    QTest::newRow("4 cl of a kilogram") << QStringLiteral("4 cl") << false << 0.0f << QString()
+                                        << QStringLiteral("kg");
     QTest::newRow("a shot of a litre") << QStringLiteral("0,04") << true << 0.04f
-                                       << QStringLiteral("0,04");
+                                       << QStringLiteral("0,04") << QString();
     QTest::newRow("espresso of a kilogram") << QStringLiteral("0,007") << true << 0.007f
-                                            << QStringLiteral("0,007");
+                                            << QStringLiteral("0,007") << QString();
     QTest::newRow("a point read as well") << QStringLiteral(" 0.5 ") << true << 0.5f
-                                          << QStringLiteral("0,5");
-    QTest::newRow("whole units") << QStringLiteral("2") << true << 2.0f << QStringLiteral("2");
-    QTest::newRow("empty: a whole unit") << QString() << true << EMPTY_FIGURE << QString();
+                                          << QStringLiteral("0,5") << QString();
+    QTest::newRow("whole units") << QStringLiteral("2") << true << 2.0f << QStringLiteral("2") << QString();
+    QTest::newRow("empty: a whole unit") << QString() << true << EMPTY_FIGURE << QString() << QString();
     QTest::newRow("blank: a whole unit") << QStringLiteral("  ") << true << EMPTY_FIGURE
-                                         << QString();
-    QTest::newRow("zero") << QStringLiteral("0") << false << 0.0f << QString();
-    QTest::newRow("negative") << QStringLiteral("-0,04") << false << 0.0f << QString();
-    QTest::newRow("the marker's value") << QStringLiteral("0,001") << false << 0.0f << QString();
-    QTest::newRow("two commas") << QStringLiteral("0,0,4") << false << 0.0f << QString();
-    QTest::newRow("words") << QStringLiteral("štyri cl") << false << 0.0f << QString();
+                                         << QString() << QString();
+    QTest::newRow("zero") << QStringLiteral("0") << false << 0.0f << QString() << QString();
+    QTest::newRow("negative") << QStringLiteral("-0,04") << false << 0.0f << QString() << QString();
+    QTest::newRow("the marker's value") << QStringLiteral("0,001") << false << 0.0f << QString() << QString();
+    QTest::newRow("two commas") << QStringLiteral("0,0,4") << false << 0.0f << QString() << QString();
+    QTest::newRow("words") << QStringLiteral("štyri cl") << false << 0.0f << QString() << QString();
 }
 
 void CTestUnits::readPortion()
@@ -52,7 +63,8 @@ void CTestUnits::readPortion()
     QFETCH(bool, bRead);
     QFETCH(float, portion);
     QFETCH(QString, shown);
-    const std::optional<float> read = ReadPortionText(text);
+    QFETCH(QString, unit);
+    const std::optional<float> read = ReadPortionText(text, unit);
     QCOMPARE(read.has_value(), bRead);
     if (!bRead)
         return;

@@ -82,7 +82,7 @@ bool CDialogGoods::AcceptUnitAndPortion(CGoodsValues& goods, const QString& strP
     }
     const std::optional<float> porcia = m_strPorcia == strPorciaShown && !strPorciaShown.isEmpty()
                                             ? std::optional<float>(porciaStored)
-                                            : ReadPortionText(m_strPorcia);
+                                            : ReadPortionText(m_strPorcia, *unit);
     if (!porcia) {
         RefuseField(IDC_PORCIA, Msg::EnterPortion);
         return false;
