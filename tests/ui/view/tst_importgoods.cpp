@@ -89,17 +89,7 @@ QStringList SheetRows(SheetTest::COpenedView& file, int nSheet)
     return rows;
 }
 
-QStringList ListLines(CListCtrl* pList)
-{
-    QStringList lines;
-    for (int i = 0; i < pList->GetItemCount(); ++i) {
-        QStringList cells;
-        for (int k = 0; k < pList->model()->columnCount(); ++k)
-            cells << pList->GetItemText(i, k);
-        lines << cells.join(QLatin1Char('|'));
-    }
-    return lines;
-}
+using UiTest::ListLines;
 
 // The texts of a row of added goods as SheetRows gives them.
 QString Added(int nKey, const QString& strName, const QString& strEan, const QString& strPrice)
