@@ -25,6 +25,7 @@
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
 #include "ui/mainframe.h"
+#include "ui/scancatcher.h"
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
@@ -148,21 +149,23 @@ void TestScan::scan_data()
     QTest::newRow("unknown, Yes: added after the marked row")
         << false << false << 1 << Unknown << true << int(IDYES) << QStringList{ask.arg(Unknown)}
         << IDD_POLOZKA << Unknown << 2 << QVariantList{E, F(2), F(0), E, F(1200), F(1.5)};
-    QTest::newRow("unknown, Yes, counting: added and counted")
-        << true << false << 1 << Unknown << true << int(IDYES) << QStringList{ask.arg(Unknown)}
-        << IDD_POLOZKA << Unknown << 2 << QVariantList{E, F(2), F(1), E, F(1200), F(1.5)};
-    QTest::newRow("unknown, No") << true << false << 1 << Unknown << true << int(IDNO)
+    QTest::newRow("unknown, counting: listed, no box")
+        << true << false << 1 << Unknown << true << 0 << QStringList() << 0 << QString() << 1
+        << stored;
+    QTest::newRow("unknown, No") << false << false << 1 << Unknown << true << int(IDNO)
                                  << QStringList{ask.arg(Unknown)} << 0 << QString() << 1 << stored;
-    QTest::newRow("counter row") << true << false << 0 << CounterCode << true << 0
-                                 << QStringList{QStringLiteral(
-                                        "Stav počítadla sa skenerom nepočíta.")}
-                                 << 0 << QString() << 3 << stored;
-    QTest::newRow("older stocktaking: marked, refused")
-        << true << true << -1 << Borovicka << true << 0 << QStringList{latestOnly} << 0 << QString()
-        << 0 << stored;
-    QTest::newRow("older stocktaking, unknown code")
-        << true << true << -1 << Unknown << true << 0 << QStringList{latestOnly} << 0 << QString()
-        << 0 << stored;
+    QTest::newRow("counter row: refused beside the list")
+        << true << false << 0 << CounterCode << true << 0 << QStringList() << 0 << QString() << 3
+        << stored;
+    QTest::newRow("older stocktaking: marked, refused beside the list")
+        << true << true << -1 << Borovicka << true << 0 << QStringList() << 0 << QString() << 0
+        << stored;
+    QTest::newRow("older stocktaking, unknown code: refused beside the list")
+        << true << true << -1 << Unknown << true << 0 << QStringList() << 0 << QString() << 0
+        << stored;
+    QTest::newRow("older stocktaking, not counting: marked, refused")
+        << false << true << -1 << Borovicka << true << 0 << QStringList{latestOnly} << 0
+        << QString() << 0 << stored;
     QTest::newRow("N*code with a comma")
         << true << false << 0 << "2,5*" + ColaCode << true << 0 << QStringList() << 0 << QString()
         << 4 << QVariantList{E, F(2), E, F(1200), F(4)};
@@ -225,8 +228,26 @@ void TestScan::scan()
         }
     });
     Scan(opened.List(), keys, enter);
+    // Digits held back as a possible scan reach the list once no key follows.
+    QTRY_VERIFY(!pView->m_pScanCatcher->IsHolding());
 
     QCOMPARE(recorder.Texts(), messages);
+    // Counting, what no box says the notice beside the list does.
+    const QString strRow = QString::fromLatin1(QTest::currentDataTag());
+    if (strRow.contains(QLatin1String("beside the list"))) {
+        QVERIFY(pView->IsScanNoticeRefusal());
+        QVERIFY2(pView->ScanNotice().contains(older ? QStringLiteral("poslednej inventúre")
+                                                    : QStringLiteral("stav počítadla")),
+                 qPrintable(pView->ScanNotice()));
+    }
+    if (strRow.contains(QLatin1String("listed"))) {
+        QVERIFY(!pView->IsScanNoticeRefusal());
+        QCOMPARE(pView->UnknownCodes(), (std::vector<std::pair<QString, float>>{{Unknown, 1.0f}}));
+        QCOMPARE(pView->ScanNotice(),
+                 QStringLiteral("Kód %1 v hárku nie je: v zozname Neznáme kódy 1×.").arg(Unknown));
+    } else {
+        QVERIFY(pView->UnknownCodes().empty());
+    }
     QCOMPARE(modal.Count(), dialog ? 1 : 0);
     if (dialog) {
         QCOMPARE(modal.LastTemplate(), dialog);
@@ -352,7 +373,7 @@ void TestScan::editedCodeIsScanned()
     COpened opened(File());
     CSkladovkaView* pView = opened.view.get();
     pView->m_bScanCounting = true;
-    CMessageRecorder recorder(IDNO);
+    CMessageRecorder recorder;
     Scan(opened.List(), ColaCode);
     // The first row's code becomes one that sorts after every other.
     const QString strNew = QStringLiteral("9999999999994");
@@ -363,9 +384,8 @@ void TestScan::editedCodeIsScanned()
     Scan(opened.List(), strNew);
     QVERIFY(recorder.Texts().isEmpty());
     Scan(opened.List(), Borovicka);
-    QCOMPARE(recorder.Texts(),
-             QStringList{
-                 QStringLiteral("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?").arg(Borovicka)});
+    QVERIFY(recorder.Texts().isEmpty());
+    QCOMPARE(pView->UnknownCodes(), (std::vector<std::pair<QString, float>>{{Borovicka, 1.0f}}));
     QCOMPARE(opened.Ends(), (QVariantList{F(1), F(2), E, F(1200), F(2.5)}));
 }
 
