@@ -132,6 +132,7 @@ private slots:
     void takenBackToTheStart();
     void unknownCodesAfterwards();
     void refusedOnABackup();
+    void typeAheadOnPlaces();
 };
 
 void TestScan::scan_data()
@@ -751,6 +752,35 @@ void TestScan::refusedOnABackup()
     opened.doc.OnCloseDocument();
     for (const QString& strFile : {path, strBackup})
         QCOMPARE(EndsOf(NamesAndEnds(strFile)), (QVariantList{E, F(2), E, F(1200), F(1.5)}));
+}
+
+// The rows list's type-ahead over the "#" column finds the place typed as a look at every row
+// would, without one: from the start, the next row, wrapping or not.
+void TestScan::typeAheadOnPlaces()
+{
+    CSheetModel sheet;
+    std::vector<CSheetRow> rows(1234);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].nId = int(i) + 1;
+        rows[i].nIdTovaru = int(i) + 1;
+        rows[i].strNazov = QStringLiteral("Tovar %1").arg(i);
+    }
+    sheet.SetRows(rows);
+    const int nCol = 0; // "#"
+    for (const QString& strText :
+         {"1", "3", "12", "123", "1234", "12345", "99", "0", "01", "5", "124", "2", "1235"}) {
+        for (int nFrom : {0, 1, 2, 11, 122, 500, 1000, 1233}) {
+            for (const Qt::MatchFlags flags :
+                 {Qt::MatchStartsWith | Qt::MatchWrap, Qt::MatchFlags(Qt::MatchStartsWith)}) {
+                const QModelIndex start = sheet.index(nFrom, nCol);
+                const QModelIndexList fast = sheet.match(start, Qt::DisplayRole, strText, 1, flags);
+                const QModelIndexList slow =
+                    sheet.QAbstractTableModel::match(start, Qt::DisplayRole, strText, 1, flags);
+                QVERIFY2(fast == slow,
+                         qPrintable(QStringLiteral("%1 from %2").arg(strText).arg(nFrom)));
+            }
+        }
+    }
 }
 
 SKLADOVKA_TEST_MAIN(TestScan)
