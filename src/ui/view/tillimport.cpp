@@ -67,7 +67,8 @@ void CSkladovkaView::OnImportTill()
                                  PortionWithUnit(proposal.name.porcia, proposal.strJednotka),
                                  FormatFigure(double(proposal.sold))},
                                 proposal.nLine});
-        dlg.SetProposals(Msg::TillProposalsLabel.arg(proposed.size()),
+        const QString strLabel = Msg::TillProposalsLabel.arg(proposed.size());
+        dlg.SetProposals(strLabel,
                          {Msg::TillLineName, Msg::TillGoods, Msg::TillPortion, Msg::TillSold},
                          std::move(proposed));
         dlg.m_strSummary +=

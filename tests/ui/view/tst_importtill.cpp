@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include "common/sheettest.h"
@@ -206,6 +207,8 @@ private slots:
             QVERIFY(pPreview);
             accepted = ListLines(pPreview->m_listAccepted);
             proposed = ListLines(pPreview->m_listProposed);
+            QCOMPARE(pDlg->Item<QLabel>(IDC_IMPORT_PROPOSED_LABEL)->text(),
+                     Msg::TillProposalsLabel.arg(1));
             auto* pConfirm = pDlg->Item<QCheckBox>(IDC_IMPORT_CONFIRM);
             QVERIFY(pConfirm);
             bConfirmShown = pConfirm->isVisible();
