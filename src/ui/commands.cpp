@@ -138,6 +138,8 @@ const std::vector<CCommandEntry> Table = {
     {ID_SCAN_COUNTING, ID_SCAN_COUNTING, T::View, View<&CSkladovkaView::OnScanCounting>,
      ScanCounting, "scanner", ":/icons/scan.png",
      &PromptScanCounting, W},
+    {ID_NEXT_NOT_COUNTED, ID_NEXT_NOT_COUNTED, T::View, View<&CSkladovkaView::OnNextNotCounted>,
+     DatabaseOpen, nullptr, nullptr, &PromptNextNotCounted},
 
     // Goods from a price list and the count sheet
     {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,
