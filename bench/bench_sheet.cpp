@@ -179,9 +179,11 @@ void CreateStocktaking_Bound(benchmark::State& state)
             const double start = sqlite3_column_double(read, 4);
             sqlite3_bind_int64(insert, 1, nNew);
             sqlite3_bind_int(insert, 2, sqlite3_column_int(read, 5));
-            sqlite3_bind_text(insert, 3, reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+            sqlite3_bind_text(insert, 3,
+                              reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
                               sqlite3_column_bytes(read, 0), SQLITE_STATIC);
-            sqlite3_bind_text(insert, 4, reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
+            sqlite3_bind_text(insert, 4,
+                              reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
                               sqlite3_column_bytes(read, 1), SQLITE_STATIC);
             sqlite3_bind_double(insert, 5, price);
             sqlite3_bind_int(insert, 6, sqlite3_column_int(read, 3));

@@ -34,8 +34,7 @@ CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency)
     const float start = row.startKs;
     const float end = row.koniecKs;
     // A receipt not filled in is none.
-    const float receipt =
-        IsEmptyFigure(row.prijemKs) || row.prijemKs == 0.0f ? 0.0f : row.prijemKs;
+    const float receipt = IsEmptyFigure(row.prijemKs) || row.prijemKs == 0.0f ? 0.0f : row.prijemKs;
     const bool bPrice = !IsEmptyFigure(price);
     const bool bStart = !IsEmptyFigure(start);
     const bool bEnd = !IsEmptyFigure(end);

@@ -395,12 +395,11 @@ std::optional<CSheetStore::CNewStocktaking> CSheetStore::NewStocktaking(const QD
     const CStocktaking& previous = stocktakings.back();
     CNewStocktaking created;
     created.strMena = previous.strMena;
-    created.nId = int(SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlStocktakings),
-                                              [&date, &previous](CDaoRecordset& set) {
-                                                  set.SetFieldValue(Schema::Datum, date);
-                                                  set.SetFieldValue(Schema::mena,
-                                                                    QVariant(previous.strMena));
-                                              }));
+    created.nId = int(SheetRecords::AddRecord(
+        m_set, Schema::Sql(Schema::SqlStocktakings), [&date, &previous](CDaoRecordset& set) {
+            set.SetFieldValue(Schema::Datum, date);
+            set.SetFieldValue(Schema::mena, QVariant(previous.strMena));
+        }));
 
     // Each row as CarryOver makes it, with the figures the recalculation gives it: its start
     // value is its price times its start at once, whatever the previous row had stored.

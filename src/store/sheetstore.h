@@ -111,7 +111,7 @@ public:
     struct CNewStocktaking
     {
         int nId = 0;
-        QString strMena;            // the previous one's currency, which rounded the figures
+        QString strMena;             // the previous one's currency, which rounded the figures
         std::vector<CSheetRow> rows; // in key order, as the file holds them now
     };
     std::optional<CNewStocktaking> NewStocktaking(const QDateTime& date);

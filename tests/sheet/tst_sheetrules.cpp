@@ -218,8 +218,8 @@ private slots:
             << QVector<CSheetRow>{Derived(Row(1.5f, 10, 2, 4)), stale,
                                   Derived(Row(3.2f, 10412, 0, 10598.5f, true)),
                                   Derived(Row(0.5f, 1000, 0, E, true))}
-            << QStringList{"",       "Spolu", "Nespočítané: 2", "", "", "25", "596,80", "5",
-                           "", "10", "608,80"};
+            << QStringList{"", "Spolu", "Nespočítané: 2", "", "", "25", "596,80", "5",
+                           "", "10",    "608,80"};
         // 100000 rows of 0,01 sum to 1000 exactly in double precision; a float would not.
         QTest::newRow("many cents stay exact")
             << QVector<CSheetRow>(100000, Derived(Row(0.01f, 1, 0, 0)))

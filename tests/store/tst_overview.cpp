@@ -190,12 +190,12 @@ void TestOverview::figures_data()
                        Row(2, 3, "Bez ceny", "32", E, 5, 1, 2, 3),
                        Row(2, 4, "Bez pokladne", "33", 2, 5, 1, 2, E),
                        Row(2, 5, "Pokladňa 0", "34", 2, 5, 1, 2, QVariant(0.0))}
-        << 2 << 2 << QStringList{"S 1 EUR 0 0 0 0",   "S 2 EUR 30 6 8 16",
-                                 "P Bez konca 31",    "P absent",
-                                 "P 5 1 - -",         "B Bez pokladne 4 8",
-                                 "B Pokladňa 0 4 8",  "D Pokladňa 0 4 0 4 8",
+        << 2 << 2 << QStringList{"S 1 EUR 0 0 0 0",    "S 2 EUR 30 6 8 16",
+                                 "P Bez konca 31",     "P absent",
+                                 "P 5 1 - -",          "B Bez pokladne 4 8",
+                                 "B Pokladňa 0 4 8",   "D Pokladňa 0 4 0 4 8",
                                  "D Bez ceny 4 3 1 -", "D Prázdny 0 0 0 0",
-                                 "F Pokladňa 0",      "F Bez ceny"};
+                                 "F Pokladňa 0",       "F Bez ceny"};
 
     // Shortfalls and surpluses; the ten largest shortfalls by value, and the ten best sellers.
     // Row Ti sold i at the price i; its till sold i - 1, but for T04 (one more) and T07 (all).

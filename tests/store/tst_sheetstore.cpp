@@ -385,8 +385,8 @@ void TestSheetStore::newStocktakingIsDerivedAtOnce()
     QCOMPARE(carried.startCena, startCena);
     // Not counted yet: the end not filled in, and nothing that needs it known.
     QVERIFY(!IsCounted(carried));
-    for (const float figure : {carried.koniecKs, carried.koniecCena, carried.predaneKs,
-                               carried.predaneCena})
+    for (const float figure :
+         {carried.koniecKs, carried.koniecCena, carried.predaneKs, carried.predaneCena})
         QCOMPARE(figure, EMPTY_FIGURE);
     // What the store gave back is what the file holds.
     const std::vector<CSheetRow> stored = opened.Store().SheetRows(created->nId);

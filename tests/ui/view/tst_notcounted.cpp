@@ -47,17 +47,17 @@ QString BarFile(const QString& strName)
     const QString strPath = strDir + QStringLiteral("/bar.mdb");
     QFile::copy(TestDb::Create(strName + QStringLiteral(".mdb")), strPath);
     const auto row = [](int nKey, const char* pszName, const QVariantList& figures) {
-        return TestDb::InsertSql(SheetTest::FigureRow(2, nKey, QString::fromUtf8(pszName),
-                                                      QString(), figures));
+        return TestDb::InsertSql(
+            SheetTest::FigureRow(2, nKey, QString::fromUtf8(pszName), QString(), figures));
     };
-    TestDb::Exec(strPath,
-                 {SheetTest::LatestStocktakingSql(),
-                  row(1, "Borovička 0,7 l", {F(12), 0, E, E, E, E, F(3), E, E, E}),
-                  row(2, "Rum 1 l", {F(10), 0, F(5), F(50), F(2), F(20), F(1), F(10), F(6), F(60)}),
-                  row(3, "Pivo sud", {F(2), 1, F(1000), E, E, E, F(1200), E, F(-200), F(400)}),
-                  row(4, "Káva 1 kg", {F(8), 0, F(2), F(16), E, E, E, E, E, E}),
-                  row(5, "Kofola 0,5 l", {F(1.5), 0, F(10), F(15), E, E, F(0), F(0), F(10),
-                                          F(15)})});
+    TestDb::Exec(
+        strPath,
+        {SheetTest::LatestStocktakingSql(),
+         row(1, "Borovička 0,7 l", {F(12), 0, E, E, E, E, F(3), E, E, E}),
+         row(2, "Rum 1 l", {F(10), 0, F(5), F(50), F(2), F(20), F(1), F(10), F(6), F(60)}),
+         row(3, "Pivo sud", {F(2), 1, F(1000), E, E, E, F(1200), E, F(-200), F(400)}),
+         row(4, "Káva 1 kg", {F(8), 0, F(2), F(16), E, E, E, E, E, E}),
+         row(5, "Kofola 0,5 l", {F(1.5), 0, F(10), F(15), E, E, F(0), F(0), F(10), F(15)})});
     return strPath;
 }
 

@@ -170,8 +170,7 @@ private slots:
         for (int nItem = 0; nItem < 4; ++nItem) {
             for (float CSheetRow::*pFigure :
                  {&CSheetRow::koniecKs, &CSheetRow::koniecCena, &CSheetRow::predaneCena})
-                QCOMPARE(opened.view->m_listRows->GetItemText(nItem, ColumnOf(pFigure)),
-                         QString());
+                QCOMPARE(opened.view->m_listRows->GetItemText(nItem, ColumnOf(pFigure)), QString());
         }
     }
 
