@@ -91,7 +91,8 @@ QStringList SheetRows(SheetTest::COpenedView& file, int nSheet)
 
 using UiTest::ListLines;
 
-// The texts of a row of added goods as SheetRows gives them.
+// The texts of a row of added goods as SheetRows gives them: nothing filled in, and so no
+// value known but that of the receipt, none, once there is a price.
 QString Added(int nKey, const QString& strName, const QString& strEan, const QString& strPrice)
 {
     const QString strEmpty = QString::number(EMPTY_FIGURE);
@@ -103,7 +104,7 @@ QString Added(int nKey, const QString& strName, const QString& strEan, const QSt
                        strEmpty,
                        strEmpty,
                        strEmpty,
-                       strEmpty,
+                       strPrice == strEmpty ? strEmpty : QStringLiteral("0"),
                        strEmpty,
                        strEmpty,
                        strEmpty,
