@@ -29,6 +29,7 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "store/skladovkadoc.h"
@@ -279,6 +280,41 @@ private slots:
     }
 
     // A file whose only stocktaking has no rows: nothing is marked, nothing sold, no till.
+    // Goods the till has no line of: under their own heading row, the till's sale 0, the whole
+    // count a shortfall, in the chart too.
+    void goodsWithoutTillLine()
+    {
+        CMessageRecorder messages;
+        const QString path = SeriesFile();
+        TestDb::Exec(path, {Row(3, 3, "Pivo sud", "", 2.5, 1000, 0, 755),
+                            QStringLiteral("update Harok set jednotka='l' where IdTovaru=3")});
+        UiTest::CAppWindow window({path});
+        bool bRan = false;
+        CModalHook modal([&](CDialog* pDlg) {
+            auto* pOverview = qobject_cast<COverviewDialog*>(pDlg);
+            QVERIFY(pOverview);
+            const COverviewTable* pTill = pOverview->Table(COverviewDialog::Till);
+            QCOMPARE(pTill->rowCount(), 4);
+            QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "", "1", "0", "1", "4"}));
+            QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "", "12", "10", "2", "3"}));
+            QCOMPARE(RowTexts(pTill, 2),
+                     (QStringList{QString(Msg::OverviewNoTillSale), "", "", "", "", "", ""}));
+            QCOMPARE(RowTexts(pTill, 3),
+                     (QStringList{"Pivo sud", "", "l", "245", "0", "245", "612,50"}));
+            auto* pBars = qobject_cast<QHorizontalBarSeries*>(
+                pOverview->Chart(COverviewDialog::Till)->series().first());
+            QVERIFY(pBars);
+            // The largest at the top: the keg nobody rang up.
+            const QBarSet* pSet = pBars->barSets().first();
+            QCOMPARE(pSet->at(pSet->count() - 1), 612.5);
+            bRan = true;
+            UiTest::Press(pDlg, IDC_OK);
+        });
+        window.Command(ID_VIEW_OVERVIEW);
+        QVERIFY(bRan);
+        QCOMPARE(messages.Count(), 0);
+    }
+
     void emptySheet()
     {
         CMessageRecorder messages;
