@@ -178,9 +178,10 @@ bool CTillSales::Take(const CTableFile& table, const QString& strName,
             const auto found = proposalOfName.constFind(strKey);
             if (found == proposalOfName.constEnd()) {
                 proposalOfName.insert(strKey, m_proposals.size());
-                m_proposals.push_back(
-                    {{strNazov, row.strEan.trimmed(), row.strNazov, porcia}, row.strJednotka,
-                     *quantity, line.nLine});
+                m_proposals.push_back({{strNazov, row.strEan.trimmed(), row.strNazov, porcia},
+                                       row.strJednotka,
+                                       *quantity,
+                                       line.nLine});
             } else {
                 CProposal& proposal = m_proposals[*found];
                 const float sum = float(double(proposal.sold) + double(*quantity));
@@ -210,8 +211,7 @@ bool CTillSales::Take(const CTableFile& table, const QString& strName,
             continue;
         }
         saleOfRow.insert(nRow, m_sales.size());
-        m_sales.push_back(
-            {row.nId, row.strNazov, row.strEan, row.strJednotka, sold, line.nLine});
+        m_sales.push_back({row.nId, row.strNazov, row.strEan, row.strJednotka, sold, line.nLine});
     }
     return true;
 }

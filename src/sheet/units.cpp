@@ -15,10 +15,10 @@ struct CUnitFactor
     double factor;
 };
 const CUnitFactor kFactors[] = {
-    {"l", CMeasure::Kind::Volume, 1},       {"dl", CMeasure::Kind::Volume, 0.1},
-    {"dcl", CMeasure::Kind::Volume, 0.1},   {"cl", CMeasure::Kind::Volume, 0.01},
-    {"ml", CMeasure::Kind::Volume, 0.001},  {"kg", CMeasure::Kind::Mass, 1},
-    {"dkg", CMeasure::Kind::Mass, 0.01},    {"g", CMeasure::Kind::Mass, 0.001},
+    {"l", CMeasure::Kind::Volume, 1},      {"dl", CMeasure::Kind::Volume, 0.1},
+    {"dcl", CMeasure::Kind::Volume, 0.1},  {"cl", CMeasure::Kind::Volume, 0.01},
+    {"ml", CMeasure::Kind::Volume, 0.001}, {"kg", CMeasure::Kind::Mass, 1},
+    {"dkg", CMeasure::Kind::Mass, 0.01},   {"g", CMeasure::Kind::Mass, 0.001},
 };
 
 const CUnitFactor* FactorOf(const QString& strUnit)

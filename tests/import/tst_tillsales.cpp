@@ -101,9 +101,9 @@ void CTestTillSales::matching_data()
     QTest::newRow("remembered goods no longer in the sheet")
         << QStringLiteral("Názov;Počet\nGin 4 cl;1\n")
         << std::vector<CTillName>{Name("Gin 4 cl", "4000000000006", "Gin", 0.04f)}
-        << QStringList{QStringLiteral("R Gin 4 cl: ") +
-                       Msg::TillNamedGoodsGone.arg(QStringLiteral("Gin 4 cl"),
-                                                   QStringLiteral("Gin"))};
+        << QStringList{
+               QStringLiteral("R Gin 4 cl: ") +
+               Msg::TillNamedGoodsGone.arg(QStringLiteral("Gin 4 cl"), QStringLiteral("Gin"))};
     QTest::newRow("a count that is no number, of a proposal")
         << QStringLiteral("Názov;Počet\nBorovička 4 cl;veľa\n") << none
         << QStringList{QStringLiteral("R Borovička 4 cl: ") +

@@ -30,30 +30,34 @@ void CTestUnits::readPortion_data()
     QTest::addColumn<float>("portion");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("unit"); // the goods'
-    QTest::newRow("4 cl of a litre") << QStringLiteral("4 cl") << true << 0.04f
-                                     << QStringLiteral("0,04") << QStringLiteral("l");
+    QTest::newRow("4 cl of a litre")
+        << QStringLiteral("4 cl") << true << 0.04f << QStringLiteral("0,04") << QStringLiteral("l");
     QTest::newRow("7 g of a kilogram") << QStringLiteral("7g") << true << 0.007f
                                        << QStringLiteral("0,007") << QStringLiteral("kg");
-    QTest::newRow("0,5 l of a decilitre") << QStringLiteral("0,5 l") << true << 5.0f
-                                          << QStringLiteral("5") << QStringLiteral("dl");
-    QTest::newRow("4 cl of pieces") << QStringLiteral("4 cl") << false << 0.0f << QString()
-                                    << QStringLiteral("ks");
-    QTest::newRow("4 cl of a kilogram") << QStringLiteral("4 cl") << false << 0.0f << QString()
-                                        << QStringLiteral("kg");
-    QTest::newRow("a shot of a litre") << QStringLiteral("0,04") << true << 0.04f
-                                       << QStringLiteral("0,04") << QString();
-    QTest::newRow("espresso of a kilogram") << QStringLiteral("0,007") << true << 0.007f
-                                            << QStringLiteral("0,007") << QString();
-    QTest::newRow("a point read as well") << QStringLiteral(" 0.5 ") << true << 0.5f
-                                          << QStringLiteral("0,5") << QString();
-    QTest::newRow("whole units") << QStringLiteral("2") << true << 2.0f << QStringLiteral("2") << QString();
-    QTest::newRow("empty: a whole unit") << QString() << true << EMPTY_FIGURE << QString() << QString();
-    QTest::newRow("blank: a whole unit") << QStringLiteral("  ") << true << EMPTY_FIGURE
-                                         << QString() << QString();
+    QTest::newRow("0,5 l of a decilitre")
+        << QStringLiteral("0,5 l") << true << 5.0f << QStringLiteral("5") << QStringLiteral("dl");
+    QTest::newRow("4 cl of pieces")
+        << QStringLiteral("4 cl") << false << 0.0f << QString() << QStringLiteral("ks");
+    QTest::newRow("4 cl of a kilogram")
+        << QStringLiteral("4 cl") << false << 0.0f << QString() << QStringLiteral("kg");
+    QTest::newRow("a shot of a litre")
+        << QStringLiteral("0,04") << true << 0.04f << QStringLiteral("0,04") << QString();
+    QTest::newRow("espresso of a kilogram")
+        << QStringLiteral("0,007") << true << 0.007f << QStringLiteral("0,007") << QString();
+    QTest::newRow("a point read as well")
+        << QStringLiteral(" 0.5 ") << true << 0.5f << QStringLiteral("0,5") << QString();
+    QTest::newRow("whole units") << QStringLiteral("2") << true << 2.0f << QStringLiteral("2")
+                                 << QString();
+    QTest::newRow("empty: a whole unit")
+        << QString() << true << EMPTY_FIGURE << QString() << QString();
+    QTest::newRow("blank: a whole unit")
+        << QStringLiteral("  ") << true << EMPTY_FIGURE << QString() << QString();
     QTest::newRow("zero") << QStringLiteral("0") << false << 0.0f << QString() << QString();
     QTest::newRow("negative") << QStringLiteral("-0,04") << false << 0.0f << QString() << QString();
-    QTest::newRow("the marker's value") << QStringLiteral("0,001") << false << 0.0f << QString() << QString();
-    QTest::newRow("two commas") << QStringLiteral("0,0,4") << false << 0.0f << QString() << QString();
+    QTest::newRow("the marker's value")
+        << QStringLiteral("0,001") << false << 0.0f << QString() << QString();
+    QTest::newRow("two commas") << QStringLiteral("0,0,4") << false << 0.0f << QString()
+                                << QString();
     QTest::newRow("words") << QStringLiteral("štyri cl") << false << 0.0f << QString() << QString();
 }
 
@@ -80,10 +84,10 @@ void CTestUnits::readUnit_data()
     QTest::addColumn<bool>("bRead");
     QTest::addColumn<QString>("unit");
     QTest::newRow("pieces") << QStringLiteral("ks") << true << QStringLiteral("ks");
-    QTest::newRow("bottle, blanks around") << QStringLiteral("  fľ. ") << true
-                                           << QStringLiteral("fľ.");
-    QTest::newRow("ten characters") << QStringLiteral("balík 10ks") << true
-                                    << QStringLiteral("balík 10ks");
+    QTest::newRow("bottle, blanks around")
+        << QStringLiteral("  fľ. ") << true << QStringLiteral("fľ.");
+    QTest::newRow("ten characters")
+        << QStringLiteral("balík 10ks") << true << QStringLiteral("balík 10ks");
     QTest::newRow("eleven characters") << QStringLiteral("balíky 10ks") << false << QString();
     QTest::newRow("empty") << QString() << true << QString();
 }
@@ -129,9 +133,9 @@ void CTestUnits::namedPortion_data()
     QTest::addColumn<QString>("goodsUnit");
     QTest::addColumn<QString>("name");   // the name before the portion; empty: none named
     QTest::addColumn<double>("portion"); // of the goods' unit; 0: cannot be turned into it
-    QTest::newRow("4 cl of a litre") << QStringLiteral("Borovička 4 cl")
-                                     << QStringLiteral("Borovička Juniperus 0,7 l")
-                                     << QStringLiteral("l") << QStringLiteral("Borovička") << 0.04;
+    QTest::newRow("4 cl of a litre")
+        << QStringLiteral("Borovička 4 cl") << QStringLiteral("Borovička Juniperus 0,7 l")
+        << QStringLiteral("l") << QStringLiteral("Borovička") << 0.04;
     QTest::newRow("4 cl of a 0,7 l bottle")
         << QStringLiteral("Borovička 4 cl") << QStringLiteral("Borovička Juniperus 0,7 l")
         << QStringLiteral("fľ.") << QStringLiteral("Borovička") << 0.04 / 0.7;
@@ -142,8 +146,8 @@ void CTestUnits::namedPortion_data()
         << QStringLiteral("Víno biele 0,1 l") << QStringLiteral("Víno biele")
         << QStringLiteral("dl") << QStringLiteral("Víno biele") << 1.0;
     QTest::newRow("2 dcl, capitals, closing point")
-        << QStringLiteral("Kofola 2 DCL.") << QStringLiteral("Kofola 50 l")
-        << QStringLiteral("l") << QStringLiteral("Kofola") << 0.2;
+        << QStringLiteral("Kofola 2 DCL.") << QStringLiteral("Kofola 50 l") << QStringLiteral("l")
+        << QStringLiteral("Kofola") << 0.2;
     QTest::newRow("a volume of goods counted by weight")
         << QStringLiteral("Borovička 4 cl") << QStringLiteral("Borovička") << QStringLiteral("kg")
         << QStringLiteral("Borovička") << 0.0;

@@ -41,7 +41,7 @@ int CSkladovkaView::RunImportPreview(bool bTaken, const CTableImport& import,
         return IDCANCEL;
     }
     if (!import.CutLines().empty())
-        dlg.m_strSummary += QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars)
-                                                   .arg(LinesText(import.CutLines()));
+        dlg.m_strSummary += QLatin1Char(' ') +
+                            Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(import.CutLines()));
     return dlg.DoModal();
 }
