@@ -113,7 +113,7 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     const int nLast = nPage * nPerPage;
 
     if (header.bStocktaking) {
-        table.DrawTitle(QStringLiteral("Inventúra %1")
+        table.DrawTitle(Msg::ReportTitle
                             .arg(QLocale().toString(header.date, QLocale::ShortFormat)));
         if (header.bShop)
             table.DrawHeader(pDC, header.strShop);
@@ -133,7 +133,7 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     std::vector<QString> texts(static_cast<size_t>(nColumns));
     for (int nLine = 0; nLine < 2; ++nLine) {
         for (int k = 0; k < nColumns; ++k)
-            texts[size_t(k)] = QString::fromUtf8(columns[size_t(k)].reportHeading[nLine]);
+            texts[size_t(k)] = columns[size_t(k)].ReportHeading(nLine);
         // The two heading lines make one box: no rule between them. Each heading stays in
         // its own column.
         table.SetBorders(true, nLine == 1, true, nLine == 0);
