@@ -32,8 +32,8 @@ QString& CurrentLanguage()
 QStringList QtTranslationFolders()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {QDir::cleanPath(programDir.filePath(QStringLiteral(SKLADOVKA_DATA_FROM_BIN
-                                                               "/translations"))),
+    return {QDir::cleanPath(
+                programDir.filePath(QStringLiteral(SKLADOVKA_DATA_FROM_BIN "/translations"))),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
@@ -90,6 +90,10 @@ QStringList Install(const QString& strLanguage)
         if (!Load(strQt, QtTranslationFolders()))
             missing << strQt + QStringLiteral(".qm");
     }
+    // What Qt's Slovak translation lacks (its standard buttons) the program brings.
+    if (strLanguage == kSlovak &&
+        !Load(QStringLiteral("qtbase_sk_supplement"), {QStringLiteral(":/i18n")}))
+        missing << QStringLiteral(":/i18n/qtbase_sk_supplement.qm");
     if (strLanguage != kSlovak) {
         const QString strOwn = QStringLiteral("skladovka_") + strLanguage;
         if (!Load(strOwn, {QStringLiteral(":/i18n")}))
