@@ -124,8 +124,15 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     std::vector<int> aligns;
     for (int k = 0; k < nColumns; ++k) {
         const CSheetColumn& column = columns[size_t(k)];
-        table.AddColumn(QString::fromUtf8(column.reportSample),
-                        column.text != CSheetColumn::Text::Plain);
+        // The samples fit the Slovak headings; a translated one may need more room.
+        QString strSample = QString::fromUtf8(column.reportSample);
+        for (int nLine = 0; nLine < 2; ++nLine) {
+            const QString strHeading = column.ReportHeading(nLine);
+            if (strHeading != QString::fromUtf8(column.reportHeading[nLine]) &&
+                strHeading.size() > strSample.size())
+                strSample = strHeading;
+        }
+        table.AddColumn(strSample, column.text != CSheetColumn::Text::Plain);
         aligns.push_back(ColumnAlign(column));
     }
     // Narrower paper than landscape A4 gets the whole table, smaller.

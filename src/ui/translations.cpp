@@ -89,11 +89,11 @@ QStringList Install(const QString& strLanguage)
         const QString strQt = QStringLiteral("qtbase_") + strLanguage;
         if (!Load(strQt, QtTranslationFolders()))
             missing << strQt + QStringLiteral(".qm");
+        // What Qt's translation lacks the program brings.
+        const QString strMore = strQt + QStringLiteral("_supplement");
+        if (!Load(strMore, {QStringLiteral(":/i18n")}))
+            missing << QStringLiteral(":/i18n/") + strMore + QStringLiteral(".qm");
     }
-    // What Qt's Slovak translation lacks (its standard buttons) the program brings.
-    if (strLanguage == kSlovak &&
-        !Load(QStringLiteral("qtbase_sk_supplement"), {QStringLiteral(":/i18n")}))
-        missing << QStringLiteral(":/i18n/qtbase_sk_supplement.qm");
     if (strLanguage != kSlovak) {
         const QString strOwn = QStringLiteral("skladovka_") + strLanguage;
         if (!Load(strOwn, {QStringLiteral(":/i18n")}))

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -66,6 +68,15 @@ QStringList TextsOf(QWidget* pWidget)
             for (int i = 0; i < pHeader->count(); ++i)
                 texts << pHeader->model()->headerData(i, pHeader->orientation()).toString();
         }
+        // The cells of a list (the file dialog's names, types and dates).
+        if (auto* pView = qobject_cast<QAbstractItemView*>(p); pView && pView->model()) {
+            const QAbstractItemModel* pModel = pView->model();
+            const QModelIndex root = pView->rootIndex();
+            for (int nRow = 0; nRow < qMin(pModel->rowCount(root), 50); ++nRow) {
+                for (int nCol = 0; nCol < pModel->columnCount(root); ++nCol)
+                    texts << pModel->index(nRow, nCol, root).data().toString();
+            }
+        }
         for (QAction* pAction : p->actions())
             texts << pAction->text() << pAction->toolTip() << pAction->statusTip();
     }
@@ -114,12 +125,16 @@ QStringList MainWindowTexts(const UiTest::CAppWindow& window)
 }
 
 // A modal box the code opens, answered once it shows: its texts are read, then it is closed.
-QStringList TextsOfNextModal(const std::function<void()>& open)
+// ready tells when it has all its texts.
+QStringList TextsOfNextModal(const std::function<void()>& open,
+                             const std::function<bool(QWidget*)>& ready = {})
 {
     QStringList texts;
-    QTimer::singleShot(0, [&texts] {
+    QTimer::singleShot(0, [&texts, ready] {
         QWidget* pModal = QApplication::activeModalWidget();
         QVERIFY(pModal);
+        if (ready)
+            QTRY_VERIFY(ready(pModal));
         texts = TextsOf(pModal);
         pModal->close();
         if (auto* pDialog = qobject_cast<QDialog*>(pModal))
@@ -225,18 +240,32 @@ void TestTranslations::slovakQtDialogsHaveNoEnglish()
     QVERIFY(boxTexts.contains(QStringLiteral("Án&o"))); // Qt's Slovak mnemonic
     QVERIFY(boxTexts.contains(QStringLiteral("Zrušiť")));
 
-    // Qt's file dialog, for opening and for saving, in its detail view.
+    // Qt's file dialog, for opening and for saving, in its detail view, on a folder with a
+    // folder and a database in it.
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("zalohy")));
+    QFile file(folder.filePath(QStringLiteral("bar.mdb")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
     for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        const QStringList texts = TextsOfNextModal([mode] {
-            QFileDialog dialog(nullptr, QStringLiteral("Skladovka"), QDir::tempPath(),
-                               QStringLiteral("Databáza (*.mdb)"));
-            dialog.setOption(QFileDialog::DontUseNativeDialog);
-            dialog.setAcceptMode(mode);
-            dialog.setViewMode(QFileDialog::Detail);
-            dialog.exec();
-        });
+        // The folder is listed once the model has read it.
+        const auto listed = [](QWidget* pDialog) {
+            auto* pList = pDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            return pList && pList->model()->rowCount(pList->rootIndex()) == 2;
+        };
+        const QStringList texts = TextsOfNextModal(
+            [mode, &folder] {
+                QFileDialog dialog(nullptr, QStringLiteral("Skladovka"), folder.path(),
+                                   QStringLiteral("Databáza (*.mdb)"));
+                dialog.setOption(QFileDialog::DontUseNativeDialog);
+                dialog.setAcceptMode(mode);
+                dialog.setViewMode(QFileDialog::Detail);
+                dialog.exec();
+            },
+            listed);
         QVERIFY2(EnglishIn(texts).isEmpty(), qPrintable(EnglishIn(texts).join(QLatin1Char('|'))));
         QVERIFY(!texts.filter(QStringLiteral("Zrušiť")).isEmpty());
+        QVERIFY2(texts.contains(QStringLiteral("Priečinok")), qPrintable(texts.join('|')));
     }
 }
 

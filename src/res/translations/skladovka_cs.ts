@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Štart ks./l.</source>
-        <translation>Začátek ks/l</translation>
+        <translation>Start ks/l</translation>
     </message>
     <message>
         <source>Štart</source>
-        <translation>Začátek</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>ks./l.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Štart cena</source>
-        <translation>Začátek cena</translation>
+        <translation>Start cena</translation>
     </message>
     <message>
         <source>cena</source>
@@ -758,7 +758,7 @@ Argumenty:
     </message>
     <message>
         <source>Štart</source>
-        <translation>Začátek</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Príjem</source>
@@ -1362,7 +1362,7 @@ Obnovit ze zálohy</translation>
     </message>
     <message>
         <source>Štart množstvo</source>
-        <translation>Začátek množství</translation>
+        <translation>Start množství</translation>
     </message>
     <message>
         <source>Príjem množstvo</source>
@@ -1463,7 +1463,7 @@ Copyright © Korvant</translation>
     </message>
     <message>
         <source>Štart množstvo:</source>
-        <translation>Začátek množství:</translation>
+        <translation>Start množství:</translation>
     </message>
     <message>
         <source>ks./l.</source>

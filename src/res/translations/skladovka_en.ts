@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Príjem ks./l.</source>
-        <translation>Received pcs/l</translation>
+        <translation>In pcs/l</translation>
     </message>
     <message>
         <source>Stav p. cena</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Príjem cena</source>
-        <translation>Received value</translation>
+        <translation>In value</translation>
     </message>
     <message>
         <source>Príjem</source>
-        <translation>Received</translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>Koniec ks./l.</source>
@@ -1423,7 +1423,7 @@ Copyright © Korvant</translation>
     </message>
     <message>
         <source>Inventúra:</source>
-        <translation>Stocktaking:</translation>
+        <translation>Stocktake:</translation>
     </message>
     <message>
         <source>Nová inventúra</source>
@@ -1439,7 +1439,7 @@ Copyright © Korvant</translation>
     </message>
     <message>
         <source>Ceny v:</source>
-        <translation>Prices in:</translation>
+        <translation>Prices:</translation>
     </message>
     <message>
         <source>Údaje o množstvách</source>
@@ -1485,7 +1485,7 @@ the till:</translation>
     </message>
     <message>
         <source>Názov tovaru:</source>
-        <translation>Name of goods:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Kód EAN:</source>
