@@ -1451,7 +1451,7 @@ Copyright © Korvant</translation>
     </message>
     <message>
         <source>Príjem množstvo:</source>
-        <translation>Received quantity:</translation>
+        <translation>Quantity in:</translation>
     </message>
     <message>
         <source>Koniec množstvo:</source>
