@@ -39,6 +39,7 @@ const std::vector<MenuPopup>& MainMenu()
              {0, nullptr},
              {ID_SEARCH_ITEM, SK_TR("Hľadať položku... \tCtrl+F")},
              {ID_SCAN_COUNTING, SK_TR("Počítanie skenerom\tCtrl+K")},
+             {ID_EDIT_UNDO, SK_TR("Vrátiť posledný sken\tCtrl+Z")},
          }},
         {SK_TR("Zobraziť"),
          {

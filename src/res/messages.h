@@ -50,6 +50,42 @@ inline constexpr CText CounterNotScanned{SK_TR("Stav počítadla sa skenerom nep
 inline constexpr CText ScanCounted{SK_TR("%1: koniec %2 ks./l.")};
 inline constexpr CText ScanCountingOn{SK_TR("Počítanie skenerom: každé načítanie kódu pripočíta "
                                       "1 ku koncovému množstvu (N*kód pripočíta N).")};
+// Counting: the notice beside the list (%1 the code read, or the goods), the unknown codes.
+inline constexpr CText ScanCountingHelp{
+    SK_TR("Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. "
+    "Ctrl+Z vráti posledný sken.")};
+inline constexpr CText ScanBadCount{SK_TR("Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanNoDatabase{SK_TR("Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanBackupView{SK_TR("Zobrazená je záloha: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanLatestOnly{SK_TR("Počíta sa iba v poslednej inventúre: sken %1 sa "
+                                      "nezapočítal.")};
+inline constexpr CText ScanCounterRow{SK_TR("%1 je stav počítadla, skenerom sa nepočíta: sken sa "
+                                      "nezapočítal.")};
+// %1 the goods, %2 its end now.
+inline constexpr CText ScanBelowNone{SK_TR("%1: koniec je %2 ks./l., nie je čo odobrať: sken sa "
+                                     "nezapočítal.")};
+inline constexpr CText ScanNothingToTakeAway{SK_TR("Kód %1 nie je v hárku ani medzi neznámymi kódmi: "
+                                             "nie je čo odobrať.")};
+// %2 how often the code was scanned.
+inline constexpr CText UnknownCodeListed{SK_TR("Kód %1 v hárku nie je: v zozname Neznáme kódy %2×.")};
+inline constexpr CText UnknownCodeGone{SK_TR("Kód %1 už v zozname Neznáme kódy nie je.")};
+inline constexpr CText ScanWaitsForWindow{SK_TR("Sken %1 sa započíta, keď sa zatvorí otvorené okno.")};
+// %1 what the row or the list holds after the scan was taken back.
+inline constexpr CText ScanUndone{SK_TR("Sken vrátený. %1")};
+inline constexpr CText NoScanToUndo{SK_TR("Nie je čo vrátiť: v tomto počítaní nebol žiadny sken.")};
+inline constexpr CText ScanUndoLatestOnly{SK_TR("Sken sa dá vrátiť iba v poslednej inventúre.")};
+inline constexpr CText ScanUndoRowGone{SK_TR("Tovar skenu už v hárku nie je: sken sa nedá vrátiť.")};
+inline constexpr CText UnknownCodesTitle{SK_TR("Neznáme kódy")};
+inline constexpr CText UnknownCodeColumn{SK_TR("Kód EAN")};
+inline constexpr CText UnknownCountColumn{SK_TR("Počet")};
+inline constexpr CText AddUnknownButton{SK_TR("Pridať ako tovar...")};
+inline constexpr CText AssignCodeButton{SK_TR("Priradiť kód")};
+inline constexpr CText UnknownCodesHint{SK_TR("Kód pridajte ako nový tovar (Enter), alebo označte v "
+                                        "hárku tovar bez kódu a stlačte Priradiť kód.")};
+// %1 the code, %2 the goods, %3 its end now.
+inline constexpr CText CodeAssigned{SK_TR("Kód %1 priradený tovaru %2: koniec %3 ks./l.")};
+inline constexpr CText AssignMarkRow{SK_TR("Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.")};
+inline constexpr CText AssignHasCode{SK_TR("%1 už má kód EAN %2: označte tovar bez kódu.")};
 
 // Fields of the dialogs.
 inline constexpr CText EnterDate{SK_TR("Zadajte dátum, prípadne aj čas.")};
@@ -435,6 +471,7 @@ inline constexpr CText PromptShopInfo{SK_TR("Informácie o obchode")};
 inline constexpr CText PromptHomePage{SK_TR("Domovská stránka autora programu")};
 inline constexpr CText PromptScanCounting{SK_TR("Skenovaním pripočítať kus ku koncovému "
                                           "množstvu\nPočítanie skenerom")};
+inline constexpr CText PromptScanUndo{SK_TR("Vrátiť posledný sken počítania\nVrátiť sken")};
 inline constexpr CText PromptImportGoods{SK_TR("Pridať na koniec hárku tovar z cenníka v súbore "
                                          "CSV\nNačítať tovar zo súboru")};
 inline constexpr CText PromptPrintCountSheet{SK_TR("Vytlačiť zobrazený hárok na ručné sčítanie "
