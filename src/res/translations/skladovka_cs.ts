@@ -1376,6 +1376,108 @@ Obnovit ze zálohy</translation>
         <source>Predané podľa pokladne</source>
         <translation>Prodáno podle pokladny</translation>
     </message>
+    <message>
+        <source>Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. Ctrl+Z vráti posledný sken.</source>
+        <translation>Každý sken přičte 1 ke konci zboží, N*kód přičte N, -1*kód jeden odebere. Ctrl+Z vrátí poslední sken.</translation>
+    </message>
+    <message>
+        <source>Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.</source>
+        <translation>Počet před * nelze přečíst: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.</source>
+        <translation>Není otevřena žádná databáze: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha: sken %1 sa nezapočítal.</source>
+        <translation>Zobrazena je záloha: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Počíta sa iba v poslednej inventúre: sken %1 sa nezapočítal.</source>
+        <translation>Počítá se jen v poslední inventuře: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>%1 je stav počítadla, skenerom sa nepočíta: sken sa nezapočítal.</source>
+        <translation>%1 je stav počítadla, skenerem se nepočítá: sken se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>%1: koniec je %2 ks./l., nie je čo odobrať: sken sa nezapočítal.</source>
+        <translation>%1: konec je %2 ks/l, není co odebrat: sken se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Kód %1 nie je v hárku ani medzi neznámymi kódmi: nie je čo odobrať.</source>
+        <translation>Kód %1 není v listu ani mezi neznámými kódy: není co odebrat.</translation>
+    </message>
+    <message>
+        <source>Kód %1 v hárku nie je: v zozname Neznáme kódy %2×.</source>
+        <translation>Kód %1 v listu není: v seznamu Neznámé kódy %2×.</translation>
+    </message>
+    <message>
+        <source>Kód %1 už v zozname Neznáme kódy nie je.</source>
+        <translation>Kód %1 už v seznamu Neznámé kódy není.</translation>
+    </message>
+    <message>
+        <source>Sken %1 sa započíta, keď sa zatvorí otvorené okno.</source>
+        <translation>Sken %1 se započítá, až se zavře otevřené okno.</translation>
+    </message>
+    <message>
+        <source>Sken vrátený. %1</source>
+        <translation>Sken vrácen. %1</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť: v tomto počítaní nebol žiadny sken.</source>
+        <translation>Není co vrátit: v tomto počítání nebyl žádný sken.</translation>
+    </message>
+    <message>
+        <source>Sken sa dá vrátiť iba v poslednej inventúre.</source>
+        <translation>Sken lze vrátit jen v poslední inventuře.</translation>
+    </message>
+    <message>
+        <source>Tovar skenu už v hárku nie je: sken sa nedá vrátiť.</source>
+        <translation>Zboží skenu už v listu není: sken nelze vrátit.</translation>
+    </message>
+    <message>
+        <source>Neznáme kódy</source>
+        <translation>Neznámé kódy</translation>
+    </message>
+    <message>
+        <source>Kód EAN</source>
+        <translation>Kód EAN</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Pridať ako tovar...</source>
+        <translation>Přidat jako zboží...</translation>
+    </message>
+    <message>
+        <source>Priradiť kód</source>
+        <translation>Přiřadit kód</translation>
+    </message>
+    <message>
+        <source>Kód pridajte ako nový tovar (Enter), alebo označte v hárku tovar bez kódu a stlačte Priradiť kód.</source>
+        <translation>Kód přidejte jako nové zboží (Enter), nebo označte v listu zboží bez kódu a stiskněte Přiřadit kód.</translation>
+    </message>
+    <message>
+        <source>Kód %1 priradený tovaru %2: koniec %3 ks./l.</source>
+        <translation>Kód %1 přiřazen zboží %2: konec %3 ks/l</translation>
+    </message>
+    <message>
+        <source>Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.</source>
+        <translation>Označte v listu zboží bez kódu EAN, kterému kód %1 patří.</translation>
+    </message>
+    <message>
+        <source>%1 už má kód EAN %2: označte tovar bez kódu.</source>
+        <translation>%1 už má kód EAN %2: označte zboží bez kódu.</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken počítania
+Vrátiť sken</source>
+        <translation>Vrátit poslední sken počítání
+Vrátit sken</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1710,6 +1812,10 @@ pokladny:</translation>
     <message>
         <source>Naposledy otvorený súbor</source>
         <translation>Naposledy otevřený soubor</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken	Ctrl+Z</source>
+        <translation>Vrátit poslední sken	Ctrl+Z</translation>
     </message>
 </context>
 </TS>

@@ -1376,6 +1376,108 @@ Restore from backup</translation>
         <source>Predané podľa pokladne</source>
         <translation>Sold by the till</translation>
     </message>
+    <message>
+        <source>Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. Ctrl+Z vráti posledný sken.</source>
+        <translation>Each scan adds 1 to the goods&apos; end, N*code adds N, -1*code takes one away. Ctrl+Z undoes the last scan.</translation>
+    </message>
+    <message>
+        <source>Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.</source>
+        <translation>The count before * cannot be read: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.</source>
+        <translation>No database is open: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha: sken %1 sa nezapočítal.</source>
+        <translation>A backup is shown: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>Počíta sa iba v poslednej inventúre: sken %1 sa nezapočítal.</source>
+        <translation>Counting works in the latest stocktaking only: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>%1 je stav počítadla, skenerom sa nepočíta: sken sa nezapočítal.</source>
+        <translation>%1 is a counter reading, not counted by the scanner: the scan was not counted.</translation>
+    </message>
+    <message>
+        <source>%1: koniec je %2 ks./l., nie je čo odobrať: sken sa nezapočítal.</source>
+        <translation>%1: the end is %2 pcs/l, there is nothing to take away: the scan was not counted.</translation>
+    </message>
+    <message>
+        <source>Kód %1 nie je v hárku ani medzi neznámymi kódmi: nie je čo odobrať.</source>
+        <translation>The code %1 is neither in the sheet nor among the unknown codes: there is nothing to take away.</translation>
+    </message>
+    <message>
+        <source>Kód %1 v hárku nie je: v zozname Neznáme kódy %2×.</source>
+        <translation>The code %1 is not in the sheet: in the list Unknown codes %2×.</translation>
+    </message>
+    <message>
+        <source>Kód %1 už v zozname Neznáme kódy nie je.</source>
+        <translation>The code %1 is no longer in the list Unknown codes.</translation>
+    </message>
+    <message>
+        <source>Sken %1 sa započíta, keď sa zatvorí otvorené okno.</source>
+        <translation>The scan %1 is counted once the open window is closed.</translation>
+    </message>
+    <message>
+        <source>Sken vrátený. %1</source>
+        <translation>Scan undone. %1</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť: v tomto počítaní nebol žiadny sken.</source>
+        <translation>Nothing to undo: there was no scan in this counting.</translation>
+    </message>
+    <message>
+        <source>Sken sa dá vrátiť iba v poslednej inventúre.</source>
+        <translation>A scan can only be undone in the latest stocktaking.</translation>
+    </message>
+    <message>
+        <source>Tovar skenu už v hárku nie je: sken sa nedá vrátiť.</source>
+        <translation>The scan&apos;s goods are no longer in the sheet: the scan cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Neznáme kódy</source>
+        <translation>Unknown codes</translation>
+    </message>
+    <message>
+        <source>Kód EAN</source>
+        <translation>EAN code</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Pridať ako tovar...</source>
+        <translation>Add as goods...</translation>
+    </message>
+    <message>
+        <source>Priradiť kód</source>
+        <translation>Assign code</translation>
+    </message>
+    <message>
+        <source>Kód pridajte ako nový tovar (Enter), alebo označte v hárku tovar bez kódu a stlačte Priradiť kód.</source>
+        <translation>Add the code as new goods (Enter), or mark goods without a code in the sheet and press Assign code.</translation>
+    </message>
+    <message>
+        <source>Kód %1 priradený tovaru %2: koniec %3 ks./l.</source>
+        <translation>The code %1 is assigned to %2: end %3 pcs/l</translation>
+    </message>
+    <message>
+        <source>Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.</source>
+        <translation>Mark the goods without an EAN code in the sheet that the code %1 belongs to.</translation>
+    </message>
+    <message>
+        <source>%1 už má kód EAN %2: označte tovar bez kódu.</source>
+        <translation>%1 already has the EAN code %2: mark goods without a code.</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken počítania
+Vrátiť sken</source>
+        <translation>Undo the last scan of the counting
+Undo scan</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1710,6 +1812,10 @@ the till:</translation>
     <message>
         <source>Naposledy otvorený súbor</source>
         <translation>Recent file</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken	Ctrl+Z</source>
+        <translation>Undo the last scan	Ctrl+Z</translation>
     </message>
 </context>
 </TS>
