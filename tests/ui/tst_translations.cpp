@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -35,13 +39,21 @@ namespace {
 
 // Words of Qt's and the program's English that a Slovak or Czech screen must not show.
 const QStringList kEnglish = {
-    "Cancel",   "Yes",      "No",     "Open",    "Save",      "Folder",  "File",     "Files",
-    "Ready",    "Untitled", "Recent", "Look",    "Directory", "Name",    "Type",     "Size",
-    "Date",     "Modified", "Back",   "Forward", "Parent",    "Create",  "New",      "Detail",
-    "List",     "View",     "Close",  "Apply",   "Help",      "Print",   "Edit",     "Delete",
-    "Toggle",   "Show",     "Hide",   "Options", "Usage",     "Please",  "enter",    "Toolbar",
-    "Status",   "Computer", "Abort",  "Retry",   "Ignore",    "Discard", "Restore",  "Reset",
-    "Defaults", "Rename",   "Home",   "All",     "CAP",       "SCRL",    "Document", "Choose"};
+    "Cancel",   "Yes",         "No",       "Open",     "Save",       "Folder",    "File",
+    "Files",    "Ready",       "Untitled", "Recent",   "Look",       "Directory", "Name",
+    "Type",     "Size",        "Date",     "Modified", "Back",       "Forward",   "Parent",
+    "Create",   "New",         "Detail",   "List",     "View",       "Close",     "Apply",
+    "Help",     "Print",       "Edit",     "Delete",   "Toggle",     "Show",      "Hide",
+    "Options",  "Usage",       "Please",   "enter",    "Toolbar",    "Status",    "Computer",
+    "Abort",    "Retry",       "Ignore",   "Discard",  "Restore",    "Reset",     "Defaults",
+    "Rename",   "Home",        "All",      "CAP",      "SCRL",       "Document",  "Choose",
+    "Page",     "Pages",       "Next",     "Previous", "First",      "Last",      "Zoom",
+    "Portrait", "Landscape",   "Setup",    "Printer",  "Properties", "Copies",    "Paper",
+    "Source",   "Orientation", "Margins",  "Width",    "Height",     "Fit",       "Export",
+    "Custom",   "Collate",     "Reverse",  "Location", "Current",    "Selection", "Range",
+    "Color",    "Grayscale",   "Duplex",   "None",     "order",      "per",       "sheet",
+    "Envelope", "Small",       "Big",      "German",   "Postcard",   "Odd",       "Even",
+    "Job"};
 
 // Every text a user reads on the widget and its children: titles, labels, buttons, menus,
 // tooltips, combo items, list headers.
@@ -152,11 +164,13 @@ class TestTranslations : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void everyLanguageLoads_data();
     void everyLanguageLoads();
     void slovakWindowHasNoEnglish();
     void slovakQtDialogsHaveNoEnglish();
+    void slovakPrintDialogsHaveNoEnglish();
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
     void languageFromTheDesktop_data();
@@ -169,6 +183,11 @@ void TestTranslations::initTestCase()
     // language it looks at.
     CSkladovkaApp::SetUpApplication();
     QCOMPARE(Translations::Current(), QStringLiteral("sk"));
+}
+
+void TestTranslations::init()
+{
+    UiTest::ClearProfile();
 }
 
 void TestTranslations::cleanup()
@@ -266,6 +285,36 @@ void TestTranslations::slovakQtDialogsHaveNoEnglish()
         QVERIFY2(EnglishIn(texts).isEmpty(), qPrintable(EnglishIn(texts).join(QLatin1Char('|'))));
         QVERIFY(!texts.filter(QStringLiteral("Zrušiť")).isEmpty());
         QVERIFY2(texts.contains(QStringLiteral("Priečinok")), qPrintable(texts.join('|')));
+    }
+}
+
+void TestTranslations::slovakPrintDialogsHaveNoEnglish()
+{
+    // The print dialog (its options shown), the print preview and the page setup, each on a
+    // PDF printer as on a machine without a printer.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("tst_translations.pdf")));
+    const std::vector<std::function<void()>> dialogs = {
+        [&printer] {
+            QPrintDialog dialog(&printer);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+            if (auto* pOptions = dialog.findChild<QPushButton*>(QStringLiteral("options")))
+                pOptions->click();
+            dialog.exec();
+        },
+        [&printer] {
+            QPrintPreviewDialog dialog(&printer);
+            dialog.exec();
+        },
+        [&printer] {
+            QPageSetupDialog dialog(&printer);
+            dialog.exec();
+        },
+    };
+    for (const std::function<void()>& open : dialogs) {
+        const QStringList texts = TextsOfNextModal(open);
+        QVERIFY2(EnglishIn(texts).isEmpty(), qPrintable(EnglishIn(texts).join(QLatin1Char('|'))));
     }
 }
 
