@@ -1,7 +1,8 @@
 // The tables' texts are written in Slovak and shown through Qt's translation (the .ts files of
 // translations/, built into the program). SK_TR marks a text for lupdate, which takes it as
 // QT_TR_NOOP: its context is the namespace it stands in, "Msg" for the message texts and "Res"
-// for the resource tables and the column table. A text the .ts files lack reads as written.
+// for the resource tables; the column table marks its own with QT_TRANSLATE_NOOP("Column", ...).
+// A text the .ts files lack reads as written.
 #pragma once
 
 #include <QCoreApplication>
