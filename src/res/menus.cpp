@@ -40,6 +40,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_SEARCH_ITEM, SK_TR("Hľadať položku... \tCtrl+F")},
              {ID_SCAN_COUNTING, SK_TR("Počítanie skenerom\tCtrl+K")},
              {ID_EDIT_UNDO, SK_TR("Vrátiť posledný sken\tCtrl+Z")},
+             {ID_NEXT_NOT_COUNTED, SK_TR("Nespočítané\tF8")},
          }},
         {SK_TR("Zobraziť"),
          {

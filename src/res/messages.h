@@ -48,6 +48,11 @@ inline constexpr CText GoodsNotFound{SK_TR("Inventúrny hárok neosahuje hľadan
 inline constexpr CText AskAddScannedGoods{SK_TR("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?")};
 inline constexpr CText CounterNotScanned{SK_TR("Stav počítadla sa skenerom nepočíta.")};
 inline constexpr CText ScanCounted{SK_TR("%1: koniec %2 ks./l.")};
+// Rows whose end is not counted yet: in the totals row, %1 how many; in the status bar, %1 of
+// %2 rows; when the command finds none.
+inline constexpr CText NotCountedTotal{SK_TR("Nespočítané: %1")};
+inline constexpr CText NotCountedStatus{SK_TR("Nespočítané: %1 z %2")};
+inline constexpr CText AllCounted{SK_TR("Všetky položky hárku sú spočítané.")};
 inline constexpr CText ScanCountingOn{SK_TR("Počítanie skenerom: každé načítanie kódu pripočíta "
                                       "1 ku koncovému množstvu (N*kód pripočíta N).")};
 // Counting: the notice beside the list (%1 the code read, or the goods), the unknown codes.
@@ -472,6 +477,8 @@ inline constexpr CText PromptHomePage{SK_TR("Domovská stránka autora programu"
 inline constexpr CText PromptScanCounting{SK_TR("Skenovaním pripočítať kus ku koncovému "
                                           "množstvu\nPočítanie skenerom")};
 inline constexpr CText PromptScanUndo{SK_TR("Vrátiť posledný sken počítania\nVrátiť sken")};
+inline constexpr CText PromptNextNotCounted{SK_TR("Označiť ďalšiu položku, ktorej koniec ešte nie je "
+                                            "spočítaný\nNespočítané")};
 inline constexpr CText PromptImportGoods{SK_TR("Pridať na koniec hárku tovar z cenníka v súbore "
                                          "CSV\nNačítať tovar zo súboru")};
 inline constexpr CText PromptPrintCountSheet{SK_TR("Vytlačiť zobrazený hárok na ručné sčítanie "
