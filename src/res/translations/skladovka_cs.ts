@@ -1478,6 +1478,24 @@ Vrátiť sken</source>
         <translation>Vrátit poslední sken počítání
 Vrátit sken</translation>
     </message>
+    <message>
+        <source>Nespočítané: %1</source>
+        <translation>Nesečtené: %1</translation>
+    </message>
+    <message>
+        <source>Nespočítané: %1 z %2</source>
+        <translation>Nesečtené: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Všetky položky hárku sú spočítané.</source>
+        <translation>Všechny položky listu jsou sečtené.</translation>
+    </message>
+    <message>
+        <source>Označiť ďalšiu položku, ktorej koniec ešte nie je spočítaný
+Nespočítané</source>
+        <translation>Označit další položku, jejíž konec ještě není sečtený
+Nesečtené</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1816,6 +1834,10 @@ pokladny:</translation>
     <message>
         <source>Vrátiť posledný sken	Ctrl+Z</source>
         <translation>Vrátit poslední sken	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Nespočítané	F8</source>
+        <translation>Nesečtené	F8</translation>
     </message>
 </context>
 </TS>

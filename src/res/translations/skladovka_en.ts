@@ -1478,6 +1478,24 @@ Vrátiť sken</source>
         <translation>Undo the last scan of the counting
 Undo scan</translation>
     </message>
+    <message>
+        <source>Nespočítané: %1</source>
+        <translation>Not counted: %1</translation>
+    </message>
+    <message>
+        <source>Nespočítané: %1 z %2</source>
+        <translation>Not counted: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Všetky položky hárku sú spočítané.</source>
+        <translation>Every item of the sheet is counted.</translation>
+    </message>
+    <message>
+        <source>Označiť ďalšiu položku, ktorej koniec ešte nie je spočítaný
+Nespočítané</source>
+        <translation>Mark the next item whose end is not counted yet
+Not counted</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1816,6 +1834,10 @@ the till:</translation>
     <message>
         <source>Vrátiť posledný sken	Ctrl+Z</source>
         <translation>Undo the last scan	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Nespočítané	F8</source>
+        <translation>Not counted	F8</translation>
     </message>
 </context>
 </TS>
