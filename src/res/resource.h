@@ -140,6 +140,7 @@ inline constexpr int IDC_RESTORE_LIST = 1250;
 inline constexpr int IDC_RESTORE_RESTORE = 1252;
 inline constexpr int IDC_RESTORE_BACK = 1253;
 inline constexpr int IDC_RESTORE_FOLDER = 1254;
+inline constexpr int IDC_ABOUT_TEXT = 1255;
 
 // The unit and the till's portion in the goods dialogs 131 and 136; the preview's new till
 // names to confirm (dialog 140)
