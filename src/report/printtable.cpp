@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -126,10 +129,120 @@ public:
     {
         m_line.draw(p, QPointF(baseline.x(), baseline.y() - m_line.ascent()));
     }
+    // The glyphs as Draw draws them, with the baseline's left end at (0, 0).
+    const QList<QGlyphRun>& Runs() const
+    {
+        if (!m_bRuns) {
+            m_runs = m_line.glyphRuns();
+            const QPointF origin(0, m_line.ascent());
+            for (QGlyphRun& run : m_runs) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& point : positions)
+                    point -= origin;
+                run.setPositions(positions);
+            }
+            m_bRuns = true;
+        }
+        return m_runs;
+    }
 
 private:
     QTextLayout m_layout;
     QTextLine m_line;
+    mutable QList<QGlyphRun> m_runs;
+    mutable bool m_bRuns = false;
+};
+
+// The texts of a row, drawn as one text object for each run of them in one font: a PDF page then
+// holds the painter's state once for the row instead of once for every cell.
+struct CPrintTable::CPendingTexts
+{
+    struct CRun
+    {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<CRun> runs;
+
+    void Add(const CShapedText& shaped, const QPointF& baseline)
+    {
+        for (const QGlyphRun& run : shaped.Runs()) {
+            // A change of font begins a new object: the page keeps the texts in the cells' order.
+            const QRawFont font = run.rawFont();
+            if (runs.empty() || !(runs.back().font == font))
+                runs.push_back(CRun{font, {}, {}});
+            CRun& last = runs.back();
+            last.glyphs += run.glyphIndexes();
+            for (const QPointF& point : run.positions())
+                last.positions.push_back(point + baseline);
+        }
+    }
+    void Draw(QPainter* p)
+    {
+        for (CRun& pending : runs) {
+            if (pending.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(pending.font);
+            run.setGlyphIndexes(pending.glyphs);
+            run.setPositions(pending.positions);
+            p->drawGlyphRun(QPointF(0, 0), run);
+        }
+        runs.clear();
+    }
+};
+
+// The rules of a page, drawn as one path: segments of a line that meet are joined, each drawn
+// in the direction its row drew it.
+struct CPrintTable::CPageRules
+{
+    struct CLine
+    {
+        int nAt;      // y of a horizontal rule, x of a vertical one
+        int nFrom;    // the lower end
+        int nTo;      // the higher end
+        bool bBack;   // drawn from nTo to nFrom
+    };
+    std::vector<CLine> horizontals;
+    std::vector<CLine> verticals;
+
+    bool IsEmpty() const { return horizontals.empty() && verticals.empty(); }
+    static void Join(std::vector<CLine>& lines)
+    {
+        std::sort(lines.begin(), lines.end(), [](const CLine& a, const CLine& b) {
+            return std::tie(a.nAt, a.bBack, a.nFrom, a.nTo) <
+                   std::tie(b.nAt, b.bBack, b.nFrom, b.nTo);
+        });
+        std::vector<CLine> joined;
+        for (const CLine& line : lines) {
+            if (!joined.empty() && joined.back().nAt == line.nAt &&
+                joined.back().bBack == line.bBack && joined.back().nTo >= line.nFrom)
+                joined.back().nTo = qMax(joined.back().nTo, line.nTo);
+            else
+                joined.push_back(line);
+        }
+        lines = std::move(joined);
+    }
+    void Draw(QPainter* p)
+    {
+        if (IsEmpty())
+            return;
+        Join(horizontals);
+        Join(verticals);
+        QPainterPath path;
+        for (const CLine& line : horizontals) {
+            path.moveTo(line.bBack ? line.nTo : line.nFrom, line.nAt);
+            path.lineTo(line.bBack ? line.nFrom : line.nTo, line.nAt);
+        }
+        for (const CLine& line : verticals) {
+            path.moveTo(line.nAt, line.bBack ? line.nTo : line.nFrom);
+            path.lineTo(line.nAt, line.bBack ? line.nFrom : line.nTo);
+        }
+        p->drawPath(path);
+        horizontals.clear();
+        verticals.clear();
+    }
 };
 
 namespace {
@@ -146,7 +259,9 @@ void TextOut(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign, 
 
 } // namespace
 
-CPrintTable::CPrintTable(QPainter* pDC) : m_pDC(pDC), m_pen(BlackPen())
+CPrintTable::CPrintTable(QPainter* pDC)
+    : m_pDC(pDC), m_pen(BlackPen()), m_pTexts(std::make_unique<CPendingTexts>()),
+      m_pRules(std::make_unique<CPageRules>())
 {
     RegisterFontSubstitutes();
 }
@@ -192,7 +307,38 @@ CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight, int nHeight)
     return m_cellFonts.emplace_back(nHeight, nWeight, m_pDC);
 }
 
-CPrintTable::~CPrintTable() = default;
+CPrintTable::~CPrintTable()
+{
+    if (m_pDC != nullptr && m_pDC->isActive())
+        LeaveTable();
+}
+
+void CPrintTable::EnterTable()
+{
+    if (m_bInTable)
+        return;
+    m_pDC->save();
+    SetTableTwips(m_pDC);
+    m_pDC->setPen(m_pen);
+    m_bInTable = true;
+}
+
+void CPrintTable::FlushTable()
+{
+    if (!m_bInTable)
+        return;
+    m_pTexts->Draw(m_pDC);
+    m_pRules->Draw(m_pDC);
+}
+
+void CPrintTable::LeaveTable()
+{
+    if (!m_bInTable)
+        return;
+    FlushTable();
+    m_pDC->restore();
+    m_bInTable = false;
+}
 
 QString CPrintTable::CreditText()
 {
@@ -364,6 +510,7 @@ void CPrintTable::SetTableTwips(QPainter* p) const
 
 void CPrintTable::DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     QPainter* p = m_pDC;
     p->save();
@@ -428,7 +575,6 @@ void CPrintTable::DrawRules(CRowRules& rules)
 {
     if (rules.IsEmpty())
         return;
-    QPainterPath path;
     auto drawn = [&rules](const std::pair<int, int>& span) {
         if (rules.pDrawnTops == nullptr)
             return false;
@@ -437,21 +583,15 @@ void CPrintTable::DrawRules(CRowRules& rules)
                                return other.first <= span.first && span.second <= other.second;
                            });
     };
+    // A top rule runs leftward, a bottom one rightward; a left edge down, a right edge up.
     for (const auto& span : rules.tops) {
-        if (drawn(span))
-            continue;
-        path.moveTo(span.second, rules.nTop);
-        path.lineTo(span.first, rules.nTop);
+        if (!drawn(span))
+            m_pRules->horizontals.push_back({rules.nTop, span.first, span.second, true});
     }
-    for (const auto& span : rules.bottoms) {
-        path.moveTo(span.first, rules.nBottom);
-        path.lineTo(span.second, rules.nBottom);
-    }
-    for (const auto& [x, bUp] : rules.verticals) {
-        path.moveTo(x, bUp ? rules.nBottom : rules.nTop);
-        path.lineTo(x, bUp ? rules.nTop : rules.nBottom);
-    }
-    m_pDC->drawPath(path);
+    for (const auto& span : rules.bottoms)
+        m_pRules->horizontals.push_back({rules.nBottom, span.first, span.second, false});
+    for (const auto& [x, bUp] : rules.verticals)
+        m_pRules->verticals.push_back({x, rules.nTop, rules.nBottom, bUp});
     rules.tops.clear();
     rules.bottoms.clear();
     rules.verticals.clear();
@@ -469,13 +609,21 @@ void CPrintTable::DrawTextInBox(const CShapedText& shaped, const QRectF& box, qr
     const bool bFill =
         box.top() < nTop + kScreenPixel || (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
     if (bFill) {
-        // It covers the rules drawn before it, and the ones after it are all drawn.
+        // It covers the rules and texts drawn before it, and the rules after it are all drawn.
         DrawRules(rules);
+        FlushTable();
         rules.pDrawnTops = nullptr;
     }
     const bool bSave = pClip != nullptr || stretch != 1;
-    if (bSave)
-        p->save();
+    if (!bSave) {
+        if (bFill)
+            p->fillRect(box, Qt::white);
+        m_pTexts->Add(shaped, QPointF(box.left(), baseline));
+        return;
+    }
+    // The texts before it go first, so that the page keeps the texts in the order of the cells.
+    m_pTexts->Draw(p);
+    p->save();
     if (pClip != nullptr)
         p->setClipRect(*pClip, Qt::IntersectClip);
     if (bFill)
@@ -487,8 +635,7 @@ void CPrintTable::DrawTextInBox(const CShapedText& shaped, const QRectF& box, qr
         p->scale(stretch, 1);
         shaped.Draw(p, QPointF(0, baseline));
     }
-    if (bSave)
-        p->restore();
+    p->restore();
 }
 
 void CPrintTable::DrawFigureText(int nRow, int nCol, const QString& strText, int nAlign,
@@ -681,11 +828,8 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
 
 CPrintTable::CCellFont& CPrintTable::BeginRow(int nRow, int nWeight, CRowRules& rules)
 {
-    m_pDC->save();
-    SetTableTwips(m_pDC);
+    EnterTable();
     CCellFont& font = CellFont(nWeight);
-    m_pDC->setFont(font.m_font);
-    m_pDC->setPen(m_pen);
     rules.nTop = m_nTop + nRow * m_nRowHeight;
     rules.nBottom = rules.nTop + m_nRowHeight;
     return font;
@@ -697,7 +841,7 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
     CCellFont& font = BeginRow(nRow, nWeight, rules);
     DrawCellText(nRow, nCol, strText, nAlign, font, rules);
     DrawRules(rules);
-    m_pDC->restore();
+    LeaveTable();
     m_nRulesRow = -1;
     SetBorders(true, true, true, true);
 }
@@ -720,7 +864,7 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
     }
     CSpans bottoms = rules.bottoms;
     DrawRules(rules);
-    m_pDC->restore();
+    m_pTexts->Draw(m_pDC);
     m_lastBottoms = std::move(bottoms);
     m_nRulesRow = nRow;
     m_nRulesBottom = rules.nBottom;
@@ -729,6 +873,7 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
 
 void CPrintTable::DrawTitle(const QString& strText)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     QPainter* p = m_pDC;
     p->save();
@@ -741,6 +886,7 @@ void CPrintTable::DrawTitle(const QString& strText)
 
 void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     pDC->save();
     SetTwips(pDC);
@@ -753,6 +899,7 @@ void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 
 void CPrintTable::DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     // A table reaching into the footer's place pushes the footer down: its credit box must
     // not cover the last row's bottom line.
