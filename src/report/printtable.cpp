@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <tuple>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,6 +47,8 @@ constexpr int kFigureStep = 10;
 constexpr int kSmallestFigure = 120;
 // Room kept between a figure that must be drawn smaller and a rule beside it.
 constexpr int kFigureGap = 20;
+// Texts kept shaped in each cell font between pages.
+constexpr size_t kShapedKept = 4096;
 
 enum class VAlign
 {
@@ -109,8 +113,7 @@ std::pair<qsizetype, qsizetype> CutEnd(const QString& strText, qreal width,
 class CPrintTable::CShapedText
 {
 public:
-    CShapedText(const QString& strText, const QFont& font, QPaintDevice* pDevice)
-        : m_layout(strText, font, pDevice)
+    CShapedText(const QString& strText, const QFont& font) : m_layout(strText, font)
     {
         m_layout.setCacheEnabled(true); // the shaped glyphs stay for drawing
         QTextOption option;
@@ -266,13 +269,13 @@ CPrintTable::CPrintTable(QPainter* pDC)
     RegisterFontSubstitutes();
 }
 
-CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, QPainter* pDC)
-    : m_nHeight(nHeight), m_nWeight(nWeight), m_font(CreateFont(nHeight, nWeight, kCellFace)),
-      m_metrics(m_font, pDC != nullptr ? pDC->device() : nullptr),
-      m_nAverage(AverageCharWidth(m_font)),
+CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, const QPaintDevice* pDevice)
+    : m_nHeight(nHeight), m_nWeight(nWeight), m_nDpi(pDevice != nullptr ? pDevice->logicalDpiY() : 0),
+      m_font(CreateFont(nHeight, nWeight, kCellFace)),
+      m_layoutFont(pDevice != nullptr ? QFont(m_font, pDevice) : m_font),
+      m_metrics(m_font, pDevice), m_nAverage(AverageCharWidth(m_font)),
       m_overhang(qMax<qreal>(0, -qMin(m_metrics.minLeftBearing(), m_metrics.minRightBearing())) +
-                 1),
-      m_pDevice(pDC != nullptr ? pDC->device() : nullptr)
+                 1)
 {
 }
 
@@ -289,7 +292,7 @@ const CPrintTable::CShapedText& CPrintTable::CCellFont::Shaped(const QString& st
 {
     std::unique_ptr<CShapedText>& pShaped = m_shaped[strText];
     if (!pShaped)
-        pShaped = std::make_unique<CShapedText>(strText, m_font, m_pDevice);
+        pShaped = std::make_unique<CShapedText>(strText, m_layoutFont);
     return *pShaped;
 }
 
@@ -300,11 +303,34 @@ CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
 
 CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight, int nHeight)
 {
-    for (CCellFont& font : m_cellFonts) {
-        if (font.m_nWeight == nWeight && font.m_nHeight == nHeight)
-            return font;
+    for (CCellFont* pFont : m_cellFonts) {
+        if (pFont->m_nWeight == nWeight && pFont->m_nHeight == nHeight)
+            return *pFont;
     }
-    return m_cellFonts.emplace_back(nHeight, nWeight, m_pDC);
+    // The fonts and their shaped texts serve every page of a print, and the next print: a page
+    // shapes only the texts the pages before it did not hold (row numbers, names, codes).
+    static std::deque<CCellFont>* pShared = [] {
+        auto* pFonts = new std::deque<CCellFont>;
+        // Dropped with the application, before the fonts of the system go.
+        qAddPostRoutine([] { pShared->clear(); });
+        return pFonts;
+    }();
+    const QPaintDevice* pDevice = m_pDC != nullptr ? m_pDC->device() : nullptr;
+    const int nDpi = pDevice != nullptr ? pDevice->logicalDpiY() : 0;
+    CCellFont* pFont = nullptr;
+    for (CCellFont& font : *pShared) {
+        if (font.m_nWeight == nWeight && font.m_nHeight == nHeight && font.m_nDpi == nDpi)
+            pFont = &font;
+    }
+    if (pFont == nullptr)
+        pFont = &pShared->emplace_back(nHeight, nWeight, pDevice);
+    // Texts met once (names, codes) would gather without end: a font holding many begins anew.
+    // No page holds a text of it yet.
+    if (pFont->m_shaped.size() > kShapedKept) {
+        pFont->m_shaped.clear();
+    }
+    m_cellFonts.push_back(pFont);
+    return *pFont;
 }
 
 CPrintTable::~CPrintTable()

@@ -6,7 +6,6 @@
 // the paper is drawn smaller as a whole (FitToWidth).
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <QFont>
 #include <QFontMetricsF>
@@ -132,11 +131,11 @@ private:
     class CShapedText;
     struct CPendingTexts;
     struct CPageRules;
-    // A cell font of this page, made once with what drawing it needs, and the texts of the
-    // page shaped in it, each once.
+    // A cell font on one kind of page (its resolution), made once with what drawing it needs,
+    // and the texts shaped in it, each once.
     struct CCellFont
     {
-        CCellFont(int nHeight, int nWeight, QPainter* pDC);
+        CCellFont(int nHeight, int nWeight, const QPaintDevice* pDevice);
         ~CCellFont();
         CCellFont(const CCellFont&) = delete;
         CCellFont& operator=(const CCellFont&) = delete;
@@ -145,11 +144,12 @@ private:
         int Size() const;
         int m_nHeight;
         int m_nWeight;
+        int m_nDpi; // of the device, 0: none
         QFont m_font;
+        QFont m_layoutFont; // at the device's resolution
         QFontMetricsF m_metrics;
         int m_nAverage;   // AverageCharWidth
         qreal m_overhang; // how far ink may reach past a text's advance box, either side
-        QPaintDevice* m_pDevice;
         std::unordered_map<QString, std::unique_ptr<CShapedText>> m_shaped;
     };
     // Horizontal rules of a row at one height, as spans [x1, x2].
@@ -184,7 +184,7 @@ private:
     // Moves a row's rules to the page's, which are drawn as one path.
     void DrawRules(CRowRules& rules);
 
-    std::deque<CCellFont> m_cellFonts;
+    std::vector<CCellFont*> m_cellFonts; // this page's, of the ones every page shares
     QPen m_pen;
     bool m_bInTable = false; // the painter is saved and set up for the cells
     std::unique_ptr<CPendingTexts> m_pTexts;
