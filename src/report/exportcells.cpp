@@ -40,7 +40,7 @@ int CExportCells::RowCount() const
 QString CExportCells::CounterMark() const
 {
     return m_nMarkColumn < 0 ? QString()
-                             : QString::fromUtf8(m_columns[size_t(m_nMarkColumn)].counterText);
+                             : m_columns[size_t(m_nMarkColumn)].CounterText();
 }
 
 int CExportCells::TotalColumn(CSheetColumn::Total total) const
@@ -98,7 +98,7 @@ void CExportCells::RowCells(int nRow, std::vector<CExportCell>& cells)
         CExportCell& cell = cells[i];
         cell = CExportCell();
         if (row.bCounter && column.counterText) {
-            cell.text = QString::fromUtf8(column.counterText);
+            cell.text = column.CounterText();
             if (!cell.text.isEmpty())
                 cell.kind = CExportCell::Kind::Text;
             continue;
@@ -139,7 +139,8 @@ std::vector<CExportTotal> CExportCells::Totals() const
         if (column.total == CSheetColumn::Total::None || strText.isEmpty())
             continue;
         total.cell.text = strText;
-        if (column.total == CSheetColumn::Total::Label) {
+        if (column.total == CSheetColumn::Total::Label ||
+            column.total == CSheetColumn::Total::NotCounted) {
             total.cell.kind = CExportCell::Kind::Text;
         } else {
             total.cell.kind = CExportCell::Kind::Number;

@@ -62,6 +62,8 @@ inline constexpr int ID_CURRENCY = 32790;
 
 // Counting with a barcode scanner
 inline constexpr int ID_SCAN_COUNTING = 32791;
+// The next row whose end is not counted yet
+inline constexpr int ID_NEXT_NOT_COUNTED = 32820;
 
 // Buttons of every dialog
 inline constexpr int IDC_OK = 1;
@@ -138,3 +140,4 @@ inline constexpr int IDC_RESTORE_LIST = 1250;
 inline constexpr int IDC_RESTORE_RESTORE = 1252;
 inline constexpr int IDC_RESTORE_BACK = 1253;
 inline constexpr int IDC_RESTORE_FOLDER = 1254;
+inline constexpr int IDC_ABOUT_TEXT = 1255;

@@ -27,9 +27,9 @@ using UiTest::CMessageRecorder;
 namespace {
 
 // The accelerator table binds the editing and pane keys for the text fields' sake; no command
-// of ours takes them.
-const std::set<int> Unhandled{ID_EDIT_COPY, ID_EDIT_CUT,  ID_EDIT_PASTE,
-                              ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE};
+// of ours takes them but Undo (Ctrl+Z takes the last counting scan back).
+const std::set<int> Unhandled{ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE,
+                              ID_PREV_PANE};
 
 } // namespace
 
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(CommandStatusTip(ID_SHOP_INFO), QStringLiteral("Informácie o obchode"));
         QCOMPARE(CommandToolTip(ID_SHOP_INFO), QString());
         QCOMPARE(CommandToolTip(ID_QUANTITIES), QStringLiteral("Údaj o množstve"));
-        QCOMPARE(CommandStatusTip(ID_FILE_MRU_FILE4), QStringLiteral("Open this document"));
+        QCOMPARE(CommandStatusTip(ID_FILE_MRU_FILE4), QStringLiteral("Otvoriť tento súbor"));
     }
 
     // A command runs only where its target is: the view answers for its own commands alone.

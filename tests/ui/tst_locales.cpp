@@ -49,6 +49,9 @@ CRun Run(const QString& strProgram, const QStringList& arguments, const QString&
         env.remove(QLatin1String(pszName));
     env.insert(QStringLiteral("LANG"), strLocale);
     env.insert(QStringLiteral("LC_ALL"), strLocale);
+    // The formats follow the locale under test; the texts stay Slovak (the desktop's first
+    // language), so every locale gives the same files. tst_translations checks the languages.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("sk"));
     for (const QString& strVariable : extra)
         env.insert(strVariable.section(QLatin1Char('='), 0, 0),
                    strVariable.section(QLatin1Char('='), 1));
@@ -189,9 +192,10 @@ private slots:
                 }
             }
             for (int c = 0; c < SheetColumnCount(); ++c) {
+                // The count of rows not counted yet is printed as its words.
                 if (SheetColumn(c).total != CSheetColumn::Total::Label &&
                     !sheet.TotalText(c).isEmpty())
-                    m_expected.figureTexts << sheet.TotalText(c);
+                    m_expected.figureTexts << sheet.TotalText(c).split(QLatin1Char(' '));
             }
             const CReportHeader header = ReadReportHeader(*opened.view->m_pSet, 2);
             QCOMPARE(
