@@ -282,7 +282,8 @@ void CTestReport::pageCounts()
 
 // A full page of the report holds a handful of state changes: its texts in one text object for
 // each row (a name cut at its edge and a figure drawn smaller in objects of their own), its
-// rules in one path, a page far under 60 KB of drawing commands where cell by cell it held 110.
+// rules in one path, a page far under 60 KB of drawing commands for its eleven columns (as many
+// more a column added) where cell by cell it held 110.
 void CTestReport::pagesStayLean()
 {
     // Every name longer than its column, cut at its edge; every fifth row on a meter, its
@@ -303,7 +304,8 @@ void CTestReport::pagesStayLean()
     const qsizetype nTexts = full.count("\nBT\n");
     const qsizetype nPaths = full.count("\nS\n");
     const qsizetype nClips = full.count("W* n") + full.count("W n");
-    QVERIFY2(full.size() < 60 * 1024, qPrintable(QString::number(full.size())));
+    QVERIFY2(full.size() < 60 * 1024 * SheetColumnCount() / 11,
+             qPrintable(QString::number(full.size())));
     // Cut names: one object before, one for the name, one after it in each row.
     QVERIFY2(nTexts <= 3 * nRows + 12, qPrintable(QString::number(nTexts)));
     QVERIFY2(nPaths <= 6, qPrintable(QString::number(nPaths)));
