@@ -1,6 +1,7 @@
 #include "store/backup.h"
 
 #include <algorithm>
+#include <mutex>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -294,6 +295,228 @@ void RemoveParts(const QString& strFile, const QString& strKeep = QString())
     }
 }
 
+// The journal mode of a connection's file, in lower case.
+QString JournalMode(sqlite3* db)
+{
+    return QueryText(db, "PRAGMA journal_mode").toLower();
+}
+
+void SetJournalMode(sqlite3* db, const char* mode)
+{
+    const QString strSet = QueryText(db, QByteArray("PRAGMA journal_mode=") + mode);
+    if (strSet.compare(QLatin1String(mode), Qt::CaseInsensitive) != 0)
+        throw CDaoException::FromSqlite(SQLITE_ERROR, QStringLiteral("journal mode stays ") +
+                                                          strSet);
+}
+
+// Written with the key by a copying thread while the window's thread may write a backup of
+// another file: one name and one rotation at a time.
+std::mutex& NamingLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
+struct CBackgroundBackup::CSnapshot
+{
+    QString strFile;
+    // The first page as it was in the rollback journal's mode: entering the log rewrites it.
+    QByteArray firstPage;
+    qint64 nSize = 0;
+};
+
+struct CBackgroundBackup::CJob
+{
+    std::shared_ptr<const CSnapshot> pSnapshot;
+    QString strPassword;
+    QString strCommand;
+    QDateTime made;
+};
+
+namespace {
+
+using CSnapshot = CBackgroundBackup::CSnapshot;
+using CJob = CBackgroundBackup::CJob;
+
+// The file's bytes are whole only outside a transaction; its first page is kept here.
+std::shared_ptr<const CSnapshot> TakeSnapshot(sqlite3* db, const QString& strFile)
+{
+    auto pSnapshot = std::make_shared<CSnapshot>();
+    pSnapshot->strFile = QFileInfo(strFile).absoluteFilePath();
+    const int nPageSize = QueryText(db, "PRAGMA page_size").toInt();
+    const int fd = ::open(QFile::encodeName(strFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        ThrowErrno(errno);
+    struct stat st = {};
+    QByteArray page(nPageSize, '\0');
+    const bool bRead = ::fstat(fd, &st) == 0 && nPageSize > 0 &&
+                       ::pread(fd, page.data(), size_t(nPageSize), 0) == nPageSize;
+    const int nError = errno;
+    ::close(fd);
+    if (!bRead)
+        ThrowErrno(nError ? nError : EIO);
+    pSnapshot->firstPage = page;
+    pSnapshot->nSize = qint64(st.st_size);
+    return pSnapshot;
+}
+
+void WriteAll(int fd, const char* data, qint64 nBytes)
+{
+    while (nBytes > 0) {
+        const ssize_t n = ::write(fd, data, size_t(nBytes));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ThrowErrno(n < 0 ? errno : ENOSPC);
+        data += n;
+        nBytes -= n;
+    }
+}
+
+// The snapshot's bytes into fdOut: its first page, then the file from the second page on, by
+// the kernel where it can.
+void CopyBytes(const CSnapshot& snapshot, int fdOut)
+{
+    const int fdIn =
+        ::open(QFile::encodeName(snapshot.strFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fdIn < 0)
+        ThrowErrno(errno);
+    try {
+        WriteAll(fdOut, snapshot.firstPage.constData(), snapshot.firstPage.size());
+        loff_t nIn = snapshot.firstPage.size();
+        bool bKernel = true;
+        std::vector<char> buffer;
+        while (nIn < snapshot.nSize) {
+            const size_t nChunk = size_t(qMin<qint64>(snapshot.nSize - nIn, 8 << 20));
+            if (bKernel) {
+                const ssize_t n = ::copy_file_range(fdIn, &nIn, fdOut, nullptr, nChunk, 0);
+                if (n > 0)
+                    continue;
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                              errno == EOPNOTSUPP || errno == EBADF)) {
+                    bKernel = false;
+                    continue;
+                }
+                ThrowErrno(n < 0 ? errno : EIO); // the file shorter than it was: never so
+            }
+            buffer.resize(nChunk);
+            const ssize_t n = ::pread(fdIn, buffer.data(), nChunk, nIn);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                ThrowErrno(n < 0 ? errno : EIO);
+            WriteAll(fdOut, buffer.data(), n);
+            nIn += n;
+        }
+    } catch (...) {
+        ::close(fdIn);
+        throw;
+    }
+    ::close(fdIn);
+}
+
+// A folder fit for backups, made when missing.
+void CheckFolder(const QString& strFolder)
+{
+    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
+                            QStringLiteral("no backup folder: ") + strFolder);
+    if (!IsRealFolder(strFolder))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupFolderLink.arg(Native(strFolder)),
+                            QStringLiteral("backup folder is a link: ") + strFolder);
+}
+
+// The oldest beyond the number kept go; the one just written stays whatever the clock says.
+void Rotate(const QString& strFile, const QString& strFinal, int nKeep)
+{
+    int nKept = 1;
+    for (const CFound& backup : FindBackups(strFile)) {
+        if (QFileInfo(backup.strPath) == QFileInfo(strFinal))
+            continue;
+        if (nKept < nKeep)
+            ++nKept;
+        else
+            QFile::remove(backup.strPath);
+    }
+}
+
+// One backup of a snapshot into strFolder; its path. Nothing of a failed one is left.
+QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
+{
+    const QString& strFile = job.pSnapshot->strFile;
+    CheckFolder(strFolder);
+    // Hidden, and not ending in "mdb" until it is whole.
+    const QString strPart =
+        QDir(strFolder).filePath(QLatin1Char('.') + BaseName(strFile) +
+                                 QStringLiteral("-nova.mdb") + kPartSuffix);
+    RemoveParts(strFile);
+    const QString strRefusal = COutputPath::Check(strPart, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        throw CDaoException(SQLITE_CANTOPEN, strRefusal, QStringLiteral("backup part: ") + strPart);
+    const int fd = ::open(QFile::encodeName(strPart).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        ThrowErrno(errno);
+    try {
+        // The copy being written, which no output of the program may replace.
+        const CHeldFile held(strPart);
+        try {
+            CopyBytes(*job.pSnapshot, fd);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0)
+            ThrowErrno(errno);
+        // The key is used for the backup's own table alone; the pages went as they were.
+        Connection dest = CreateTarget(strPart, job.strPassword);
+        WriteInfo(dest.get(), job.strCommand, job.made, strFile);
+        CloseAndSync(dest, strPart);
+        // A backup is as private as its file.
+        if (QFileInfo::exists(strFile))
+            QFile::setPermissions(strPart, QFile::permissions(strFile));
+        const std::lock_guard<std::mutex> naming(NamingLock());
+        const QString strFinal = QDir(strFolder).filePath(UniqueName(strFile, job.made));
+        if (::rename(QFile::encodeName(strPart).constData(),
+                     QFile::encodeName(strFinal).constData()) != 0)
+            ThrowErrno(errno);
+        SyncPath(strFolder, true);
+        Rotate(strFile, strFinal, nKeep);
+        return strFinal;
+    } catch (...) {
+        QFile::remove(strPart);
+        throw;
+    }
+}
+
+// A backup into the folder beside the file, else into the user's data folder; the reason of
+// the folder beside is told when neither takes it.
+CBackgroundBackup::CResult RunJob(const CJob& job, int nKeep = CBackups::Keep())
+{
+    CBackgroundBackup::CResult result;
+    result.strCommand = job.strCommand;
+    const QString& strFile = job.pSnapshot->strFile;
+    result.strFolder = CBackups::BesideFolder(strFile);
+    try {
+        result.strPath = WriteIn(job, result.strFolder, nKeep);
+    } catch (const CDaoException& beside) {
+        try {
+            result.strPath = WriteIn(job, CBackups::FallbackFolder(strFile), nKeep);
+        } catch (const CDaoException&) {
+            result.strError = beside.Description();
+        }
+    } catch (const std::exception& e) {
+        result.strError = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        result.strError = CDaoException::FromSqlite(SQLITE_IOERR, QString()).Description();
+    }
+    return result;
+}
+
 } // namespace
 
 int CBackups::Keep()
@@ -329,9 +552,15 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
     if (!db.IsOpen())
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("backup without an open database"));
-    CBackupWriter writer(db.GetName(), strPassword);
-    writer.Copy(db, strCommand, now);
-    return writer.Complete();
+    // Nothing writes to the file while this runs: its bytes are the backup, in its usual mode.
+    if (JournalMode(db.Handle()) == QLatin1String("wal"))
+        SetJournalMode(db.Handle(), "delete");
+    CBackgroundBackup::CJob job{TakeSnapshot(db.Handle(), db.GetName()), strPassword, strCommand,
+                                now};
+    const CBackgroundBackup::CResult result = RunJob(job);
+    if (result.strPath.isEmpty())
+        throw CDaoException(SQLITE_IOERR, result.strError);
+    return result.strPath;
 }
 
 QStringList CBackups::Files(const QString& strFile)
@@ -459,135 +688,138 @@ void CBackups::Restore(const QString& strBackup, const QString& strFile, const Q
     CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
 }
 
-CBackupWriter::CBackupWriter(const QString& strFile, const QString& strPassword)
-    : m_strFile(QFileInfo(strFile).absoluteFilePath()), m_strPassword(strPassword)
+
+CBackgroundBackup::CBackgroundBackup(std::function<void()> notify) : m_notify(std::move(notify)) {}
+
+CBackgroundBackup::~CBackgroundBackup()
 {
+    Wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
-CBackupWriter::~CBackupWriter()
+bool CBackgroundBackup::IsRunning() const
 {
-    Discard();
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bThreadRuns;
 }
 
-void CBackupWriter::Discard() noexcept
+void CBackgroundBackup::Wait()
 {
-    m_dest.reset();
-    m_pHeldPart.reset();
-    if (!m_strPart.isEmpty())
-        QFile::remove(m_strPart);
-    m_strPart.clear();
-    m_strFolder.clear();
-    m_bPending = false;
+    std::unique_lock<std::mutex> guard(m_mutex);
+    m_ended.wait(guard, [this] { return !m_bThreadRuns; });
 }
 
-void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
+std::vector<CBackgroundBackup::CResult> CBackgroundBackup::TakeResults()
 {
-    Discard();
-    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
-        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
-                            QStringLiteral("no backup folder: ") + strFolder);
-    if (!IsRealFolder(strFolder))
-        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupFolderLink.arg(Native(strFolder)),
-                            QStringLiteral("backup folder is a link: ") + strFolder);
-    m_strFolder = strFolder;
-    // Hidden: it waits there for the next backup while the file is open.
-    m_strPart =
-        QDir(strFolder).filePath(QLatin1Char('.') + QFileInfo(m_strFile).completeBaseName() +
-                                 QStringLiteral("-nova.mdb") + kPartSuffix);
-    RemoveParts(m_strFile);
-    try {
-        const QString strRefusal = COutputPath::Check(m_strPart, COutputPath::Use::NewFile);
-        if (!strRefusal.isEmpty())
-            throw CDaoException(SQLITE_CANTOPEN, strRefusal,
-                                QStringLiteral("backup part: ") + m_strPart);
-        m_dest = CreateTarget(m_strPart, m_strPassword);
-        m_pHeldPart = std::make_unique<CHeldFile>(m_strPart);
-        // The first write derives the key of the new file: that costs most of the time of a
-        // small backup, and is spent here, ahead of the command. It fixes the page size too.
-        if (bDeriveKey)
-            Exec(m_dest.get(), "CREATE TABLE skladovka_nova (x)");
-    } catch (...) {
-        Discard();
-        throw;
-    }
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    std::vector<CResult> results;
+    results.swap(m_results);
+    return results;
 }
 
-void CBackupWriter::Prepare()
+void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
+                              const QString& strCommand, const QDateTime& now)
 {
-    if (m_dest && !m_bPending)
-        return;
-    try {
-        PrepareIn(CBackups::BesideFolder(m_strFile));
-    } catch (const CDaoException& beside) {
-        try {
-            PrepareIn(CBackups::FallbackFolder(m_strFile));
-        } catch (const CDaoException&) {
-            // The folder beside the file is where the user looks: its reason is told.
-            throw beside;
-        }
-    }
-}
-
-void CBackupWriter::Copy(CDaoDatabase& db, const QString& strCommand, const QDateTime& now)
-{
-    if (m_bPending)
-        Discard(); // a copy never completed is of no use
-    Prepare();
-    const auto copy = [&] {
-        CopyPages(m_dest.get(), db.Handle());
-        WriteInfo(m_dest.get(), strCommand, now, m_strFile);
-    };
-    try {
-        copy();
-    } catch (const CDaoException& first) {
-        // A full disk or a folder gone: the other folder once more, if it was not that one.
-        const bool bWasBeside = m_strFolder == CBackups::BesideFolder(m_strFile);
-        Discard();
-        if (!bWasBeside)
-            throw;
-        try {
-            PrepareIn(CBackups::FallbackFolder(m_strFile), false);
-            copy();
-        } catch (const CDaoException&) {
-            Discard();
-            throw first;
-        }
-    }
-    m_made = now;
-    m_bPending = true;
-}
-
-QString CBackupWriter::Complete()
-{
-    if (!m_bPending)
+    sqlite3* h = db.Handle();
+    if (!h || !sqlite3_get_autocommit(h))
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
-                            QStringLiteral("no backup copied to complete"));
-    QString strFinal;
+                            QStringLiteral("backup without a file at rest"));
+    const QString strFile = QFileInfo(db.GetName()).absoluteFilePath();
+    // A copy still running holds the file as it was when it began: while nothing was written
+    // since, that state is this backup's too.
+    const bool bShared = IsRunning() && m_pLogging == h && m_pSnapshot &&
+                         m_pSnapshot->strFile == strFile &&
+                         QFileInfo(strFile + QStringLiteral("-wal")).size() == 0;
+    if (!bShared) {
+        Wait();
+        if (!Settle(db))
+            throw CDaoException(SQLITE_BUSY, Msg::NoDatabase,
+                                QStringLiteral("the log stays in use"));
+        if (JournalMode(h) == QLatin1String("wal"))
+            SetJournalMode(h, "delete");
+        auto pSnapshot = TakeSnapshot(h, strFile);
+        // A file opened read-only is never written: it stays as it is without the log.
+        if (!db.IsReadOnly()) {
+            SetJournalMode(h, "wal");
+            try {
+                Check(h, sqlite3_exec(h, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr));
+            } catch (...) {
+                SetJournalMode(h, "delete");
+                throw;
+            }
+            m_pLogging = h;
+        }
+        m_pSnapshot = std::move(pSnapshot);
+    }
+    auto pJob = std::make_shared<CJob>(CJob{m_pSnapshot, strPassword, strCommand, now});
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    m_queue.push_back(std::move(pJob));
+    if (!m_bThreadRuns) {
+        if (m_thread.joinable())
+            m_thread.join();
+        m_bThreadRuns = true;
+        m_thread = std::thread([this, nKeep = CBackups::Keep()] { Run(nKeep); });
+    }
+}
+
+void CBackgroundBackup::Run(int nKeep)
+{
+    for (;;) {
+        std::shared_ptr<CJob> pJob;
+        {
+            const std::lock_guard<std::mutex> guard(m_mutex);
+            if (m_queue.empty()) {
+                m_bThreadRuns = false;
+                m_ended.notify_all();
+                break;
+            }
+            pJob = m_queue.front();
+        }
+        CResult result = RunJob(*pJob, nKeep);
+        Secrets::Wipe(pJob->strPassword);
+        {
+            const std::lock_guard<std::mutex> guard(m_mutex);
+            m_queue.pop_front();
+            m_results.push_back(std::move(result));
+        }
+        if (m_notify)
+            m_notify();
+    }
+    if (m_notify)
+        m_notify();
+}
+
+bool CBackgroundBackup::Settle(CDaoDatabase& db)
+{
+    if (!m_pLogging)
+        return true;
+    if (m_pLogging != db.Handle()) {
+        // The connection that logged was closed, and its log moved into its file with it.
+        m_pLogging = nullptr;
+        m_pSnapshot.reset();
+        return true;
+    }
+    if (IsRunning() || !sqlite3_get_autocommit(m_pLogging))
+        return false;
     try {
-        CloseAndSync(m_dest, m_strPart);
-        // A backup is as private as its file.
-        if (QFileInfo::exists(m_strFile))
-            QFile::setPermissions(m_strPart, QFile::permissions(m_strFile));
-        strFinal = QDir(m_strFolder).filePath(UniqueName(m_strFile, m_made));
-        if (::rename(QFile::encodeName(m_strPart).constData(),
-                     QFile::encodeName(strFinal).constData()) != 0)
-            ThrowErrno(errno);
-    } catch (...) {
-        Discard();
-        throw;
+        // Moves the log into the file and removes it.
+        SetJournalMode(m_pLogging, "delete");
+    } catch (const CDaoException&) {
+        return false; // the work is in the log, safe; tried again at the next settling
     }
-    SyncPath(m_strFolder, true);
-    m_strPart.clear();
-    Discard();
-    // The oldest beyond the number kept go; the one just written stays whatever the clock says.
-    int nKept = 1;
-    for (const CFound& backup : FindBackups(m_strFile)) {
-        if (QFileInfo(backup.strPath) == QFileInfo(strFinal))
-            continue;
-        if (nKept < CBackups::Keep())
-            ++nKept;
-        else
-            QFile::remove(backup.strPath);
+    m_pLogging = nullptr;
+    m_pSnapshot.reset();
+    return true;
+}
+
+void CBackgroundBackup::Finish(CDaoDatabase& db) noexcept
+{
+    Wait();
+    Settle(db);
+    if (m_pLogging == db.Handle()) {
+        // Closed with the log: the next opening moves it into the file.
+        m_pLogging = nullptr;
+        m_pSnapshot.reset();
     }
-    return strFinal;
 }

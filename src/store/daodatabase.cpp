@@ -236,6 +236,21 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
         ExecRaw("BEGIN EXCLUSIVE");
         ExecRaw("COMMIT");
     }
+    // A program killed while it copied a backup left the file in the write-ahead log: its work
+    // goes into the file, which is back in its usual mode.
+    if (bOurs && !IsReadOnly()) {
+        sqlite3_stmt* rawMode = nullptr;
+        const int rcMode = sqlite3_prepare_v2(m_db.get(), "PRAGMA journal_mode", -1, &rawMode,
+                                              nullptr);
+        StatementPtr mode(rawMode);
+        Check(rcMode);
+        const bool bLogged =
+            Check(sqlite3_step(mode.get())) == SQLITE_ROW &&
+            qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)), "wal") == 0;
+        mode.reset(); // a statement still open would hold a read transaction
+        if (bLogged)
+            ExecRaw("PRAGMA journal_mode=DELETE");
+    }
     Check(sqlite3_create_function_v2(m_db.get(), "skladovka_prefix", 2,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
                                      nullptr, nullptr, nullptr));

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QSettings>
 #include <QStandardPaths>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "common/filedigest.h"
@@ -87,7 +88,8 @@ private slots:
     void init();
 
     void writesKeyedCopyOfOpenFile();
-    void writerInTwoSteps();
+    void backgroundCopyHoldsStateBefore();
+    void logLeftByKilledCopyOpens();
     void namesUniqueWithinMinute();
     void keepsTheNewest_data();
     void keepsTheNewest();
@@ -154,38 +156,90 @@ void TestBackup::writesKeyedCopyOfOpenFile()
     QCOMPARE(Names(CBackups::Files(file)), QStringList{QFileInfo(backup).fileName()});
 }
 
-void TestBackup::writerInTwoSteps()
+void TestBackup::backgroundCopyHoldsStateBefore()
 {
-    const QString file = MakeFile(QStringLiteral("twosteps"));
+    const QString file = MakeFile(QStringLiteral("background"));
     CDaoDatabase db;
     db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
     const QString folder = CBackups::BesideFolder(file);
+    const auto journalMode = [&db] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db.Handle(), "PRAGMA journal_mode", -1, &stmt, nullptr);
+        sqlite3_step(stmt);
+        const QString mode =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return mode;
+    };
+    QStringList backups;
     {
-        CBackupWriter writer(file, TestDb::Password());
-        writer.Prepare();
-        QVERIFY(!writer.IsPending());
-        writer.Copy(db, "Vymazať inventúru", kNow);
-        QVERIFY(writer.IsPending());
-        // The command runs between the steps; the backup holds the file as it was before.
+        CBackgroundBackup background;
+        // Two begun with nothing written between share the state; the command runs while
+        // they copy, and a third, after it, holds what it did.
+        background.Start(db, TestDb::Password(), "Vymazať inventúru", kNow);
+        background.Start(db, TestDb::Password(), "Peňažná mena", kNow);
+        db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 3"));
+        // While the copies run, nothing of the command reaches the file, and no one else
+        // opens it.
+        QVERIFY(CDaoDatabase::IsInUse(file));
+        background.Start(db, TestDb::Password(), "Nová inventúra", kNow);
         db.Execute(QStringLiteral("DELETE FROM Harok"));
-        QVERIFY(CBackups::Files(file).isEmpty());
-        const QString backup = writer.Complete();
-        QVERIFY(!writer.IsPending());
-        QCOMPARE(CBackups::Files(file), QStringList{backup});
-        QCOMPARE(Count(backup, "Harok"), 3);
-        QCOMPARE(CBackups::Read(backup, TestDb::Password()).strCommand,
-                 QStringLiteral("Vymazať inventúru"));
-        // Made ready again and copied, then given up: nothing of it stays.
-        writer.Copy(db, "Nová inventúra", kNow);
+        background.Wait();
+        QCOMPARE(journalMode(), QStringLiteral("wal"));
+        QVERIFY(background.Settle(db));
+        QCOMPARE(journalMode(), QStringLiteral("delete"));
+        QVERIFY(!QFileInfo::exists(file + "-wal"));
+        QStringList commands;
+        for (const CBackgroundBackup::CResult& result : background.TakeResults()) {
+            QVERIFY2(result.strError.isEmpty(), qPrintable(result.strError));
+            commands << result.strCommand;
+            backups << result.strPath;
+        }
+        QCOMPARE(commands, (QStringList{"Vymazať inventúru", "Peňažná mena", "Nová inventúra"}));
+        QVERIFY(background.TakeResults().empty());
     }
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"bar-2026-12-18-1432.mdb"});
-    // A writer given up before its copy leaves nothing either.
+    db.Close();
+    QCOMPARE(Count(file, "Harok"), 0);
+    QCOMPARE(Count(backups[0], "Harok"), 3);
+    QCOMPARE(Count(backups[1], "Harok"), 3);
+    QCOMPARE(Count(backups[2], "Harok"), 2);
+    for (const QString& backup : backups) {
+        QCOMPARE(TestDb::Query(backup, "PRAGMA integrity_check").value(0).value(0).toString(),
+                 QStringLiteral("ok"));
+        // A backup is a file in the usual mode: it opens read-only anywhere.
+        QCOMPARE(TestDb::Query(backup, "PRAGMA journal_mode").value(0).value(0).toString(),
+                 QStringLiteral("delete"));
+    }
+    QCOMPARE(CBackups::Read(backups[1], TestDb::Password()).strCommand,
+             QStringLiteral("Peňažná mena"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A file left in the log by a program killed while it copied: the next opening takes the work
+// of the log into the file and leaves it in the usual mode.
+void TestBackup::logLeftByKilledCopyOpens()
+{
+    const QString file = MakeFile(QStringLiteral("leftlog"));
+    const QString copy = file + QStringLiteral(".kopia.mdb");
     {
-        CBackupWriter writer(file, TestDb::Password());
-        writer.Prepare();
+        CDaoDatabase db;
+        db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+        CBackgroundBackup background;
+        background.Start(db, TestDb::Password(), "Nová inventúra", kNow);
+        db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 1"));
+        background.Wait();
+        // As the kill finds them: the file and its log.
+        QFile::copy(file, copy);
+        QFile::copy(file + "-wal", copy + "-wal");
     }
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(QFileInfo(copy + "-wal").size() > 0);
+    CDaoDatabase db;
+    db.Open(copy, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    db.Close();
+    QVERIFY(!QFileInfo::exists(copy + "-wal"));
+    QCOMPARE(Count(copy, "Harok"), 2);
+    QCOMPARE(TestDb::Query(copy, "PRAGMA journal_mode").value(0).value(0).toString(),
+             QStringLiteral("delete"));
 }
 
 void TestBackup::namesUniqueWithinMinute()
