@@ -24,6 +24,7 @@
 #include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
+#include "store/snapshotvfs.h"
 
 namespace {
 
@@ -295,20 +296,6 @@ void RemoveParts(const QString& strFile, const QString& strKeep = QString())
     }
 }
 
-// The journal mode of a connection's file, in lower case.
-QString JournalMode(sqlite3* db)
-{
-    return QueryText(db, "PRAGMA journal_mode").toLower();
-}
-
-void SetJournalMode(sqlite3* db, const char* mode)
-{
-    const QString strSet = QueryText(db, QByteArray("PRAGMA journal_mode=") + mode);
-    if (strSet.compare(QLatin1String(mode), Qt::CaseInsensitive) != 0)
-        throw CDaoException::FromSqlite(SQLITE_ERROR, QStringLiteral("journal mode stays ") +
-                                                          strSet);
-}
-
 // Written with the key by a copying thread while the window's thread may write a backup of
 // another file: one name and one rotation at a time.
 std::mutex& NamingLock()
@@ -322,9 +309,11 @@ std::mutex& NamingLock()
 struct CBackgroundBackup::CSnapshot
 {
     QString strFile;
-    // The first page as it was in the rollback journal's mode: entering the log rewrites it.
-    QByteArray firstPage;
-    qint64 nSize = 0;
+    SnapshotVfs::CSnapshot file;
+    CSnapshot(sqlite3* db, const QString& strPath)
+        : strFile(QFileInfo(strPath).absoluteFilePath()), file(db)
+    {
+    }
 };
 
 struct CBackgroundBackup::CJob
@@ -340,26 +329,17 @@ namespace {
 using CSnapshot = CBackgroundBackup::CSnapshot;
 using CJob = CBackgroundBackup::CJob;
 
-// The file's bytes are whole only outside a transaction; its first page is kept here.
+// The file as it is now, held so while a copy reads it; outside any transaction only.
 std::shared_ptr<const CSnapshot> TakeSnapshot(sqlite3* db, const QString& strFile)
 {
-    auto pSnapshot = std::make_shared<CSnapshot>();
-    pSnapshot->strFile = QFileInfo(strFile).absoluteFilePath();
-    const int nPageSize = QueryText(db, "PRAGMA page_size").toInt();
-    const int fd = ::open(QFile::encodeName(strFile).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowErrno(errno);
-    struct stat st = {};
-    QByteArray page(nPageSize, '\0');
-    const bool bRead = ::fstat(fd, &st) == 0 && nPageSize > 0 &&
-                       ::pread(fd, page.data(), size_t(nPageSize), 0) == nPageSize;
-    const int nError = errno;
-    ::close(fd);
-    if (!bRead)
-        ThrowErrno(nError ? nError : EIO);
-    pSnapshot->firstPage = page;
-    pSnapshot->nSize = qint64(st.st_size);
-    return pSnapshot;
+    if (!db || !sqlite3_get_autocommit(db))
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("backup without a file at rest"));
+    try {
+        return std::make_shared<const CSnapshot>(db, strFile);
+    } catch (const std::runtime_error& e) {
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase, QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void WriteAll(int fd, const char* data, qint64 nBytes)
@@ -375,48 +355,18 @@ void WriteAll(int fd, const char* data, qint64 nBytes)
     }
 }
 
-// The snapshot's bytes into fdOut: its first page, then the file from the second page on, by
-// the kernel where it can.
+// The snapshot's bytes into fdOut, a piece at a time: each piece holds up the connection's
+// writes to the file only while it is read.
 void CopyBytes(const CSnapshot& snapshot, int fdOut)
 {
-    const int fdIn =
-        ::open(QFile::encodeName(snapshot.strFile).constData(), O_RDONLY | O_CLOEXEC);
-    if (fdIn < 0)
-        ThrowErrno(errno);
-    try {
-        WriteAll(fdOut, snapshot.firstPage.constData(), snapshot.firstPage.size());
-        loff_t nIn = snapshot.firstPage.size();
-        bool bKernel = true;
-        std::vector<char> buffer;
-        while (nIn < snapshot.nSize) {
-            const size_t nChunk = size_t(qMin<qint64>(snapshot.nSize - nIn, 8 << 20));
-            if (bKernel) {
-                const ssize_t n = ::copy_file_range(fdIn, &nIn, fdOut, nullptr, nChunk, 0);
-                if (n > 0)
-                    continue;
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
-                              errno == EOPNOTSUPP || errno == EBADF)) {
-                    bKernel = false;
-                    continue;
-                }
-                ThrowErrno(n < 0 ? errno : EIO); // the file shorter than it was: never so
-            }
-            buffer.resize(nChunk);
-            const ssize_t n = ::pread(fdIn, buffer.data(), nChunk, nIn);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                ThrowErrno(n < 0 ? errno : EIO);
-            WriteAll(fdOut, buffer.data(), n);
-            nIn += n;
-        }
-    } catch (...) {
-        ::close(fdIn);
-        throw;
+    constexpr qint64 kPiece = 1 << 20;
+    std::vector<char> buffer(static_cast<size_t>(kPiece));
+    for (qint64 nOffset = 0; nOffset < snapshot.file.Size(); nOffset += kPiece) {
+        const qint64 n = qMin(kPiece, snapshot.file.Size() - nOffset);
+        if (!snapshot.file.Read(nOffset, buffer.data(), n))
+            ThrowErrno(errno);
+        WriteAll(fdOut, buffer.data(), n);
     }
-    ::close(fdIn);
 }
 
 // A folder fit for backups, made when missing.
@@ -552,9 +502,6 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
     if (!db.IsOpen())
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("backup without an open database"));
-    // Nothing writes to the file while this runs: its bytes are the backup, in its usual mode.
-    if (JournalMode(db.Handle()) == QLatin1String("wal"))
-        SetJournalMode(db.Handle(), "delete");
     CBackgroundBackup::CJob job{TakeSnapshot(db.Handle(), db.GetName()), strPassword, strCommand,
                                 now};
     const CBackgroundBackup::CResult result = RunJob(job);
@@ -722,38 +669,24 @@ void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
                               const QString& strCommand, const QDateTime& now)
 {
     sqlite3* h = db.Handle();
-    if (!h || !sqlite3_get_autocommit(h))
-        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
-                            QStringLiteral("backup without a file at rest"));
     const QString strFile = QFileInfo(db.GetName()).absoluteFilePath();
-    // A copy still running holds the file as it was when it began: while nothing was written
-    // since, that state is this backup's too.
-    const bool bShared = IsRunning() && m_pLogging == h && m_pSnapshot &&
-                         m_pSnapshot->strFile == strFile &&
-                         QFileInfo(strFile + QStringLiteral("-wal")).size() == 0;
-    if (!bShared) {
-        Wait();
-        if (!Settle(db))
-            throw CDaoException(SQLITE_BUSY, Msg::NoDatabase,
-                                QStringLiteral("the log stays in use"));
-        if (JournalMode(h) == QLatin1String("wal"))
-            SetJournalMode(h, "delete");
-        auto pSnapshot = TakeSnapshot(h, strFile);
-        // A file opened read-only is never written: it stays as it is without the log.
-        if (!db.IsReadOnly()) {
-            SetJournalMode(h, "wal");
-            try {
-                Check(h, sqlite3_exec(h, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr));
-            } catch (...) {
-                SetJournalMode(h, "delete");
-                throw;
-            }
-            m_pLogging = h;
-        }
-        m_pSnapshot = std::move(pSnapshot);
+    std::shared_ptr<const CSnapshot> pSnapshot;
+    {
+        // A copy still running holds the file as it was when it began: while nothing was
+        // written since, that state is this backup's too.
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_bThreadRuns && m_pSnapshot && m_pDatabase == h && m_pSnapshot->strFile == strFile &&
+            !m_pSnapshot->file.Changed())
+            pSnapshot = m_pSnapshot;
     }
-    auto pJob = std::make_shared<CJob>(CJob{m_pSnapshot, strPassword, strCommand, now});
+    if (!pSnapshot) {
+        Wait();
+        pSnapshot = TakeSnapshot(h, strFile);
+    }
+    auto pJob = std::make_shared<CJob>(CJob{pSnapshot, strPassword, strCommand, now});
     const std::lock_guard<std::mutex> guard(m_mutex);
+    m_pSnapshot = std::move(pSnapshot);
+    m_pDatabase = h;
     m_queue.push_back(std::move(pJob));
     if (!m_bThreadRuns) {
         if (m_thread.joinable())
@@ -770,6 +703,9 @@ void CBackgroundBackup::Run(int nKeep)
         {
             const std::lock_guard<std::mutex> guard(m_mutex);
             if (m_queue.empty()) {
+                // The file is no longer held as it was once no copy needs it.
+                m_pSnapshot.reset();
+                m_pDatabase = nullptr;
                 m_bThreadRuns = false;
                 m_ended.notify_all();
                 break;
@@ -783,43 +719,8 @@ void CBackgroundBackup::Run(int nKeep)
             m_queue.pop_front();
             m_results.push_back(std::move(result));
         }
+        pJob.reset();
         if (m_notify)
             m_notify();
-    }
-    if (m_notify)
-        m_notify();
-}
-
-bool CBackgroundBackup::Settle(CDaoDatabase& db)
-{
-    if (!m_pLogging)
-        return true;
-    if (m_pLogging != db.Handle()) {
-        // The connection that logged was closed, and its log moved into its file with it.
-        m_pLogging = nullptr;
-        m_pSnapshot.reset();
-        return true;
-    }
-    if (IsRunning() || !sqlite3_get_autocommit(m_pLogging))
-        return false;
-    try {
-        // Moves the log into the file and removes it.
-        SetJournalMode(m_pLogging, "delete");
-    } catch (const CDaoException&) {
-        return false; // the work is in the log, safe; tried again at the next settling
-    }
-    m_pLogging = nullptr;
-    m_pSnapshot.reset();
-    return true;
-}
-
-void CBackgroundBackup::Finish(CDaoDatabase& db) noexcept
-{
-    Wait();
-    Settle(db);
-    if (m_pLogging == db.Handle()) {
-        // Closed with the log: the next opening moves it into the file.
-        m_pLogging = nullptr;
-        m_pSnapshot.reset();
     }
 }

@@ -78,13 +78,13 @@ public:
     static void CompleteRestore(const QString& strStaged, const QString& strFile);
 };
 
-// Backups taken while the commands go on. A backup begins on the window's thread: the file's
-// bytes as they are then are its content. From then on, until no copy runs, the connection
-// writes only to its write-ahead log and never moves it into the file, so the file stays as it
-// was while a thread of its own reads it raw (encrypted as it is: no key is used to copy it).
-// That thread writes the backup's own table into the copy with the key, syncs it and names it;
-// once no copy runs the connection goes back to its rollback journal (Settle). A backup killed
-// midway leaves only its hidden part, removed by the next one; the file is never touched.
+// Backups taken while the commands go on. A backup begins on the window's thread, outside any
+// transaction: the file's bytes as they are then are its content. A thread of its own copies
+// them raw (encrypted as they are: no key is needed for the pages) while the connection goes
+// on writing; every write to the file meanwhile keeps the bytes it replaces for the copy first
+// (SnapshotVfs). The thread then writes the backup's own table into the copy with the key,
+// syncs it and names it. A backup killed midway leaves only its hidden part, removed by the
+// next one; the file is never touched by a backup.
 class CBackgroundBackup
 {
 public:
@@ -113,12 +113,6 @@ public:
     // Blocks until every backup begun has ended.
     void Wait();
     std::vector<CResult> TakeResults();
-    // The connection back to its rollback journal when no copy runs and no transaction is
-    // open; false while it must stay in the log.
-    bool Settle(CDaoDatabase& db);
-    // Waits, then settles: before the connection is closed.
-    void Finish(CDaoDatabase& db) noexcept;
-
     struct CSnapshot;
     struct CJob;
 
@@ -132,8 +126,7 @@ private:
     std::vector<CResult> m_results;
     std::thread m_thread;
     bool m_bThreadRuns = false;
-    // The state the file is held at while copies run, and whether the connection writes to its
-    // log for them.
+    // The state the file is held at while copies run, and the connection it was taken on.
     std::shared_ptr<const CSnapshot> m_pSnapshot;
-    sqlite3* m_pLogging = nullptr;
+    sqlite3* m_pDatabase = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
+#include "store/snapshotvfs.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
 {
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.constData(), &raw, flags, nullptr);
+    // Through the layer that lets a backup copy the file while commands write to it.
+    const int rc = sqlite3_open_v2(path.constData(), &raw, flags, SnapshotVfs::Name());
     m_db.reset(raw); // closed with its handle even when the opening failed
     Check(rc);
     sqlite3_extended_result_codes(m_db.get(), 1);
@@ -235,21 +237,6 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
         // at once instead of sharing the file.
         ExecRaw("BEGIN EXCLUSIVE");
         ExecRaw("COMMIT");
-    }
-    // A program killed while it copied a backup left the file in the write-ahead log: its work
-    // goes into the file, which is back in its usual mode.
-    if (bOurs && !IsReadOnly()) {
-        sqlite3_stmt* rawMode = nullptr;
-        const int rcMode = sqlite3_prepare_v2(m_db.get(), "PRAGMA journal_mode", -1, &rawMode,
-                                              nullptr);
-        StatementPtr mode(rawMode);
-        Check(rcMode);
-        const bool bLogged =
-            Check(sqlite3_step(mode.get())) == SQLITE_ROW &&
-            qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)), "wal") == 0;
-        mode.reset(); // a statement still open would hold a read transaction
-        if (bLogged)
-            ExecRaw("PRAGMA journal_mode=DELETE");
     }
     Check(sqlite3_create_function_v2(m_db.get(), "skladovka_prefix", 2,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
@@ -511,7 +498,7 @@ void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SnapshotVfs::Name());
     made.m_db.reset(raw);
     try {
         made.Check(rc);

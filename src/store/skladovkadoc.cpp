@@ -197,7 +197,7 @@ void CSkladovkaDoc::CloseDatabase(bool bReport) noexcept
         StartDueBackup();
     } catch (...) {
     }
-    m_pBackup->Finish(m_database);
+    m_pBackup->Wait();
     if (bReport)
         ReportBackups();
     else
@@ -249,7 +249,7 @@ bool CSkladovkaDoc::OpenDatabase()
     const QString strPreviousSql = m_strSql;
     // The backups of the file open before end with it.
     StartDueBackup();
-    m_pBackup->Finish(m_database);
+    m_pBackup->Wait();
     ReportBackups();
     m_strDayKey.clear();
     m_database.Swap(fresh);
@@ -267,7 +267,7 @@ bool CSkladovkaDoc::OpenDatabase()
         return true;
     }
     // One begun before an upgrade that failed holds the file as it is.
-    m_pBackup->Finish(m_database);
+    m_pBackup->Wait();
     ReportBackups();
     m_pRecordset = std::move(pPrevious);
     m_database.Swap(fresh);
@@ -574,8 +574,6 @@ void CSkladovkaDoc::ReportBackups()
 void CSkladovkaDoc::CompleteBackup()
 {
     ReportBackups();
-    if (m_database.IsOpen())
-        m_pBackup->Settle(m_database);
 }
 
 void CSkladovkaDoc::StartDueBackup()

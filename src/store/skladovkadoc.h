@@ -67,9 +67,8 @@ public:
     // fails never stops the command: backupFailed tells why, once it is known. Nothing is
     // written while a backup is shown or no file is open. True when a backup was begun.
     bool BackupBefore(const QString& strCommand);
-    // Tells what the backups that ended since did, and lets the file leave the log the copies
-    // need once none runs. Every command of the window runs it when it ends, and so does each
-    // end of a copy.
+    // Tells what the backups that ended since did. Every command of the window runs it when it
+    // ends, and so does each end of a copy.
     void CompleteBackup();
     // The day's backup of the file as opened, when it is due and not begun yet: before anything
     // writes to the file.

@@ -259,6 +259,8 @@ void Run(const CCommand& command, CContext& context, UiTest::CMessageRecorder& r
 {
     recorder.Clear();
     const bool bDone = RunCommand([&] { command.run(context); });
+    // The backups that run in the background after the command end before its run does.
+    context.doc.FinishBackups();
     for (const UiTest::CMessageRecorder::Message& message : recorder.Messages()) {
         // The question of a command (Yes, delete) is no message of its outcome.
         const QByteArray kind = (message.nType & 0xf) == MB_YESNO ? "question " : "message ";

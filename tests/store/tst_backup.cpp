@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QSettings>
 #include <QStandardPaths>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "common/filedigest.h"
@@ -89,7 +88,7 @@ private slots:
 
     void writesKeyedCopyOfOpenFile();
     void backgroundCopyHoldsStateBefore();
-    void logLeftByKilledCopyOpens();
+    void backgroundCopyDuringLargeCommand();
     void namesUniqueWithinMinute();
     void keepsTheNewest_data();
     void keepsTheNewest();
@@ -162,15 +161,6 @@ void TestBackup::backgroundCopyHoldsStateBefore()
     CDaoDatabase db;
     db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
     const QString folder = CBackups::BesideFolder(file);
-    const auto journalMode = [&db] {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db.Handle(), "PRAGMA journal_mode", -1, &stmt, nullptr);
-        sqlite3_step(stmt);
-        const QString mode =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        return mode;
-    };
     QStringList backups;
     {
         CBackgroundBackup background;
@@ -179,16 +169,17 @@ void TestBackup::backgroundCopyHoldsStateBefore()
         background.Start(db, TestDb::Password(), "Vymazať inventúru", kNow);
         background.Start(db, TestDb::Password(), "Peňažná mena", kNow);
         db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 3"));
-        // While the copies run, nothing of the command reaches the file, and no one else
-        // opens it.
+        // While the copies run the file stays the connection's alone.
         QVERIFY(CDaoDatabase::IsInUse(file));
         background.Start(db, TestDb::Password(), "Nová inventúra", kNow);
         db.Execute(QStringLiteral("DELETE FROM Harok"));
+        // A backup is never begun inside a transaction: the file is not whole then.
+        db.BeginTrans();
+        QVERIFY_THROWS_EXCEPTION(CDaoException,
+                                 background.Start(db, TestDb::Password(), "Iný", kNow));
+        db.Rollback();
         background.Wait();
-        QCOMPARE(journalMode(), QStringLiteral("wal"));
-        QVERIFY(background.Settle(db));
-        QCOMPARE(journalMode(), QStringLiteral("delete"));
-        QVERIFY(!QFileInfo::exists(file + "-wal"));
+        QVERIFY(CDaoDatabase::IsInUse(file));
         QStringList commands;
         for (const CBackgroundBackup::CResult& result : background.TakeResults()) {
             QVERIFY2(result.strError.isEmpty(), qPrintable(result.strError));
@@ -203,43 +194,57 @@ void TestBackup::backgroundCopyHoldsStateBefore()
     QCOMPARE(Count(backups[0], "Harok"), 3);
     QCOMPARE(Count(backups[1], "Harok"), 3);
     QCOMPARE(Count(backups[2], "Harok"), 2);
-    for (const QString& backup : backups) {
+    for (const QString& backup : backups)
         QCOMPARE(TestDb::Query(backup, "PRAGMA integrity_check").value(0).value(0).toString(),
                  QStringLiteral("ok"));
-        // A backup is a file in the usual mode: it opens read-only anywhere.
-        QCOMPARE(TestDb::Query(backup, "PRAGMA journal_mode").value(0).value(0).toString(),
-                 QStringLiteral("delete"));
-    }
     QCOMPARE(CBackups::Read(backups[1], TestDb::Password()).strCommand,
              QStringLiteral("Peňažná mena"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
-// A file left in the log by a program killed while it copied: the next opening takes the work
-// of the log into the file and leaves it in the usual mode.
-void TestBackup::logLeftByKilledCopyOpens()
+// The copy reads the file while a command rewrites it: every page it takes is the one of the
+// state it began at, also of a sheet that fills many pages and a command that changes all of
+// them, grows the file and shrinks it again.
+void TestBackup::backgroundCopyDuringLargeCommand()
 {
-    const QString file = MakeFile(QStringLiteral("leftlog"));
-    const QString copy = file + QStringLiteral(".kopia.mdb");
-    {
-        CDaoDatabase db;
-        db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
-        CBackgroundBackup background;
-        background.Start(db, TestDb::Password(), "Nová inventúra", kNow);
-        db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 1"));
-        background.Wait();
-        // As the kill finds them: the file and its log.
-        QFile::copy(file, copy);
-        QFile::copy(file + "-wal", copy + "-wal");
+    const QString file = MakeFile(QStringLiteral("large"));
+    QStringList rows;
+    for (int i = 4; i <= 3000; ++i) {
+        TestDb::Row row;
+        row.idSkladovka = 2;
+        row.idTovaru = i;
+        row.nazov = QStringLiteral("Tovar s dlhším názvom %1").arg(i);
+        row.cenaJ = double(i);
+        rows << TestDb::InsertSql(row);
     }
-    QVERIFY(QFileInfo(copy + "-wal").size() > 0);
+    TestDb::Exec(file, rows);
+    const QByteArray before = Digest(file);
     CDaoDatabase db;
-    db.Open(copy, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    CBackgroundBackup background;
+    background.Start(db, TestDb::Password(), "Prepočítať inventúru", kNow);
+    db.Execute(QStringLiteral("UPDATE Harok SET NazovTovaru = NazovTovaru || ' a ešte dlhší'"));
+    db.Execute(QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru) "
+                              "SELECT 3, IdTovaru, NazovTovaru FROM Harok"));
+    db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdSkladovka <> 1"));
+    db.Execute(QStringLiteral("VACUUM"));
+    background.Wait();
+    const std::vector<CBackgroundBackup::CResult> results = background.TakeResults();
+    QCOMPARE(results.size(), size_t(1));
+    QVERIFY2(results[0].strError.isEmpty(), qPrintable(results[0].strError));
     db.Close();
-    QVERIFY(!QFileInfo::exists(copy + "-wal"));
-    QCOMPARE(Count(copy, "Harok"), 2);
-    QCOMPARE(TestDb::Query(copy, "PRAGMA journal_mode").value(0).value(0).toString(),
-             QStringLiteral("delete"));
+    const QString copy = results[0].strPath;
+    QCOMPARE(TestDb::Query(copy, "PRAGMA integrity_check").value(0).value(0).toString(),
+             QStringLiteral("ok"));
+    QCOMPARE(Count(copy, "Harok WHERE IdSkladovka = 2"), 3000);
+    QCOMPARE(TestDb::Query(copy, "SELECT NazovTovaru FROM Harok WHERE IdTovaru = 3000")
+                 .value(0)
+                 .value(0)
+                 .toString(),
+             QStringLiteral("Tovar s dlhším názvom 3000"));
+    // Nothing of the backup's went into the file, which holds the command's work.
+    QVERIFY(Digest(file) != before);
+    QCOMPARE(Count(file, "Harok WHERE IdSkladovka <> 1"), 0);
 }
 
 void TestBackup::namesUniqueWithinMinute()
