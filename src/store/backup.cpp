@@ -108,9 +108,8 @@ bool SyncPath(const QString& strPath, bool bFolder)
 
 [[noreturn]] void ThrowErrno(int nError)
 {
-    throw CDaoException::FromSqlite(nError == ENOSPC || nError == EDQUOT ? SQLITE_FULL
-                                                                         : SQLITE_IOERR,
-                                    QString::fromLocal8Bit(std::strerror(nError)));
+    throw CDaoException::FromSqlite(CDaoException::IsNoRoom(nError) ? SQLITE_FULL : SQLITE_IOERR,
+                                    QString::fromLocal8Bit(std::strerror(nError)), nError);
 }
 
 // A new keyed file that is of no use before it is complete: no journal, and one sync of our

@@ -315,6 +315,13 @@ int main(int argc, char** argv)
     doc.SetPathName(args.at(1), false);
     CSkladovkaView view(&doc);
     view.OnInitialUpdate();
+    // What the window would say of a backup that could not be written.
+    QObject::connect(&doc, &CSkladovkaDoc::backupFailed, [](const QString& strReason) {
+        Say("backup-failed " + strReason.toUtf8().replace('\n', "\\n"));
+    });
+    // The day's backup, which the window begins once it shows the file, is done before the
+    // command, as when a user starts one.
+    doc.FinishBackups();
     CContext context{doc, view, strTarget};
     ChartTarget() = strTarget;
     if (command.prepare)
