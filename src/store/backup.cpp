@@ -317,10 +317,12 @@ struct CBackgroundBackup::CSnapshot
 
 struct CBackgroundBackup::CJob
 {
-    std::shared_ptr<const CSnapshot> pSnapshot;
+    // Let go once the bytes are copied: the file need not be held as it was any longer.
+    mutable std::shared_ptr<const CSnapshot> pSnapshot;
     QString strPassword;
     QString strCommand;
     QDateTime made;
+    QString strFile;
 };
 
 namespace {
@@ -396,7 +398,7 @@ void Rotate(const QString& strFile, const QString& strFinal, int nKeep)
 // One backup of a snapshot into strFolder; its path. Nothing of a failed one is left.
 QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
 {
-    const QString& strFile = job.pSnapshot->strFile;
+    const QString strFile = job.strFile;
     CheckFolder(strFolder);
     // Hidden, and not ending in "mdb" until it is whole.
     const QString strPart =
@@ -415,6 +417,7 @@ QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
         const CHeldFile held(strPart);
         try {
             CopyBytes(*job.pSnapshot, fd);
+            job.pSnapshot.reset();
         } catch (...) {
             ::close(fd);
             throw;
@@ -448,15 +451,19 @@ CBackgroundBackup::CResult RunJob(const CJob& job, int nKeep = CBackups::Keep())
 {
     CBackgroundBackup::CResult result;
     result.strCommand = job.strCommand;
-    const QString& strFile = job.pSnapshot->strFile;
+    const QString strFile = job.strFile;
     result.strFolder = CBackups::BesideFolder(strFile);
     try {
         result.strPath = WriteIn(job, result.strFolder, nKeep);
     } catch (const CDaoException& beside) {
-        try {
-            result.strPath = WriteIn(job, CBackups::FallbackFolder(strFile), nKeep);
-        } catch (const CDaoException&) {
-            result.strError = beside.Description();
+        // Only while the file's state is still held: a failure after its copy is told.
+        result.strError = beside.Description();
+        if (job.pSnapshot) {
+            try {
+                result.strPath = WriteIn(job, CBackups::FallbackFolder(strFile), nKeep);
+                result.strError.clear();
+            } catch (const CDaoException&) {
+            }
         }
     } catch (const std::exception& e) {
         result.strError = QString::fromLocal8Bit(e.what());
@@ -502,7 +509,7 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("backup without an open database"));
     CBackgroundBackup::CJob job{TakeSnapshot(db.Handle(), db.GetName()), strPassword, strCommand,
-                                now};
+                                now, QFileInfo(db.GetName()).absoluteFilePath()};
     const CBackgroundBackup::CResult result = RunJob(job);
     if (result.strPath.isEmpty())
         throw CDaoException(SQLITE_IOERR, result.strError);
@@ -674,17 +681,18 @@ void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
         // A copy still running holds the file as it was when it began: while nothing was
         // written since, that state is this backup's too.
         const std::lock_guard<std::mutex> guard(m_mutex);
-        if (m_bThreadRuns && m_pSnapshot && m_pDatabase == h && m_pSnapshot->strFile == strFile &&
-            !m_pSnapshot->file.Changed())
-            pSnapshot = m_pSnapshot;
+        pSnapshot = m_pSnapshot.lock();
+        if (pSnapshot &&
+            (m_pDatabase != h || pSnapshot->strFile != strFile || pSnapshot->file.Changed()))
+            pSnapshot.reset();
     }
     if (!pSnapshot) {
         Wait();
         pSnapshot = TakeSnapshot(h, strFile);
     }
-    auto pJob = std::make_shared<CJob>(CJob{pSnapshot, strPassword, strCommand, now});
+    auto pJob = std::make_shared<CJob>(CJob{pSnapshot, strPassword, strCommand, now, strFile});
     const std::lock_guard<std::mutex> guard(m_mutex);
-    m_pSnapshot = std::move(pSnapshot);
+    m_pSnapshot = pSnapshot;
     m_pDatabase = h;
     m_queue.push_back(std::move(pJob));
     if (!m_bThreadRuns) {

@@ -127,6 +127,7 @@ private:
     std::thread m_thread;
     bool m_bThreadRuns = false;
     // The state the file is held at while copies run, and the connection it was taken on.
-    std::shared_ptr<const CSnapshot> m_pSnapshot;
+    // Held by the backups that have not copied it yet.
+    std::weak_ptr<const CSnapshot> m_pSnapshot;
     sqlite3* m_pDatabase = nullptr;
 };
