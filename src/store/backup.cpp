@@ -14,7 +14,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "res/messages.h"
@@ -705,6 +707,8 @@ void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
 
 void CBackgroundBackup::Run(int nKeep)
 {
+    // Work no one waits for yields to the window's thread.
+    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
     for (;;) {
         std::shared_ptr<CJob> pJob;
         {
