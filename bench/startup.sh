@@ -4,8 +4,9 @@
 # the same rows), and prints the medians of RUNS runs of each.
 #   bench/startup.sh [BUILD_DIR] [ROWS...]      defaults: build, 1000 10000 100000; RUNS=11
 # BAREVIEW=path/to/bareview times an older build of the program beside this bare window.
-# "day ms" is the program's start as the first opening of the file that day (a profile of its
-# own for each run, so the day's backup is due), "day/bare" its ratio as the others'.
+# "day ms" is the program's start as the first opening of the file that day (the same profile
+# without the day the file was last backed up, so the day's backup is due), "day/bare" its
+# ratio as the others'.
 # Both programs report their first paint when SKLADOVKA_REPORT_FIRST_PAINT is set and end there.
 # The key derivation of the file (bareview's first read) is taken off both starts before their
 # ratio: the file format asks for it, the rest of the start is the program's own. Runs on Qt's
@@ -67,6 +68,8 @@ for rows in "${sizes[@]}"; do
     time_start "$program" "$file" >> "$work/program"; echo >> "$work/program"
     time_start "$bare" "$rows" "$file" >> "$work/bare"; echo >> "$work/bare"
     c awk '$1 == "key-derivation" { printf "%.1f\n", $2 / 1000 }' "$work/out" >> "$work/key"
+    rm -rf "$work/day-profile"; cp -r "$work/profile" "$work/day-profile"
+    sed -i '/^day-/d' "$work/day-profile/Korvant/Skladovka.conf"
     XDG_CONFIG_HOME=$work/day-profile time_start "$program" "$file" >> "$work/day"
     echo >> "$work/day"
     rm -rf "$work/day-profile" "${file%.mdb}.zalohy"
