@@ -123,6 +123,7 @@ private slots:
     void backupOfTheDayOnce();
     void backupBeforeUpgrade();
     void backupOfTheDayAfterShowing();
+    void closingWaitsForTheCopies();
     void failedBackupDoesNotStop();
     void restoreDialogLists();
     void backupViewRefusesWrites();
@@ -254,6 +255,34 @@ void TestBackups::backupOfTheDayAfterShowing()
         QCOMPARE(Value(backups.at(0), "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"),
                  Value(backups.at(1), "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"));
     }
+    QCOMPARE(messages.Count(), 0);
+}
+
+// A file is let go only once the backups begun on it are written: closing it, opening another
+// file or ending the program right after a command leaves each backup whole.
+void TestBackups::closingWaitsForTheCopies()
+{
+    const QString file = MakeFile(QStringLiteral("closing"));
+    const QString other = QFileInfo(file).absolutePath() + "/iny.mdb";
+    QFile::copy(file, other);
+    CMessageRecorder messages(IDYES);
+    {
+        UiTest::CAppWindow window({file});
+        window.Doc()->BackupBefore(Msg::BackupBeforeRecalculate);
+        window.Doc()->OnCloseDocument();
+        QVERIFY(!window.Doc()->IsBackingUp());
+        QVERIFY(!CDaoDatabase::IsInUse(file));
+        // The day's too, which had not begun before the file went.
+        QCOMPARE(CBackups::Files(file).size(), 2);
+        QVERIFY(window.App()->OpenDocumentFile(file));
+        window.Doc()->BackupBefore(Msg::BackupBeforeCurrency);
+        QVERIFY(window.App()->OpenDocumentFile(other));
+        QCOMPARE(CBackups::Files(file).size(), 3);
+        window.Doc()->BackupBefore(Msg::BackupBeforeNewStocktaking);
+    }
+    QCOMPARE(CBackups::Files(other).size(), 2);
+    for (const QString& backup : CBackups::Files(file) + CBackups::Files(other))
+        QCOMPARE(Value(backup, "PRAGMA integrity_check"), QVariant("ok"));
     QCOMPARE(messages.Count(), 0);
 }
 
