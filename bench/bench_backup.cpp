@@ -185,8 +185,8 @@ void BackgroundCopy_Bound(benchmark::State& state)
     std::vector<char> buffer(size_t(1) << 20);
     for (auto _ : state) {
         const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY);
-        const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                               0600);
+        const int out =
+            ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ssize_t n;
         while ((n = ::read(in, buffer.data(), buffer.size())) > 0) {
             if (::write(out, buffer.data(), size_t(n)) != n)

@@ -1,11 +1,11 @@
 #include "store/backup.h"
 
 #include <algorithm>
-#include <mutex>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -403,9 +403,8 @@ QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
     const QString strFile = job.strFile;
     CheckFolder(strFolder);
     // Hidden, and not ending in "mdb" until it is whole.
-    const QString strPart =
-        QDir(strFolder).filePath(QLatin1Char('.') + BaseName(strFile) +
-                                 QStringLiteral("-nova.mdb") + kPartSuffix);
+    const QString strPart = QDir(strFolder).filePath(QLatin1Char('.') + BaseName(strFile) +
+                                                     QStringLiteral("-nova.mdb") + kPartSuffix);
     RemoveParts(strFile);
     const QString strRefusal = COutputPath::Check(strPart, COutputPath::Use::NewFile);
     if (!strRefusal.isEmpty())
@@ -642,7 +641,6 @@ void CBackups::Restore(const QString& strBackup, const QString& strFile, const Q
         throw CDaoException(SQLITE_BUSY, Msg::RestoreInUse.arg(QFileInfo(strFile).fileName()));
     CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
 }
-
 
 CBackgroundBackup::CBackgroundBackup(std::function<void()> notify) : m_notify(std::move(notify)) {}
 

@@ -78,7 +78,8 @@ void RemoveRestoreLeftover(const QString& strFile)
 CSkladovkaDoc::CSkladovkaDoc(QObject* parent)
     : QObject(parent), m_pBackup(std::make_unique<CBackgroundBackup>([this] {
           // From the copying thread: the results are taken on the document's own.
-          QMetaObject::invokeMethod(this, [this] { CompleteBackup(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this] { CompleteBackup(); }, Qt::QueuedConnection);
       })),
       m_defer([this](std::function<void()> fn) { QTimer::singleShot(0, this, std::move(fn)); })
 {

@@ -81,7 +81,8 @@ public:
     {
         const std::lock_guard<std::mutex> guard(m_mutex);
         for (long long nDone = 0; nDone < nBytes;) {
-            const ssize_t n = ::pread(m_fd, pBuffer + nDone, size_t(nBytes - nDone), nOffset + nDone);
+            const ssize_t n =
+                ::pread(m_fd, pBuffer + nDone, size_t(nBytes - nDone), nOffset + nDone);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
@@ -139,7 +140,8 @@ sqlite3_file* RealOf(sqlite3_file* p)
 int Close(sqlite3_file* p)
 {
     auto* pFile = reinterpret_cast<CFile*>(p);
-    const int rc = pFile->pReal->pMethods ? pFile->pReal->pMethods->xClose(pFile->pReal) : SQLITE_OK;
+    const int rc =
+        pFile->pReal->pMethods ? pFile->pReal->pMethods->xClose(pFile->pReal) : SQLITE_OK;
     delete pFile->pState;
     pFile->pState = nullptr;
     return rc;
@@ -218,10 +220,25 @@ int ShmUnmap(sqlite3_file* p, int deleteFlag)
 // Memory-mapped reads are left out (version 2): SQLite then reads through Read, and every
 // write goes through Write either way.
 const sqlite3_io_methods kMethods = {
-    2,           Close,      Read,       Write,       Truncate,   Sync,
-    FileSize,    Lock,       Unlock,     CheckReservedLock,       FileControl,
-    SectorSize,  DeviceCharacteristics,  ShmMap,      ShmLock,    ShmBarrier,
-    ShmUnmap,    nullptr,    nullptr,
+    2,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs*, const char* zName, sqlite3_file* p, int flags, int* pOutFlags)
