@@ -39,7 +39,8 @@ c() { LC_ALL=C "$@"; }
 # Milliseconds from the launch to the "first-paint" line of the command's output; the command's
 # output is left in $work/out.
 time_start() {
-  local start=${EPOCHREALTIME/./}
+  # The shell writes the time with the locale's decimal sign.
+  local start=${EPOCHREALTIME//[.,]/}
   if ! timeout 120 "$@" > "$work/out" 2> "$work/err"; then
     echo "startup.sh: $* did not report its first paint:" >&2
     cat "$work/err" >&2
