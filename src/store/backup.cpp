@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "res/messages.h"
@@ -23,6 +26,7 @@
 #include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
+#include "store/snapshotvfs.h"
 
 namespace {
 
@@ -106,9 +110,8 @@ bool SyncPath(const QString& strPath, bool bFolder)
 
 [[noreturn]] void ThrowErrno(int nError)
 {
-    throw CDaoException::FromSqlite(nError == ENOSPC || nError == EDQUOT ? SQLITE_FULL
-                                                                         : SQLITE_IOERR,
-                                    QString::fromLocal8Bit(std::strerror(nError)));
+    throw CDaoException::FromSqlite(CDaoException::IsNoRoom(nError) ? SQLITE_FULL : SQLITE_IOERR,
+                                    QString::fromLocal8Bit(std::strerror(nError)), nError);
 }
 
 // A new keyed file that is of no use before it is complete: no journal, and one sync of our
@@ -294,6 +297,183 @@ void RemoveParts(const QString& strFile, const QString& strKeep = QString())
     }
 }
 
+// Written with the key by a copying thread while the window's thread may write a backup of
+// another file: one name and one rotation at a time.
+std::mutex& NamingLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
+struct CBackgroundBackup::CSnapshot
+{
+    QString strFile;
+    SnapshotVfs::CSnapshot file;
+    CSnapshot(sqlite3* db, const QString& strPath)
+        : strFile(QFileInfo(strPath).absoluteFilePath()), file(db)
+    {
+    }
+};
+
+struct CBackgroundBackup::CJob
+{
+    // Let go once the bytes are copied: the file need not be held as it was any longer.
+    mutable std::shared_ptr<const CSnapshot> pSnapshot;
+    QString strPassword;
+    QString strCommand;
+    QDateTime made;
+    QString strFile;
+};
+
+namespace {
+
+using CSnapshot = CBackgroundBackup::CSnapshot;
+using CJob = CBackgroundBackup::CJob;
+
+// The file as it is now, held so while a copy reads it; outside any transaction only.
+std::shared_ptr<const CSnapshot> TakeSnapshot(sqlite3* db, const QString& strFile)
+{
+    if (!db || !sqlite3_get_autocommit(db))
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("backup without a file at rest"));
+    try {
+        return std::make_shared<const CSnapshot>(db, strFile);
+    } catch (const std::runtime_error& e) {
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void WriteAll(int fd, const char* data, qint64 nBytes)
+{
+    while (nBytes > 0) {
+        const ssize_t n = ::write(fd, data, size_t(nBytes));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ThrowErrno(n < 0 ? errno : ENOSPC);
+        data += n;
+        nBytes -= n;
+    }
+}
+
+// The snapshot's bytes into fdOut, a piece at a time: each piece holds up the connection's
+// writes to the file only while it is read.
+void CopyBytes(const CSnapshot& snapshot, int fdOut)
+{
+    constexpr qint64 kPiece = 1 << 20;
+    std::vector<char> buffer(static_cast<size_t>(kPiece));
+    for (qint64 nOffset = 0; nOffset < snapshot.file.Size(); nOffset += kPiece) {
+        const qint64 n = qMin(kPiece, snapshot.file.Size() - nOffset);
+        if (!snapshot.file.Read(nOffset, buffer.data(), n))
+            ThrowErrno(errno);
+        WriteAll(fdOut, buffer.data(), n);
+    }
+}
+
+// A folder fit for backups, made when missing.
+void CheckFolder(const QString& strFolder)
+{
+    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
+                            QStringLiteral("no backup folder: ") + strFolder);
+    if (!IsRealFolder(strFolder))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupFolderLink.arg(Native(strFolder)),
+                            QStringLiteral("backup folder is a link: ") + strFolder);
+}
+
+// The oldest beyond the number kept go; the one just written stays whatever the clock says.
+void Rotate(const QString& strFile, const QString& strFinal, int nKeep)
+{
+    int nKept = 1;
+    for (const CFound& backup : FindBackups(strFile)) {
+        if (QFileInfo(backup.strPath) == QFileInfo(strFinal))
+            continue;
+        if (nKept < nKeep)
+            ++nKept;
+        else
+            QFile::remove(backup.strPath);
+    }
+}
+
+// One backup of a snapshot into strFolder; its path. Nothing of a failed one is left.
+QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
+{
+    const QString strFile = job.strFile;
+    CheckFolder(strFolder);
+    // Hidden, and not ending in "mdb" until it is whole.
+    const QString strPart = QDir(strFolder).filePath(QLatin1Char('.') + BaseName(strFile) +
+                                                     QStringLiteral("-nova.mdb") + kPartSuffix);
+    RemoveParts(strFile);
+    const QString strRefusal = COutputPath::Check(strPart, COutputPath::Use::NewFile);
+    if (!strRefusal.isEmpty())
+        throw CDaoException(SQLITE_CANTOPEN, strRefusal, QStringLiteral("backup part: ") + strPart);
+    const int fd = ::open(QFile::encodeName(strPart).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        ThrowErrno(errno);
+    try {
+        // The copy being written, which no output of the program may replace.
+        const CHeldFile held(strPart);
+        try {
+            CopyBytes(*job.pSnapshot, fd);
+            job.pSnapshot.reset();
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0)
+            ThrowErrno(errno);
+        // The key is used for the backup's own table alone; the pages went as they were.
+        Connection dest = CreateTarget(strPart, job.strPassword);
+        WriteInfo(dest.get(), job.strCommand, job.made, strFile);
+        CloseAndSync(dest, strPart);
+        // A backup is as private as its file.
+        if (QFileInfo::exists(strFile))
+            QFile::setPermissions(strPart, QFile::permissions(strFile));
+        const std::lock_guard<std::mutex> naming(NamingLock());
+        const QString strFinal = QDir(strFolder).filePath(UniqueName(strFile, job.made));
+        if (::rename(QFile::encodeName(strPart).constData(),
+                     QFile::encodeName(strFinal).constData()) != 0)
+            ThrowErrno(errno);
+        SyncPath(strFolder, true);
+        Rotate(strFile, strFinal, nKeep);
+        return strFinal;
+    } catch (...) {
+        QFile::remove(strPart);
+        throw;
+    }
+}
+
+// A backup into the folder beside the file, else into the user's data folder; the reason of
+// the folder beside is told when neither takes it.
+CBackgroundBackup::CResult RunJob(const CJob& job, int nKeep = CBackups::Keep())
+{
+    CBackgroundBackup::CResult result;
+    result.strCommand = job.strCommand;
+    const QString strFile = job.strFile;
+    result.strFolder = CBackups::BesideFolder(strFile);
+    try {
+        result.strPath = WriteIn(job, result.strFolder, nKeep);
+    } catch (const CDaoException& beside) {
+        // Only while the file's state is still held: a failure after its copy is told.
+        result.strError = beside.Description();
+        if (job.pSnapshot) {
+            try {
+                result.strPath = WriteIn(job, CBackups::FallbackFolder(strFile), nKeep);
+                result.strError.clear();
+            } catch (const CDaoException&) {
+            }
+        }
+    } catch (const std::exception& e) {
+        result.strError = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        result.strError = CDaoException::FromSqlite(SQLITE_IOERR, QString()).Description();
+    }
+    return result;
+}
+
 } // namespace
 
 int CBackups::Keep()
@@ -329,9 +509,12 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
     if (!db.IsOpen())
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("backup without an open database"));
-    CBackupWriter writer(db.GetName(), strPassword);
-    writer.Copy(db, strCommand, now);
-    return writer.Complete();
+    CBackgroundBackup::CJob job{TakeSnapshot(db.Handle(), db.GetName()), strPassword, strCommand,
+                                now, QFileInfo(db.GetName()).absoluteFilePath()};
+    const CBackgroundBackup::CResult result = RunJob(job);
+    if (result.strPath.isEmpty())
+        throw CDaoException(SQLITE_IOERR, result.strError);
+    return result.strPath;
 }
 
 QStringList CBackups::Files(const QString& strFile)
@@ -459,135 +642,94 @@ void CBackups::Restore(const QString& strBackup, const QString& strFile, const Q
     CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
 }
 
-CBackupWriter::CBackupWriter(const QString& strFile, const QString& strPassword)
-    : m_strFile(QFileInfo(strFile).absoluteFilePath()), m_strPassword(strPassword)
+CBackgroundBackup::CBackgroundBackup(std::function<void()> notify) : m_notify(std::move(notify)) {}
+
+CBackgroundBackup::~CBackgroundBackup()
 {
+    Wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
-CBackupWriter::~CBackupWriter()
+bool CBackgroundBackup::IsRunning() const
 {
-    Discard();
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bThreadRuns;
 }
 
-void CBackupWriter::Discard() noexcept
+void CBackgroundBackup::Wait()
 {
-    m_dest.reset();
-    m_pHeldPart.reset();
-    if (!m_strPart.isEmpty())
-        QFile::remove(m_strPart);
-    m_strPart.clear();
-    m_strFolder.clear();
-    m_bPending = false;
+    std::unique_lock<std::mutex> guard(m_mutex);
+    m_ended.wait(guard, [this] { return !m_bThreadRuns; });
 }
 
-void CBackupWriter::PrepareIn(QString strFolder, bool bDeriveKey)
+std::vector<CBackgroundBackup::CResult> CBackgroundBackup::TakeResults()
 {
-    Discard();
-    if (!QDir().mkpath(strFolder) || !QFileInfo(strFolder).isDir())
-        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupNoFolder.arg(Native(strFolder)),
-                            QStringLiteral("no backup folder: ") + strFolder);
-    if (!IsRealFolder(strFolder))
-        throw CDaoException(SQLITE_CANTOPEN, Msg::BackupFolderLink.arg(Native(strFolder)),
-                            QStringLiteral("backup folder is a link: ") + strFolder);
-    m_strFolder = strFolder;
-    // Hidden: it waits there for the next backup while the file is open.
-    m_strPart =
-        QDir(strFolder).filePath(QLatin1Char('.') + QFileInfo(m_strFile).completeBaseName() +
-                                 QStringLiteral("-nova.mdb") + kPartSuffix);
-    RemoveParts(m_strFile);
-    try {
-        const QString strRefusal = COutputPath::Check(m_strPart, COutputPath::Use::NewFile);
-        if (!strRefusal.isEmpty())
-            throw CDaoException(SQLITE_CANTOPEN, strRefusal,
-                                QStringLiteral("backup part: ") + m_strPart);
-        m_dest = CreateTarget(m_strPart, m_strPassword);
-        m_pHeldPart = std::make_unique<CHeldFile>(m_strPart);
-        // The first write derives the key of the new file: that costs most of the time of a
-        // small backup, and is spent here, ahead of the command. It fixes the page size too.
-        if (bDeriveKey)
-            Exec(m_dest.get(), "CREATE TABLE skladovka_nova (x)");
-    } catch (...) {
-        Discard();
-        throw;
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    std::vector<CResult> results;
+    results.swap(m_results);
+    return results;
+}
+
+void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
+                              const QString& strCommand, const QDateTime& now)
+{
+    sqlite3* h = db.Handle();
+    const QString strFile = QFileInfo(db.GetName()).absoluteFilePath();
+    std::shared_ptr<const CSnapshot> pSnapshot;
+    {
+        // A copy still running holds the file as it was when it began: while nothing was
+        // written since, that state is this backup's too.
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        pSnapshot = m_pSnapshot.lock();
+        if (pSnapshot &&
+            (m_pDatabase != h || pSnapshot->strFile != strFile || pSnapshot->file.Changed()))
+            pSnapshot.reset();
+    }
+    if (!pSnapshot) {
+        Wait();
+        pSnapshot = TakeSnapshot(h, strFile);
+    }
+    auto pJob = std::make_shared<CJob>(CJob{pSnapshot, strPassword, strCommand, now, strFile});
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    m_pSnapshot = pSnapshot;
+    m_pDatabase = h;
+    m_queue.push_back(std::move(pJob));
+    if (!m_bThreadRuns) {
+        if (m_thread.joinable())
+            m_thread.join();
+        m_bThreadRuns = true;
+        m_thread = std::thread([this, nKeep = CBackups::Keep()] { Run(nKeep); });
     }
 }
 
-void CBackupWriter::Prepare()
+void CBackgroundBackup::Run(int nKeep)
 {
-    if (m_dest && !m_bPending)
-        return;
-    try {
-        PrepareIn(CBackups::BesideFolder(m_strFile));
-    } catch (const CDaoException& beside) {
-        try {
-            PrepareIn(CBackups::FallbackFolder(m_strFile));
-        } catch (const CDaoException&) {
-            // The folder beside the file is where the user looks: its reason is told.
-            throw beside;
+    // Work no one waits for yields to the window's thread.
+    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
+    for (;;) {
+        std::shared_ptr<CJob> pJob;
+        {
+            const std::lock_guard<std::mutex> guard(m_mutex);
+            if (m_queue.empty()) {
+                // The file is no longer held as it was once no copy needs it.
+                m_pSnapshot.reset();
+                m_pDatabase = nullptr;
+                m_bThreadRuns = false;
+                m_ended.notify_all();
+                break;
+            }
+            pJob = m_queue.front();
         }
-    }
-}
-
-void CBackupWriter::Copy(CDaoDatabase& db, const QString& strCommand, const QDateTime& now)
-{
-    if (m_bPending)
-        Discard(); // a copy never completed is of no use
-    Prepare();
-    const auto copy = [&] {
-        CopyPages(m_dest.get(), db.Handle());
-        WriteInfo(m_dest.get(), strCommand, now, m_strFile);
-    };
-    try {
-        copy();
-    } catch (const CDaoException& first) {
-        // A full disk or a folder gone: the other folder once more, if it was not that one.
-        const bool bWasBeside = m_strFolder == CBackups::BesideFolder(m_strFile);
-        Discard();
-        if (!bWasBeside)
-            throw;
-        try {
-            PrepareIn(CBackups::FallbackFolder(m_strFile), false);
-            copy();
-        } catch (const CDaoException&) {
-            Discard();
-            throw first;
+        CResult result = RunJob(*pJob, nKeep);
+        Secrets::Wipe(pJob->strPassword);
+        {
+            const std::lock_guard<std::mutex> guard(m_mutex);
+            m_queue.pop_front();
+            m_results.push_back(std::move(result));
         }
+        pJob.reset();
+        if (m_notify)
+            m_notify();
     }
-    m_made = now;
-    m_bPending = true;
-}
-
-QString CBackupWriter::Complete()
-{
-    if (!m_bPending)
-        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
-                            QStringLiteral("no backup copied to complete"));
-    QString strFinal;
-    try {
-        CloseAndSync(m_dest, m_strPart);
-        // A backup is as private as its file.
-        if (QFileInfo::exists(m_strFile))
-            QFile::setPermissions(m_strPart, QFile::permissions(m_strFile));
-        strFinal = QDir(m_strFolder).filePath(UniqueName(m_strFile, m_made));
-        if (::rename(QFile::encodeName(m_strPart).constData(),
-                     QFile::encodeName(strFinal).constData()) != 0)
-            ThrowErrno(errno);
-    } catch (...) {
-        Discard();
-        throw;
-    }
-    SyncPath(m_strFolder, true);
-    m_strPart.clear();
-    Discard();
-    // The oldest beyond the number kept go; the one just written stays whatever the clock says.
-    int nKept = 1;
-    for (const CFound& backup : FindBackups(m_strFile)) {
-        if (QFileInfo(backup.strPath) == QFileInfo(strFinal))
-            continue;
-        if (nKept < CBackups::Keep())
-            ++nKept;
-        else
-            QFile::remove(backup.strPath);
-    }
-    return strFinal;
 }

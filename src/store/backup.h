@@ -7,15 +7,21 @@
 // them, and so can a test in a child process.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <thread>
 #include <vector>
 
 #include "store/daodatabase.h"
 
 class CHeldFile;
+struct sqlite3;
 
 class CBackups
 {
@@ -72,41 +78,56 @@ public:
     static void CompleteRestore(const QString& strStaged, const QString& strFile);
 };
 
-// A backup written in two steps around a command, so that the command waits for no more than
-// the copy of the pages: Copy before it, into a file whose key Prepare derived ahead, with
-// nothing synced; Complete after it, with the command's work stored: the backup on the disk,
-// named, and the oldest removed. Copy prepares itself when Prepare was not called. Each step
-// throws CDaoException with a message for the user, and a failed one leaves no file behind,
-// nor does a writer destroyed before Complete.
-class CBackupWriter
+// Backups taken while the commands go on. A backup begins on the window's thread, outside any
+// transaction: the file's bytes as they are then are its content. A thread of its own copies
+// them raw (encrypted as they are: no key is needed for the pages) while the connection goes
+// on writing; every write to the file meanwhile keeps the bytes it replaces for the copy first
+// (SnapshotVfs). The thread then writes the backup's own table into the copy with the key,
+// syncs it and names it. A backup killed midway leaves only its hidden part, removed by the
+// next one; the file is never touched by a backup.
+class CBackgroundBackup
 {
 public:
-    CBackupWriter(const QString& strFile, const QString& strPassword);
-    ~CBackupWriter();
-    CBackupWriter(const CBackupWriter&) = delete;
-    CBackupWriter& operator=(const CBackupWriter&) = delete;
+    struct CResult
+    {
+        QString strCommand;
+        QString strPath;   // the backup written, empty when it failed
+        QString strError;  // why, for the user
+        QString strFolder; // the folder it was meant for
+    };
 
-    const QString& File() const { return m_strFile; }
-    const QString& Password() const { return m_strPassword; }
-    void Prepare();
-    void Copy(CDaoDatabase& db, const QString& strCommand,
-              const QDateTime& now = QDateTime::currentDateTime());
-    bool IsPending() const { return m_bPending; }
-    // The backup's path.
-    QString Complete();
+    // notify runs on the copying thread when a backup ends: the owner takes the results on its
+    // own thread (TakeResults).
+    explicit CBackgroundBackup(std::function<void()> notify = {});
+    // Waits for every backup begun.
+    ~CBackgroundBackup();
+    CBackgroundBackup(const CBackgroundBackup&) = delete;
+    CBackgroundBackup& operator=(const CBackgroundBackup&) = delete;
+
+    // Begins a backup of db's file as it is now, made before strCommand; outside any
+    // transaction. Throws CDaoException when the file's state can't be taken; what fails
+    // later comes as a result.
+    void Start(CDaoDatabase& db, const QString& strPassword, const QString& strCommand,
+               const QDateTime& now = QDateTime::currentDateTime());
+    bool IsRunning() const;
+    // Blocks until every backup begun has ended.
+    void Wait();
+    std::vector<CResult> TakeResults();
+    struct CSnapshot;
+    struct CJob;
 
 private:
-    // By value: the folder may be the writer's own, which a new preparation clears.
-    void PrepareIn(QString strFolder, bool bDeriveKey = true);
-    void Discard() noexcept;
+    void Run(int nKeep);
 
-    QString m_strFile;
-    QString m_strPassword;
-    QString m_strFolder;
-    QString m_strPart;
-    CDaoDatabase::ConnectionPtr m_dest;
-    // The copy being written, which no output of the program may replace.
-    std::unique_ptr<CHeldFile> m_pHeldPart;
-    QDateTime m_made;
-    bool m_bPending = false;
+    std::function<void()> m_notify;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::deque<std::shared_ptr<CJob>> m_queue;
+    std::vector<CResult> m_results;
+    std::thread m_thread;
+    bool m_bThreadRuns = false;
+    // The state the file is held at while copies run, and the connection it was taken on.
+    // Held by the backups that have not copied it yet.
+    std::weak_ptr<const CSnapshot> m_pSnapshot;
+    sqlite3* m_pDatabase = nullptr;
 };

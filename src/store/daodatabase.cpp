@@ -16,6 +16,7 @@
 #include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
+#include "store/snapshotvfs.h"
 
 namespace {
 
@@ -189,7 +190,8 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
 {
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.constData(), &raw, flags, nullptr);
+    // Through the layer that lets a backup copy the file while commands write to it.
+    const int rc = sqlite3_open_v2(path.constData(), &raw, flags, SnapshotVfs::Name());
     m_db.reset(raw); // closed with its handle even when the opening failed
     Check(rc);
     sqlite3_extended_result_codes(m_db.get(), 1);
@@ -474,7 +476,7 @@ void CDaoDatabase::CreateOpen(const QString& strPath, const QString& strPassword
     const QByteArray path = QFile::encodeName(strPath);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SnapshotVfs::Name());
     made.m_db.reset(raw);
     try {
         made.Check(rc);

@@ -76,11 +76,19 @@ void RemoveRestoreLeftover(const QString& strFile)
 
 } // namespace
 
-CSkladovkaDoc::CSkladovkaDoc(QObject* parent) : QObject(parent) {}
+CSkladovkaDoc::CSkladovkaDoc(QObject* parent)
+    : QObject(parent), m_pBackup(std::make_unique<CBackgroundBackup>([this] {
+          // From the copying thread: the results are taken on the document's own.
+          QMetaObject::invokeMethod(
+              this, [this] { CompleteBackup(); }, Qt::QueuedConnection);
+      })),
+      m_defer([this](std::function<void()> fn) { QTimer::singleShot(0, this, std::move(fn)); })
+{
+}
 
 CSkladovkaDoc::~CSkladovkaDoc()
 {
-    CloseDatabase();
+    CloseDatabase(false);
 }
 
 QString CSkladovkaDoc::Password()
@@ -183,17 +191,20 @@ void CSkladovkaDoc::RegisterDaoEngine()
     settings.setValue(QStringLiteral("dao/reg"), 1);
 }
 
-void CSkladovkaDoc::CloseDatabase() noexcept
+void CSkladovkaDoc::CloseDatabase(bool bReport) noexcept
 {
-    // A backup copied before the last command is completed; a file made ready for the next
-    // one goes.
-    if (m_pBackupWriter && m_pBackupWriter->IsPending()) {
-        try {
-            m_pBackupWriter->Complete();
-        } catch (...) {
-        }
+    // The file is let go only once its backups are written: the day's too, if it was not
+    // begun yet.
+    try {
+        StartDueBackup();
+    } catch (...) {
     }
-    m_pBackupWriter.reset();
+    m_pBackup->Wait();
+    if (bReport)
+        ReportBackups();
+    else
+        m_pBackup->TakeResults();
+    m_strDayKey.clear();
     m_pRecordset.reset();
     m_database.Close();
     m_pReadingCopy.reset();
@@ -238,6 +249,11 @@ bool CSkladovkaDoc::OpenDatabase()
     std::unique_ptr<CDaoRecordset> pPrevious = std::move(m_pRecordset);
     const bool bWasOpen = m_bOpen;
     const QString strPreviousSql = m_strSql;
+    // The backups of the file open before end with it.
+    StartDueBackup();
+    m_pBackup->Wait();
+    ReportBackups();
+    m_strDayKey.clear();
     m_database.Swap(fresh);
     m_bOpen = false;
     m_bBackedUpAtOpening = false;
@@ -247,14 +263,14 @@ bool CSkladovkaDoc::OpenDatabase()
         if (!m_bOpeningBackup && !m_bReadingOnly) {
             if (!m_bRestoring)
                 RemoveRestoreLeftover(m_strFilePath);
+            ++m_nOpening;
             BackupOfTheDay();
-            CompleteBackup();
-            // The next backup's file is made ready once the window shows this one.
-            QTimer::singleShot(0, this, [this] { PrepareBackup(); });
         }
         return true;
     }
-    CompleteBackup(); // one made before an upgrade that failed holds the file as it is
+    // One begun before an upgrade that failed holds the file as it is.
+    m_pBackup->Wait();
+    ReportBackups();
     m_pRecordset = std::move(pPrevious);
     m_database.Swap(fresh);
     m_bOpen = bWasOpen;
@@ -532,54 +548,67 @@ void CSkladovkaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI) const
 
 bool CSkladovkaDoc::BackupBefore(const QString& strCommand)
 {
+    StartDueBackup();
+    return StartBackup(strCommand);
+}
+
+bool CSkladovkaDoc::StartBackup(const QString& strCommand)
+{
     // The copy of a backup on show is never backed up; the file opened instead of it is.
     const bool bShowsCopy = m_pBackupCopy && QFileInfo(m_database.GetName()).absolutePath() ==
                                                  QDir(m_pBackupCopy->path()).absolutePath();
     if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup || m_bReadingOnly)
         return false;
-    CompleteBackup();
-    const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
-    if (!m_pBackupWriter || m_pBackupWriter->File() != strFile ||
-        m_pBackupWriter->Password() != Password())
-        m_pBackupWriter = std::make_unique<CBackupWriter>(strFile, Password());
+    ReportBackups();
     try {
-        m_pBackupWriter->Copy(m_database, strCommand);
+        m_pBackup->Start(m_database, Password(), strCommand);
         return true;
     } catch (const CDaoException& e) {
-        m_pBackupWriter.reset();
-        emit backupFailed(e.Description(), CBackups::BesideFolder(strFile));
+        emit backupFailed(e.Description(), CBackups::BesideFolder(m_database.GetName()));
     }
     return false;
 }
 
-void CSkladovkaDoc::CompleteBackup()
+void CSkladovkaDoc::ReportBackups()
 {
-    if (!m_pBackupWriter || !m_pBackupWriter->IsPending())
-        return;
-    try {
-        emit backupWritten(m_pBackupWriter->Complete());
-    } catch (const CDaoException& e) {
-        const QString strFolder = CBackups::BesideFolder(m_pBackupWriter->File());
-        m_pBackupWriter.reset();
-        emit backupFailed(e.Description(), strFolder);
-        return;
+    for (const CBackgroundBackup::CResult& result : m_pBackup->TakeResults()) {
+        if (result.strPath.isEmpty())
+            emit backupFailed(result.strError, result.strFolder);
+        else
+            emit backupWritten(result.strPath);
     }
-    PrepareBackup();
 }
 
-void CSkladovkaDoc::PrepareBackup()
+void CSkladovkaDoc::CompleteBackup()
 {
-    if (!m_bOpen || IsBackupView() || m_bOpeningBackup || m_bReadingOnly || !m_database.IsOpen())
+    ReportBackups();
+}
+
+void CSkladovkaDoc::StartDueBackup()
+{
+    if (m_strDayKey.isEmpty())
         return;
-    const QString strFile = QFileInfo(m_database.GetName()).absoluteFilePath();
-    if (!m_pBackupWriter || m_pBackupWriter->File() != strFile)
-        m_pBackupWriter = std::make_unique<CBackupWriter>(strFile, Password());
-    try {
-        m_pBackupWriter->Prepare();
-    } catch (const CDaoException&) {
-        // Said when a backup is due, if it still fails then.
-        m_pBackupWriter.reset();
-    }
+    const QString strKey = m_strDayKey;
+    m_strDayKey.clear();
+    if (StartBackup(Msg::BackupOfTheDay))
+        QSettings().setValue(strKey, QDate::currentDate().toString(Qt::ISODate));
+}
+
+void CSkladovkaDoc::FinishBackups()
+{
+    StartDueBackup();
+    m_pBackup->Wait();
+    CompleteBackup();
+}
+
+bool CSkladovkaDoc::IsBackingUp() const
+{
+    return m_pBackup->IsRunning();
+}
+
+void CSkladovkaDoc::SetDeferral(std::function<void(std::function<void()>)> defer)
+{
+    m_defer = std::move(defer);
 }
 
 void CSkladovkaDoc::BackupOfTheDay()
@@ -595,8 +624,18 @@ void CSkladovkaDoc::BackupOfTheDay()
     if (settings.value(strKey).toString() == strToday)
         return;
     // A backup before the structure upgrade of this opening already holds the file as it was.
-    if (m_bBackedUpAtOpening || BackupBefore(Msg::BackupOfTheDay))
+    if (m_bBackedUpAtOpening) {
         settings.setValue(strKey, strToday);
+        return;
+    }
+    // Nothing writes to the file before it begins: it is begun once the window shows the
+    // file, or before the first command that writes.
+    m_strDayKey = strKey;
+    const int nOpening = m_nOpening;
+    m_defer([this, nOpening] {
+        if (nOpening == m_nOpening)
+            StartDueBackup();
+    });
 }
 
 QString CSkladovkaDoc::BackupsOf() const
@@ -670,8 +709,7 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
         QFile::remove(strStaged);
         return false;
     }
-    CompleteBackup();
-    m_pBackupWriter.reset(); // its file ready for the next backup is in the same folder
+    FinishBackups();
     try {
         emit backupWritten(CBackups::Write(m_database, Password(), Msg::BackupBeforeRestore));
     } catch (const CDaoException& e) {

@@ -5,6 +5,7 @@
 // views) listens to its signals.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QDateTime>
 #include <QObject>
@@ -14,7 +15,7 @@
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 
-class CBackupWriter;
+class CBackgroundBackup;
 class CCmdUI;
 
 class CSkladovkaDoc : public QObject
@@ -61,15 +62,23 @@ public:
     static QString Password();
 
     // Backups. BackupBefore is the one hook of every command that removes or rewrites many
-    // records: it writes a backup of the open file made before strCommand, outside any
-    // transaction. A backup that fails never stops the command: backupFailed tells why. Nothing
-    // is written while a backup is shown or no file is open. True when a backup was written.
+    // records: it begins a backup of the open file as it is, made before strCommand, outside any
+    // transaction; the copy runs in the background while the command goes on. A backup that
+    // fails never stops the command: backupFailed tells why, once it is known. Nothing is
+    // written while a backup is shown or no file is open. True when a backup was begun.
     bool BackupBefore(const QString& strCommand);
-    // The part of a backup after its command, with the command's work stored: the copy made by
-    // BackupBefore goes to the disk under its name, and the next one's file is made ready.
-    // Every command of the window runs it when it ends; a caller of BackupBefore outside the
-    // command table calls it itself (closing the file does too).
+    // Tells what the backups that ended since did. Every command of the window runs it when it
+    // ends, and so does each end of a copy.
     void CompleteBackup();
+    // The day's backup of the file as opened, when it is due and not begun yet: before anything
+    // writes to the file.
+    void StartDueBackup();
+    // Begins what is due and waits for every backup begun to end, then completes them.
+    void FinishBackups();
+    bool IsBackingUp() const;
+    // How work that can wait for the window to show is run (the day's backup): by default at
+    // the next turn of the event loop; the window runs it after its next paint.
+    void SetDeferral(std::function<void(std::function<void()>)> defer);
     // Shows a backup read-only: a private copy of it is opened, and every write to it is
     // refused. The file it belongs to stays the document's path.
     bool OpenBackupView(const QString& strBackup);
@@ -98,7 +107,8 @@ signals:
     void backupFailed(const QString& strReason, const QString& strFolder);
 
 private:
-    void CloseDatabase() noexcept;
+    // bReport: the backups that end with the file are told (not while the document goes).
+    void CloseDatabase(bool bReport = true) noexcept;
     bool CopyFileTo(const QString& strTarget);
     // Save As may not replace a file another program holds open, nor a FIFO or device.
     // *pFinal: the file the copy goes to (a link resolved).
@@ -111,7 +121,8 @@ private:
     void OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect);
     // The backup at the first opening of a file each day (not of a backup shown).
     void BackupOfTheDay();
-    void PrepareBackup();
+    bool StartBackup(const QString& strCommand);
+    void ReportBackups();
     void EndBackupView() noexcept;
 
     QString m_strPathName;
@@ -122,7 +133,11 @@ private:
     QString m_strBackupOf;
     QDateTime m_backupMade;
     std::unique_ptr<QTemporaryDir> m_pBackupCopy;
-    std::unique_ptr<CBackupWriter> m_pBackupWriter;
+    std::unique_ptr<CBackgroundBackup> m_pBackup;
+    std::function<void(std::function<void()>)> m_defer;
+    // The day's backup is due for this opening: the settings key it is kept under.
+    QString m_strDayKey;
+    int m_nOpening = 0;
     bool m_bOpeningBackup = false;
     bool m_bBackedUpAtOpening = false;
     bool m_bRestoring = false;

@@ -261,8 +261,11 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
         // Any other command ends a search that could go on from its match.
         if (ctx.pView && nID != ID_SEARCH_ITEM)
             ctx.pView->ForgetSearch();
+        // The day's backup holds the file as opened: it begins before any write.
+        if (ctx.pDoc && pEntry->Writes())
+            ctx.pDoc->StartDueBackup();
         RunCommand([&] { pEntry->pHandler(ctx, nID); });
-        // A backup copied before the command reaches the disk now, with the work stored.
+        // What the backups begun did, told as they end; the file leaves their log once none runs.
         if (ctx.pDoc)
             ctx.pDoc->CompleteBackup();
     }

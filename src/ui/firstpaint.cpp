@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,7 +36,53 @@ public:
     }
 };
 
+// One run of fn, at the first of a paint of the window or the time limit.
+class CAfterPaint : public QObject
+{
+public:
+    CAfterPaint(QWidget* pWindow, QObject* pContext, std::function<void()> fn)
+        : QObject(pContext), m_pWindow(pWindow), m_fn(std::move(fn))
+    {
+        pWindow->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { Run(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        // Run once the pass that paints the window's children has ended.
+        if (pEvent->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Run(); });
+        return false;
+    }
+
+private:
+    void Run()
+    {
+        if (m_bDone)
+            return;
+        m_bDone = true;
+        if (m_pWindow)
+            m_pWindow->removeEventFilter(this);
+        const std::function<void()> fn = std::move(m_fn);
+        deleteLater();
+        fn();
+    }
+
+    QPointer<QWidget> m_pWindow;
+    std::function<void()> m_fn;
+    bool m_bDone = false;
+};
+
 } // namespace
+
+void RunAfterNextPaint(QWidget* pWindow, QObject* pContext, std::function<void()> fn)
+{
+    if (!pWindow) {
+        QTimer::singleShot(0, pContext, std::move(fn));
+        return;
+    }
+    new CAfterPaint(pWindow, pContext, std::move(fn));
+}
 
 void ReportFirstPaint(QWidget* pWindow)
 {

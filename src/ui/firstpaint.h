@@ -4,7 +4,15 @@
 // painted window. Without the variable nothing is installed.
 #pragma once
 
+class QObject;
 class QWidget;
 
 // Watches pWindow (a top-level widget) when the variable is set; call before it is shown.
 void ReportFirstPaint(QWidget* pWindow);
+
+#include <functional>
+
+// Runs fn once pWindow has painted next (at the start: its first paint), on the event loop's
+// next turn after it; at the latest after a second, should no paint come. fn is dropped with
+// pContext.
+void RunAfterNextPaint(QWidget* pWindow, QObject* pContext, std::function<void()> fn);

@@ -146,6 +146,10 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
         connect(m_pDoc, &CSkladovkaDoc::pathNameChanged, this, &CSkladovkaApp::OnPathNameChanged);
         connect(m_pDoc, &CSkladovkaDoc::backupWritten, this, &CSkladovkaApp::OnBackupWritten);
         connect(m_pDoc, &CSkladovkaDoc::backupFailed, this, &CSkladovkaApp::OnBackupFailed);
+        // What can wait for the window (the day's backup) runs once it has painted the file.
+        m_pDoc->SetDeferral([this](std::function<void()> fn) {
+            RunAfterNextPaint(m_pFrame, m_pDoc, std::move(fn));
+        });
     }
     if (!m_pFrame) {
         m_pFrame = new CMainFrame(this, m_pDoc);

@@ -268,6 +268,8 @@ void Run(const CCommand& command, CContext& context, UiTest::CMessageRecorder& r
 {
     recorder.Clear();
     const bool bDone = RunCommand([&] { command.run(context); });
+    // The backups that run in the background after the command end before its run does.
+    context.doc.FinishBackups();
     for (const UiTest::CMessageRecorder::Message& message : recorder.Messages()) {
         // The question of a command (Yes, delete) is no message of its outcome.
         const QByteArray kind = (message.nType & 0xf) == MB_YESNO ? "question " : "message ";
@@ -322,6 +324,13 @@ int main(int argc, char** argv)
     doc.SetPathName(args.at(1), false);
     CSkladovkaView view(&doc);
     view.OnInitialUpdate();
+    // What the window would say of a backup that could not be written.
+    QObject::connect(&doc, &CSkladovkaDoc::backupFailed, [](const QString& strReason) {
+        Say("backup-failed " + strReason.toUtf8().replace('\n', "\\n"));
+    });
+    // The day's backup, which the window begins once it shows the file, is done before the
+    // command, as when a user starts one.
+    doc.FinishBackups();
     CContext context{doc, view, strTarget};
     ChartTarget() = strTarget;
     if (command.prepare)

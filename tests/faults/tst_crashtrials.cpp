@@ -163,6 +163,13 @@ private slots:
                 }
             } else {
                 bDone = now == after;
+                // A command's backup copied in the background while it wrote, killed at any
+                // moment: each backup there is whole and holds the file as before the command.
+                for (const QString& strBackup : CBackups::Files(strPath)) {
+                    QVERIFY2(FaultFiles::ReadState(strBackup, strError) == before,
+                             qPrintable(strWhere + QStringLiteral(": backup ") + strBackup +
+                                        QStringLiteral(" is not the file as it was ") + strError));
+                }
             }
             const QStringList mixed = FaultFiles::Mixed(now, before, after);
             QVERIFY2(mixed.isEmpty(), qPrintable(strWhere +

@@ -148,14 +148,24 @@ private slots:
         const QString strFolder = CBackups::BesideFolder(strPath);
         QDir(strFolder).removeRecursively();
         const qint64 nSize = limit > 0 ? limit : QFileInfo(strPath).size() / 2;
+        QStringList lines;
         {
             FaultFiles::CChild child(QStringLiteral("backup"), strPath,
                                      {QStringLiteral("--file-size-limit"), QString::number(nSize)});
             QVERIFY(child.WaitReady());
-            QVERIFY(child.Finish().contains(QStringLiteral("finished")));
+            lines = child.Finish();
+            QVERIFY(lines.contains(QStringLiteral("finished")));
         }
         QCOMPARE(FaultFiles::ReadState(strPath, strError), before);
         const QStringList backups = CBackups::Files(strPath);
+        // The copy in the background fails after the command has gone on: said in Slovak, with
+        // the reason, before the run ends.
+        if (backups.isEmpty()) {
+            const QStringList failed = lines.filter(QStringLiteral("backup-failed "));
+            QCOMPARE(failed.size(), 1);
+            QVERIFY2(failed.first().contains(QString(Msg::DiskFull)), qPrintable(failed.first()));
+            QVERIFY(lines.indexOf(failed.first()) < lines.indexOf(QStringLiteral("finished")));
+        }
         const QFileInfoList entries = QDir(strFolder).entryInfoList(
             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo& entry : entries) {

@@ -87,7 +87,8 @@ private slots:
     void init();
 
     void writesKeyedCopyOfOpenFile();
-    void writerInTwoSteps();
+    void backgroundCopyHoldsStateBefore();
+    void backgroundCopyDuringLargeCommand();
     void namesUniqueWithinMinute();
     void keepsTheNewest_data();
     void keepsTheNewest();
@@ -154,38 +155,96 @@ void TestBackup::writesKeyedCopyOfOpenFile()
     QCOMPARE(Names(CBackups::Files(file)), QStringList{QFileInfo(backup).fileName()});
 }
 
-void TestBackup::writerInTwoSteps()
+void TestBackup::backgroundCopyHoldsStateBefore()
 {
-    const QString file = MakeFile(QStringLiteral("twosteps"));
+    const QString file = MakeFile(QStringLiteral("background"));
     CDaoDatabase db;
     db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
     const QString folder = CBackups::BesideFolder(file);
+    QStringList backups;
     {
-        CBackupWriter writer(file, TestDb::Password());
-        writer.Prepare();
-        QVERIFY(!writer.IsPending());
-        writer.Copy(db, "Vymazať inventúru", kNow);
-        QVERIFY(writer.IsPending());
-        // The command runs between the steps; the backup holds the file as it was before.
+        CBackgroundBackup background;
+        // Two begun with nothing written between share the state; the command runs while
+        // they copy, and a third, after it, holds what it did.
+        background.Start(db, TestDb::Password(), "Vymazať inventúru", kNow);
+        background.Start(db, TestDb::Password(), "Peňažná mena", kNow);
+        db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 3"));
+        // While the copies run the file stays the connection's alone.
+        QVERIFY(CDaoDatabase::IsInUse(file));
+        background.Start(db, TestDb::Password(), "Nová inventúra", kNow);
         db.Execute(QStringLiteral("DELETE FROM Harok"));
-        QVERIFY(CBackups::Files(file).isEmpty());
-        const QString backup = writer.Complete();
-        QVERIFY(!writer.IsPending());
-        QCOMPARE(CBackups::Files(file), QStringList{backup});
-        QCOMPARE(Count(backup, "Harok"), 3);
-        QCOMPARE(CBackups::Read(backup, TestDb::Password()).strCommand,
-                 QStringLiteral("Vymazať inventúru"));
-        // Made ready again and copied, then given up: nothing of it stays.
-        writer.Copy(db, "Nová inventúra", kNow);
+        // A backup is never begun inside a transaction: the file is not whole then.
+        db.BeginTrans();
+        QVERIFY_THROWS_EXCEPTION(CDaoException,
+                                 background.Start(db, TestDb::Password(), "Iný", kNow));
+        db.Rollback();
+        background.Wait();
+        QVERIFY(CDaoDatabase::IsInUse(file));
+        QStringList commands;
+        for (const CBackgroundBackup::CResult& result : background.TakeResults()) {
+            QVERIFY2(result.strError.isEmpty(), qPrintable(result.strError));
+            commands << result.strCommand;
+            backups << result.strPath;
+        }
+        QCOMPARE(commands, (QStringList{"Vymazať inventúru", "Peňažná mena", "Nová inventúra"}));
+        QVERIFY(background.TakeResults().empty());
     }
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"bar-2026-12-18-1432.mdb"});
-    // A writer given up before its copy leaves nothing either.
-    {
-        CBackupWriter writer(file, TestDb::Password());
-        writer.Prepare();
+    db.Close();
+    QCOMPARE(Count(file, "Harok"), 0);
+    QCOMPARE(Count(backups[0], "Harok"), 3);
+    QCOMPARE(Count(backups[1], "Harok"), 3);
+    QCOMPARE(Count(backups[2], "Harok"), 2);
+    for (const QString& backup : backups)
+        QCOMPARE(TestDb::Query(backup, "PRAGMA integrity_check").value(0).value(0).toString(),
+                 QStringLiteral("ok"));
+    QCOMPARE(CBackups::Read(backups[1], TestDb::Password()).strCommand,
+             QStringLiteral("Peňažná mena"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// The copy reads the file while a command rewrites it: every page it takes is the one of the
+// state it began at, also of a sheet that fills many pages and a command that changes all of
+// them, grows the file and shrinks it again.
+void TestBackup::backgroundCopyDuringLargeCommand()
+{
+    const QString file = MakeFile(QStringLiteral("large"));
+    QStringList rows;
+    for (int i = 4; i <= 3000; ++i) {
+        TestDb::Row row;
+        row.idSkladovka = 2;
+        row.idTovaru = i;
+        row.nazov = QStringLiteral("Tovar s dlhším názvom %1").arg(i);
+        row.cenaJ = double(i);
+        rows << TestDb::InsertSql(row);
     }
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    TestDb::Exec(file, rows);
+    const QByteArray before = Digest(file);
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    CBackgroundBackup background;
+    background.Start(db, TestDb::Password(), "Prepočítať inventúru", kNow);
+    db.Execute(QStringLiteral("UPDATE Harok SET NazovTovaru = NazovTovaru || ' a ešte dlhší'"));
+    db.Execute(QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru) "
+                              "SELECT 3, IdTovaru, NazovTovaru FROM Harok"));
+    db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdSkladovka <> 1"));
+    db.Execute(QStringLiteral("VACUUM"));
+    background.Wait();
+    const std::vector<CBackgroundBackup::CResult> results = background.TakeResults();
+    QCOMPARE(results.size(), size_t(1));
+    QVERIFY2(results[0].strError.isEmpty(), qPrintable(results[0].strError));
+    db.Close();
+    const QString copy = results[0].strPath;
+    QCOMPARE(TestDb::Query(copy, "PRAGMA integrity_check").value(0).value(0).toString(),
+             QStringLiteral("ok"));
+    QCOMPARE(Count(copy, "Harok WHERE IdSkladovka = 2"), 3000);
+    QCOMPARE(TestDb::Query(copy, "SELECT NazovTovaru FROM Harok WHERE IdTovaru = 3000")
+                 .value(0)
+                 .value(0)
+                 .toString(),
+             QStringLiteral("Tovar s dlhším názvom 3000"));
+    // Nothing of the backup's went into the file, which holds the command's work.
+    QVERIFY(Digest(file) != before);
+    QCOMPARE(Count(file, "Harok WHERE IdSkladovka <> 1"), 0);
 }
 
 void TestBackup::namesUniqueWithinMinute()

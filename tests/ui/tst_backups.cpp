@@ -91,6 +91,7 @@ void RunRestoreDialog(UiTest::CAppWindow& window,
         answer(pRestore);
     });
     window.Command(ID_FILE_RESTORE);
+    window.Doc()->FinishBackups();
 }
 
 // Marks the backup of the list whose path is strBackup.
@@ -121,6 +122,8 @@ private slots:
     void backupBeforeCommand();
     void backupOfTheDayOnce();
     void backupBeforeUpgrade();
+    void backupOfTheDayAfterShowing();
+    void closingWaitsForTheCopies();
     void failedBackupDoesNotStop();
     void restoreDialogLists();
     void backupViewRefusesWrites();
@@ -200,6 +203,7 @@ void TestBackups::backupBeforeCommand()
     QStringList backups;
     {
         UiTest::CAppWindow window({file});
+        window.Doc()->FinishBackups();
         QVERIFY(window.Doc()->m_bOpen);
         backups = CBackups::Files(file);
         QCOMPARE(backups.size(), 1);
@@ -211,6 +215,7 @@ void TestBackups::backupBeforeCommand()
             UiTest::PressOk(pDialog);
         });
         window.Command(command);
+        window.Doc()->FinishBackups();
         QCOMPARE(window.Frame()->MessageText(),
                  Msg::BackupWritten.arg(QFileInfo(CBackups::Files(file).first()).fileName()));
     }
@@ -223,19 +228,81 @@ void TestBackups::backupBeforeCommand()
     UiTest::ClearFileAnswers();
 }
 
+// The day's backup waits for the window to show the file: opening it begins none, and the
+// event loop then writes it without a command; a command that writes before it begins it first.
+void TestBackups::backupOfTheDayAfterShowing()
+{
+    const QString file = MakeFile(QStringLiteral("shown"));
+    CMessageRecorder messages(IDYES);
+    {
+        UiTest::CAppWindow window({file});
+        QVERIFY(!window.Doc()->IsBackingUp());
+        QVERIFY(CBackups::Files(file).isEmpty());
+        QTRY_COMPARE(CBackups::Files(file).size(), 1);
+        QTRY_VERIFY(!window.Doc()->IsBackingUp());
+        QCOMPARE(Command(CBackups::Files(file).first()), QString(Msg::BackupOfTheDay));
+    }
+    QSettings().clear();
+    QDir(CBackups::BesideFolder(file)).removeRecursively();
+    {
+        UiTest::CAppWindow window({file});
+        window.Command(ID_RECALCULATE);
+        window.Doc()->FinishBackups();
+        const QStringList backups = CBackups::Files(file);
+        QCOMPARE(backups.size(), 2);
+        // Both hold the file as opened.
+        QCOMPARE(Command(backups.at(1)), QString(Msg::BackupOfTheDay));
+        QCOMPARE(Value(backups.at(0), "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"),
+                 Value(backups.at(1), "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2"));
+    }
+    QCOMPARE(messages.Count(), 0);
+}
+
+// A file is let go only once the backups begun on it are written: closing it, opening another
+// file or ending the program right after a command leaves each backup whole.
+void TestBackups::closingWaitsForTheCopies()
+{
+    const QString file = MakeFile(QStringLiteral("closing"));
+    const QString other = QFileInfo(file).absolutePath() + "/iny.mdb";
+    QFile::copy(file, other);
+    CMessageRecorder messages(IDYES);
+    {
+        UiTest::CAppWindow window({file});
+        window.Doc()->BackupBefore(Msg::BackupBeforeRecalculate);
+        window.Doc()->OnCloseDocument();
+        QVERIFY(!window.Doc()->IsBackingUp());
+        QVERIFY(!CDaoDatabase::IsInUse(file));
+        // The day's too, which had not begun before the file went.
+        QCOMPARE(CBackups::Files(file).size(), 2);
+        QVERIFY(window.App()->OpenDocumentFile(file));
+        window.Doc()->BackupBefore(Msg::BackupBeforeCurrency);
+        QVERIFY(window.App()->OpenDocumentFile(other));
+        QCOMPARE(CBackups::Files(file).size(), 3);
+        window.Doc()->BackupBefore(Msg::BackupBeforeNewStocktaking);
+    }
+    QCOMPARE(CBackups::Files(other).size(), 2);
+    for (const QString& backup : CBackups::Files(file) + CBackups::Files(other))
+        QCOMPARE(Value(backup, "PRAGMA integrity_check"), QVariant("ok"));
+    QCOMPARE(messages.Count(), 0);
+}
+
 void TestBackups::backupOfTheDayOnce()
 {
     const QString file = MakeFile(QStringLiteral("daily"));
     CMessageRecorder messages;
     {
         UiTest::CAppWindow window({file});
+        window.Doc()->FinishBackups();
         QCOMPARE(CBackups::Files(file).size(), 1);
         // Opening it again the same day, in the same window or a new one, writes none.
         window.Command(ID_FILE_NEW);
+        window.Doc()->FinishBackups();
         QVERIFY(window.App()->OpenDocumentFile(file));
+        window.Doc()->FinishBackups();
     }
     {
         UiTest::CAppWindow window({file});
+        window.Doc()->FinishBackups();
         QCOMPARE(CBackups::Files(file).size(), 1);
     }
     // Another file opened the same day gets its own.
@@ -243,6 +310,7 @@ void TestBackups::backupOfTheDayOnce()
     QFile::copy(file, other);
     {
         UiTest::CAppWindow window({other});
+        window.Doc()->FinishBackups();
         QCOMPARE(CBackups::Files(other).size(), 1);
     }
     // The day the file was backed up is what counts: a day gone by, and it is written again.
@@ -254,6 +322,7 @@ void TestBackups::backupOfTheDayOnce()
     settings.sync();
     {
         UiTest::CAppWindow window({file});
+        window.Doc()->FinishBackups();
         QCOMPARE(CBackups::Files(file).size(), 2);
     }
     QCOMPARE(messages.Count(), 0);
@@ -279,6 +348,7 @@ void TestBackups::backupBeforeUpgrade()
     CMessageRecorder messages;
     {
         UiTest::CAppWindow window({file});
+        window.Doc()->FinishBackups();
         QVERIFY(window.Doc()->m_bOpen);
     }
     // One backup, before the upgrade, of the file as it was; none more for the day.
@@ -303,6 +373,7 @@ void TestBackups::backupBeforeUpgrade()
          "INSERT INTO Skladovka (Datum, mena) VALUES ('2026-11-01 00:00:00', 'EUR')"});
     {
         UiTest::CAppWindow window({noTill});
+        window.Doc()->FinishBackups();
         QVERIFY(window.Doc()->m_bOpen);
     }
     QCOMPARE(CBackups::Files(noTill).size(), 1);
@@ -316,6 +387,7 @@ void TestBackups::failedBackupDoesNotStop()
     Block(CBackups::FallbackFolder(file));
     CMessageRecorder messages(IDYES);
     UiTest::CAppWindow window({file});
+    window.Doc()->FinishBackups();
     QVERIFY(window.Doc()->m_bOpen);
     // The backup of the opening failed: said once, in a message and in the status bar.
     QCOMPARE(messages.Count(), 1);
@@ -324,9 +396,11 @@ void TestBackups::failedBackupDoesNotStop()
 
     window.Frame()->SetMessageText(QString());
     window.Command(ID_RECALCULATE);
+    window.Doc()->FinishBackups();
     QCOMPARE(Value(window, "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2").toDouble(), 4.5);
     QVERIFY(window.Frame()->MessageText().startsWith(Msg::BackupFailedStatus.arg(QString())));
     window.Command(IDC_DELETE_STOCKTAKING);
+    window.Doc()->FinishBackups();
     // Only the delete question came since: no second message of the backups.
     QCOMPARE(messages.Count(), 2);
     QCOMPARE(messages.LastText(), QString(Msg::AskDeleteStocktaking));
@@ -339,7 +413,9 @@ void TestBackups::restoreDialogLists()
     const QString file = MakeFile(QStringLiteral("dialog"));
     CMessageRecorder messages(IDYES);
     UiTest::CAppWindow window({file});
+    window.Doc()->FinishBackups();
     window.Command(IDC_DELETE_STOCKTAKING);
+    window.Doc()->FinishBackups();
     window.UpdateCommands();
     QVERIFY(window.Action(ID_FILE_RESTORE)->isEnabled());
     int nShown = 0;
@@ -365,6 +441,7 @@ void TestBackups::restoreDialogLists()
     QCOMPARE(window.Title(), QStringLiteral("bar.mdb - Skladovka"));
     // Without a file, there is nothing to restore.
     window.Command(ID_FILE_NEW);
+    window.Doc()->FinishBackups();
     window.UpdateCommands();
     QVERIFY(!window.Action(ID_FILE_RESTORE)->isEnabled());
 }
@@ -374,7 +451,9 @@ void TestBackups::backupViewRefusesWrites()
     const QString file = MakeFile(QStringLiteral("view"));
     CMessageRecorder messages(IDYES);
     UiTest::CAppWindow window({file});
+    window.Doc()->FinishBackups();
     window.Command(IDC_DELETE_STOCKTAKING);
+    window.Doc()->FinishBackups();
     const QString backup = CBackups::Files(file).first();
     const QByteArray backupBytes = Digest(backup);
     const QByteArray fileBytes = Digest(file);
@@ -454,7 +533,9 @@ void TestBackups::restoreAndUndo()
     const QString file = MakeFile(QStringLiteral("undo"));
     CMessageRecorder messages(IDYES);
     UiTest::CAppWindow window({file});
+    window.Doc()->FinishBackups();
     window.Command(IDC_DELETE_STOCKTAKING);
+    window.Doc()->FinishBackups();
     QCOMPARE(Value(window, "SELECT count(*) FROM Skladovka"), QVariant(1));
     const QString beforeDelete = CBackups::Files(file).first();
 
@@ -489,6 +570,7 @@ void TestBackups::restoreAndUndo()
     QCOMPARE(Value(backups.first(), "SELECT count(*) FROM Skladovka"), QVariant(1));
     // The file is written as before: the restored one is the file on show.
     window.Command(ID_RECALCULATE);
+    window.Doc()->FinishBackups();
     QCOMPARE(Value(window, "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2").toDouble(), 4.5);
     QVERIFY(Value(window, "SELECT count(*) FROM sqlite_master WHERE name = 'SkladovkaZaloha'")
                 .toInt() == 0);
@@ -516,8 +598,10 @@ void TestBackups::restoreRefusedWithoutOwnBackup()
     const QString file = MakeFile(QStringLiteral("noown"));
     CMessageRecorder messages(IDYES);
     UiTest::CAppWindow window({file});
+    window.Doc()->FinishBackups();
     const QString backup = CBackups::Files(file).first();
     window.Command(IDC_DELETE_STOCKTAKING);
+    window.Doc()->FinishBackups();
     const QByteArray fileBytes = Digest(file);
     // From now on no backup can be written: the restore would lose the file's content.
     const QString kept = QFileInfo(file).absolutePath() + "/kept.mdb";
