@@ -25,7 +25,14 @@ const std::vector<MenuPopup>& MainMenu()
              {0, nullptr},
              {ID_APP_EXIT, "Koniec"},
          }},
-        {"Úpravy",
+        // The series of stocktakings: the form's buttons, reached from the keyboard here.
+        {"&Inventúra",
+         {
+             {IDC_NEW_STOCKTAKING, "&Nová inventúra...\tCtrl+Shift+N"},
+             {IDC_DELETE_STOCKTAKING, "&Vymazať inventúru..."},
+             {IDC_EDIT_DATE, "Upraviť &dátum..."},
+         }},
+        {"Ú&pravy",
          {
              {ID_ADD_ITEM, "Pridať položku..\tCtrl+N"},
              {ID_EDIT_ITEM, "Upraviť položku...\tCtrl+E"},
@@ -39,14 +46,14 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
              {ID_SCAN_COUNTING, "Počítanie skenerom\tCtrl+K"},
          }},
-        {"Zobraziť",
+        {"&Zobraziť",
          {
              {ID_VIEW_TOOLBAR, "Panel nástrojov"},
              {ID_VIEW_STATUS_BAR, "Stavový riadok"},
              {0, nullptr},
              {ID_VIEW_OVERVIEW, "Prehľad inventúr\tCtrl+G"},
          }},
-        {"Info",
+        {"I&nfo",
          {
              {ID_APP_ABOUT, "O programe..."},
              {ID_HELP_FINDER, "Nápoveda"},

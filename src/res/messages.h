@@ -49,7 +49,9 @@ inline constexpr CText ScanCountingOn{"Počítanie skenerom: každé načítanie
                                       "1 ku koncovému množstvu (N*kód pripočíta N)."};
 
 // Fields of the dialogs.
-inline constexpr CText EnterDate{"Please enter a date and/or time."};
+// %1 a date as the field shows one, %2 the same with a time of day.
+inline constexpr CText EnterDate{"Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, "
+                                 "napríklad %2."};
 inline constexpr CText EnterGoodsName{"Napíšte názov položky."};
 inline constexpr CText EnterPrice{"Cena tovaru: zadajte číslo, napríklad 12,50."};
 // %1 the field's name, %2 an example of a number.
@@ -429,6 +431,10 @@ inline constexpr CText PromptQuantities{"Zadať údaje o množstve na sklade\nÚ
 inline constexpr CText PromptRecalculate{"Opakovane prepočítať inventúru\nPrepočítať inventúru"};
 inline constexpr CText PromptSearchItem{"Hľadať položku\nHľadať položku"};
 inline constexpr CText PromptShopInfo{"Informácie o obchode"};
+inline constexpr CText PromptNewStocktaking{"Začať novú inventúru: konce poslednej sa prenesú "
+                                            "ako jej štart\nNová inventúra"};
+inline constexpr CText PromptDeleteStocktaking{"Vymazať poslednú inventúru\nVymazať inventúru"};
+inline constexpr CText PromptEditDate{"Zmeniť dátum poslednej inventúry\nUpraviť dátum"};
 inline constexpr CText PromptHomePage{"Domovská stránka autora programu"};
 inline constexpr CText PromptScanCounting{"Skenovaním pripočítať kus ku koncovému "
                                           "množstvu\nPočítanie skenerom"};
