@@ -311,6 +311,10 @@ inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokl
                                    "%2. Vynechá sa riadkov: %3."};
 
 // Backups and restore.
+// A long command's progress dialog; %1 the command's name.
+inline constexpr CText ProgressTitle{"Skladovka"};
+inline constexpr CText ProgressCancel{"Zrušiť"};
+inline constexpr CText CommandCancelled{"%1: zrušené, nič sa nezmenilo."};
 inline constexpr CText BackupBeforeNewStocktaking{"Nová inventúra"};
 inline constexpr CText BackupBeforeDeleteStocktaking{"Vymazať inventúru"};
 inline constexpr CText BackupBeforeCurrency{"Peňažná mena"};

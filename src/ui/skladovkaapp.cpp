@@ -36,6 +36,7 @@
 #include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
+#include "ui/progresswindow.h"
 #include "ui/view/skladovkaview.h"
 
 namespace {
@@ -145,6 +146,7 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
     // Ties the window to its menu entry and icon on Wayland and in task bars.
     QGuiApplication::setDesktopFileName(QStringLiteral("sk.korvant.Skladovka"));
     CMessageBox::Install();
+    CProgressWindow::Install();
     LoadStdProfileSettings();
 
     if (!m_pDoc) {
