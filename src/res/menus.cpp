@@ -45,6 +45,7 @@ const std::vector<MenuPopup>& MainMenu()
              {0, nullptr},
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
              {ID_SCAN_COUNTING, "Počítanie skenerom\tCtrl+K"},
+             {ID_EDIT_UNDO, "Vrátiť posledný sken\tCtrl+Z"},
          }},
         {"&Zobraziť",
          {

@@ -306,8 +306,7 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
                                                                       float fAdd,
                                                                       const QString& strCurrency)
 {
-    CDaoDatabase& database = *m_set.Database();
-    CDaoTransaction transaction(database);
+    CDaoTransaction transaction(*m_set.Database());
     CSheetRow row;
     // The file decides: a row that is not the one the list shows is left alone.
     if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
@@ -317,18 +316,76 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
         return {CountResult::CounterRow, row};
     // An end not filled in counts as none.
     const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
-    row.koniecKs = koniecKs;
-    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-    row.koniecKs = AsStored(koniecKs);
-    SheetRecords::SetDerived(row, derived);
-
-    CDaoCommand update(database, Schema::SqlUpdateCount);
-    update.BindFigure(1, koniecKs);
-    BindDerived(update, 2, derived);
-    update.BindInt(7, nRowId);
-    update.Run();
+    if (koniecKs < 0)
+        return {CountResult::BelowNone, row};
+    StoreEnd(row, koniecKs, strCurrency);
     transaction.Commit();
     return {CountResult::Counted, row};
+}
+
+std::pair<CSheetStore::CountResult, CSheetRow>
+CSheetStore::UndoScan(int nRowId, int nSheet, const QString& strEan, float fAdd, float before,
+                      float after, const QString& strCurrency)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
+        row.strEan != strEan)
+        return {CountResult::NotThere, row};
+    if (row.bCounter)
+        return {CountResult::CounterRow, row};
+    float koniecKs = before;
+    if (row.koniecKs != after) {
+        koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) - fAdd;
+        if (koniecKs < 0)
+            return {CountResult::BelowNone, row};
+    }
+    StoreEnd(row, koniecKs, strCurrency);
+    transaction.Commit();
+    return {CountResult::Counted, row};
+}
+
+std::pair<CSheetStore::CountResult, CSheetRow>
+CSheetStore::AssignCode(int nRowId, int nSheet, const QString& strEan, float fCount,
+                        const QString& strCurrency)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet)
+        return {CountResult::NotThere, row};
+    if (!row.strEan.trimmed().isEmpty())
+        return {CountResult::HasCode, row};
+    if (row.bCounter)
+        return {CountResult::CounterRow, row};
+    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fCount;
+    if (koniecKs < 0)
+        return {CountResult::BelowNone, row};
+    row.strEan = strEan;
+    CDaoCommand goods(database, Schema::SqlUpdateGoods);
+    goods.BindText(1, row.strNazov);
+    goods.BindText(2, strEan);
+    goods.BindFigure(3, row.cenaJ);
+    BindDerived(goods, 4, DerivedFigures(row, strCurrency));
+    goods.BindInt(9, nRowId);
+    goods.Run();
+    StoreEnd(row, koniecKs, strCurrency);
+    transaction.Commit();
+    return {CountResult::Counted, row};
+}
+
+void CSheetStore::StoreEnd(CSheetRow& row, float koniecKs, const QString& strCurrency)
+{
+    row.koniecKs = koniecKs;
+    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
+    row.koniecKs = IsEmptyFigure(koniecKs) ? koniecKs : AsStored(koniecKs);
+    SheetRecords::SetDerived(row, derived);
+
+    CDaoCommand update(*m_set.Database(), Schema::SqlUpdateCount);
+    update.BindFigure(1, koniecKs);
+    BindDerived(update, 2, derived);
+    update.BindInt(7, row.nId);
+    update.Run();
 }
 
 void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales)

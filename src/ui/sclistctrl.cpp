@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -18,6 +17,7 @@
 
 #include "sheet/sheetmodel.h"
 #include "ui/listmodel.h"
+#include "ui/scancatcher.h"
 
 CListCtrl::CListCtrl(QWidget* pParent) : QTreeView(pParent), m_pModel(new CListModel(this))
 {
@@ -296,8 +296,7 @@ void CSCListCtrl::OnColumnclick(int nColumn)
 
 bool CSCListCtrl::IsScanText(const QString& strText)
 {
-    static const QRegularExpression scan(QStringLiteral("^(?:[0-9]+(?:,[0-9]+)?\\*)?[0-9]{8,14}$"));
-    return scan.match(strText).hasMatch();
+    return CScanCatcher::IsScanText(strText);
 }
 
 void CSCListCtrl::keyPressEvent(QKeyEvent* event)
@@ -328,7 +327,7 @@ void CSCListCtrl::keyPressEvent(QKeyEvent* event)
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool bScanKey = strText.size() == 1 && other == Qt::NoModifier &&
                           (strText.at(0).isDigit() || strText.at(0) == QLatin1Char('*') ||
-                           strText.at(0) == QLatin1Char(','));
+                           strText.at(0) == QLatin1Char(',') || strText.at(0) == QLatin1Char('-'));
     if (bScanKey && strText.at(0).unicode() < 0x80) {
         if (m_strTyped.isEmpty())
             m_nMarkBefore = GetSelectionMark();

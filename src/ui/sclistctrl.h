@@ -84,8 +84,8 @@ public:
     explicit CSCListCtrl(QWidget* pParent = nullptr);
     // Header click (LVN_COLUMNCLICK): taken here, changes nothing.
     void OnColumnclick(int nColumn);
-    // Whether strText typed before an Enter is a scan: "code" or "N*code", N a number that may
-    // have a decimal comma, code 8 to 14 digits.
+    // Whether strText typed before an Enter is a scan: "code", "N*code" or "-N*code", N a number
+    // that may have a decimal comma, code 8 to 14 digits.
     static bool IsScanText(const QString& strText);
 
     // The type-ahead of a flat list, through the model's match(): the sheet's makes only the
