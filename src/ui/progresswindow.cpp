@@ -85,6 +85,9 @@ void CProgressWindow::Create()
     pDialog->setWindowTitle(QString::fromUtf8(Msg::ProgressTitle.Utf8()));
     pDialog->setLabelText(m_strCommand);
     pDialog->setWindowModality(Qt::ApplicationModal);
+    // A title and nothing to close it with: the command ends it.
+    pDialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    pDialog->setMinimumWidth(pDialog->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 45);
     pDialog->setMinimumDuration(kShowAfterMs);
     pDialog->setAutoClose(false);
     pDialog->setAutoReset(false);

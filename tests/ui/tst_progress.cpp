@@ -13,16 +13,19 @@
 #include <QtTest>
 
 #include "common/filedigest.h"
+#include "common/scankeys.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
+#include "store/daodatabase.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commandtable.h"
 #include "ui/mainframe.h"
 #include "ui/progresswindow.h"
+#include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
 using SheetTest::F;
@@ -32,6 +35,8 @@ using UiTest::CModalHook;
 namespace {
 
 constexpr int kRows = 40;
+// The EAN code of row 1.
+constexpr const char* kCode = "8586000160019";
 
 // The latest stocktaking (2) with kRows goods whose stored values are wrong: a recalculation
 // changes every row. Their EAN codes are 8586000160019 + i (not all valid, none needed).
@@ -41,7 +46,7 @@ QString File()
     QStringList statements{SheetTest::LatestStocktakingSql()};
     for (int i = 1; i <= kRows; ++i) {
         TestDb::Row row = SheetTest::FigureRow(
-            2, i, QStringLiteral("Tovar %1").arg(i), QString(),
+            2, i, QStringLiteral("Tovar %1").arg(i), i == 1 ? QString(kCode) : QString(),
             {F(2), 0, F(10), F(99), F(1), F(99), F(4), F(99), F(99), F(99)});
         statements << TestDb::InsertSql(row);
     }
@@ -156,6 +161,8 @@ private slots:
     void cancelUndoesTheCommand_data();
     void cancelUndoesTheCommand();
     void cancelSaysSoInTheWindow();
+    void scanDuringCommandCountedAfter_data();
+    void scanDuringCommandCountedAfter();
 };
 
 void TestProgress::cancelUndoesTheCommand_data()
@@ -260,6 +267,58 @@ void TestProgress::cancelSaysSoInTheWindow()
     QVERIFY(again.nReports > 0);
     QCOMPARE(window.Doc()->m_bOpen, true);
     QVERIFY(TestDb::Digest(strPath) != digestBefore);
+}
+
+// A scan typed while a command's dialog shows neither reaches the window in the middle of the
+// command nor is lost: it is counted once the command has ended, cancelled or not.
+void TestProgress::scanDuringCommandCountedAfter_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("let run") << false;
+}
+
+void TestProgress::scanDuringCommandCountedAfter()
+{
+    QFETCH(bool, cancel);
+    const QString strPath = File();
+    CMessageRecorder messages(IDOK);
+    CModalHook modal([](CDialog*) { QFAIL("no dialog opens for a scan"); });
+    UiTest::CAppWindow window({strPath});
+    QVERIFY(window.Initialized());
+    window.Frame()->show();
+    window.Frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.Frame()));
+    window.View()->m_listRows->setFocus();
+    window.Command(ID_SCAN_COUNTING);
+    QVERIFY(window.View()->m_bScanCounting);
+    const QString strEnd = QStringLiteral("select KoniecKs from Harok where IdSkladovka=2 and "
+                                          "IdTovaru=1");
+    QCOMPARE(TestDb::Query(window.Doc()->m_database, strEnd).value(0).value(0).toFloat(), 4.0f);
+
+    bool bTyped = false;
+    float endDuring = 0;
+    {
+        CProgressWindow::Hook previous =
+            CProgressWindow::SetHook([&](QProgressDialog* pDialog) {
+                if (bTyped)
+                    return;
+                bTyped = true;
+                UiTest::TypeAsScanner(QString::fromLatin1(kCode) + QLatin1Char('\r'));
+                endDuring = TestDb::Query(window.Doc()->m_database, strEnd)
+                                .value(0).value(0).toFloat();
+                if (cancel)
+                    pDialog->findChild<QPushButton*>(QStringLiteral("commandProgressCancel"))
+                        ->click();
+            });
+        window.Command(ID_RECALCULATE);
+        CProgressWindow::SetHook(std::move(previous));
+    }
+    QVERIFY(bTyped);
+    QCOMPARE(endDuring, 4.0f);
+    QTRY_COMPARE(TestDb::Query(window.Doc()->m_database, strEnd).value(0).value(0).toFloat(),
+                 5.0f);
+    QCOMPARE(messages.Count(), 0);
 }
 
 SKLADOVKA_TEST_MAIN(TestProgress)
