@@ -2,8 +2,8 @@
 // QProgressDialog with the command's name, shown once the command has run half a second, its
 // bar following the command's steps, and Cancel while the command can still be undone whole.
 // After a cancel the status bar says that nothing changed. A scan typed meanwhile waits for
-// the dialog as for any other (the view keeps it), and is counted once the command has ended. Tests set a hook that gets the
-// dialog at every report, made at once, and may press its Cancel.
+// the dialog as for any other (the view keeps it), and is counted once the command has ended. Tests
+// set a hook that gets the dialog at every report, made at once, and may press its Cancel.
 #pragma once
 
 #include <functional>

@@ -131,6 +131,7 @@ void TestKeyboard::dialogStartsInItsField_data()
 {
     QTest::addColumn<QVariant>("start");
     QTest::addColumn<QVariant>("prijem");
+    QTest::addColumn<QVariant>("koniec");
     QTest::addColumn<int>("pocitadlo");
     QTest::addColumn<int>("open");
     QTest::addColumn<int>("field");
@@ -139,17 +140,24 @@ void TestKeyboard::dialogStartsInItsField_data()
     const int q = int(Open::Quantities);
     // The start not filled in comes first, on either kind of row; then the receipt, or on a
     // counter row (no receipt) the end reading. Never the price.
-    QTest::newRow("no start") << E << E << 0 << q << IDC_START << QString();
-    QTest::newRow("start, no receipt") << F(10) << E << 0 << q << IDC_PRIJEM << QString();
-    QTest::newRow("start and receipt") << F(10) << F(2.5) << 0 << q << IDC_PRIJEM << "2,50";
-    QTest::newRow("start 0") << F(0) << E << 0 << q << IDC_PRIJEM << QString();
-    QTest::newRow("counter, no start") << E << E << 1 << q << IDC_START << QString();
-    QTest::newRow("counter with start") << F(1000) << E << 1 << q << IDC_KONIEC << "1250";
-    QTest::newRow("new stocktaking") << F(10) << E << 0 << int(Open::NewStocktaking)
-                                     << IDC_DATUM_NOVA << Today();
-    QTest::newRow("date") << F(10) << E << 0 << int(Open::EditDate) << IDC_DATUM_EDIT
+    QTest::newRow("no start") << E << E << F(1250) << 0 << q << IDC_START << QString();
+    QTest::newRow("start, no receipt")
+        << F(10) << E << F(1250) << 0 << q << IDC_PRIJEM << QString();
+    QTest::newRow("start and receipt")
+        << F(10) << F(2.5) << F(1250) << 0 << q << IDC_PRIJEM << "2,50";
+    QTest::newRow("start 0") << F(0) << E << F(1250) << 0 << q << IDC_PRIJEM << QString();
+    // A row added by hand: its quantities are the columns' 0, none entered yet.
+    QTest::newRow("added by hand") << F(0) << F(0) << F(0) << 0 << q << IDC_START << "0";
+    QTest::newRow("start 0, receipt 0, end empty")
+        << F(0) << F(0) << E << 0 << q << IDC_PRIJEM << "0";
+    QTest::newRow("counter, no start") << E << E << F(1250) << 1 << q << IDC_START << QString();
+    QTest::newRow("counter with start")
+        << F(1000) << E << F(1250) << 1 << q << IDC_KONIEC << "1250";
+    QTest::newRow("new stocktaking")
+        << F(10) << E << F(1250) << 0 << int(Open::NewStocktaking) << IDC_DATUM_NOVA << Today();
+    QTest::newRow("date") << F(10) << E << F(1250) << 0 << int(Open::EditDate) << IDC_DATUM_EDIT
                           << "20. 12. 2026";
-    QTest::newRow("shop") << F(10) << E << 0 << int(Open::ShopInfo) << IDC_OBCHOD
+    QTest::newRow("shop") << F(10) << E << F(1250) << 0 << int(Open::ShopInfo) << IDC_OBCHOD
                           << "Bar Nitra";
 }
 
@@ -157,12 +165,13 @@ void TestKeyboard::dialogStartsInItsField()
 {
     QFETCH(QVariant, start);
     QFETCH(QVariant, prijem);
+    QFETCH(QVariant, koniec);
     QFETCH(int, pocitadlo);
     QFETCH(int, open);
     QFETCH(int, field);
     QFETCH(QString, selected);
 
-    SheetTest::COpenedView opened(File(F(2), start, prijem, F(1250), pocitadlo));
+    SheetTest::COpenedView opened(File(F(2), start, prijem, koniec, pocitadlo));
     CMessageRecorder messages(IDOK);
     QWidget* pFocus = nullptr;
     QWidget* pField = nullptr;
@@ -278,8 +287,7 @@ void TestKeyboard::menuMnemonics()
     UiTest::CAppWindow window;
     const auto mnemonic = [](const QString& strText) {
         const int nAmp = strText.indexOf(QLatin1Char('&'));
-        return nAmp < 0 || nAmp + 1 >= strText.size() ? QChar()
-                                                       : strText.at(nAmp + 1).toLower();
+        return nAmp < 0 || nAmp + 1 >= strText.size() ? QChar() : strText.at(nAmp + 1).toLower();
     };
     QSet<QChar> popups;
     for (QAction* pPopup : window.Frame()->menuBar()->actions()) {

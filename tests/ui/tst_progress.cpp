@@ -129,8 +129,8 @@ void Run(SheetTest::COpenedView& opened, Command command, const QString& strOut)
         pView->OnCmdMsg(ID_IMPORT_GOODS, nullptr);
         break;
     case Command::ImportTill:
-        UiTest::SetNextFileAnswer(WriteFile(QStringLiteral("pokladna.csv"),
-                                            "Názov;Množstvo\nTovar 1;3\nTovar 2;4\n"));
+        UiTest::SetNextFileAnswer(
+            WriteFile(QStringLiteral("pokladna.csv"), "Názov;Množstvo\nTovar 1;3\nTovar 2;4\n"));
         pView->OnCmdMsg(ID_IMPORT_TILL, nullptr);
         break;
     case Command::Export:
@@ -171,18 +171,20 @@ void TestProgress::cancelUndoesTheCommand_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("out");
 
-    QTest::newRow("Prepočítať") << int(Command::Recalculate) << "Prepočítať inventúru"
-                                << QString();
+    QTest::newRow("Prepočítať") << int(Command::Recalculate) << "Prepočítať inventúru" << QString();
     QTest::newRow("Nová inventúra")
         << int(Command::NewStocktaking) << "Nová inventúra" << QString();
     QTest::newRow("Vymazať inventúru")
         << int(Command::DeleteStocktaking) << "Vymazať inventúru" << QString();
     QTest::newRow("cenník") << int(Command::ImportGoods) << "Načítať tovar zo súboru" << QString();
-    QTest::newRow("pokladňa")
-        << int(Command::ImportTill) << "Načítať predaj z pokladne" << QString();
-    QTest::newRow("export xlsx") << int(Command::Export) << "Exportovať" << "hárok.xlsx";
-    QTest::newRow("export csv") << int(Command::Export) << "Exportovať" << "hárok.csv";
-    QTest::newRow("PDF") << int(Command::PrintPdf) << "Tlačiť" << "hárok.pdf";
+    QTest::newRow("pokladňa") << int(Command::ImportTill) << "Načítať predaj z pokladne"
+                              << QString();
+    QTest::newRow("export xlsx") << int(Command::Export) << "Exportovať"
+                                 << "hárok.xlsx";
+    QTest::newRow("export csv") << int(Command::Export) << "Exportovať"
+                                << "hárok.csv";
+    QTest::newRow("PDF") << int(Command::PrintPdf) << "Tlačiť"
+                         << "hárok.pdf";
 }
 
 void TestProgress::cancelUndoesTheCommand()
@@ -299,25 +301,21 @@ void TestProgress::scanDuringCommandCountedAfter()
     bool bTyped = false;
     float endDuring = 0;
     {
-        CProgressWindow::Hook previous =
-            CProgressWindow::SetHook([&](QProgressDialog* pDialog) {
-                if (bTyped)
-                    return;
-                bTyped = true;
-                UiTest::TypeAsScanner(QString::fromLatin1(kCode) + QLatin1Char('\r'));
-                endDuring = TestDb::Query(window.Doc()->m_database, strEnd)
-                                .value(0).value(0).toFloat();
-                if (cancel)
-                    pDialog->findChild<QPushButton*>(QStringLiteral("commandProgressCancel"))
-                        ->click();
-            });
+        CProgressWindow::Hook previous = CProgressWindow::SetHook([&](QProgressDialog* pDialog) {
+            if (bTyped)
+                return;
+            bTyped = true;
+            UiTest::TypeAsScanner(QString::fromLatin1(kCode) + QLatin1Char('\r'));
+            endDuring = TestDb::Query(window.Doc()->m_database, strEnd).value(0).value(0).toFloat();
+            if (cancel)
+                pDialog->findChild<QPushButton*>(QStringLiteral("commandProgressCancel"))->click();
+        });
         window.Command(ID_RECALCULATE);
         CProgressWindow::SetHook(std::move(previous));
     }
     QVERIFY(bTyped);
     QCOMPARE(endDuring, 4.0f);
-    QTRY_COMPARE(TestDb::Query(window.Doc()->m_database, strEnd).value(0).value(0).toFloat(),
-                 5.0f);
+    QTRY_COMPARE(TestDb::Query(window.Doc()->m_database, strEnd).value(0).value(0).toFloat(), 5.0f);
     QCOMPARE(messages.Count(), 0);
 }
 
