@@ -173,12 +173,15 @@ void TestKeyboard::dialogStartsInItsField()
 
     SheetTest::COpenedView opened(File(F(2), start, prijem, koniec, pocitadlo));
     CMessageRecorder messages(IDOK);
-    QWidget* pFocus = nullptr;
-    QWidget* pField = nullptr;
+    // Read while the dialog lives: it goes with its handler.
+    QString strFocus;
+    QString strField;
     QString strSelected;
     CModalHook modal([&](CDialog* pDlg) {
-        pFocus = pDlg->focusWidget();
-        pField = pDlg->GetDlgItem(field);
+        QWidget* pFocus = pDlg->focusWidget();
+        strFocus = pFocus ? pFocus->objectName() : QStringLiteral("none");
+        if (QWidget* pField = pDlg->GetDlgItem(field))
+            strField = pField->objectName();
         if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
             strSelected = pEdit->selectedText();
         UiTest::PressCancel(pDlg);
@@ -186,8 +189,8 @@ void TestKeyboard::dialogStartsInItsField()
     Run(opened.view.get(), Open(open));
     QCOMPARE(modal.Count(), 1);
     QCOMPARE(messages.Count(), 0);
-    QVERIFY(pField);
-    QCOMPARE(pFocus ? pFocus->objectName() : QString(), pField->objectName());
+    QVERIFY(!strField.isEmpty());
+    QCOMPARE(strFocus, strField);
     QCOMPARE(strSelected, selected);
 }
 
