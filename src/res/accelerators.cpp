@@ -18,6 +18,8 @@ const std::vector<Accelerator>& Accelerators()
         {"Ctrl+G", ID_VIEW_OVERVIEW},
         // A new stocktaking (Ctrl+N adds goods)
         {"Ctrl+Shift+N", IDC_NEW_STOCKTAKING},
+        // The next row not counted yet
+        {"F8", ID_NEXT_NOT_COUNTED},
     };
     return table;
 }

@@ -45,6 +45,11 @@ inline constexpr CText GoodsNotFound{"Inventúrny hárok neosahuje hľadaný tov
 inline constexpr CText AskAddScannedGoods{"Tovar s kódom EAN %1 v hárku nie je. Pridať ho?"};
 inline constexpr CText CounterNotScanned{"Stav počítadla sa skenerom nepočíta."};
 inline constexpr CText ScanCounted{"%1: koniec %2 ks./l."};
+// Rows whose end is not counted yet: in the totals row, %1 how many; in the status bar, %1 of
+// %2 rows; when the command finds none.
+inline constexpr CText NotCountedTotal{"Nespočítané: %1"};
+inline constexpr CText NotCountedStatus{"Nespočítané: %1 z %2"};
+inline constexpr CText AllCounted{"Všetky položky hárku sú spočítané."};
 inline constexpr CText ScanCountingOn{"Počítanie skenerom: každé načítanie kódu pripočíta "
                                       "1 ku koncovému množstvu (N*kód pripočíta N)."};
 // Counting: the notice beside the list (%1 the code read, or the goods), the unknown codes.
@@ -479,6 +484,8 @@ inline constexpr CText PromptHomePage{"Domovská stránka autora programu"};
 inline constexpr CText PromptScanCounting{"Skenovaním pripočítať kus ku koncovému "
                                           "množstvu\nPočítanie skenerom"};
 inline constexpr CText PromptScanUndo{"Vrátiť posledný sken počítania\nVrátiť sken"};
+inline constexpr CText PromptNextNotCounted{"Označiť ďalšiu položku, ktorej koniec ešte nie je "
+                                            "spočítaný\nNespočítané"};
 inline constexpr CText PromptImportGoods{"Pridať na koniec hárku tovar z cenníka v súbore "
                                          "CSV\nNačítať tovar zo súboru"};
 inline constexpr CText PromptPrintCountSheet{"Vytlačiť zobrazený hárok na ručné sčítanie "

@@ -450,29 +450,37 @@ std::vector<CSheetRow> CSheetStore::ChangeCurrency(int nSheet, const QString& st
     return rows;
 }
 
-std::optional<int> CSheetStore::NewStocktaking(const QDateTime& date)
+std::optional<CSheetStore::CNewStocktaking> CSheetStore::NewStocktaking(const QDateTime& date)
 {
-    // A stocktaking with only part of its rows would be worse than none.
-    CDaoTransaction transaction(*m_set.Database());
+    CDaoDatabase& database = *m_set.Database();
+    // A stocktaking with only part of its rows, or rows without their figures, would be worse
+    // than none.
+    CDaoTransaction transaction(database);
     const std::vector<CStocktaking> stocktakings = Stocktakings();
     if (stocktakings.empty())
         return std::nullopt;
     const CStocktaking& previous = stocktakings.back();
-    SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlStocktakings),
-                            [&date, &previous](CDaoRecordset& set) {
-                                set.SetFieldValue(Schema::Datum, date);
-                                set.SetFieldValue(Schema::mena, QVariant(previous.strMena));
-                            });
-    // The new one is the last by Id.
-    const int nNewId = Stocktakings().back().nId;
+    CNewStocktaking created;
+    created.strMena = previous.strMena;
+    created.nId = int(SheetRecords::AddRecord(
+        m_set, Schema::Sql(Schema::SqlStocktakings), [&date, &previous](CDaoRecordset& set) {
+            set.SetFieldValue(Schema::Datum, date);
+            set.SetFieldValue(Schema::mena, QVariant(previous.strMena));
+        }));
 
-    // The rows are copied inside the file, by the rule of CarryOver, in key order.
-    CDaoCommand carry(*m_set.Database(), Schema::SqlCarryOverSheet);
-    carry.BindInt(1, nNewId);
-    carry.BindInt(2, previous.nId);
-    carry.Run();
+    // Each row as CarryOver makes it, with the figures the recalculation gives it: its start
+    // value is its price times its start at once, whatever the previous row had stored.
+    created.rows = SheetRows(previous.nId);
+    CDaoCommand insert(database, Schema::SqlInsertGoods);
+    for (CSheetRow& row : created.rows) {
+        row = CarryOver(row, created.nId);
+        Derive(row, created.strMena);
+        SheetRecords::BindInsert(insert, row);
+        insert.Run();
+        row.nId = int(insert.LastInsertedId());
+    }
     transaction.Commit();
-    return nNewId;
+    return created;
 }
 
 void CSheetStore::DeleteStocktaking(int nSheet)

@@ -117,10 +117,17 @@ public:
     // The currency of stocktaking nSheet and the derived figures of its rows, together.
     std::vector<CSheetRow> ChangeCurrency(int nSheet, const QString& strCode, int nExpected = 0);
 
-    // A new stocktaking dated date, after the latest one, whose rows it gets carried over (end
-    // figures become start figures). Its Id; none when there is no stocktaking to follow
-    // (nothing stored then).
-    std::optional<int> NewStocktaking(const QDateTime& date);
+    // A new stocktaking dated date, after the latest one, whose rows it gets carried over
+    // (CarryOver: the end becomes the start, the new end is not counted yet) with their derived
+    // figures, all in one transaction. What was stored; none when there is no stocktaking to
+    // follow (nothing stored then).
+    struct CNewStocktaking
+    {
+        int nId = 0;
+        QString strMena;             // the previous one's currency, which rounded the figures
+        std::vector<CSheetRow> rows; // in key order, as the file holds them now
+    };
+    std::optional<CNewStocktaking> NewStocktaking(const QDateTime& date);
     // Stocktaking nSheet deleted with its rows.
     void DeleteStocktaking(int nSheet);
     // The date of stocktaking nSheet; false when there is none.

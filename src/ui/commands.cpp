@@ -144,6 +144,8 @@ const std::vector<CCommandEntry> Table = {
      &PromptScanCounting, W},
     {ID_EDIT_UNDO, ID_EDIT_UNDO, T::View, View<&CSkladovkaView::OnScanUndo>, ScanUndo,
      "edit-undo", nullptr, &PromptScanUndo, W},
+    {ID_NEXT_NOT_COUNTED, ID_NEXT_NOT_COUNTED, T::View, View<&CSkladovkaView::OnNextNotCounted>,
+     DatabaseOpen, nullptr, nullptr, &PromptNextNotCounted},
 
     // Goods from a price list and the count sheet
     {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,

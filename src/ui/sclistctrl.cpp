@@ -224,10 +224,28 @@ void CListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
         emit itemDoubleClicked();
 }
 
+QColor CListCtrl::ItemTextColor(int nItem) const
+{
+    const QColor text = palette().color(QPalette::Text);
+    if (!m_pSheet || m_pSheet->IsCounted(nItem))
+        return text;
+    // Halfway to the background: plainly set apart, still easy to read.
+    const QColor base = palette().color(QPalette::Base);
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                  (text.blue() + base.blue()) / 2);
+}
+
 void CListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const
 {
-    QTreeView::drawRow(painter, option, index);
+    if (m_pSheet && !m_pSheet->IsCounted(index.row())) {
+        // A row not counted yet reads grey; marked, it keeps the marked row's colours.
+        QStyleOptionViewItem grey = option;
+        grey.palette.setColor(QPalette::Text, ItemTextColor(index.row()));
+        QTreeView::drawRow(painter, grey, index);
+    } else {
+        QTreeView::drawRow(painter, option, index);
+    }
     painter->save();
     painter->setPen(palette().color(QPalette::Midlight).darker(115));
     const QRect rect = option.rect;

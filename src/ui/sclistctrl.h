@@ -5,6 +5,7 @@
 // lines are the sheet's rows, their texts made from the figures as they are shown.
 #pragma once
 
+#include <QColor>
 #include <QTreeView>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     // selection mark becomes -1.
     void ShowSheet(CSheetModel* pSheet);
     CSheetModel* Sheet() const { return m_pSheet; }
+    // The colour of the text of item nItem: a sheet's row not counted yet is grey.
+    QColor ItemTextColor(int nItem) const;
 
 signals:
     void itemDoubleClicked(); // NM_DBLCLK

@@ -60,6 +60,7 @@ void ShowNoDatabase(CSkladovkaView* pView)
     pView->m_comboStocktakings->clear();
     pView->m_strCurrency.clear();
     pView->m_staticCurrency->setText(QStringLiteral("--"));
+    emit pView->notCountedChanged(QString());
 }
 
 } // namespace

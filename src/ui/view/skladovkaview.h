@@ -77,6 +77,10 @@ public:
     CSheetStore Store() const;
     void ShowTotals();
     void ReadSheetCurrency();
+    // The rows not counted yet, one after the other from the marked one, wrapping.
+    void OnNextNotCounted();
+    // "Nespočítané: 12 z 45" for the status bar; empty without rows.
+    QString NotCountedText() const;
 
     // Stocktakings (stocktakings.cpp)
     void FillStocktakingCombo();
@@ -202,6 +206,8 @@ signals:
     void commandStateChanged();
     // A text for the status bar of the window (what a counting scan did).
     void statusText(const QString& strText);
+    // After every change of the totals: how many rows are not counted yet (NotCountedText).
+    void notCountedChanged(const QString& strText);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
