@@ -72,6 +72,9 @@ void CProgressWindow::Start(const QString& strCommand)
 {
     m_strCommand = strCommand;
     m_bCancelAsked = false;
+    // The menu the command was chosen from, or its dialog, leaves the screen before the work
+    // begins: else it stays painted over the window, as if the click had not been taken.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_started.start();
 }
 
