@@ -32,7 +32,7 @@ QVariant CSheetModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= SheetColumnCount())
         return QVariant();
-    return QString::fromUtf8(SheetColumn(section).title);
+    return SheetColumn(section).Title();
 }
 
 Qt::ItemFlags CSheetModel::flags(const QModelIndex& index) const

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "res/resourcetables.h"
+#include "res/tr.h"
 #include "store/daoexception.h"
 #include "store/uiservices.h"
 
@@ -59,7 +60,7 @@ QString CommandName(int nID)
         for (const Res::MenuItem& item : popup.items) {
             if (item.nId != nID || !item.text)
                 continue;
-            QString strName = QString::fromUtf8(item.text).section(QLatin1Char('\t'), 0, 0);
+            QString strName = Res::Tr(item.text).section(QLatin1Char('\t'), 0, 0);
             strName.remove(QLatin1Char('&'));
             while (strName.endsWith(QLatin1Char('.')) || strName.endsWith(QLatin1Char(' ')))
                 strName.chop(1);

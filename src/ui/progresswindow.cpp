@@ -85,7 +85,7 @@ void CProgressWindow::Create()
         pParent = MainWindow();
     auto pDialog = std::make_unique<CCommandProgressDialog>(pParent);
     pDialog->setObjectName(QStringLiteral("commandProgress"));
-    pDialog->setWindowTitle(QString::fromUtf8(Msg::ProgressTitle.Utf8()));
+    pDialog->setWindowTitle(Msg::ProgressTitle);
     pDialog->setLabelText(m_strCommand);
     pDialog->setWindowModality(Qt::ApplicationModal);
     // A title and nothing to close it with: the command ends it.

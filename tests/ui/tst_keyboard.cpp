@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
@@ -23,6 +24,7 @@
 #include "ui/cdialog.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
+#include "ui/translations.h"
 #include "ui/view/skladovkaview.h"
 
 using SheetTest::E;
@@ -119,6 +121,7 @@ private slots:
     void typedDateTakenWithEnter_data();
     void typedDateTakenWithEnter();
     void stocktakingMenu();
+    void menuMnemonics_data();
     void menuMnemonics();
     void stocktakingCommandsFromKeys_data();
     void stocktakingCommandsFromKeys();
@@ -283,9 +286,19 @@ void TestKeyboard::stocktakingMenu()
 }
 
 // Every popup of the menu bar has a mnemonic of its own, and within each popup no two items
-// share one.
+// share one, in every language the program speaks.
+void TestKeyboard::menuMnemonics_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& strLanguage : Translations::Languages())
+        QTest::newRow(qPrintable(strLanguage)) << strLanguage;
+}
+
 void TestKeyboard::menuMnemonics()
 {
+    QFETCH(QString, language);
+    QVERIFY(Translations::Install(language).isEmpty());
+    const auto slovak = qScopeGuard([] { Translations::Install(QStringLiteral("sk")); });
     CMessageRecorder messages(IDOK);
     UiTest::CAppWindow window;
     const auto mnemonic = [](const QString& strText) {
