@@ -9,6 +9,7 @@
 #include "store/daotransaction.h"
 #include "store/overviewrecords.h"
 #include "store/schema.h"
+#include "store/uiservices.h"
 
 namespace {
 
@@ -263,7 +264,10 @@ void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goo
     CDaoTransaction transaction(database);
     int nKey = RenumberKeysIfFull(nSheet, int(goods.size()));
     CDaoCommand insert(database, Schema::SqlInsertGoods);
+    CProgress::Begin(qint64(goods.size()));
+    qint64 nDone = 0;
     for (const CGoodsValues& item : goods) {
+        CProgress::Step(nDone++);
         // Not a counter row; the quantities not filled in, the derived figures as the
         // recalculation gives them.
         CSheetRow row;
@@ -390,7 +394,10 @@ void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, fl
     // Every figure of the file or none.
     CDaoTransaction transaction(database);
     CDaoCommand update(database, Schema::SqlUpdateTill);
+    CProgress::Begin(qint64(sales.size()));
+    qint64 nDone = 0;
     for (const auto& [nRowId, quantity] : sales) {
+        CProgress::Step(nDone++);
         update.BindFigure(1, quantity);
         update.BindInt(2, nRowId);
         update.BindInt(3, nSheet);
@@ -417,7 +424,10 @@ std::vector<CSheetRow> CSheetStore::RecalcSheet(int nSheet, const QString& strCu
     CDaoTransaction transaction(database);
     std::vector<CSheetRow> rows = SheetRows(nSheet, nExpected);
     CDaoCommand update(database, Schema::SqlUpdateDerived);
+    CProgress::Begin(qint64(rows.size()));
+    qint64 nDone = 0;
     for (CSheetRow& row : rows) {
+        CProgress::Step(nDone++);
         const CDerivedFigures derived = DerivedFigures(row, strCurrency);
         SheetRecords::StoreDerived(update, row.nId, derived);
         SheetRecords::SetDerived(row, derived);

@@ -102,6 +102,7 @@ void CSkladovkaView::OnImportGoods()
     if (dlg.DoModal() != IDOK)
         return;
 
+    CProgress progress(CommandName(ID_IMPORT_GOODS));
     GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_GOODS));
     const int nFirstNew = m_pSheet->RowCount();
     AddGoodsAtEnd(priceList.Goods());

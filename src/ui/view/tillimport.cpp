@@ -56,6 +56,7 @@ void CSkladovkaView::OnImportTill()
     if (dlg.DoModal() != IDOK)
         return;
 
+    CProgress progress(CommandName(ID_IMPORT_TILL));
     GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_TILL));
     // Every figure of the file or none.
     std::vector<std::pair<int, float>> figures;
