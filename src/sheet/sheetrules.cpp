@@ -24,7 +24,7 @@ QString FormatKind(float value, bool bPrice, bool bMoney)
 
 } // namespace
 
-CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency)
+CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency)
 {
     bool bStartKnown = true;
     bool bAllKnown = true;
@@ -48,7 +48,11 @@ CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency)
     const auto money = [&strCurrency](double product) {
         return Fits(product) ? RoundMoney(float(product), strCurrency) : EMPTY_FIGURE;
     };
-    CDerivedFigures derived{EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE};
+    CSheetRow& derived = row;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.origin == SheetRow::Origin::Derived)
+            derived.*field.pFigure = EMPTY_FIGURE;
+    }
     if (bStartKnown && !bCounter)
         derived.startCena = money(dPrice * start);
     if (bAllKnown) {

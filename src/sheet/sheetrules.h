@@ -13,19 +13,10 @@
 #include "sheet/figures.h"
 #include "sheet/sheetrow.h"
 
-// The figures a recalculation stores in a row.
-struct CDerivedFigures
-{
-    float startCena;
-    float prijemCena;
-    float koniecCena;
-    float predaneCena;
-    float predaneKs;
-};
-
-// The money values and the sold quantity of a row from its price and quantities, rounded by
+// The row with the figures a recalculation stores (its derived fields, SheetRow::Origin::
+// Derived): the money values and the sold quantity from its price and quantities, rounded by
 // the currency (RoundMoney); a figure that cannot be computed is the marker EMPTY_FIGURE.
-CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency);
+CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency);
 
 // The texts of the figures of one sheet. A sheet repeats its prices and quantities row after
 // row, so each distinct figure is formatted once and its text shared by every cell showing it

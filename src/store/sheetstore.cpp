@@ -1,6 +1,5 @@
 #include "store/sheetstore.h"
 
-#include <cmath>
 #include <QVariant>
 
 #include "store/daocommand.h"
@@ -12,29 +11,31 @@
 
 namespace {
 
-// A figure as the record store gives it back: a NaN is stored as Null and -0 as the integer 0,
-// both read back as 0. Derived figures are computed from the row as it reads back.
-float AsStored(float value)
+// Row entered stored by its Id in one update: the columns the writes set, as given, and the
+// figures derived from them as they read back. Gives the row as it reads back.
+CSheetRow StoreWrites(CDaoDatabase& database, unsigned writes, const CSheetRow& entered,
+                      const QString& strCurrency)
 {
-    return std::isnan(value) || value == 0 ? 0.0f : value;
-}
-
-// Binds the derived figures from nFirst on, in the order of the update texts.
-void BindDerived(CDaoCommand& command, int nFirst, const CDerivedFigures& derived)
-{
-    command.BindFigure(nFirst, derived.startCena);
-    command.BindFigure(nFirst + 1, derived.prijemCena);
-    command.BindFigure(nFirst + 2, derived.koniecCena);
-    command.BindFigure(nFirst + 3, derived.predaneCena);
-    command.BindFigure(nFirst + 4, derived.predaneKs);
-}
-
-// The derived figures of row, set in it as they read back.
-CDerivedFigures Derive(CSheetRow& row, const QString& strCurrency)
-{
-    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
+    CSheetRow row = entered;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if ((field.writes & writes) && field.pFigure)
+            row.*field.pFigure = SheetRecords::AsStored(row.*field.pFigure);
+    }
+    const CSheetRow derived = DerivedFigures(row, strCurrency);
+    CDaoCommand update(database, Schema::SqlUpdate(writes));
+    SheetRecords::BindUpdate(update, writes, entered, derived);
+    update.Run();
     SheetRecords::SetDerived(row, derived);
-    return derived;
+    return row;
+}
+
+// Sets in row the columns the writes set from values.
+void CopyWrites(CSheetRow& row, unsigned writes, const CSheetRow& values)
+{
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.writes & writes)
+            SheetRow::CopyValue(field, row, field, values);
+    }
 }
 
 } // namespace
@@ -116,61 +117,49 @@ bool CSheetStore::IsNameRow(int nRowId, int nSheet, const QString& strPrefix)
         .has_value();
 }
 
-std::optional<CSheetRow> CSheetStore::EnterQuantities(int nRowId, const CQuantities& quantities,
-                                                      const QString& strCurrency)
+namespace {
+
+// Row nRowId with the columns the writes set changed by apply(row), stored with its derived
+// figures in one transaction; none when the row is gone.
+template <class Apply>
+std::optional<CSheetRow> WriteRow(CDaoRecordset& set, int nRowId, unsigned writes,
+                                  const QString& strCurrency, Apply apply)
 {
-    CDaoDatabase& database = *m_set.Database();
-    // The entry and the values derived from it are stored together.
+    CDaoDatabase& database = *set.Database();
+    // The values and those derived from them are stored together.
     CDaoTransaction transaction(database);
     CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row))
+    if (!SheetRecords::ReadRow(set, nRowId, row))
         return std::nullopt;
-    row.nPocitadlo = quantities.bCounter ? 1 : 0;
-    row.bCounter = quantities.bCounter;
-    row.cenaJ = AsStored(quantities.cenaJ);
-    row.startKs = AsStored(quantities.startKs);
-    row.prijemKs = AsStored(quantities.prijemKs);
-    row.koniecKs = AsStored(quantities.koniecKs);
-    row.pokladnaKs = AsStored(quantities.pokladnaKs);
-    const CDerivedFigures derived = Derive(row, strCurrency);
-
-    CDaoCommand update(database, Schema::SqlUpdateQuantities);
-    update.BindFigure(1, quantities.cenaJ);
-    update.BindFigure(2, quantities.startKs);
-    update.BindFigure(3, quantities.prijemKs);
-    update.BindFigure(4, quantities.koniecKs);
-    update.BindFigure(5, quantities.pokladnaKs);
-    update.BindInt(6, row.nPocitadlo);
-    BindDerived(update, 7, derived);
-    update.BindInt(12, nRowId);
-    update.Run();
+    apply(row);
+    row = StoreWrites(database, writes, row, strCurrency);
     transaction.Commit();
     return row;
 }
 
-std::optional<CSheetRow> CSheetStore::EditGoods(int nRowId, const CGoodsValues& goods,
+} // namespace
+
+std::optional<CSheetRow> CSheetStore::EnterQuantities(int nRowId, const CQuantities& quantities,
+                                                      const QString& strCurrency)
+{
+    return WriteRow(m_set, nRowId, SheetRow::WriteQuantities, strCurrency,
+                    [&quantities](CSheetRow& row) {
+                        row.nPocitadlo = quantities.bCounter ? 1 : 0;
+                        row.bCounter = quantities.bCounter;
+                        row.cenaJ = quantities.cenaJ;
+                        row.startKs = quantities.startKs;
+                        row.prijemKs = quantities.prijemKs;
+                        row.koniecKs = quantities.koniecKs;
+                        row.pokladnaKs = quantities.pokladnaKs;
+                    });
+}
+
+std::optional<CSheetRow> CSheetStore::EditGoods(int nRowId, const CSheetRow& goods,
                                                 const QString& strCurrency)
 {
-    CDaoDatabase& database = *m_set.Database();
-    // The row and its recalculated values are stored together.
-    CDaoTransaction transaction(database);
-    CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row))
-        return std::nullopt;
-    row.strNazov = goods.strNazov;
-    row.strEan = goods.strEan;
-    row.cenaJ = AsStored(goods.cenaJ);
-    const CDerivedFigures derived = Derive(row, strCurrency);
-
-    CDaoCommand update(database, Schema::SqlUpdateGoods);
-    update.BindText(1, goods.strNazov);
-    update.BindText(2, goods.strEan);
-    update.BindFigure(3, goods.cenaJ);
-    BindDerived(update, 4, derived);
-    update.BindInt(9, nRowId);
-    update.Run();
-    transaction.Commit();
-    return row;
+    return WriteRow(m_set, nRowId, SheetRow::WriteGoods, strCurrency, [&goods](CSheetRow& row) {
+        CopyWrites(row, SheetRow::WriteGoods, goods);
+    });
 }
 
 int CSheetStore::LargestKey(int nSheet)
@@ -213,7 +202,7 @@ int CSheetStore::RenumberKeysIfFull(int nSheet, int nAdded)
     return LargestKey(nSheet);
 }
 
-std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const CGoodsValues& goods,
+std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const CSheetRow& goods,
                                              const QString& strCurrency)
 {
     CDaoDatabase& database = *m_set.Database();
@@ -241,21 +230,23 @@ std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const 
     CDaoCommand insert(database, Schema::SqlAddGoods);
     insert.BindInt(1, nSheet);
     insert.BindInt(2, NewRowKey(nAfter));
-    insert.BindText(3, goods.strNazov);
-    insert.BindText(4, goods.strEan);
-    insert.BindFigure(5, goods.cenaJ);
+    int nIndex = 2;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.writes & SheetRow::WriteGoods)
+            SheetRecords::BindValue(insert, ++nIndex, field, goods);
+    }
     insert.Run();
 
     if (marked) {
         CDaoCommand update(database, Schema::SqlUpdateDerived);
-        SheetRecords::StoreDerived(update, marked->nId, DerivedFigures(*marked, strCurrency));
+        SheetRecords::StoreDerived(update, DerivedFigures(*marked, strCurrency));
     }
     std::vector<CSheetRow> rows = SheetRows(nSheet);
     transaction.Commit();
     return rows;
 }
 
-void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goods,
+void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CSheetRow>& goods,
                                 const QString& strCurrency)
 {
     CDaoDatabase& database = *m_set.Database();
@@ -263,23 +254,16 @@ void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goo
     CDaoTransaction transaction(database);
     int nKey = RenumberKeysIfFull(nSheet, int(goods.size()));
     CDaoCommand insert(database, Schema::SqlInsertGoods);
-    for (const CGoodsValues& item : goods) {
+    for (const CSheetRow& item : goods) {
         // Not a counter row; the quantities not filled in, the derived figures as the
         // recalculation gives them.
         CSheetRow row;
         row.nIdSkladovka = nSheet;
-        row.strNazov = item.strNazov;
-        row.strEan = item.strEan;
-        row.cenaJ = item.cenaJ;
+        CopyWrites(row, SheetRow::WriteGoods, item);
         row.startKs = EMPTY_FIGURE;
         row.prijemKs = EMPTY_FIGURE;
         row.koniecKs = EMPTY_FIGURE;
-        const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-        row.startCena = derived.startCena;
-        row.prijemCena = derived.prijemCena;
-        row.koniecCena = derived.koniecCena;
-        row.predaneKs = derived.predaneKs;
-        row.predaneCena = derived.predaneCena;
+        row = DerivedFigures(row, strCurrency);
         nKey = NewRowKey(nKey);
         row.nIdTovaru = nKey;
         SheetRecords::BindInsert(insert, row);
@@ -312,17 +296,8 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
     if (row.bCounter)
         return {CountResult::CounterRow, row};
     // An end not filled in counts as none.
-    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
-    row.koniecKs = koniecKs;
-    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-    row.koniecKs = AsStored(koniecKs);
-    SheetRecords::SetDerived(row, derived);
-
-    CDaoCommand update(database, Schema::SqlUpdateCount);
-    update.BindFigure(1, koniecKs);
-    BindDerived(update, 2, derived);
-    update.BindInt(7, nRowId);
-    update.Run();
+    row.koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
+    row = StoreWrites(database, SheetRow::WriteCount, row, strCurrency);
     transaction.Commit();
     return {CountResult::Counted, row};
 }
@@ -344,12 +319,10 @@ void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, fl
 
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)
 {
-    // The record is still current after reading it: edited without a second query.
-    SheetRecords::WithFirstRecord(
-        m_set, Schema::Sql(Schema::SqlRow, nRowId), [&strCurrency](CDaoRecordset& set) {
-            SheetRecords::StoreDerived(set,
-                                       DerivedFigures(SheetRecords::ReadRow(set), strCurrency));
-        });
+    if (const std::optional<CSheetRow> row = Row(nRowId)) {
+        CDaoCommand update(*m_set.Database(), Schema::SqlUpdateDerived);
+        SheetRecords::StoreDerived(update, DerivedFigures(*row, strCurrency));
+    }
 }
 
 std::vector<CSheetRow> CSheetStore::RecalcSheet(int nSheet, const QString& strCurrency,
@@ -361,8 +334,8 @@ std::vector<CSheetRow> CSheetStore::RecalcSheet(int nSheet, const QString& strCu
     std::vector<CSheetRow> rows = SheetRows(nSheet, nExpected);
     CDaoCommand update(database, Schema::SqlUpdateDerived);
     for (CSheetRow& row : rows) {
-        const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-        SheetRecords::StoreDerived(update, row.nId, derived);
+        const CSheetRow derived = DerivedFigures(row, strCurrency);
+        SheetRecords::StoreDerived(update, derived);
         SheetRecords::SetDerived(row, derived);
     }
     transaction.Commit();
@@ -419,9 +392,12 @@ void CSheetStore::DeleteStocktaking(int nSheet)
 
 bool CSheetStore::SetDate(int nSheet, const QDateTime& date)
 {
-    return SheetRecords::EditFirstRecord(
+    CDaoTransaction transaction(*m_set.Database());
+    const bool bFound = SheetRecords::EditFirstRecord(
         m_set, Schema::Sql(Schema::SqlStocktaking, nSheet),
         [&date](CDaoRecordset& set) { set.SetFieldValue(Schema::Datum, date); });
+    transaction.Commit();
+    return bFound;
 }
 
 QString CSheetStore::ShopNameToEdit()
@@ -429,15 +405,19 @@ QString CSheetStore::ShopNameToEdit()
     if (const std::optional<QString> name = ShopName())
         return *name;
     // An empty table gets its one record, with a placeholder the report prints.
+    CDaoTransaction transaction(*m_set.Database());
     SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlBar), [](CDaoRecordset& set) {
         set.SetFieldValue(Schema::Nazov, QVariant(QStringLiteral("Názov")));
     });
+    transaction.Commit();
     return QString();
 }
 
 void CSheetStore::SetShopName(const QString& strName)
 {
+    CDaoTransaction transaction(*m_set.Database());
     SheetRecords::EditFirstRecord(
         m_set, Schema::Sql(Schema::SqlBar),
         [&strName](CDaoRecordset& set) { set.SetFieldValue(Schema::Nazov, QVariant(strName)); });
+    transaction.Commit();
 }
