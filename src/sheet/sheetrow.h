@@ -121,48 +121,41 @@ struct CField
     }
 };
 
-constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
-                     Origin origin, Carry carry)
+// What every kind of field sets.
+constexpr CField Field(const char* name, const char* type, Kind kind, Origin origin, Carry carry,
+                       Since since = Since::Always)
 {
     CField field{};
     field.name = name;
     field.type = type;
     field.kind = kind;
-    field.pInt = p;
     field.origin = origin;
     field.carry = carry;
-    field.since = Since::Always;
+    field.since = since;
     field.bJet = true;
+    return field;
+}
+constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
+                     Origin origin, Carry carry)
+{
+    CField field = Field(name, type, kind, origin, carry);
+    field.pInt = p;
     return field;
 }
 constexpr CField Text(const char* name, const char* type, QString CSheetRow::*p, Carry carry,
                       Since since = Since::Always, const char* addedDefault = nullptr)
 {
-    CField field{};
-    field.name = name;
-    field.type = type;
-    field.kind = Kind::Text;
+    CField field = Field(name, type, Kind::Text, Origin::Entered, carry, since);
     field.pText = p;
-    field.origin = Origin::Entered;
-    field.carry = carry;
-    field.since = since;
     field.addedDefault = addedDefault;
-    field.bJet = true;
     return field;
 }
 constexpr CField Figure(const char* name, float CSheetRow::*p, Origin origin,
                         Carry carry = Carry::Nothing, const char* carryFrom = nullptr)
 {
-    CField field{};
-    field.name = name;
-    field.type = "REAL";
-    field.kind = Kind::Figure;
+    CField field = Field(name, "REAL", Kind::Figure, origin, carry);
     field.pFigure = p;
-    field.origin = origin;
-    field.carry = carry;
     field.carryFrom = carryFrom;
-    field.since = Since::Always;
-    field.bJet = true;
     return field;
 }
 

@@ -22,22 +22,8 @@ inline constexpr char Id[] = "Id";
 inline constexpr char Datum[] = "Datum";
 inline constexpr char mena[] = "mena";
 
-// Harok: the names of the row's field table
-using SheetRow::CenaJ;
-using SheetRow::ean;
-using SheetRow::IdSkladovka;
-using SheetRow::IdTovaru;
-using SheetRow::KoniecCena;
-using SheetRow::KoniecKs;
-using SheetRow::NazovTovaru;
-using SheetRow::Pocitadlo;
-using SheetRow::pokladna;
-using SheetRow::PredaneCena;
-using SheetRow::PredaneKs;
-using SheetRow::PrijemCena;
-using SheetRow::PrijemKs;
-using SheetRow::StartCena;
-using SheetRow::StartKs;
+// Harok: the names of the row's field table (SheetRow::CenaJ, ...), as Schema::CenaJ too.
+using namespace SheetRow;
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
