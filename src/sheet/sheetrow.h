@@ -132,7 +132,7 @@ constexpr CField Field(const char* name, const char* type, Kind kind, Origin ori
     field.origin = origin;
     field.carry = carry;
     field.since = since;
-    field.bJet = true;
+    field.bJet = since != Since::Own; // the older program's files have every column but ours
     return field;
 }
 constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
