@@ -121,7 +121,7 @@ void Scan_Bound(benchmark::State& state)
 
 } // namespace
 
-#define SHEET_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define SHEET_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(Scan) SHEET_SIZES;
 BENCHMARK(ScanTyped) SHEET_SIZES;
 BENCHMARK(Scan_Bound) SHEET_SIZES;

@@ -1,8 +1,8 @@
 // Loading a sheet and creating a stocktaking through the real view, each beside the plain
 // SQLite work it cannot avoid on the same file: reading the sheet's rows once with a prepared
-// statement (both loads read every row, for the sums), and one INSERT ... SELECT of the rows
-// into a new stocktaking in one transaction. WindowMemory reports what a loaded sheet costs
-// the window in memory, per row.
+// statement (both loads read every row, for the sums), and the rows of a new stocktaking read
+// once and inserted with their figures in one transaction. WindowMemory reports what a loaded
+// sheet costs the window in memory, per row.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <malloc.h>
@@ -135,8 +135,8 @@ void LoadSheet_Bound(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A new stocktaking as OK in "Nová inventúra" makes it: the record and a copy of every row,
-// one transaction of the store.
+// A new stocktaking as OK in "Nová inventúra" makes it: the record and every row carried over
+// with its derived figures, one transaction of the store, the rows given back for the list.
 void CreateStocktaking(benchmark::State& state)
 {
     COpened opened(int(state.range(0)));
@@ -151,31 +151,57 @@ void CreateStocktaking(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same rows read once and inserted one by one with a prepared statement, each with its
+// figures worked out (the start value from the price and the old end): the derived figures
+// follow the currency's rounding, which no SQL expression of the file gives, so every row is
+// written from the program.
 void CreateStocktaking_Bound(benchmark::State& state)
 {
     CPlain plain(int(state.range(0)));
     sqlite3_stmt* stocktaking = plain.Prepare(
         "INSERT INTO Skladovka (Datum, mena) SELECT '2026-02-01 00:00:00', mena FROM Skladovka "
         "ORDER BY Id DESC LIMIT 1");
-    sqlite3_stmt* rows = plain.Prepare(
-        "INSERT INTO Harok (NazovTovaru, ean, CenaJ, StartCena, StartKs, IdSkladovka, IdTovaru, "
-        "Pocitadlo) SELECT NazovTovaru, ean, CenaJ, KoniecCena, KoniecKs, ?, IdTovaru, "
-        "Pocitadlo FROM Harok WHERE IdSkladovka=? ORDER BY IdTovaru");
+    sqlite3_stmt* read = plain.Prepare(
+        "SELECT NazovTovaru, ean, CenaJ, Pocitadlo, KoniecKs, IdTovaru FROM Harok WHERE "
+        "IdSkladovka=? ORDER BY IdTovaru");
+    sqlite3_stmt* insert = plain.Prepare(
+        "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, Pocitadlo, StartKs, "
+        "StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena, PredaneKs, PredaneCena) VALUES "
+        "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0, ?9, 0.001, 0.001, 0.001, 0.001)");
     for (auto _ : state) {
         plain.Exec("BEGIN IMMEDIATE");
         sqlite3_step(stocktaking);
         sqlite3_reset(stocktaking);
-        sqlite3_bind_int64(rows, 1, sqlite3_last_insert_rowid(plain.db));
-        sqlite3_bind_int(rows, 2, 1);
-        sqlite3_step(rows);
-        sqlite3_reset(rows);
+        const sqlite3_int64 nNew = sqlite3_last_insert_rowid(plain.db);
+        sqlite3_bind_int(read, 1, 1);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            const double price = sqlite3_column_double(read, 2);
+            const double start = sqlite3_column_double(read, 4);
+            sqlite3_bind_int64(insert, 1, nNew);
+            sqlite3_bind_int(insert, 2, sqlite3_column_int(read, 5));
+            sqlite3_bind_text(insert, 3,
+                              reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+                              sqlite3_column_bytes(read, 0), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 4,
+                              reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
+                              sqlite3_column_bytes(read, 1), SQLITE_STATIC);
+            sqlite3_bind_double(insert, 5, price);
+            sqlite3_bind_int(insert, 6, sqlite3_column_int(read, 3));
+            sqlite3_bind_double(insert, 7, start);
+            sqlite3_bind_double(insert, 8, double(float(price * start)));
+            sqlite3_bind_double(insert, 9, 0.0);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_reset(read);
         plain.Exec("COMMIT");
         state.PauseTiming();
         plain.Exec("DELETE FROM Harok WHERE IdSkladovka > 1; DELETE FROM Skladovka WHERE Id > 1");
         state.ResumeTiming();
     }
     sqlite3_finalize(stocktaking);
-    sqlite3_finalize(rows);
+    sqlite3_finalize(read);
+    sqlite3_finalize(insert);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -139,7 +139,8 @@ std::vector<CExportTotal> CExportCells::Totals() const
         if (column.total == CSheetColumn::Total::None || strText.isEmpty())
             continue;
         total.cell.text = strText;
-        if (column.total == CSheetColumn::Total::Label) {
+        if (column.total == CSheetColumn::Total::Label ||
+            column.total == CSheetColumn::Total::NotCounted) {
             total.cell.kind = CExportCell::Kind::Text;
         } else {
             total.cell.kind = CExportCell::Kind::Number;

@@ -38,6 +38,8 @@ const std::vector<MenuPopup>& MainMenu()
              {0, nullptr},
              {ID_SEARCH_ITEM, "Hľadať položku... \tCtrl+F"},
              {ID_SCAN_COUNTING, "Počítanie skenerom\tCtrl+K"},
+             {ID_EDIT_UNDO, "Vrátiť posledný sken\tCtrl+Z"},
+             {ID_NEXT_NOT_COUNTED, "Nespočítané\tF8"},
          }},
         {"Zobraziť",
          {

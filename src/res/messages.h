@@ -45,8 +45,49 @@ inline constexpr CText GoodsNotFound{"Inventúrny hárok neosahuje hľadaný tov
 inline constexpr CText AskAddScannedGoods{"Tovar s kódom EAN %1 v hárku nie je. Pridať ho?"};
 inline constexpr CText CounterNotScanned{"Stav počítadla sa skenerom nepočíta."};
 inline constexpr CText ScanCounted{"%1: koniec %2 ks./l."};
+// Rows whose end is not counted yet: in the totals row, %1 how many; in the status bar, %1 of
+// %2 rows; when the command finds none.
+inline constexpr CText NotCountedTotal{"Nespočítané: %1"};
+inline constexpr CText NotCountedStatus{"Nespočítané: %1 z %2"};
+inline constexpr CText AllCounted{"Všetky položky hárku sú spočítané."};
 inline constexpr CText ScanCountingOn{"Počítanie skenerom: každé načítanie kódu pripočíta "
                                       "1 ku koncovému množstvu (N*kód pripočíta N)."};
+// Counting: the notice beside the list (%1 the code read, or the goods), the unknown codes.
+inline constexpr CText ScanCountingHelp{
+    "Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. "
+    "Ctrl+Z vráti posledný sken."};
+inline constexpr CText ScanBadCount{"Počet pred * sa nedá prečítať: sken %1 sa nezapočítal."};
+inline constexpr CText ScanNoDatabase{"Nie je otvorená žiadna databáza: sken %1 sa nezapočítal."};
+inline constexpr CText ScanBackupView{"Zobrazená je záloha: sken %1 sa nezapočítal."};
+inline constexpr CText ScanLatestOnly{"Počíta sa iba v poslednej inventúre: sken %1 sa "
+                                      "nezapočítal."};
+inline constexpr CText ScanCounterRow{"%1 je stav počítadla, skenerom sa nepočíta: sken sa "
+                                      "nezapočítal."};
+// %1 the goods, %2 its end now.
+inline constexpr CText ScanBelowNone{"%1: koniec je %2 ks./l., nie je čo odobrať: sken sa "
+                                     "nezapočítal."};
+inline constexpr CText ScanNothingToTakeAway{"Kód %1 nie je v hárku ani medzi neznámymi kódmi: "
+                                             "nie je čo odobrať."};
+// %2 how often the code was scanned.
+inline constexpr CText UnknownCodeListed{"Kód %1 v hárku nie je: v zozname Neznáme kódy %2×."};
+inline constexpr CText UnknownCodeGone{"Kód %1 už v zozname Neznáme kódy nie je."};
+inline constexpr CText ScanWaitsForWindow{"Sken %1 sa započíta, keď sa zatvorí otvorené okno."};
+// %1 what the row or the list holds after the scan was taken back.
+inline constexpr CText ScanUndone{"Sken vrátený. %1"};
+inline constexpr CText NoScanToUndo{"Nie je čo vrátiť: v tomto počítaní nebol žiadny sken."};
+inline constexpr CText ScanUndoLatestOnly{"Sken sa dá vrátiť iba v poslednej inventúre."};
+inline constexpr CText ScanUndoRowGone{"Tovar skenu už v hárku nie je: sken sa nedá vrátiť."};
+inline constexpr CText UnknownCodesTitle{"Neznáme kódy"};
+inline constexpr CText UnknownCodeColumn{"Kód EAN"};
+inline constexpr CText UnknownCountColumn{"Počet"};
+inline constexpr CText AddUnknownButton{"Pridať ako tovar..."};
+inline constexpr CText AssignCodeButton{"Priradiť kód"};
+inline constexpr CText UnknownCodesHint{"Kód pridajte ako nový tovar (Enter), alebo označte v "
+                                        "hárku tovar bez kódu a stlačte Priradiť kód."};
+// %1 the code, %2 the goods, %3 its end now.
+inline constexpr CText CodeAssigned{"Kód %1 priradený tovaru %2: koniec %3 ks./l."};
+inline constexpr CText AssignMarkRow{"Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí."};
+inline constexpr CText AssignHasCode{"%1 už má kód EAN %2: označte tovar bez kódu."};
 
 // Fields of the dialogs.
 inline constexpr CText EnterDate{"Please enter a date and/or time."};
@@ -432,6 +473,9 @@ inline constexpr CText PromptShopInfo{"Informácie o obchode"};
 inline constexpr CText PromptHomePage{"Domovská stránka autora programu"};
 inline constexpr CText PromptScanCounting{"Skenovaním pripočítať kus ku koncovému "
                                           "množstvu\nPočítanie skenerom"};
+inline constexpr CText PromptScanUndo{"Vrátiť posledný sken počítania\nVrátiť sken"};
+inline constexpr CText PromptNextNotCounted{"Označiť ďalšiu položku, ktorej koniec ešte nie je "
+                                            "spočítaný\nNespočítané"};
 inline constexpr CText PromptImportGoods{"Pridať na koniec hárku tovar z cenníka v súbore "
                                          "CSV\nNačítať tovar zo súboru"};
 inline constexpr CText PromptPrintCountSheet{"Vytlačiť zobrazený hárok na ručné sčítanie "

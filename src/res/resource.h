@@ -62,6 +62,8 @@ inline constexpr int ID_CURRENCY = 32790;
 
 // Counting with a barcode scanner
 inline constexpr int ID_SCAN_COUNTING = 32791;
+// The next row whose end is not counted yet
+inline constexpr int ID_NEXT_NOT_COUNTED = 32820;
 
 // Buttons of every dialog
 inline constexpr int IDC_OK = 1;

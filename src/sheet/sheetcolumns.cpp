@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "res/messages.h"
+
 namespace {
 
 using Text = CSheetColumn::Text;
@@ -42,7 +44,7 @@ const std::vector<CSheetColumn> kColumns = {
      nullptr,
      nullptr,
      false,
-     Total::None,
+     Total::NotCounted,
      {"Kód EAN", ""},
      "00000000000000",
      Align::Left},
@@ -332,6 +334,8 @@ QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
     case CSheetColumn::Total::Counter:
         sum = totals.Counter();
         break;
+    case CSheetColumn::Total::NotCounted:
+        return totals.nNotCounted > 0 ? Msg::NotCountedTotal.arg(totals.nNotCounted) : QString();
     }
     // Rounded in double precision: a float could not hold a total of many rows to the cent.
     return FormatMoney(sum);

@@ -26,7 +26,8 @@ struct CSheetColumn
         Receipt,
         End,
         Sold,
-        Counter // printed on the report's row of the counter total
+        Counter,   // printed on the report's row of the counter total
+        NotCounted // how many rows are not counted yet (empty when none)
     };
     enum class Align
     {

@@ -40,6 +40,26 @@ QModelIndexList CSheetModel::match(const QModelIndex& start, int role, const QVa
     const CSheetColumn& column = SheetColumn(nCol);
     // A place in the sheet is all its row's text needs there.
     const bool bPosition = column.text == CSheetColumn::Text::Position;
+    const int nRows = RowCount();
+    const int nFrom = start.row();
+    if (bPosition && !strText.isEmpty() && strText.size() <= 10 &&
+        std::all_of(strText.begin(), strText.end(),
+                    [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        // The places that begin with the digits are s, s0-s9, s00-s99, ...: the first one
+        // from the start is found without a look at the rows.
+        const qint64 nDigits = strText.toLongLong();
+        if (strText.at(0) == QLatin1Char('0'))
+            return {};
+        for (qint64 nLow = nDigits, nHigh = nDigits; nLow <= nRows;
+             nLow *= 10, nHigh = nHigh * 10 + 9) {
+            const qint64 nPlace = std::max<qint64>(nLow, nFrom + 1);
+            if (nPlace <= std::min<qint64>(nHigh, nRows))
+                return {index(int(nPlace - 1), nCol)};
+        }
+        if ((flags & Qt::MatchWrap) && nDigits <= nRows && nDigits < nFrom + 1)
+            return {index(int(nDigits - 1), nCol)};
+        return {};
+    }
     const CSheetRow noRow;
     const auto matches = [&](int nRow) {
         if (!m_cache.empty() && m_cache[size_t(nRow % CachedRows)].nRow == nRow)
@@ -47,8 +67,6 @@ QModelIndexList CSheetModel::match(const QModelIndex& start, int role, const QVa
         return ::CellText(bPosition ? noRow : m_rows.Row(nRow), nRow, column, m_figures)
             .startsWith(strText, Qt::CaseInsensitive);
     };
-    const int nRows = RowCount();
-    const int nFrom = start.row();
     for (int nRow = nFrom; nRow < nRows; ++nRow) {
         if (matches(nRow))
             return {index(nRow, nCol)};

@@ -42,6 +42,13 @@ public:
     // (SetShownText), which stays until the row changes or the rows are replaced.
     QString ShownText(int nRow, int nCol) const;
     bool SetShownText(int nRow, int nCol, const QString& strText);
+    // Whether the end of the row at nRow was counted; an end not filled in is not counted yet.
+    bool IsCounted(int nRow) const
+    {
+        return nRow < 0 || nRow >= RowCount() || m_rows.IsCounted(nRow);
+    }
+    // The first row not counted yet after nAfter, wrapping; -1 when every row is counted.
+    int NextNotCounted(int nAfter) const { return m_rows.NextNotCounted(nAfter); }
     const CSheetTotals& Totals() const { return m_rows.Totals(); }
     QString TotalText(int nCol) const;
 

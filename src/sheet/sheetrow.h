@@ -75,7 +75,8 @@ enum class Origin
 // What a new stocktaking's row takes from the previous one's.
 enum class Carry
 {
-    Nothing,  // not filled in
+    Nothing,  // the column's default (Null reads as 0)
+    Empty,    // the marker: not filled in (an end not counted yet)
     NewSheet, // the new stocktaking's Id
     Same,     // the value as it is
     From      // the value of another column (carryFrom): the new start from the old end
@@ -177,7 +178,8 @@ inline constexpr CField Fields[] = {
     Figure(StartCena, &CSheetRow::startCena, Origin::Derived, Carry::From, KoniecCena),
     Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered).WrittenBy(WriteQuantities),
     Figure(PrijemCena, &CSheetRow::prijemCena, Origin::Derived),
-    Figure(KoniecKs, &CSheetRow::koniecKs, Origin::Entered).WrittenBy(WriteQuantities | WriteCount),
+    Figure(KoniecKs, &CSheetRow::koniecKs, Origin::Entered, Carry::Empty)
+        .WrittenBy(WriteQuantities | WriteCount),
     Figure(KoniecCena, &CSheetRow::koniecCena, Origin::Derived),
     Figure(PredaneKs, &CSheetRow::predaneKs, Origin::Derived),
     Figure(PredaneCena, &CSheetRow::predaneCena, Origin::Derived),
@@ -209,6 +211,18 @@ constexpr int TextIndex(QString CSheetRow::*p)
         if (field.pText == p)
             return n;
         n += field.pText != nullptr;
+    }
+    return -1;
+}
+
+// The position of a figure among the figure fields, by its member.
+constexpr int FigureIndex(float CSheetRow::*p)
+{
+    int n = 0;
+    for (const CField& field : Fields) {
+        if (field.pFigure == p)
+            return n;
+        n += field.pFigure != nullptr;
     }
     return -1;
 }

@@ -9,6 +9,7 @@ namespace {
 static_assert(SheetRow::Fields[0].pInt == &CSheetRow::nId);
 constexpr int kName = SheetRow::TextIndex(&CSheetRow::strNazov);
 constexpr int kEan = SheetRow::TextIndex(&CSheetRow::strEan);
+constexpr int kKoniecKs = SheetRow::FigureIndex(&CSheetRow::koniecKs);
 
 // Encodes strText at the end of block, which has room for it.
 void AppendUtf8(QByteArray& block, const QString& strText)
@@ -133,6 +134,24 @@ int CSheetRows::Find(int nRowId, int nFrom) const
     for (int i = qMax(nFrom, 0); i < m_nCount; ++i) {
         if (Stored(i).ints[0] == nRowId)
             return i;
+    }
+    return -1;
+}
+
+bool CSheetRows::IsCounted(int nRow) const
+{
+    return !IsEmptyFigure(Stored(nRow).figures[kKoniecKs]);
+}
+
+int CSheetRows::NextNotCounted(int nAfter) const
+{
+    if (m_totals.nNotCounted <= 0)
+        return -1;
+    const int nFrom = nAfter < 0 || nAfter >= m_nCount ? 0 : nAfter + 1;
+    for (int i = 0; i < m_nCount; ++i) {
+        const int nRow = (nFrom + i) % m_nCount;
+        if (!IsCounted(nRow))
+            return nRow;
     }
     return -1;
 }

@@ -31,6 +31,11 @@ public:
     std::string_view Ean(int nRow) const;
     // The position of the row with this Id from nFrom on, or -1.
     int Find(int nRowId, int nFrom = 0) const;
+    // Whether the end of the row at nRow (in range) was counted (IsCounted).
+    bool IsCounted(int nRow) const;
+    // The position of the first row not counted yet after nAfter, wrapping to the first; -1
+    // when every row is counted.
+    int NextNotCounted(int nAfter) const;
     const CSheetTotals& Totals() const { return m_totals; }
 
 private:

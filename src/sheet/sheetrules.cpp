@@ -26,21 +26,18 @@ QString FormatKind(float value, bool bPrice, bool bMoney)
 
 CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency)
 {
-    bool bStartKnown = true;
-    bool bAllKnown = true;
+    // Each figure is known when its own inputs are: a counted end has its value even while
+    // the start is not filled in (the first stocktaking of goods from a price list). Only what
+    // was sold needs the start, the receipt and the end.
     const bool bCounter = row.bCounter;
-    float receipt = row.prijemKs;
-    if (IsEmptyFigure(receipt) || receipt == 0.0f)
-        receipt = 0.0f;
-    const float end = row.koniecKs;
-    if (IsEmptyFigure(end))
-        bAllKnown = false;
     const float price = row.cenaJ;
-    if (IsEmptyFigure(price))
-        bStartKnown = bAllKnown = false;
     const float start = row.startKs;
-    if (IsEmptyFigure(start))
-        bStartKnown = bAllKnown = false;
+    const float end = row.koniecKs;
+    // A receipt not filled in is none.
+    const float receipt = IsEmptyFigure(row.prijemKs) || row.prijemKs == 0.0f ? 0.0f : row.prijemKs;
+    const bool bPrice = !IsEmptyFigure(price);
+    const bool bStart = !IsEmptyFigure(start);
+    const bool bEnd = !IsEmptyFigure(end);
 
     // Products, sums and differences in double, rounded to single once where stored or passed
     // to RoundMoney.
@@ -53,19 +50,21 @@ CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency)
         if (field.origin == SheetRow::Origin::Derived)
             derived.*field.pFigure = EMPTY_FIGURE;
     }
-    if (bStartKnown && !bCounter)
-        derived.startCena = money(dPrice * start);
-    if (bAllKnown) {
+    // A counter row's readings are no stock: only its sold value is money.
+    if (bPrice && !bCounter) {
+        if (bStart)
+            derived.startCena = money(dPrice * start);
+        derived.prijemCena = money(dPrice * receipt);
+        if (bEnd)
+            derived.koniecCena = money(dPrice * end);
+    }
+    if (bStart && bEnd) {
         const double sold = double(start) + double(receipt) - double(end);
         derived.predaneKs = Fits(sold) ? float(sold) : EMPTY_FIGURE;
-        if (bCounter) {
+        if (bPrice && bCounter)
             derived.predaneCena = money((double(end) - double(start)) * dPrice);
-        } else {
-            derived.prijemCena = money(dPrice * receipt);
-            derived.koniecCena = money(dPrice * end);
-            derived.predaneCena =
-                Fits(sold) ? money(double(derived.predaneKs) * dPrice) : EMPTY_FIGURE;
-        }
+        else if (bPrice && Fits(sold))
+            derived.predaneCena = money(double(derived.predaneKs) * dPrice);
     }
     return derived;
 }
@@ -144,7 +143,8 @@ template <class Fn> static void EachSum(CSheetTotals& totals, const CSheetRow& r
         if (!IsEmptyFigure(row.koniecCena))
             fn(totals.end, row.koniecCena);
     }
-    if (!IsEmptyFigure(row.predaneCena)) {
+    // A sold value stored for a row whose end is not counted is not what it sold.
+    if (!IsEmptyFigure(row.predaneCena) && IsCounted(row)) {
         fn(totals.sold, row.predaneCena);
         if (row.bCounter)
             fn(totals.counter, row.predaneCena);
@@ -154,11 +154,15 @@ template <class Fn> static void EachSum(CSheetTotals& totals, const CSheetRow& r
 void CSheetTotals::Add(const CSheetRow& row)
 {
     EachSum(*this, row, [](CExactSum& sum, float value) { sum.Add(value); });
+    ++nRows;
+    nNotCounted += !IsCounted(row);
 }
 
 void CSheetTotals::Remove(const CSheetRow& row)
 {
     EachSum(*this, row, [](CExactSum& sum, float value) { sum.Remove(value); });
+    --nRows;
+    nNotCounted -= !IsCounted(row);
 }
 
 CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet)
@@ -167,6 +171,9 @@ CSheetRow CarryOver(const CSheetRow& previous, int nNewSheet)
     for (const SheetRow::CField& field : SheetRow::Fields) {
         switch (field.carry) {
         case SheetRow::Carry::Nothing:
+            break;
+        case SheetRow::Carry::Empty:
+            row.*field.pFigure = EMPTY_FIGURE;
             break;
         case SheetRow::Carry::NewSheet:
             row.*field.pInt = nNewSheet;

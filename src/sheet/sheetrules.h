@@ -15,8 +15,18 @@
 
 // The row with the figures a recalculation stores (its derived fields, SheetRow::Origin::
 // Derived): the money values and the sold quantity from its price and quantities, rounded by
-// the currency (RoundMoney); a figure that cannot be computed is the marker EMPTY_FIGURE.
+// the currency (RoundMoney). Each is known when its own inputs are: the start, receipt and end
+// values need the price and their quantity (a receipt not filled in is none), the sold
+// quantity the start and the end, the sold value those and the price. A figure that cannot be
+// computed is the marker EMPTY_FIGURE; a counter row has only its sold figures.
 CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency);
+
+// Whether the end of a row was counted: an end not filled in is "not counted yet" (a new
+// stocktaking's rows until they are counted), which is not 0.
+inline bool IsCounted(const CSheetRow& row)
+{
+    return !IsEmptyFigure(row.koniecKs);
+}
 
 // The texts of the figures of one sheet. A sheet repeats its prices and quantities row after
 // row, so each distinct figure is formatted once and its text shared by every cell showing it
@@ -68,7 +78,8 @@ private:
 };
 
 // The sums of a sheet. Stored values, not the rounded texts, are summed; counter rows count only
-// as sold (and in their own sum).
+// as sold (and in their own sum), and only counted rows (IsCounted) as sold. The rows are
+// counted too, and of them those not counted yet.
 struct CSheetTotals
 {
     CExactSum start;
@@ -76,6 +87,8 @@ struct CSheetTotals
     CExactSum end;
     CExactSum sold;
     CExactSum counter;
+    int nRows = 0;
+    int nNotCounted = 0;
 
     void Add(const CSheetRow& row);
     void Remove(const CSheetRow& row);

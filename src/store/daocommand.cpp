@@ -44,3 +44,8 @@ void CDaoCommand::Run()
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
 }
+
+qint64 CDaoCommand::LastInsertedId() const
+{
+    return sqlite3_last_insert_rowid(m_database.Handle());
+}

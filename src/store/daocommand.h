@@ -23,6 +23,8 @@ public:
     void BindNull(int nIndex);
     // Runs the statement with the values bound; they are cleared for the next run.
     void Run();
+    // The Id of the record the last run inserted on the connection.
+    qint64 LastInsertedId() const;
 
 private:
     CDaoDatabase& m_database;

@@ -49,29 +49,11 @@ void PrefixFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int(ctx, FoldForSearch(strName).startsWith(*cached));
 }
 
-// A row copied by one statement inside the file reads and writes its values as the record
-// set would through a CSheetRow: a figure in single precision, an integer in 32 bits, a text
-// as Qt reads it from UTF-8, Null as empty.
-void SingleFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    sqlite3_result_double(ctx, double(float(sqlite3_value_double(argv[0]))));
-}
-
+// A key moved by one statement inside the file is read as the record set reads it through a
+// CSheetRow: an integer in 32 bits.
 void Int32Function(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     sqlite3_result_int64(ctx, qint32(sqlite3_value_int64(argv[0])));
-}
-
-void TextFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    if (!text) {
-        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-        return;
-    }
-    // Through QString as the record set reads it: that also drops a leading byte-order mark.
-    const QByteArray read = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toUtf8();
-    sqlite3_result_text(ctx, read.constData(), int(read.size()), SQLITE_TRANSIENT);
 }
 
 // The key is the password's UTF-8 bytes, taken from the connect text in this one place for
@@ -239,13 +221,9 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
     Check(sqlite3_create_function_v2(m_db.get(), "skladovka_prefix", 2,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
                                      nullptr, nullptr, nullptr));
-    using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
-    for (const auto& [name, fn] :
-         {std::pair<const char*, Function>{"skladovka_single", SingleFunction},
-          {"skladovka_int32", Int32Function},
-          {"skladovka_text", TextFunction}})
-        Check(sqlite3_create_function_v2(m_db.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                         nullptr, fn, nullptr, nullptr, nullptr));
+    Check(sqlite3_create_function_v2(m_db.get(), "skladovka_int32", 1,
+                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Int32Function,
+                                     nullptr, nullptr, nullptr));
 }
 
 QStringList CDaoDatabase::Columns(const char* table)

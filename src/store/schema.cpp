@@ -43,26 +43,6 @@ template <class Pick> int Count(Pick pick)
     return n;
 }
 
-// The value of a previous row's column as the sheet row holds it.
-QByteArray Read(const CField& field)
-{
-    switch (field.kind) {
-    case SheetRow::Kind::Key:
-    case SheetRow::Kind::Integer:
-        return "skladovka_int32(" + QByteArray(field.name) + ')';
-    case SheetRow::Kind::Text:
-        return "skladovka_text(" + QByteArray(field.name) + ')';
-    case SheetRow::Kind::Figure:
-        break;
-    }
-    return "skladovka_single(" + QByteArray(field.name) + ')';
-}
-
-bool Carried(const CField& field)
-{
-    return field.carry != SheetRow::Carry::Nothing;
-}
-
 bool Imported(const CField& field)
 {
     return field.bJet;
@@ -74,28 +54,6 @@ bool IsInserted(const SheetRow::CField& field)
 {
     // The record's Id is the store's to give; a column with a default of its own keeps it.
     return field.pInt != &CSheetRow::nId && !QByteArray(field.type).contains(" DEFAULT ");
-}
-
-const char* MakeCarryOverSheet()
-{
-    static const QByteArray text = [] {
-        QByteArray values;
-        for (const CField& field : SheetRow::Fields) {
-            if (!Carried(field))
-                continue;
-            if (!values.isEmpty())
-                values += ", ";
-            if (field.carry == SheetRow::Carry::NewSheet)
-                values += "?1";
-            else if (field.carry == SheetRow::Carry::From)
-                values += Read(*SheetRow::FieldOf(field.carryFrom));
-            else
-                values += Read(field);
-        }
-        return "INSERT INTO Harok (" + Columns(Carried) + ") SELECT " + values +
-               " FROM Harok WHERE IdSkladovka=?2 ORDER BY IdTovaru, Id";
-    }();
-    return text.constData();
 }
 
 const char* MakeInsertGoods()

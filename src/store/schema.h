@@ -41,7 +41,6 @@ struct CMadeSql
     const char* (*make)();
     operator const char*() const { return make(); }
 };
-const char* MakeCarryOverSheet();
 const char* MakeInsertGoods();
 const char* MakeCreateHarok();
 const char* MakeImportRow();
@@ -90,12 +89,6 @@ inline constexpr char SqlSearchRow[] = "select Id from Harok where Id=:row and I
 
 // A sheet recalculated with one prepared statement: the derived figures of a row by its Id.
 inline constexpr CMadeSql SqlUpdateDerived{&MakeUpdateDerived};
-// The rows of sheet ?2 carried over into the new stocktaking ?1, in key order, by one
-// statement: each column by its carry, as CarryOver does (name, EAN, price, key and counter mark
-// as they are, the end as the new start), nothing else filled in. The skladovka_ functions read
-// each value as a sheet row holds it.
-inline constexpr CMadeSql SqlCarryOverSheet{&MakeCarryOverSheet};
-
 // A row added to sheet ?1: every column but the Id and those with a default of their own, one
 // parameter each in the order of the table (BindInsert binds them from a row).
 inline constexpr CMadeSql SqlInsertGoods{&MakeInsertGoods};

@@ -286,8 +286,7 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
                                                                       float fAdd,
                                                                       const QString& strCurrency)
 {
-    CDaoDatabase& database = *m_set.Database();
-    CDaoTransaction transaction(database);
+    CDaoTransaction transaction(*m_set.Database());
     CSheetRow row;
     // The file decides: a row that is not the one the list shows is left alone.
     if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
@@ -296,10 +295,64 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
     if (row.bCounter)
         return {CountResult::CounterRow, row};
     // An end not filled in counts as none.
-    row.koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
-    row = StoreWrites(database, SheetRow::WriteCount, row, strCurrency);
+    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
+    if (koniecKs < 0)
+        return {CountResult::BelowNone, row};
+    StoreEnd(row, koniecKs, strCurrency);
     transaction.Commit();
     return {CountResult::Counted, row};
+}
+
+std::pair<CSheetStore::CountResult, CSheetRow>
+CSheetStore::UndoScan(int nRowId, int nSheet, const QString& strEan, float fAdd, float before,
+                      float after, const QString& strCurrency)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
+        row.strEan != strEan)
+        return {CountResult::NotThere, row};
+    if (row.bCounter)
+        return {CountResult::CounterRow, row};
+    float koniecKs = before;
+    if (row.koniecKs != after) {
+        koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) - fAdd;
+        if (koniecKs < 0)
+            return {CountResult::BelowNone, row};
+    }
+    StoreEnd(row, koniecKs, strCurrency);
+    transaction.Commit();
+    return {CountResult::Counted, row};
+}
+
+std::pair<CSheetStore::CountResult, CSheetRow>
+CSheetStore::AssignCode(int nRowId, int nSheet, const QString& strEan, float fCount,
+                        const QString& strCurrency)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    CSheetRow row;
+    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet)
+        return {CountResult::NotThere, row};
+    if (!row.strEan.trimmed().isEmpty())
+        return {CountResult::HasCode, row};
+    if (row.bCounter)
+        return {CountResult::CounterRow, row};
+    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fCount;
+    if (koniecKs < 0)
+        return {CountResult::BelowNone, row};
+    // The code and the count together.
+    row.strEan = strEan;
+    row.koniecKs = koniecKs;
+    row = StoreWrites(database, SheetRow::WriteGoods | SheetRow::WriteCount, row, strCurrency);
+    transaction.Commit();
+    return {CountResult::Counted, row};
+}
+
+void CSheetStore::StoreEnd(CSheetRow& row, float koniecKs, const QString& strCurrency)
+{
+    row.koniecKs = koniecKs;
+    row = StoreWrites(*m_set.Database(), SheetRow::WriteCount, row, strCurrency);
 }
 
 void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales)
@@ -356,29 +409,37 @@ std::vector<CSheetRow> CSheetStore::ChangeCurrency(int nSheet, const QString& st
     return rows;
 }
 
-std::optional<int> CSheetStore::NewStocktaking(const QDateTime& date)
+std::optional<CSheetStore::CNewStocktaking> CSheetStore::NewStocktaking(const QDateTime& date)
 {
-    // A stocktaking with only part of its rows would be worse than none.
-    CDaoTransaction transaction(*m_set.Database());
+    CDaoDatabase& database = *m_set.Database();
+    // A stocktaking with only part of its rows, or rows without their figures, would be worse
+    // than none.
+    CDaoTransaction transaction(database);
     const std::vector<CStocktaking> stocktakings = Stocktakings();
     if (stocktakings.empty())
         return std::nullopt;
     const CStocktaking& previous = stocktakings.back();
-    SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlStocktakings),
-                            [&date, &previous](CDaoRecordset& set) {
-                                set.SetFieldValue(Schema::Datum, date);
-                                set.SetFieldValue(Schema::mena, QVariant(previous.strMena));
-                            });
-    // The new one is the last by Id.
-    const int nNewId = Stocktakings().back().nId;
+    CNewStocktaking created;
+    created.strMena = previous.strMena;
+    created.nId = int(SheetRecords::AddRecord(
+        m_set, Schema::Sql(Schema::SqlStocktakings), [&date, &previous](CDaoRecordset& set) {
+            set.SetFieldValue(Schema::Datum, date);
+            set.SetFieldValue(Schema::mena, QVariant(previous.strMena));
+        }));
 
-    // The rows are copied inside the file, by the rule of CarryOver, in key order.
-    CDaoCommand carry(*m_set.Database(), Schema::SqlCarryOverSheet);
-    carry.BindInt(1, nNewId);
-    carry.BindInt(2, previous.nId);
-    carry.Run();
+    // Each row as CarryOver makes it, with the figures the recalculation gives it: its start
+    // value is its price times its start at once, whatever the previous row had stored.
+    created.rows = SheetRows(previous.nId);
+    CDaoCommand insert(database, Schema::SqlInsertGoods);
+    for (CSheetRow& row : created.rows) {
+        row = CarryOver(row, created.nId);
+        SheetRecords::SetDerived(row, DerivedFigures(row, created.strMena));
+        SheetRecords::BindInsert(insert, row);
+        insert.Run();
+        row.nId = int(insert.LastInsertedId());
+    }
     transaction.Commit();
-    return nNewId;
+    return created;
 }
 
 void CSheetStore::DeleteStocktaking(int nSheet)

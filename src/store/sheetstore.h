@@ -80,14 +80,27 @@ public:
     // A counting scan: fAdd added to the end quantity of row nRowId (an end not filled in
     // counts as none), when the file holds it in sheet nSheet with the code strEan and it is
     // not a counter row.
+    // A negative fAdd takes away; an end it would bring below 0 is left alone (BelowNone).
     enum class CountResult
     {
         Counted,
         CounterRow,
-        NotThere
+        NotThere,
+        BelowNone,
+        HasCode // AssignCode: the row has a code of its own already
     };
     std::pair<CountResult, CSheetRow> CountScan(int nRowId, int nSheet, const QString& strEan,
                                                 float fAdd, const QString& strCurrency);
+    // A counting scan taken back: the end of row nRowId goes back to before (not filled in
+    // again when it was so) while it is still what the scan left (after); an end changed since
+    // gets fAdd taken off it instead.
+    std::pair<CountResult, CSheetRow> UndoScan(int nRowId, int nSheet, const QString& strEan,
+                                               float fAdd, float before, float after,
+                                               const QString& strCurrency);
+    // A scanned code given to row nRowId of sheet nSheet that has none, with what was scanned
+    // of it (fCount) added to its end; one transaction.
+    std::pair<CountResult, CSheetRow> AssignCode(int nRowId, int nSheet, const QString& strEan,
+                                                 float fCount, const QString& strCurrency);
     // What the till sold of rows of sheet nSheet, by their Id; all or none.
     void StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales);
 
@@ -99,10 +112,17 @@ public:
     // The currency of stocktaking nSheet and the derived figures of its rows, together.
     std::vector<CSheetRow> ChangeCurrency(int nSheet, const QString& strCode, int nExpected = 0);
 
-    // A new stocktaking dated date, after the latest one, whose rows it gets carried over (end
-    // figures become start figures). Its Id; none when there is no stocktaking to follow
-    // (nothing stored then).
-    std::optional<int> NewStocktaking(const QDateTime& date);
+    // A new stocktaking dated date, after the latest one, whose rows it gets carried over
+    // (CarryOver: the end becomes the start, the new end is not counted yet) with their derived
+    // figures, all in one transaction. What was stored; none when there is no stocktaking to
+    // follow (nothing stored then).
+    struct CNewStocktaking
+    {
+        int nId = 0;
+        QString strMena;             // the previous one's currency, which rounded the figures
+        std::vector<CSheetRow> rows; // in key order, as the file holds them now
+    };
+    std::optional<CNewStocktaking> NewStocktaking(const QDateTime& date);
     // Stocktaking nSheet deleted with its rows.
     void DeleteStocktaking(int nSheet);
     // The date of stocktaking nSheet; false when there is none.
@@ -117,6 +137,9 @@ private:
     // the keys become 1, 2, 3, ... in their order. Gives the largest key then.
     int RenumberKeysIfFull(int nSheet, int nAdded);
     int LargestKey(int nSheet);
+    // Row (as read in this transaction) with the end quantity koniecKs and its derived figures,
+    // stored.
+    void StoreEnd(CSheetRow& row, float koniecKs, const QString& strCurrency);
 
     CDaoRecordset& m_set;
 };

@@ -68,6 +68,10 @@ void ScanCounting(const Context& c, CCmdUI* pCmdUI)
 {
     c.pView->OnUpdateScanCounting(pCmdUI);
 }
+void ScanUndo(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pView->OnUpdateScanUndo(pCmdUI);
+}
 void LatestStocktaking(const Context& c, CCmdUI* pCmdUI)
 {
     const CSkladovkaDoc* pDoc = c.pView->GetDocument();
@@ -138,6 +142,10 @@ const std::vector<CCommandEntry> Table = {
     {ID_SCAN_COUNTING, ID_SCAN_COUNTING, T::View, View<&CSkladovkaView::OnScanCounting>,
      ScanCounting, "scanner", ":/icons/scan.png",
      &PromptScanCounting, W},
+    {ID_EDIT_UNDO, ID_EDIT_UNDO, T::View, View<&CSkladovkaView::OnScanUndo>, ScanUndo,
+     "edit-undo", nullptr, &PromptScanUndo, W},
+    {ID_NEXT_NOT_COUNTED, ID_NEXT_NOT_COUNTED, T::View, View<&CSkladovkaView::OnNextNotCounted>,
+     DatabaseOpen, nullptr, nullptr, &PromptNextNotCounted},
 
     // Goods from a price list and the count sheet
     {ID_IMPORT_GOODS, ID_IMPORT_GOODS, T::View, View<&CSkladovkaView::OnImportGoods>,

@@ -177,6 +177,11 @@ int CMainFrame::OnCreate()
         m_wndStatusBar->addPermanentWidget(pPane);
         return pPane;
     };
+    // How many rows of the sheet are not counted yet, beside the lock indicators.
+    m_pNotCountedPane = new QLabel(m_pView->NotCountedText(), m_wndStatusBar);
+    m_pNotCountedPane->setObjectName(QStringLiteral("paneNotCounted"));
+    m_wndStatusBar->addPermanentWidget(m_pNotCountedPane);
+    connect(m_pView, &CSkladovkaView::notCountedChanged, m_pNotCountedPane, &QLabel::setText);
     m_pCapsPane = makePane(Res::IndicatorCaps, "paneCaps");
     m_pNumPane = makePane(Res::IndicatorNum, "paneNum");
     m_pScrollPane = makePane(Res::IndicatorScroll, "paneScroll");

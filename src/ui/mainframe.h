@@ -77,6 +77,7 @@ private:
     QList<QAction*> m_recentActions;
     QStringList m_recentFiles;
     QLabel* m_pIdleLabel = nullptr;
+    QLabel* m_pNotCountedPane = nullptr;
     QLabel* m_pCapsPane = nullptr;
     QLabel* m_pNumPane = nullptr;
     QLabel* m_pScrollPane = nullptr;

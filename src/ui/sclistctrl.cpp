@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -18,6 +17,7 @@
 
 #include "sheet/sheetmodel.h"
 #include "ui/listmodel.h"
+#include "ui/scancatcher.h"
 
 CListCtrl::CListCtrl(QWidget* pParent) : QTreeView(pParent), m_pModel(new CListModel(this))
 {
@@ -224,10 +224,28 @@ void CListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
         emit itemDoubleClicked();
 }
 
+QColor CListCtrl::ItemTextColor(int nItem) const
+{
+    const QColor text = palette().color(QPalette::Text);
+    if (!m_pSheet || m_pSheet->IsCounted(nItem))
+        return text;
+    // Halfway to the background: plainly set apart, still easy to read.
+    const QColor base = palette().color(QPalette::Base);
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                  (text.blue() + base.blue()) / 2);
+}
+
 void CListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const
 {
-    QTreeView::drawRow(painter, option, index);
+    if (m_pSheet && !m_pSheet->IsCounted(index.row())) {
+        // A row not counted yet reads grey; marked, it keeps the marked row's colours.
+        QStyleOptionViewItem grey = option;
+        grey.palette.setColor(QPalette::Text, ItemTextColor(index.row()));
+        QTreeView::drawRow(painter, grey, index);
+    } else {
+        QTreeView::drawRow(painter, option, index);
+    }
     painter->save();
     painter->setPen(palette().color(QPalette::Midlight).darker(115));
     const QRect rect = option.rect;
@@ -296,8 +314,7 @@ void CSCListCtrl::OnColumnclick(int nColumn)
 
 bool CSCListCtrl::IsScanText(const QString& strText)
 {
-    static const QRegularExpression scan(QStringLiteral("^(?:[0-9]+(?:,[0-9]+)?\\*)?[0-9]{8,14}$"));
-    return scan.match(strText).hasMatch();
+    return CScanCatcher::IsScanText(strText);
 }
 
 void CSCListCtrl::keyPressEvent(QKeyEvent* event)
@@ -328,7 +345,7 @@ void CSCListCtrl::keyPressEvent(QKeyEvent* event)
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool bScanKey = strText.size() == 1 && other == Qt::NoModifier &&
                           (strText.at(0).isDigit() || strText.at(0) == QLatin1Char('*') ||
-                           strText.at(0) == QLatin1Char(','));
+                           strText.at(0) == QLatin1Char(',') || strText.at(0) == QLatin1Char('-'));
     if (bScanKey && strText.at(0).unicode() < 0x80) {
         if (m_strTyped.isEmpty())
             m_nMarkBefore = GetSelectionMark();

@@ -5,6 +5,7 @@
 // lines are the sheet's rows, their texts made from the figures as they are shown.
 #pragma once
 
+#include <QColor>
 #include <QTreeView>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     // selection mark becomes -1.
     void ShowSheet(CSheetModel* pSheet);
     CSheetModel* Sheet() const { return m_pSheet; }
+    // The colour of the text of item nItem: a sheet's row not counted yet is grey.
+    QColor ItemTextColor(int nItem) const;
 
 signals:
     void itemDoubleClicked(); // NM_DBLCLK
@@ -84,8 +87,8 @@ public:
     explicit CSCListCtrl(QWidget* pParent = nullptr);
     // Header click (LVN_COLUMNCLICK): taken here, changes nothing.
     void OnColumnclick(int nColumn);
-    // Whether strText typed before an Enter is a scan: "code" or "N*code", N a number that may
-    // have a decimal comma, code 8 to 14 digits.
+    // Whether strText typed before an Enter is a scan: "code", "N*code" or "-N*code", N a number
+    // that may have a decimal comma, code 8 to 14 digits.
     static bool IsScanText(const QString& strText);
 
     // The type-ahead of a flat list, through the model's match(): the sheet's makes only the

@@ -176,7 +176,7 @@ const std::map<int, CCommand>& Hooks()
 }
 
 // A writing command of the table by its id: its hooks, then its handler as the table runs it.
-// Counting with the scanner stores a scan of the first row.
+// Counting with the scanner stores a scan of the first row; Undo takes the second of two back.
 std::optional<CCommand> TableCommand(const QString& strId)
 {
     bool bOk = false;
@@ -190,6 +190,15 @@ std::optional<CCommand> TableCommand(const QString& strId)
     command.run = [pEntry, nID, before](CContext& c) {
         if (before)
             before(c);
+        if (nID == ID_EDIT_UNDO) {
+            // Two scans of the first row, the second taken back: the file ends one up.
+            if (!c.view.m_bScanCounting)
+                c.view.OnScanCounting();
+            for (int i = 0; i < 2 && c.view.m_pSheet->RowCount() > 0; ++i)
+                c.view.OnScan(c.view.m_pSheet->Row(0).strEan);
+            pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
+            return;
+        }
         if (nID != ID_SCAN_COUNTING) {
             pEntry->pHandler(CCommandContext{nullptr, &c.doc, nullptr, &c.view}, nID);
             return;

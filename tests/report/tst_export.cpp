@@ -575,6 +575,16 @@ void CTestExport::CheckXlsx(const CSheetModel& sheet, const QString& strCurrency
         const CSheetColumn& column = columns[size_t(c)];
         if (column.total == CSheetColumn::Total::None || column.total == CSheetColumn::Total::Label)
             continue;
+        // How many rows are not counted yet: a text beside "Spolu", none when all are.
+        if (column.total == CSheetColumn::Total::NotCounted) {
+            QVERIFY(counterTotals.at(c).isNull());
+            const QString strText = TotalText(sheet.Totals(), column);
+            if (strText.isEmpty())
+                QVERIFY(otherTotals.at(c).isNull());
+            else
+                QCOMPARE(otherTotals.at(c).toObject().value("value").toString(), strText);
+            continue;
+        }
         const bool bCounterLine = column.total == CSheetColumn::Total::Counter;
         QVERIFY((bCounterLine ? otherTotals : counterTotals).at(c).isNull());
         const QJsonObject got = (bCounterLine ? counterTotals : otherTotals).at(c).toObject();

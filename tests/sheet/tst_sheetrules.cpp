@@ -107,15 +107,31 @@ private slots:
             << Row(0.95f, 2, 0, 0) << "SKK" << QVector<float>{2, 0, 0, 2, 2};
         QTest::newRow("receipt not filled in counts as none")
             << Row(2, 5, E, 1) << "EUR" << QVector<float>{10, 0, 2, 8, 4};
-        QTest::newRow("end not filled in: only the start")
-            << Row(2, 5, 1, E) << "EUR" << QVector<float>{10, E, E, E, E};
-        QTest::newRow("price not filled in: nothing")
-            << Row(E, 5, 1, 2) << "EUR" << QVector<float>{E, E, E, E, E};
-        QTest::newRow("start not filled in: nothing")
-            << Row(2, E, 1, 2) << "EUR" << QVector<float>{E, E, E, E, E};
+        // Each figure is known when its own inputs are.
+        QTest::newRow("all known") << Row(2, 5, 1, 2) << "EUR" << QVector<float>{10, 2, 4, 8, 4};
+        QTest::newRow("end not counted yet: nothing sold is known")
+            << Row(2, 5, 1, E) << "EUR" << QVector<float>{10, 2, E, E, E};
+        QTest::newRow("start not filled in: the counted end has its value")
+            << Row(2, E, 1, 2) << "EUR" << QVector<float>{E, 2, 4, E, E};
+        QTest::newRow("imported goods, only counted")
+            << Row(2.45f, E, E, 4) << "EUR" << QVector<float>{E, 0, 9.8f, E, E};
+        QTest::newRow("start and end not filled in: the receipt's value")
+            << Row(2, E, 1, E) << "EUR" << QVector<float>{E, 2, E, E, E};
+        QTest::newRow("price not filled in: the sold quantity alone")
+            << Row(E, 5, 1, 2) << "EUR" << QVector<float>{E, E, E, E, 4};
+        QTest::newRow("price and start not filled in: nothing")
+            << Row(E, E, 1, 2) << "EUR" << QVector<float>{E, E, E, E, E};
+        QTest::newRow("a keg counted in litres, its start not filled in")
+            << Row(3.2f, E, 50, 12.5f) << "EUR" << QVector<float>{E, 160, 40, E, E};
         QTest::newRow("counter: sold is the reading's rise")
             << Row(3.2f, 10412, 0, 10598.5f, true) << "EUR"
             << QVector<float>{E, E, E, 596.8f, -186.5f};
+        QTest::newRow("counter without its start reading: nothing")
+            << Row(0.5f, E, 0, 1250, true) << "EUR" << QVector<float>{E, E, E, E, E};
+        QTest::newRow("counter not read at the end: nothing")
+            << Row(0.5f, 1000, 0, E, true) << "EUR" << QVector<float>{E, E, E, E, E};
+        QTest::newRow("counter without a price: the quantity alone")
+            << Row(E, 1000, 0, 1250, true) << "EUR" << QVector<float>{E, E, E, E, -250};
         QTest::newRow("a product beyond single precision is not computed")
             << Row(3e38f, 10, 0, 10) << "EUR" << QVector<float>{E, 0, E, 0, 0};
         QTest::newRow("negative sold")
@@ -147,6 +163,9 @@ private slots:
             << Derived(Row(3.2f, 10412, 0, 10598.5f, true)) << 3
             << QStringList{"4", "Pivo",     "8582", "3,20",  "10412", "", "Stav počítadla",
                            "",  "10598,50", "",     "596,80"};
+        QTest::newRow("not counted yet: end and sold empty, never 0")
+            << Derived(Row(2, 5, 1, E)) << 0
+            << QStringList{"1", "Pivo", "8582", "2,-", "5", "10", "1", "2", "", "", ""};
         QTest::newRow("nothing filled in")
             << Row(E, E, E, E) << 0
             << QStringList{"1", "Pivo", "8582", "", "", "", "", "", "", "", ""};
@@ -189,9 +208,18 @@ private slots:
                                   Derived(Row(3.2f, 10412, 0, 10598.5f, true)),
                                   Derived(Row(0.5f, 3, 0, 1))}
             << QStringList{"", "Spolu", "", "", "", "16,50", "596,80", "3", "", "6,50", "609,80"};
-        QTest::newRow("markers are not summed")
+        QTest::newRow("markers are not summed, rows not counted are")
             << QVector<CSheetRow>{Row(E, E, E, E), Derived(Row(2, 5, 1, E))}
-            << QStringList{"", "Spolu", "", "", "", "10", "0", "0", "", "0", "0"};
+            << QStringList{"", "Spolu", "Nespočítané: 2", "", "", "10", "0", "2", "", "0", "0"};
+        // A sold value stored before the end was emptied is not summed as sold.
+        CSheetRow stale = Derived(Row(2, 5, 1, 2));
+        stale.koniecKs = E;
+        QTest::newRow("sold of counted rows only")
+            << QVector<CSheetRow>{Derived(Row(1.5f, 10, 2, 4)), stale,
+                                  Derived(Row(3.2f, 10412, 0, 10598.5f, true)),
+                                  Derived(Row(0.5f, 1000, 0, E, true))}
+            << QStringList{"", "Spolu", "Nespočítané: 2", "", "", "25", "596,80", "5",
+                           "", "10",    "608,80"};
         // 100000 rows of 0,01 sum to 1000 exactly in double precision; a float would not.
         QTest::newRow("many cents stay exact")
             << QVector<CSheetRow>(100000, Derived(Row(0.01f, 1, 0, 0)))
@@ -212,6 +240,8 @@ private slots:
         QCOMPARE(totals.Sold(), 0.0);
         QCOMPARE(totals.Counter(), 0.0);
         QCOMPARE(qAbs(totals.Receipt()) + qAbs(totals.End()), 0.0);
+        QCOMPARE(totals.nRows, 0);
+        QCOMPARE(totals.nNotCounted, 0);
     }
 
     // A sum kept by adding and taking out figures is exact: it is the sum of the figures left,

@@ -190,15 +190,16 @@ void TestOverview::figures_data()
                        Row(2, 3, "Bez ceny", "32", E, 5, 1, 2, 3),
                        Row(2, 4, "Bez pokladne", "33", 2, 5, 1, 2, E),
                        Row(2, 5, "Pokladňa 0", "34", 2, 5, 1, 2, QVariant(0.0))}
-        << 2 << 2 << QStringList{"S 1 EUR 0 0 0 0",   "S 2 EUR 30 4 8 16",
-                                 "P Bez konca 31",    "P absent",
-                                 "P 5 1 - -",         "B Bez pokladne 4 8",
-                                 "B Pokladňa 0 4 8",  "D Pokladňa 0 4 0 4 8",
-                                 "D Prázdny 0 0 0 0", "F Pokladňa 0"};
+        << 2 << 2 << QStringList{"S 1 EUR 0 0 0 0",    "S 2 EUR 30 6 8 16",
+                                 "P Bez konca 31",     "P absent",
+                                 "P 5 1 - -",          "B Bez pokladne 4 8",
+                                 "B Pokladňa 0 4 8",   "D Pokladňa 0 4 0 4 8",
+                                 "D Bez ceny 4 3 1 -", "D Prázdny 0 0 0 0",
+                                 "F Pokladňa 0",       "F Bez ceny"};
 
     // Shortfalls and surpluses; the ten largest shortfalls by value, and the ten best sellers.
     // Row Ti sold i at the price i; its till sold i - 1, but for T04 (one more) and T07 (all).
-    // A row without a price has no sold quantity, so no difference either.
+    // A row without a price has its sold quantity and a difference without a value.
     QStringList statements{Stocktaking(2)};
     QStringList expected{"S 1 EUR 0 0 0 0", "S 2 EUR 819 0 0 819"};
     const auto name = [](int i) { return QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0')); };
@@ -211,7 +212,8 @@ void TestOverview::figures_data()
         expected << QStringLiteral("B %1 %2 %3").arg(name(i)).arg(i).arg(i * i);
     for (int i : {13, 12, 11, 10, 9, 8, 6, 5, 3, 2, 1})
         expected << QStringLiteral("D %1 %2 %3 1 %2").arg(name(i)).arg(i).arg(i - 1);
-    expected << "D T07 7 7 0 0"
+    expected << "D Bez ceny 9 1 8 -"
+             << "D T07 7 7 0 0"
              << "D T04 4 5 -1 -4";
     for (int i : {13, 12, 11, 10, 9, 8, 6, 5, 3, 2})
         expected << QStringLiteral("F %1").arg(name(i));

@@ -11,6 +11,7 @@
 #include "store/daorecordset.h"
 #include "store/schema.h"
 #include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 
 namespace {
 
@@ -134,9 +135,8 @@ private slots:
 
     void everyFieldIsStoredReadAndCarried()
     {
+        // The rows go into the starting stocktaking, the only one.
         const QString path = TestDb::Create(QStringLiteral("carry.mdb"));
-        TestDb::Exec(path, {QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
-                                           "('2026-12-31 00:00:00', 'EUR')")});
         CDaoDatabase db;
         db.Open(path, false, false, QStringLiteral(";pwd=") + TestDb::Password());
         std::vector<CSheetRow> given;
@@ -165,20 +165,26 @@ private slots:
             }
         }
 
-        // The statement of a new stocktaking gives each row what CarryOver gives it.
-        CDaoCommand carry(db, Schema::SqlCarryOverSheet);
-        carry.BindInt(1, 2);
-        carry.BindInt(2, 1);
-        carry.Run();
-        const std::vector<CSheetRow> carried = SheetRecords::ReadSheetRows(set, 2);
+        // A new stocktaking gives each row what CarryOver gives it, with the figures derived
+        // from it, and gives back the rows as the file holds them.
+        CSheetStore store(set);
+        const std::optional<CSheetStore::CNewStocktaking> created =
+            store.NewStocktaking(QDateTime(QDate(2027, 1, 31), QTime(0, 0)));
+        QVERIFY(created);
+        const std::vector<CSheetRow> carried = SheetRecords::ReadSheetRows(set, created->nId);
         QCOMPARE(carried.size(), stored.size());
+        QCOMPARE(created->rows.size(), stored.size());
         for (size_t i = 0; i < carried.size(); ++i) {
-            CSheetRow expected = CarryOver(stored[i], 2);
+            CSheetRow expected = CarryOver(stored[i], created->nId);
+            SheetRecords::SetDerived(expected, DerivedFigures(expected, QStringLiteral("EUR")));
             QCOMPARE(carried[i].bCounter, expected.bCounter);
+            QCOMPARE(created->rows[i].bCounter, expected.bCounter);
+            QVERIFY(IsEmptyFigure(carried[i].koniecKs)); // not counted yet
             for (const SheetRow::CField& field : SheetRow::Fields) {
+                QVERIFY2(Value(field, created->rows[i]) == Value(field, carried[i]), field.name);
                 if (field.pInt == &CSheetRow::nId)
                     continue;
-                // Not filled in: Null, which reads back as 0, or the declaration's default.
+                // The till's figure keeps the declaration's default.
                 if (!Schema::IsInserted(field))
                     SetDefault(field, expected);
                 QVERIFY2(Value(field, carried[i]) == Value(field, expected), field.name);

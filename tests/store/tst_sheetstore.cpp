@@ -132,6 +132,8 @@ private slots:
     void countScanGivesStoredRow();
     void goneRowStoresNothing();
     void newStocktakingNeedsOneToFollow();
+    void newStocktakingIsDerivedAtOnce_data();
+    void newStocktakingIsDerivedAtOnce();
 };
 
 void TestSheetStore::entryGivesStoredRow_data()
@@ -303,10 +305,11 @@ void TestSheetStore::newStocktakingNeedsOneToFollow()
     {
         COpened opened(path);
         CSheetStore store = opened.Store();
-        const std::optional<int> nNew =
+        const std::optional<CSheetStore::CNewStocktaking> created =
             store.NewStocktaking(QDateTime(QDate(2027, 1, 5), QTime(0, 0)));
-        QVERIFY(nNew);
-        QCOMPARE(*nNew, 3);
+        QVERIFY(created);
+        QCOMPARE(created->nId, 3);
+        QCOMPARE(created->strMena, QStringLiteral("SKK"));
         QCOMPARE(store.Stocktaking(3)->strMena, QStringLiteral("SKK"));
         const std::vector<CSheetRow> rows = store.SheetRows(3);
         QCOMPARE(rows.size(), size_t(2));
@@ -326,6 +329,79 @@ void TestSheetStore::newStocktakingNeedsOneToFollow()
                  .toLongLong(),
              nRows);
     QVERIFY(opened.Store().Stocktakings().empty());
+}
+
+void TestSheetStore::newStocktakingIsDerivedAtOnce_data()
+{
+    const QVariant E = F(EMPTY_FIGURE);
+    const QVariant null;
+    QTest::addColumn<QString>("currency");
+    // The previous row: price, start, receipt, end, counter mark, and the end value stored
+    // for it (as an older rule or no recalculation left it).
+    QTest::addColumn<QVariantList>("previous");
+    // The new row's start and start value.
+    QTest::addColumn<float>("startKs");
+    QTest::addColumn<float>("startCena");
+    const float e = EMPTY_FIGURE;
+    QTest::newRow("imported goods counted: the end value the old rule left unknown")
+        << "EUR" << QVariantList{F(2.45), E, E, F(4), 0, E} << 4.0f << 9.8f;
+    QTest::newRow("a stale end value gives way to price times start")
+        << "EUR" << QVariantList{F(1.2), F(10), F(2), F(3), 0, F(99)} << 3.0f << 3.6f;
+    QTest::newRow("rounded by the carried currency")
+        << "SKK" << QVariantList{F(1.3), F(5), null, F(3), 0, E} << 3.0f << 4.0f;
+    QTest::newRow("a counter row has no start value")
+        << "EUR" << QVariantList{F(0.5), F(1000), null, F(1250), 1, E} << 1250.0f << e;
+    QTest::newRow("an end not counted gives a start not filled in")
+        << "EUR" << QVariantList{F(2), F(5), null, E, 0, E} << e << e;
+    QTest::newRow("no price: no value")
+        << "EUR" << QVariantList{E, F(5), null, F(5), 0, E} << 5.0f << e;
+    QTest::newRow("an older file's Null end reads as 0 and stays 0")
+        << "EUR" << QVariantList{F(2), F(5), null, null, 0, null} << 0.0f << 0.0f;
+}
+
+void TestSheetStore::newStocktakingIsDerivedAtOnce()
+{
+    QFETCH(QString, currency);
+    QFETCH(QVariantList, previous);
+    QFETCH(float, startKs);
+    QFETCH(float, startCena);
+    const QString path = TestDb::Create();
+    TestDb::Row row;
+    row.idTovaru = 5;
+    row.nazov = QStringLiteral("Borovička");
+    row.cenaJ = previous[0];
+    row.startKs = previous[1];
+    row.prijemKs = previous[2];
+    row.koniecKs = previous[3];
+    row.pocitadlo = previous[4];
+    row.koniecCena = previous[5];
+    TestDb::Exec(path, {QStringLiteral("UPDATE Skladovka SET mena='%1'").arg(currency),
+                        TestDb::InsertSql(row)});
+    COpened opened(path);
+    std::optional<CSheetStore::CNewStocktaking> created;
+    {
+        TestDb::CStatementCount count(opened.Database());
+        created = opened.Store().NewStocktaking(QDateTime(QDate(2027, 1, 5), QTime(0, 0)));
+        // The stocktaking and its row in one transaction, the figures with the row.
+        QCOMPARE(count.Of("COMMIT"), 1);
+        QCOMPARE(count.Of("INSERT"), 2);
+        QCOMPARE(count.Of("UPDATE"), 0);
+    }
+    QVERIFY(created);
+    QCOMPARE(created->strMena, currency);
+    QCOMPARE(created->rows.size(), size_t(1));
+    const CSheetRow& carried = created->rows[0];
+    QCOMPARE(carried.startKs, startKs);
+    QCOMPARE(carried.startCena, startCena);
+    // Not counted yet: the end not filled in, and nothing that needs it known.
+    QVERIFY(!IsCounted(carried));
+    for (const float figure :
+         {carried.koniecKs, carried.koniecCena, carried.predaneKs, carried.predaneCena})
+        QCOMPARE(figure, EMPTY_FIGURE);
+    // What the store gave back is what the file holds.
+    const std::vector<CSheetRow> stored = opened.Store().SheetRows(created->nId);
+    QCOMPARE(stored.size(), size_t(1));
+    QCOMPARE(Differences(stored[0], carried), QString());
 }
 
 SKLADOVKA_TEST_GUILESS_MAIN(TestSheetStore)

@@ -27,9 +27,9 @@ using UiTest::CMessageRecorder;
 namespace {
 
 // The accelerator table binds the editing and pane keys for the text fields' sake; no command
-// of ours takes them.
-const std::set<int> Unhandled{ID_EDIT_COPY, ID_EDIT_CUT,  ID_EDIT_PASTE,
-                              ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE};
+// of ours takes them but Undo (Ctrl+Z takes the last counting scan back).
+const std::set<int> Unhandled{ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE,
+                              ID_PREV_PANE};
 
 } // namespace
 

@@ -189,9 +189,10 @@ private slots:
                 }
             }
             for (int c = 0; c < SheetColumnCount(); ++c) {
+                // The count of rows not counted yet is printed as its words.
                 if (SheetColumn(c).total != CSheetColumn::Total::Label &&
                     !sheet.TotalText(c).isEmpty())
-                    m_expected.figureTexts << sheet.TotalText(c);
+                    m_expected.figureTexts << sheet.TotalText(c).split(QLatin1Char(' '));
             }
             const CReportHeader header = ReadReportHeader(*opened.view->m_pSet, 2);
             QCOMPARE(

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "res/messages.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "sheet/sheetrows.h"
@@ -27,6 +28,7 @@ void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead
         m_listRows->DeleteAllItems(); // the list shows the sheet: this empties both
     if (!m_pSet) {
         m_pSheet->Clear();
+        emit notCountedChanged(QString());
         return; // no database: nothing to read
     }
 
@@ -99,6 +101,26 @@ void CSkladovkaView::ShowTotals()
         if (!strTotal.isEmpty())
             m_listTotals->SetItemText(0, nCol, strTotal);
     }
+    emit notCountedChanged(NotCountedText());
+}
+
+QString CSkladovkaView::NotCountedText() const
+{
+    const CSheetTotals& totals = m_pSheet->Totals();
+    if (!m_pSet || totals.nRows == 0)
+        return QString();
+    return Msg::NotCountedStatus.arg(totals.nNotCounted).arg(totals.nRows);
+}
+
+void CSkladovkaView::OnNextNotCounted()
+{
+    const int nRow = m_pSheet->NextNotCounted(m_listRows->GetSelectionMark());
+    if (nRow < 0) {
+        emit statusText(Msg::AllCounted);
+        return;
+    }
+    MarkItem(nRow);
+    emit statusText(QString());
 }
 
 void CSkladovkaView::ReadSheetCurrency()

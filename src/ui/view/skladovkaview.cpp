@@ -3,6 +3,7 @@
 // which hands each command to the file of its concern (rows.cpp, items.cpp, viewprint.cpp, ...).
 #include "ui/view/skladovkaview.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "res/messages.h"
@@ -58,6 +60,7 @@ void ShowNoDatabase(CSkladovkaView* pView)
     pView->m_comboStocktakings->clear();
     pView->m_strCurrency.clear();
     pView->m_staticCurrency->setText(QStringLiteral("--"));
+    emit pView->notCountedChanged(QString());
 }
 
 } // namespace
@@ -66,6 +69,7 @@ CSkladovkaView::CSkladovkaView(CSkladovkaDoc* pDoc, QWidget* pParent)
     : QWidget(pParent), m_pSheet(new CSheetModel(this)), m_pDoc(pDoc)
 {
     CreateControls();
+    CreateScanPanel();
 
     connect(m_comboStocktakings, &QComboBox::activated, this,
             [this](int) { RunCommand(this, [this] { OnSelectStocktaking(); }); });
@@ -157,6 +161,11 @@ void CSkladovkaView::OnInitialUpdate()
     const int H = height();
 
     ForgetSearch(); // a search of the file shown before
+    // The scans of the file shown before are not this file's to take back or to add.
+    m_scansDone.clear();
+    m_pendingScans.clear();
+    m_listUnknownCodes->clear();
+    UpdateScanPanel();
     m_listRows->DeleteAllItems();
     m_listTotals->DeleteAllItems();
 
@@ -202,11 +211,15 @@ void CSkladovkaView::LayoutControls()
     const int W = width();
     const int H = height();
     const int S = H - 40;
+    // Counting, the notice and the unknown codes stand at the right of the lists.
+    const int P = m_scanPanel && m_scanPanel->isVisibleTo(this) ? std::min(260, W / 3) : 0;
+    if (P > 0)
+        m_scanPanel->setGeometry(W - 5 - P, 25, P, H - 25);
     // The totals list reaches past the bottom: only its header and one row are in sight.
-    m_listRows->setGeometry(0, 25, W - 5, S - 25);
+    m_listRows->setGeometry(0, 25, W - 5 - P, S - 25);
     m_listRows->raise();
     m_listRows->show();
-    m_listTotals->setGeometry(0, S, W - 5, H - 25);
+    m_listTotals->setGeometry(0, S, W - 5 - P, H - 25);
     m_listTotals->raise();
     m_listTotals->show();
 }
@@ -246,6 +259,12 @@ bool CSkladovkaView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* pKey = static_cast<QKeyEvent*>(event);
+        // Enter on an unknown code adds it as new goods.
+        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
+            watched == m_listUnknownCodes) {
+            RunCommand(this, [this] { OnAddUnknownCode(); });
+            return true;
+        }
         if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
             qobject_cast<QPushButton*>(watched)) {
             return true; // a form button is pressed with the mouse or the space bar only

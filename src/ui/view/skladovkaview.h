@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -19,6 +20,7 @@ class CDaoRecordset;
 class CPrintInfo;
 class CListCtrl;
 class CSCListCtrl;
+class CScanCatcher;
 class CSheetModel;
 struct CSheetRow;
 class CSheetStore;
@@ -29,6 +31,8 @@ class QLabel;
 class QPainter;
 class QPrinter;
 class QPushButton;
+class QTimer;
+class QTreeWidget;
 
 class CSkladovkaView : public QWidget
 {
@@ -73,6 +77,10 @@ public:
     CSheetStore Store() const;
     void ShowTotals();
     void ReadSheetCurrency();
+    // The rows not counted yet, one after the other from the marked one, wrapping.
+    void OnNextNotCounted();
+    // "Nespočítané: 12 z 45" for the status bar; empty without rows.
+    QString NotCountedText() const;
 
     // Stocktakings (stocktakings.cpp)
     void FillStocktakingCombo();
@@ -112,6 +120,18 @@ public:
     void OnScan(const QString& strScan);
     void OnScanCounting();
     void OnUpdateScanCounting(CCmdUI* pCmdUI);
+    // Ctrl+Z: the last scan of this counting taken back (the one before it next time).
+    void OnScanUndo();
+    void OnUpdateScanUndo(CCmdUI* pCmdUI);
+    // The code picked in "Neznáme kódy" added as new goods after the marked row, its count as
+    // the end; or given to the marked row, which has no code, its count added to the end.
+    void OnAddUnknownCode();
+    void OnAssignUnknownCode();
+    // The notice beside the list: what the last scan did, or why it counted nothing.
+    QString ScanNotice() const;
+    bool IsScanNoticeRefusal() const { return m_bScanRefused; }
+    // The unknown codes with how often each was scanned, in the order of their first scan.
+    std::vector<std::pair<QString, float>> UnknownCodes() const;
     // Adds a goods row after the marked one, the dialog's EAN field filled with strEan; true
     // when a row was added (it is marked then).
     bool AddItem(const QString& strEan);
@@ -171,6 +191,14 @@ public:
     bool m_bSearchGoesOn = false;
     // Counting mode: a scan adds to the end quantity of its row instead of opening the dialog.
     bool m_bScanCounting = false;
+    // Takes the scans wherever the keys go (counting), or in the rows list.
+    CScanCatcher* m_pScanCatcher = nullptr;
+    // Beside the rows list while counting: the notice and the unknown codes.
+    QWidget* m_scanPanel = nullptr;
+    QLabel* m_staticScanNotice = nullptr;
+    QTreeWidget* m_listUnknownCodes = nullptr;
+    QPushButton* m_buttonAddUnknown = nullptr;
+    QPushButton* m_buttonAssignCode = nullptr;
 
 signals:
     // After every command and selection change: the frame updates the enable state of its
@@ -178,6 +206,8 @@ signals:
     void commandStateChanged();
     // A text for the status bar of the window (what a counting scan did).
     void statusText(const QString& strText);
+    // After every change of the totals: how many rows are not counted yet (NotCountedText).
+    void notCountedChanged(const QString& strText);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -185,8 +215,34 @@ protected:
 
 private:
     void CreateControls();
-    // Adds fAdd to the end quantity of the row at nRow (a counting scan).
-    void CountScan(int nRow, float fAdd);
+    // Adds fAdd to the end quantity of the row at nRow (a counting scan); bUndoable: Ctrl+Z
+    // takes it back. False when it counted nothing.
+    bool CountScan(int nRow, float fAdd, bool bUndoable = true);
+    // A scan while counting: counted, listed as unknown, or refused with a beep and a notice.
+    void CountingScan(const QString& strCode, float fAdd);
+    void RefuseScan(const QString& strWhy);
+    void ShowScanNotice(const QString& strText, bool bRefused);
+    void UnknownCodeScanned(const QString& strCode, float fAdd);
+    void CreateScanPanel();
+    void UpdateScanPanel();
+    void TakePendingScans();
+
+    // A scan that counted, as Ctrl+Z takes it back: a row's end (nRowId), or an unknown code's
+    // count (nRowId 0).
+    struct CScanDone
+    {
+        int nRowId = 0;
+        int nSheet = 0;
+        QString strEan;
+        float fAdd = 0;
+        float before = 0;
+        float after = 0;
+    };
+    std::vector<CScanDone> m_scansDone;
+    // Scans that came while a dialog was open: counted when it closes.
+    std::vector<QString> m_pendingScans;
+    QTimer* m_timerPending = nullptr;
+    bool m_bScanRefused = false;
 
     CSkladovkaDoc* m_pDoc;
     PrinterSource m_printerSource;

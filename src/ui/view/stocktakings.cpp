@@ -59,19 +59,22 @@ void CSkladovkaView::OnNewStocktaking()
     CDialogNova dlg(this);
     if (dlg.DoModal() != IDOK)
         return;
-    std::optional<int> nNewId;
+    std::optional<CSheetStore::CNewStocktaking> created;
     // A failure is shown as any command's, and nothing of the stocktaking is stored.
     if (!::RunCommand([&] {
             m_pDoc->BackupBefore(CommandBackupLabel(IDC_NEW_STOCKTAKING));
-            nNewId = Store().NewStocktaking(dlg.m_date);
+            created = Store().NewStocktaking(dlg.m_date);
         }))
         return;
-    if (!nNewId) {
+    if (!created) {
         AfxMessageBox(Msg::NoStocktakingToCarry, MB_OK);
         return;
     }
     FillStocktakingCombo();
-    LoadSheet(-1);
+    // The rows as stored, rounded by the new one's currency: shown without reading them again.
+    m_strCurrency = created->strMena;
+    m_staticCurrency->setText(m_strCurrency);
+    LoadSheet(-1, &created->rows);
 }
 
 void CSkladovkaView::OnDeleteStocktaking()

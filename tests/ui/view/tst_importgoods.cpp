@@ -101,7 +101,8 @@ QStringList ListLines(CListCtrl* pList)
     return lines;
 }
 
-// The texts of a row of added goods as SheetRows gives them.
+// The texts of a row of added goods as SheetRows gives them: nothing filled in, and so no
+// value known but that of the receipt, none, once there is a price.
 QString Added(int nKey, const QString& strName, const QString& strEan, const QString& strPrice)
 {
     const QString strEmpty = QString::number(EMPTY_FIGURE);
@@ -113,7 +114,7 @@ QString Added(int nKey, const QString& strName, const QString& strEan, const QSt
                        strEmpty,
                        strEmpty,
                        strEmpty,
-                       strEmpty,
+                       strPrice == strEmpty ? strEmpty : QStringLiteral("0"),
                        strEmpty,
                        strEmpty,
                        strEmpty,

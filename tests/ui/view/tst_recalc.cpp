@@ -106,13 +106,14 @@ void TestRecalc::recalcRow_data()
         << QVariantList{F(24.5), F(0), F(9.8), F(14.7), F(6)};
     QTest::newRow("EUR with receipt") << "EUR" << QVariant(0) << F(1.5) << F(10) << F(5) << F(3)
                                       << QVariantList{F(15), F(7.5), F(4.5), F(18), F(12)};
-    QTest::newRow("end empty: only the start value")
+    QTest::newRow("end not counted: nothing sold known")
         << "EUR" << QVariant(0) << F(2.45) << F(10) << F(2) << E
-        << QVariantList{F(24.5), E, E, E, E};
-    QTest::newRow("price empty") << "EUR" << QVariant(0) << E << F(10) << F(2) << F(4)
-                                 << QVariantList{E, E, E, E, E};
-    QTest::newRow("start empty") << "SKK" << QVariant(0) << F(2.45) << E << F(2) << F(4)
-                                 << QVariantList{E, E, E, E, E};
+        << QVariantList{F(24.5), F(4.9), E, E, E};
+    QTest::newRow("price empty: the sold quantity alone")
+        << "EUR" << QVariant(0) << E << F(10) << F(2) << F(4) << QVariantList{E, E, E, E, F(8)};
+    QTest::newRow("start empty: the counted end has its value")
+        << "SKK" << QVariant(0) << F(2.45) << E << F(2) << F(4)
+        << QVariantList{E, F(5), F(10), E, E};
     QTest::newRow("EUR counter row") << "EUR" << QVariant(1) << F(0.5) << F(1000) << E << F(1250)
                                      << QVariantList{E, E, E, F(125), F(-250)};
     QTest::newRow("SKK counter row with receipt")

@@ -4,27 +4,39 @@
 // window: its check mark, toolbar button, key, enable rule and the status bar.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
+#include "common/scankeys.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
 #include "res/resource.h"
+#include "sheet/figures.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/cdialog.h"
+#include "res/messages.h"
 #include "ui/mainframe.h"
+#include "ui/scancatcher.h"
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
@@ -116,6 +128,11 @@ private slots:
     void editedCodeIsScanned();
     void fileWithoutEanIndex();
     void commandInWindow();
+    void burstsWithTheFocusAnywhere();
+    void takenBackToTheStart();
+    void unknownCodesAfterwards();
+    void refusedOnABackup();
+    void typeAheadOnPlaces();
 };
 
 void TestScan::scan_data()
@@ -148,21 +165,23 @@ void TestScan::scan_data()
     QTest::newRow("unknown, Yes: added after the marked row")
         << false << false << 1 << Unknown << true << int(IDYES) << QStringList{ask.arg(Unknown)}
         << IDD_POLOZKA << Unknown << 2 << QVariantList{E, F(2), F(0), E, F(1200), F(1.5)};
-    QTest::newRow("unknown, Yes, counting: added and counted")
-        << true << false << 1 << Unknown << true << int(IDYES) << QStringList{ask.arg(Unknown)}
-        << IDD_POLOZKA << Unknown << 2 << QVariantList{E, F(2), F(1), E, F(1200), F(1.5)};
-    QTest::newRow("unknown, No") << true << false << 1 << Unknown << true << int(IDNO)
+    QTest::newRow("unknown, counting: listed, no box")
+        << true << false << 1 << Unknown << true << 0 << QStringList() << 0 << QString() << 1
+        << stored;
+    QTest::newRow("unknown, No") << false << false << 1 << Unknown << true << int(IDNO)
                                  << QStringList{ask.arg(Unknown)} << 0 << QString() << 1 << stored;
-    QTest::newRow("counter row") << true << false << 0 << CounterCode << true << 0
-                                 << QStringList{QStringLiteral(
-                                        "Stav počítadla sa skenerom nepočíta.")}
-                                 << 0 << QString() << 3 << stored;
-    QTest::newRow("older stocktaking: marked, refused")
-        << true << true << -1 << Borovicka << true << 0 << QStringList{latestOnly} << 0 << QString()
-        << 0 << stored;
-    QTest::newRow("older stocktaking, unknown code")
-        << true << true << -1 << Unknown << true << 0 << QStringList{latestOnly} << 0 << QString()
-        << 0 << stored;
+    QTest::newRow("counter row: refused beside the list")
+        << true << false << 0 << CounterCode << true << 0 << QStringList() << 0 << QString() << 3
+        << stored;
+    QTest::newRow("older stocktaking: marked, refused beside the list")
+        << true << true << -1 << Borovicka << true << 0 << QStringList() << 0 << QString() << 0
+        << stored;
+    QTest::newRow("older stocktaking, unknown code: refused beside the list")
+        << true << true << -1 << Unknown << true << 0 << QStringList() << 0 << QString() << 0
+        << stored;
+    QTest::newRow("older stocktaking, not counting: marked, refused")
+        << false << true << -1 << Borovicka << true << 0 << QStringList{latestOnly} << 0
+        << QString() << 0 << stored;
     QTest::newRow("N*code with a comma")
         << true << false << 0 << "2,5*" + ColaCode << true << 0 << QStringList() << 0 << QString()
         << 4 << QVariantList{E, F(2), E, F(1200), F(4)};
@@ -225,8 +244,26 @@ void TestScan::scan()
         }
     });
     Scan(opened.List(), keys, enter);
+    // Digits held back as a possible scan reach the list once no key follows.
+    QTRY_VERIFY(!pView->m_pScanCatcher->IsHolding());
 
     QCOMPARE(recorder.Texts(), messages);
+    // Counting, what no box says the notice beside the list does.
+    const QString strRow = QString::fromLatin1(QTest::currentDataTag());
+    if (strRow.contains(QLatin1String("beside the list"))) {
+        QVERIFY(pView->IsScanNoticeRefusal());
+        QVERIFY2(pView->ScanNotice().contains(older ? QStringLiteral("poslednej inventúre")
+                                                    : QStringLiteral("stav počítadla")),
+                 qPrintable(pView->ScanNotice()));
+    }
+    if (strRow.contains(QLatin1String("listed"))) {
+        QVERIFY(!pView->IsScanNoticeRefusal());
+        QCOMPARE(pView->UnknownCodes(), (std::vector<std::pair<QString, float>>{{Unknown, 1.0f}}));
+        QCOMPARE(pView->ScanNotice(),
+                 QStringLiteral("Kód %1 v hárku nie je: v zozname Neznáme kódy 1×.").arg(Unknown));
+    } else {
+        QVERIFY(pView->UnknownCodes().empty());
+    }
     QCOMPARE(modal.Count(), dialog ? 1 : 0);
     if (dialog) {
         QCOMPARE(modal.LastTemplate(), dialog);
@@ -352,7 +389,7 @@ void TestScan::editedCodeIsScanned()
     COpened opened(File());
     CSkladovkaView* pView = opened.view.get();
     pView->m_bScanCounting = true;
-    CMessageRecorder recorder(IDNO);
+    CMessageRecorder recorder;
     Scan(opened.List(), ColaCode);
     // The first row's code becomes one that sorts after every other.
     const QString strNew = QStringLiteral("9999999999994");
@@ -363,9 +400,8 @@ void TestScan::editedCodeIsScanned()
     Scan(opened.List(), strNew);
     QVERIFY(recorder.Texts().isEmpty());
     Scan(opened.List(), Borovicka);
-    QCOMPARE(recorder.Texts(),
-             QStringList{
-                 QStringLiteral("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?").arg(Borovicka)});
+    QVERIFY(recorder.Texts().isEmpty());
+    QCOMPARE(pView->UnknownCodes(), (std::vector<std::pair<QString, float>>{{Borovicka, 1.0f}}));
     QCOMPARE(opened.Ends(), (QVariantList{F(1), F(2), E, F(1200), F(2.5)}));
 }
 
@@ -436,6 +472,315 @@ void TestScan::commandInWindow()
                  .first()
                  .toFloat(),
              2.0f);
+}
+
+namespace {
+
+// The names and ends of the latest sheet in key order, as the file holds them.
+QVector<QVariantList> NamesAndEnds(const QString& path)
+{
+    return TestDb::Query(path, QStringLiteral("select NazovTovaru, ean, KoniecKs from Harok "
+                                              "where IdSkladovka=2 order by IdTovaru"));
+}
+
+// The same through the window's own connection, which holds the file.
+QVector<QVariantList> NamesAndEnds(CSkladovkaView* pView)
+{
+    QVector<QVariantList> rows;
+    for (const CSheetRow& row : pView->Store().SheetRows(2))
+        rows.push_back({row.strNazov, row.strEan, double(row.koniecKs)});
+    return rows;
+}
+
+QVariantList EndsOf(const QVector<QVariantList>& rows)
+{
+    QVariantList ends;
+    for (const QVariantList& row : rows)
+        ends << F(row.at(2).toDouble());
+    return ends;
+}
+
+using Codes = std::vector<std::pair<QString, float>>;
+
+} // namespace
+
+// Counting on the real window: scans end with Return, a line feed or the keypad's Enter,
+// counted, refused and unknown ones mixed, the focus on each widget of the window that takes
+// it, and on an open menu. Every scan is counted or listed, none types anything anywhere.
+void TestScan::burstsWithTheFocusAnywhere()
+{
+    const QString path = File();
+    CMessageRecorder recorder;
+    CModalHook modal([](CDialog*) { QFAIL("no dialog opens between scans"); });
+    UiTest::CAppWindow window({path});
+    QVERIFY(window.Initialized());
+    CMainFrame* pFrame = window.Frame();
+    CSkladovkaView* pView = window.View();
+    pFrame->show();
+    pFrame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pFrame));
+    QTest::keyClick(pFrame, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(pView->m_bScanCounting);
+    const QVector<QVariantList> before = NamesAndEnds(pView);
+
+    // Where the keys may go in the window.
+    QList<QWidget*> targets;
+    for (QWidget* pWidget : pFrame->findChildren<QWidget*>()) {
+        if (pWidget->isVisible() && pWidget->isEnabled() && pWidget->focusPolicy() != Qt::NoFocus &&
+            !pWidget->focusProxy() && pWidget->isWindow() == false)
+            targets << pWidget;
+    }
+    QVERIFY(targets.contains(pView->m_comboStocktakings));
+    QVERIFY(targets.contains(pView->m_listRows));
+    QVERIFY(targets.contains(pView->m_listUnknownCodes));
+    QVERIFY2(targets.size() >= 4, "the stocktaking buttons take the focus too");
+    targets << nullptr; // the menu "Úpravy" open
+
+    // One round: what each scan adds to the ends in key order; the counter row refuses.
+    const QStringList scans{Borovicka + "\r",       PivoCode + "\n",     "3*" + ColaCode + "^",
+                            CounterCode + "\n",     Unknown + "\r",      Unknown + "\n",
+                            "-1*" + ColaCode + "\r", "2,5*" + Borovicka + "\n"};
+    QVariantList ends = EndsOf(before);
+    const auto add = [&ends](int nRow, double value) {
+        const double now = ends.at(nRow) == E ? 0 : ends.at(nRow).toDouble();
+        ends[nRow] = F(now + value);
+    };
+    float unknownCount = 0;
+    const int nLatest = pView->m_comboStocktakings->count() - 1;
+    for (QWidget* pTarget : std::as_const(targets)) {
+        const QString strWhere =
+            pTarget ? QString::fromLatin1(pTarget->metaObject()->className()) + " " +
+                          pTarget->objectName()
+                    : QStringLiteral("menu");
+        for (const QString& strScan : scans) {
+            QMenu* pMenu = nullptr;
+            if (pTarget) {
+                pTarget->setFocus();
+                QVERIFY2(pTarget->hasFocus(), qPrintable(strWhere));
+            } else {
+                pMenu = pFrame->menuBar()->actions().at(1)->menu();
+                pMenu->popup(pFrame->geometry().center());
+                QTRY_VERIFY(QApplication::activePopupWidget() == pMenu);
+            }
+            UiTest::TypeAsScanner(strScan);
+            QVERIFY2(!pView->m_pScanCatcher->IsHolding(), qPrintable(strWhere));
+            if (pMenu) {
+                QVERIFY2(pMenu->isVisible(), "the scan chose no menu item");
+                pMenu->close();
+            }
+            // The notice names the goods and its end, or why nothing was counted.
+            const bool bCounter = strScan.startsWith(CounterCode);
+            QCOMPARE(pView->IsScanNoticeRefusal(), bCounter);
+            if (bCounter)
+                QVERIFY(pView->ScanNotice().contains(QStringLiteral("Čapované pivo")));
+        }
+        add(0, 1 + 2.5);
+        add(1, 1);
+        add(4, 3 - 1);
+        unknownCount += 2;
+        QCOMPARE(EndsOf(NamesAndEnds(pView)), ends);
+        QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, unknownCount}}));
+        QCOMPARE(pView->ScanNotice(), QStringLiteral("Borovička: koniec %1 ks./l.")
+                                          .arg(FormatFigure(ends.at(0).toDouble())));
+        QCOMPARE(pFrame->m_wndStatusBar->currentMessage(), pView->ScanNotice());
+        // Nothing typed anywhere: the stocktaking shown, every name and code as it was.
+        QCOMPARE(pView->m_comboStocktakings->currentIndex(), nLatest);
+        const QVector<QVariantList> now = NamesAndEnds(pView);
+        for (int i = 0; i < now.size(); ++i) {
+            QCOMPARE(now.at(i).at(0), before.at(i).at(0));
+            QCOMPARE(now.at(i).at(1), before.at(i).at(1));
+        }
+        QVERIFY2(recorder.Texts().isEmpty(), qPrintable(recorder.Texts().join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(modal.Count(), 0);
+
+    // The older stocktaking shown: refused, with the focus on the combo that shows it.
+    pView->m_comboStocktakings->setCurrentIndex(0);
+    emit pView->m_comboStocktakings->activated(0);
+    pView->m_comboStocktakings->setFocus();
+    UiTest::TypeAsScanner(Borovicka + "\r" + Unknown + "\n");
+    QVERIFY(pView->IsScanNoticeRefusal());
+    QCOMPARE(pView->ScanNotice(), Msg::ScanLatestOnly.arg(Unknown));
+    QCOMPARE(pView->m_comboStocktakings->currentIndex(), 0);
+    QCOMPARE(EndsOf(NamesAndEnds(pView)), ends);
+    QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, unknownCount}}));
+    QVERIFY(recorder.Texts().isEmpty());
+    pFrame->close();
+}
+
+// Ctrl+Z takes the scans of this counting back, the last first, down to its first: an end not
+// filled in before is not filled in again, an unknown code leaves the list.
+void TestScan::takenBackToTheStart()
+{
+    const QString path = File();
+    CMessageRecorder recorder;
+    UiTest::CAppWindow window({path});
+    QVERIFY(window.Initialized());
+    CMainFrame* pFrame = window.Frame();
+    CSkladovkaView* pView = window.View();
+    pFrame->show();
+    pFrame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pFrame));
+    const QVariantList start = EndsOf(NamesAndEnds(pView));
+    window.Command(ID_SCAN_COUNTING);
+    QAction* pUndo = window.Action(ID_EDIT_UNDO);
+    QVERIFY(pUndo);
+    window.UpdateCommands();
+    QVERIFY(!pUndo->isEnabled());
+
+    const QStringList scans{Borovicka + "\r", Unknown + "\n",       "2*" + ColaCode + "\r",
+                            CounterCode + "\r", "-1*" + ColaCode + "\n", Borovicka + "\r",
+                            Unknown + "\r",   "-1*" + PivoCode + "\r"};
+    QList<QVariantList> endsAfter;
+    QList<Codes> codesAfter;
+    for (const QString& strScan : scans) {
+        UiTest::TypeAsScanner(strScan);
+        if (pView->IsScanNoticeRefusal())
+            continue; // the counter row: nothing to take back
+        endsAfter << EndsOf(NamesAndEnds(pView));
+        codesAfter << pView->UnknownCodes();
+    }
+    QCOMPARE(endsAfter.last(), (QVariantList{F(2), F(1), E, F(1200), F(2.5)}));
+    QCOMPARE(codesAfter.last(), (Codes{{Unknown, 2.0f}}));
+    window.UpdateCommands();
+    QVERIFY(pUndo->isEnabled());
+    for (int i = int(endsAfter.size()) - 2; i >= -1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!pView->IsScanNoticeRefusal());
+        QVERIFY(pView->ScanNotice().startsWith(QStringLiteral("Sken vrátený.")));
+        QCOMPARE(EndsOf(NamesAndEnds(pView)), i >= 0 ? endsAfter.at(i) : start);
+        QCOMPARE(pView->UnknownCodes(), i >= 0 ? codesAfter.at(i) : Codes());
+    }
+    window.UpdateCommands();
+    QVERIFY(!pUndo->isEnabled());
+    window.Command(ID_EDIT_UNDO);
+    QVERIFY(pView->IsScanNoticeRefusal());
+    QCOMPARE(pView->ScanNotice(), QString(Msg::NoScanToUndo));
+    QCOMPARE(EndsOf(NamesAndEnds(pView)), start);
+    QVERIFY(recorder.Texts().isEmpty());
+    pFrame->close();
+}
+
+// After the counting each unknown code is added as new goods with what was scanned as its end,
+// or given to goods without a code (a price list without codes gets them so).
+void TestScan::unknownCodesAfterwards()
+{
+    const QString path = File();
+    TestDb::Exec(path, {TestDb::InsertSql(SheetTest::FigureRow(
+                           2, 60, QStringLiteral("Rum bez kódu"), QString(),
+                           {F(15), 0, F(4), E, E, E, E}))});
+    const QString strOther = QStringLiteral("8593807234208");
+    COpened opened(path);
+    CSkladovkaView* pView = opened.view.get();
+    pView->OnScanCounting();
+    CMessageRecorder recorder;
+    for (const QString& strScan : {Unknown + "\r", strOther + "\n", "2*" + Unknown + "\r"})
+        UiTest::TypeAsScanner(strScan);
+    QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, 3.0f}, {strOther, 1.0f}}));
+    QVERIFY(pView->m_scanPanel->isVisible());
+    QVERIFY(pView->m_listRows->geometry().right() < pView->m_scanPanel->geometry().left());
+
+    // Priradiť kód: the marked row has a code of its own, then the one without.
+    pView->m_listUnknownCodes->setCurrentItem(pView->m_listUnknownCodes->topLevelItem(1));
+    pView->MarkItem(0);
+    QVERIFY(!pView->m_buttonAssignCode->isEnabled());
+    pView->OnAssignUnknownCode();
+    QVERIFY(pView->IsScanNoticeRefusal());
+    pView->MarkItem(5);
+    QVERIFY(pView->m_buttonAssignCode->isEnabled());
+    pView->m_buttonAssignCode->click();
+    QCOMPARE(opened.Query(QStringLiteral("select ean, KoniecKs, KoniecCena from Harok where "
+                                         "IdTovaru=60 and IdSkladovka=2"))
+                 .first(),
+             (QVariantList{strOther, F(1), F(15)}));
+    QCOMPARE(pView->ScanNotice(), Msg::CodeAssigned.arg(strOther, QStringLiteral("Rum bez kódu"),
+                                                        QStringLiteral("1")));
+    QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, 3.0f}}));
+    // Now it is known: the next scan of it counts in its row.
+    UiTest::TypeAsScanner(strOther + "\r");
+    QCOMPARE(opened.Value(QStringLiteral("select KoniecKs from Harok where IdTovaru=60 and "
+                                         "IdSkladovka=2")),
+             QVariant(2.0));
+
+    // Added as new goods: the add dialog with the code in it, the count as the end.
+    QString strShown;
+    CModalHook modal([&](CDialog* pDlg) {
+        strShown = UiTest::EditText(pDlg, IDC_EAN);
+        UiTest::Type(pDlg, IDC_NAZOV, QStringLiteral("Nový tovar"));
+        UiTest::PressOk(pDlg);
+    });
+    pView->MarkItem(1);
+    pView->m_listUnknownCodes->setFocus();
+    pView->m_listUnknownCodes->setCurrentItem(pView->m_listUnknownCodes->topLevelItem(0));
+    QTest::keyClick(pView->m_listUnknownCodes, Qt::Key_Return);
+    QCOMPARE(modal.Count(), 1);
+    QCOMPARE(strShown, Unknown);
+    QCOMPARE(opened.Query(QStringLiteral("select NazovTovaru, KoniecKs from Harok where ean='%1'")
+                              .arg(Unknown))
+                 .first(),
+             (QVariantList{QStringLiteral("Nový tovar"), F(3)}));
+    QVERIFY(pView->UnknownCodes().empty());
+    QVERIFY(recorder.Texts().isEmpty());
+    // The new goods sit after the marked row, and the list shows them with their end.
+    QCOMPARE(pView->m_listRows->GetItemText(2, ColumnOf(&CSheetRow::strNazov)),
+             QStringLiteral("Nový tovar"));
+    QCOMPARE(pView->m_listRows->GetItemText(2, ColumnOf(&CSheetRow::koniecKs)),
+             QStringLiteral("3"));
+    // Counting off with no code left to deal with: the panel goes.
+    pView->OnScanCounting();
+    QVERIFY(!pView->m_scanPanel->isVisible());
+}
+
+// A backup on show is only looked at: a scan counts nothing in it, and says so.
+void TestScan::refusedOnABackup()
+{
+    const QString path = File();
+    COpened opened(path);
+    CSkladovkaView* pView = opened.view.get();
+    pView->OnScanCounting();
+    const QString strBackup = QFileInfo(path).dir().filePath(QStringLiteral("zaloha.mdb"));
+    QVERIFY(QFile::copy(path, strBackup));
+    CMessageRecorder recorder;
+    QVERIFY(opened.doc.OpenBackupView(strBackup));
+    QVERIFY(opened.doc.IsBackupView());
+    pView->m_listRows->setFocus();
+    UiTest::TypeAsScanner(Borovicka + "\r" + Unknown + "\n");
+    QVERIFY(pView->IsScanNoticeRefusal());
+    QCOMPARE(pView->ScanNotice(), Msg::ScanBackupView.arg(Unknown));
+    QVERIFY(pView->UnknownCodes().empty());
+    QVERIFY(recorder.Texts().isEmpty());
+    opened.doc.OnCloseDocument();
+    for (const QString& strFile : {path, strBackup})
+        QCOMPARE(EndsOf(NamesAndEnds(strFile)), (QVariantList{E, F(2), E, F(1200), F(1.5)}));
+}
+
+// The rows list's type-ahead over the "#" column finds the place typed as a look at every row
+// would, without one: from the start, the next row, wrapping or not.
+void TestScan::typeAheadOnPlaces()
+{
+    CSheetModel sheet;
+    std::vector<CSheetRow> rows(1234);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].nId = int(i) + 1;
+        rows[i].nIdTovaru = int(i) + 1;
+        rows[i].strNazov = QStringLiteral("Tovar %1").arg(i);
+    }
+    sheet.SetRows(rows);
+    const int nCol = 0; // "#"
+    for (const QString& strText :
+         {"1", "3", "12", "123", "1234", "12345", "99", "0", "01", "5", "124", "2", "1235"}) {
+        for (int nFrom : {0, 1, 2, 11, 122, 500, 1000, 1233}) {
+            for (const Qt::MatchFlags flags :
+                 {Qt::MatchStartsWith | Qt::MatchWrap, Qt::MatchFlags(Qt::MatchStartsWith)}) {
+                const QModelIndex start = sheet.index(nFrom, nCol);
+                const QModelIndexList fast = sheet.match(start, Qt::DisplayRole, strText, 1, flags);
+                const QModelIndexList slow =
+                    sheet.QAbstractTableModel::match(start, Qt::DisplayRole, strText, 1, flags);
+                QVERIFY2(fast == slow,
+                         qPrintable(QStringLiteral("%1 from %2").arg(strText).arg(nFrom)));
+            }
+        }
+    }
 }
 
 SKLADOVKA_TEST_MAIN(TestScan)

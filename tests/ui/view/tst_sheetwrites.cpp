@@ -242,11 +242,12 @@ void TestSheetWrites::newStocktakingStoresWhatRowByRowCopyDoes()
         });
         const std::vector<CSheetRow> rows = SheetRecords::ReadSheetRows(set, 2);
         for (const CSheetRow& previous : rows) {
-            const CSheetRow row = CarryOver(previous, 3);
-            // Every column a new stocktaking fills in, by the row's field table.
+            CSheetRow row = CarryOver(previous, 3);
+            SheetRecords::SetDerived(row, DerivedFigures(row, QStringLiteral("SKK")));
+            // Every column a new row fills in, by the row's field table.
             SheetRecords::AddRecord(set, Schema::Sql(Schema::SqlHarok), [&row](CDaoRecordset& s) {
                 for (const SheetRow::CField& field : SheetRow::Fields) {
-                    if (field.carry == SheetRow::Carry::Nothing)
+                    if (!Schema::IsInserted(field))
                         continue;
                     if (field.pInt)
                         s.SetFieldValue(field.name, QVariant(row.*field.pInt));

@@ -66,10 +66,10 @@ QString TwoStocktakings()
 }
 
 const char* const CopySourceSql =
-    "select NazovTovaru, ean, CenaJ, KoniecCena, KoniecKs, IdTovaru, Pocitadlo from Harok "
+    "select NazovTovaru, ean, CenaJ, KoniecKs, IdTovaru, Pocitadlo from Harok "
     "where IdSkladovka=%1 order by IdTovaru";
 const char* const CopySql =
-    "select NazovTovaru, ean, CenaJ, StartCena, StartKs, IdTovaru, Pocitadlo from Harok "
+    "select NazovTovaru, ean, CenaJ, StartKs, IdTovaru, Pocitadlo from Harok "
     "where IdSkladovka=%1 order by IdTovaru";
 
 } // namespace
@@ -114,8 +114,9 @@ private slots:
         QCOMPARE(opened.view->m_listRows->GetSelectionMark(), 0);
     }
 
-    // The new stocktaking follows the highest Id, not the displayed one: end figures become
-    // start figures, everything else of the row is copied, the rest is left unset.
+    // The new stocktaking follows the highest Id, not the displayed one: the end becomes the
+    // start, the goods are copied, the new end is not counted yet, and the start value is the
+    // price times the start by the currency at once, whatever the old row had stored.
     void createCopiesLatestStocktaking()
     {
         COpened opened(TwoStocktakings());
@@ -138,16 +139,18 @@ private slots:
         QCOMPARE(copies.size(), 4);
         QCOMPARE(copies, source);
         QCOMPARE(copies[0], (QVariantList{QStringLiteral("Pivo 12°"), QStringLiteral("854"),
-                                          F(12.5), F(93.75), F(7.5), 4, 0}));
+                                          F(12.5), F(7.5), 4, 0}));
         // The counter flag and markers travel as they are.
-        QCOMPARE(copies[1].value(6).toInt(), 1);
-        QCOMPARE(copies[1].value(3), E);
-        QCOMPARE(copies[2].value(4), E);
-        QCOMPARE(opened.Count("select count(*) from Harok where IdSkladovka=3 and (PrijemKs is "
-                              "not null or PrijemCena is not null or KoniecKs is not null or "
-                              "KoniecCena is not null or PredaneKs is not null or PredaneCena "
-                              "is not null)"),
-                 0);
+        QCOMPARE(copies[1].value(5).toInt(), 1);
+        QCOMPARE(copies[2].value(3), E);
+        // 12,50 x 7,50 in CZK is 93,50 (the old row stored 93,75); a counter row and a row
+        // without a start have no start value; a Null end read as 0 is a start of 0.
+        QCOMPARE(opened.Query("select StartCena from Harok where IdSkladovka=3 order by IdTovaru"),
+                 (QVector<QVariantList>{{F(93.5)}, {E}, {E}, {F(0)}}));
+        // Not counted yet, nothing received.
+        QCOMPARE(opened.Query("select KoniecKs, KoniecCena, PredaneKs, PredaneCena, "
+                              "coalesce(PrijemKs, 0) from Harok where IdSkladovka=3"),
+                 QVector<QVariantList>(4, QVariantList{E, E, E, E, F(0)}));
         QCOMPARE(opened.Count("select count(*) from Harok where IdSkladovka=1"), 2);
         QCOMPARE(opened.Count("select count(*) from Harok where IdSkladovka=2"), 4);
 
@@ -162,7 +165,13 @@ private slots:
         QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::startKs)),
                  QStringLiteral("7,50"));
         QCOMPARE(opened.view->m_listRows->GetItemText(0, ColumnOf(&CSheetRow::startCena)),
-                 QStringLiteral("93,75"));
+                 QStringLiteral("93,50"));
+        // Not counted yet: the end and what was sold are empty, never 0.
+        for (int nItem = 0; nItem < 4; ++nItem) {
+            for (float CSheetRow::*pFigure :
+                 {&CSheetRow::koniecKs, &CSheetRow::koniecCena, &CSheetRow::predaneCena})
+                QCOMPARE(opened.view->m_listRows->GetItemText(nItem, ColumnOf(pFigure)), QString());
+        }
     }
 
     void createAfterEmptySheet()
