@@ -281,6 +281,35 @@ void CSheetStore::DeleteGoods(int nRowId)
     transaction.Commit();
 }
 
+namespace {
+
+using CountResult = CSheetStore::CountResult;
+
+// What a scan of row nRowId of sheet nSheet finds in the file, which decides: NotThere for a
+// row that is not the one the list shows (in another sheet, or with pEan under another code),
+// HasCode for a row that is to get a code (no pEan) and has one, CounterRow for a counter row;
+// none for a row the scan may count, read into row.
+std::optional<CountResult> Scanned(CDaoRecordset& set, int nRowId, int nSheet,
+                                   const QString* pEan, CSheetRow& row)
+{
+    if (!SheetRecords::ReadRow(set, nRowId, row) || row.nIdSkladovka != nSheet ||
+        (pEan && row.strEan != *pEan))
+        return CountResult::NotThere;
+    if (!pEan && !row.strEan.trimmed().isEmpty())
+        return CountResult::HasCode;
+    if (row.bCounter)
+        return CountResult::CounterRow;
+    return std::nullopt;
+}
+
+// The end of row with fAdd counted to it: an end not filled in counts as none.
+float CountedEnd(const CSheetRow& row, float fAdd)
+{
+    return (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
+}
+
+} // namespace
+
 std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId, int nSheet,
                                                                       const QString& strEan,
                                                                       float fAdd,
@@ -288,14 +317,9 @@ std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId
 {
     CDaoTransaction transaction(*m_set.Database());
     CSheetRow row;
-    // The file decides: a row that is not the one the list shows is left alone.
-    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
-        row.strEan != strEan)
-        return {CountResult::NotThere, row};
-    if (row.bCounter)
-        return {CountResult::CounterRow, row};
-    // An end not filled in counts as none.
-    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
+    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, &strEan, row))
+        return {*refused, row};
+    const float koniecKs = CountedEnd(row, fAdd);
     if (koniecKs < 0)
         return {CountResult::BelowNone, row};
     StoreEnd(row, koniecKs, strCurrency);
@@ -309,14 +333,11 @@ CSheetStore::UndoScan(int nRowId, int nSheet, const QString& strEan, float fAdd,
 {
     CDaoTransaction transaction(*m_set.Database());
     CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
-        row.strEan != strEan)
-        return {CountResult::NotThere, row};
-    if (row.bCounter)
-        return {CountResult::CounterRow, row};
+    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, &strEan, row))
+        return {*refused, row};
     float koniecKs = before;
     if (row.koniecKs != after) {
-        koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) - fAdd;
+        koniecKs = CountedEnd(row, -fAdd);
         if (koniecKs < 0)
             return {CountResult::BelowNone, row};
     }
@@ -332,13 +353,9 @@ CSheetStore::AssignCode(int nRowId, int nSheet, const QString& strEan, float fCo
     CDaoDatabase& database = *m_set.Database();
     CDaoTransaction transaction(database);
     CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet)
-        return {CountResult::NotThere, row};
-    if (!row.strEan.trimmed().isEmpty())
-        return {CountResult::HasCode, row};
-    if (row.bCounter)
-        return {CountResult::CounterRow, row};
-    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fCount;
+    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, nullptr, row))
+        return {*refused, row};
+    const float koniecKs = CountedEnd(row, fCount);
     if (koniecKs < 0)
         return {CountResult::BelowNone, row};
     // The code and the count together.
