@@ -85,6 +85,11 @@ set(pending "")
 if(DEFINED PROGRAM)
   # The program's own words; leaks at exit are the sanitizer build's business, not the page's.
   set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+  # The page is Slovak whatever the language of the desktop that builds it.
+  set(ENV{LANG} "sk_SK.UTF-8")
+  unset(ENV{LANGUAGE})
+  unset(ENV{LC_ALL})
+  unset(ENV{LC_MESSAGES})
   execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} --help failed: ${status}")

@@ -27,6 +27,7 @@ expected=(
   ./usr/share/man/man1/skladovka.1.gz
   ./usr/share/skladovka/help/index.html
   ./usr/share/skladovka/translations/qtbase_sk.qm
+  ./usr/share/skladovka/translations/qtbase_cs.qm
   ./usr/share/doc/skladovka/copyright
 )
 for size in 16 32 48 64 128 256; do

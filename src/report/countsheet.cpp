@@ -7,6 +7,7 @@
 
 #include "report/printinfo.h"
 #include "report/printtable.h"
+#include "res/messages.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 
@@ -38,6 +39,12 @@ int FigureColumn(float CSheetRow::*pFigure)
     return -1;
 }
 
+// The first line of a column's heading on the report: the count sheet's columns are the same.
+QString Heading(int nColumn)
+{
+    return nColumn < 0 ? QString() : SheetColumns()[size_t(nColumn)].ReportHeading(0).trimmed();
+}
+
 } // namespace
 
 int CountSheetPages(int nRows, int nPerPage)
@@ -63,7 +70,7 @@ std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage)
 
 QString CountSheetUnit(bool bCounter)
 {
-    return bCounter ? QStringLiteral("počítadlo") : QStringLiteral("ks./l.");
+    return bCounter ? Msg::CountSheetCounterUnit : Msg::CountSheetUnit;
 }
 
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo)
@@ -102,10 +109,10 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
     const int nTableRight = table.m_nLeft + table.m_arrRights.last();
     table.m_nRight = table.PageX(nTableRight);
 
-    QString strTitle = QStringLiteral("Hárok na sčítanie");
-    if (header.bStocktaking)
-        strTitle += QStringLiteral(" – inventúra %1")
-                        .arg(QLocale().toString(header.date, QLocale::ShortFormat));
+    const QString strTitle =
+        header.bStocktaking
+            ? Msg::CountSheetTitleOf.arg(QLocale().toString(header.date, QLocale::ShortFormat))
+            : QString(Msg::CountSheetTitle);
     table.DrawTitle(strTitle);
     if (header.bShop)
         table.DrawHeader(pDC, header.strShop);
@@ -118,9 +125,11 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
     // A page of signature lines alone has no table.
     if (nFirst < nEnd || nRows == 0) {
         table.DrawRow(nRow++,
-                      {QStringLiteral("#"), QStringLiteral("Tovar"), QStringLiteral("Kód EAN"),
-                       QStringLiteral("Jednotka"), QStringLiteral("Štart"),
-                       QStringLiteral("Príjem"), QStringLiteral("Koniec")},
+                      {Heading(ColumnOf(CSheetColumn::Text::Position)),
+                       Heading(ColumnOf(&CSheetRow::strNazov)), Heading(ColumnOf(&CSheetRow::strEan)),
+                       Msg::CountSheetUnitHeading, Heading(FigureColumn(&CSheetRow::startKs)),
+                       Heading(FigureColumn(&CSheetRow::prijemKs)),
+                       Heading(FigureColumn(&CSheetRow::koniecKs))},
                       aligns, CPrintTable::FW_BOLD, false);
     }
     const int nStartColumn = FigureColumn(&CSheetRow::startKs);
@@ -140,9 +149,9 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
         const int nRight = nTableRight;
         int nSignRow = nRow + 1;
         for (const QString& strWho :
-             {QStringLiteral("Sčítal(a):"), QStringLiteral("Skontroloval(a):")}) {
+             {QString(Msg::CountedBy), QString(Msg::CheckedBy)}) {
             table.DrawFillIn(nSignRow, strWho, table.m_nLeft, nLabelEnd);
-            table.DrawFillIn(nSignRow, QStringLiteral("Dátum:"), nDateAt, nRight);
+            table.DrawFillIn(nSignRow, Msg::LabelDate, nDateAt, nRight);
             ++nSignRow;
         }
     }

@@ -42,7 +42,7 @@ QString ExportFileName(const QString& strDbPath, const QDate& date, ExportFormat
 {
     QString strName = QFileInfo(strDbPath).completeBaseName();
     if (strName.isEmpty())
-        strName = QStringLiteral("inventura");
+        strName = Msg::ExportFileStem;
     if (date.isValid())
         strName += QLatin1Char('-') + date.toString(Qt::ISODate);
     return strName +

@@ -40,7 +40,7 @@ int CExportCells::RowCount() const
 QString CExportCells::CounterMark() const
 {
     return m_nMarkColumn < 0 ? QString()
-                             : QString::fromUtf8(m_columns[size_t(m_nMarkColumn)].counterText);
+                             : m_columns[size_t(m_nMarkColumn)].CounterText();
 }
 
 int CExportCells::TotalColumn(CSheetColumn::Total total) const
@@ -98,7 +98,7 @@ void CExportCells::RowCells(int nRow, std::vector<CExportCell>& cells)
         CExportCell& cell = cells[i];
         cell = CExportCell();
         if (row.bCounter && column.counterText) {
-            cell.text = QString::fromUtf8(column.counterText);
+            cell.text = column.CounterText();
             if (!cell.text.isEmpty())
                 cell.kind = CExportCell::Kind::Text;
             continue;

@@ -56,7 +56,7 @@ QString WriteCsv(CExportCells& cells, QIODevice& out)
     std::vector<CExportCell> line(size_t(cells.ColumnCount()));
     for (int i = 0; i < cells.ColumnCount(); ++i) {
         line[size_t(i)].kind = CExportCell::Kind::Text;
-        line[size_t(i)].text = QString::fromUtf8(cells.Columns()[size_t(i)].title);
+        line[size_t(i)].text = cells.Columns()[size_t(i)].Title();
     }
     AppendLine(buffer, line);
 

@@ -8,6 +8,7 @@
 
 #include "report/exportcells.h"
 #include "report/report.h"
+#include "res/messages.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
 
     const QString strSheet = header.bStocktaking && header.date.isValid()
                                  ? header.date.toString(Qt::ISODate)
-                                 : QStringLiteral("Inventúra");
+                                 : QString(Msg::ExportSheetName);
     lxw_worksheet* pSheet = workbook_add_worksheet(book.Book(), Utf8(strSheet).constData());
     if (!pSheet)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
@@ -189,11 +190,10 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
     const std::vector<std::vector<CExportTotal>> totalLines = cells.TotalLines();
 
     // Widths that fit the titles, the labels above the table, every cell and the totals.
-    const QString labels[] = {QStringLiteral("Obchod:"), QStringLiteral("Dátum:"),
-                              QStringLiteral("Mena:")};
+    const QString labels[] = {Msg::LabelShop, Msg::LabelDate, Msg::LabelCurrency};
     std::vector<int> widths(size_t(nColumns), 0);
     for (int i = 0; i < nColumns; ++i)
-        widths[size_t(i)] = int(QString::fromUtf8(cells.Columns()[size_t(i)].title).size());
+        widths[size_t(i)] = int(cells.Columns()[size_t(i)].Title().size());
     if (nColumns > 0) {
         for (const QString& strLabel : labels)
             widths[0] = std::max(widths[0], int(strLabel.size()));
@@ -232,7 +232,7 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
 
     for (int i = 0; i < nColumns; ++i)
         check(worksheet_write_string(pSheet, kTitleRow, lxw_col_t(i),
-                                     cells.Columns()[size_t(i)].title, pBold));
+                                     Utf8(cells.Columns()[size_t(i)].Title()).constData(), pBold));
     worksheet_freeze_panes(pSheet, kFirstRow, 0);
 
     auto writeCell = [&](int nRow, int nCol, const CExportCell& cell, bool bBold) {

@@ -17,6 +17,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include "res/messages.h"
+
 namespace {
 
 const QString kCellFace = QStringLiteral("Times New Roman CE");
@@ -196,7 +198,7 @@ CPrintTable::~CPrintTable() = default;
 
 QString CPrintTable::CreditText()
 {
-    return QStringLiteral("  Skladovka – inventúra pre bary a obchody  ");
+    return QStringLiteral("  %1  ").arg(Msg::ReportCredit);
 }
 
 void CPrintTable::RegisterFontSubstitutes()
@@ -778,7 +780,7 @@ void CPrintTable::DrawFooter(QPainter* pDC, int nPage, int nPages, const QString
     pDC->setFont(textFont);
     pDC->setPen(BlackPen());
     TextOut(pDC, m_nLeft, nTextY, strLeft, TA_LEFT, VAlign::Top);
-    const QString strPage = QStringLiteral("Stránka %1/%2").arg(nPage).arg(nPages);
+    const QString strPage = Msg::PageOf.arg(nPage).arg(nPages);
     TextOut(pDC, m_nRight, nTextY, strPage, TA_RIGHT, VAlign::Top);
     pDC->drawLine(QPoint(m_nLeft, nRuleY), QPoint(m_nRight, nRuleY));
 

@@ -112,7 +112,7 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     const int nLast = nPage * nPerPage;
 
     if (header.bStocktaking) {
-        table.DrawTitle(QStringLiteral("Inventúra %1")
+        table.DrawTitle(Msg::ReportTitle
                             .arg(QLocale().toString(header.date, QLocale::ShortFormat)));
         if (header.bShop)
             table.DrawHeader(pDC, header.strShop);
@@ -123,8 +123,15 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     std::vector<int> aligns;
     for (int k = 0; k < nColumns; ++k) {
         const CSheetColumn& column = columns[size_t(k)];
-        table.AddColumn(QString::fromUtf8(column.reportSample),
-                        column.text != CSheetColumn::Text::Plain);
+        // The samples fit the Slovak headings; a translated one may need more room.
+        QString strSample = QString::fromUtf8(column.reportSample);
+        for (int nLine = 0; nLine < 2; ++nLine) {
+            const QString strHeading = column.ReportHeading(nLine);
+            if (strHeading != QString::fromUtf8(column.reportHeading[nLine]) &&
+                strHeading.size() > strSample.size())
+                strSample = strHeading;
+        }
+        table.AddColumn(strSample, column.text != CSheetColumn::Text::Plain);
         aligns.push_back(ColumnAlign(column));
     }
     // Narrower paper than landscape A4 gets the whole table, smaller.
@@ -132,7 +139,7 @@ void DrawReportPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader
     std::vector<QString> texts(static_cast<size_t>(nColumns));
     for (int nLine = 0; nLine < 2; ++nLine) {
         for (int k = 0; k < nColumns; ++k)
-            texts[size_t(k)] = QString::fromUtf8(columns[size_t(k)].reportHeading[nLine]);
+            texts[size_t(k)] = columns[size_t(k)].ReportHeading(nLine);
         // The two heading lines make one box: no rule between them. Each heading stays in
         // its own column.
         table.SetBorders(true, nLine == 1, true, nLine == 0);

@@ -1,21 +1,24 @@
 // The message texts: every message box, refusal of a field, error of the record store and error
 // of the command line that the user reads, in one table. Header-only and on Qt Core alone, so the
 // core library (src/store, the sheet's rules) includes it as well as the windows do.
-// A text reads as a QString where one is wanted; .arg() fills its %1-style arguments.
+// A text reads as a QString where one is wanted, in the language shown (res/tr.h: the context
+// of these texts is "Msg"); .arg() fills its %1-style arguments.
 #pragma once
 
 #include <QString>
 #include <utility>
 
+#include "res/tr.h"
+
 namespace Msg {
 
-// One message in UTF-8.
+// One message in UTF-8, as written in Slovak.
 class CText
 {
 public:
     explicit constexpr CText(const char* pszUtf8) : m_pszUtf8(pszUtf8) {}
 
-    operator QString() const { return QString::fromUtf8(m_pszUtf8); }
+    operator QString() const { return Res::Tr("Msg", m_pszUtf8); }
     template <class... Args> QString arg(Args&&... args) const
     {
         return QString(*this).arg(std::forward<Args>(args)...);
@@ -27,476 +30,510 @@ private:
 };
 
 // The sheet: stocktakings, goods rows, quantities, search.
-inline constexpr CText NoDatabaseOpen{"Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte "
-                                      "súbor inventúry v menu Databáza/Otvoriť... !"};
-inline constexpr CText LatestOnly{"Upravovať môžete iba poslednú inventúru."};
-inline constexpr CText DateLatestOnly{"Upravovať dátum môžete iba v poslednej inventúre."};
-inline constexpr CText DeleteStartStocktaking{"Nemožno vymazať štartovaciu inventúru."};
-inline constexpr CText DeleteLatestOnly{"Vymazať môžete iba poslednú inventúru."};
-inline constexpr CText AskDeleteStocktaking{"Skutočne chcete vymazať zobrazenú inventúru?"};
+inline constexpr CText NoDatabaseOpen{SK_TR("Nemáte otvorený žiadny databázový súbor. \nNajprv otvorte "
+                                      "súbor inventúry v menu Databáza/Otvoriť... !")};
+inline constexpr CText LatestOnly{SK_TR("Upravovať môžete iba poslednú inventúru.")};
+inline constexpr CText DateLatestOnly{SK_TR("Upravovať dátum môžete iba v poslednej inventúre.")};
+inline constexpr CText DeleteStartStocktaking{SK_TR("Nemožno vymazať štartovaciu inventúru.")};
+inline constexpr CText DeleteLatestOnly{SK_TR("Vymazať môžete iba poslednú inventúru.")};
+inline constexpr CText AskDeleteStocktaking{SK_TR("Skutočne chcete vymazať zobrazenú inventúru?")};
 inline constexpr CText NoStocktakingToCarry{
-    "Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala "
-    "vytvoriť nová. Nová inventúra sa nevytvorila."};
-inline constexpr CText NoStocktakingToAddTo{"Databáza neobsahuje žiadnu inventúru. "
-                                            "Položku nie je kam pridať."};
-inline constexpr CText AskDeleteGoods{"Skutočne chcete vymazať tento druh tovaru?"};
-inline constexpr CText GoodsNotFound{"Inventúrny hárok neosahuje hľadaný tovar."};
+    SK_TR("Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala "
+    "vytvoriť nová. Nová inventúra sa nevytvorila.")};
+inline constexpr CText NoStocktakingToAddTo{SK_TR("Databáza neobsahuje žiadnu inventúru. "
+                                            "Položku nie je kam pridať.")};
+inline constexpr CText AskDeleteGoods{SK_TR("Skutočne chcete vymazať tento druh tovaru?")};
+inline constexpr CText GoodsNotFound{SK_TR("Inventúrny hárok neosahuje hľadaný tovar.")};
 // Scanning: %1 the code read; the name of the row and its new end quantity.
-inline constexpr CText AskAddScannedGoods{"Tovar s kódom EAN %1 v hárku nie je. Pridať ho?"};
-inline constexpr CText CounterNotScanned{"Stav počítadla sa skenerom nepočíta."};
-inline constexpr CText ScanCounted{"%1: koniec %2 ks./l."};
+inline constexpr CText AskAddScannedGoods{SK_TR("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?")};
+inline constexpr CText CounterNotScanned{SK_TR("Stav počítadla sa skenerom nepočíta.")};
+inline constexpr CText ScanCounted{SK_TR("%1: koniec %2 ks./l.")};
 // Rows whose end is not counted yet: in the totals row, %1 how many; in the status bar, %1 of
 // %2 rows; when the command finds none.
-inline constexpr CText NotCountedTotal{"Nespočítané: %1"};
-inline constexpr CText NotCountedStatus{"Nespočítané: %1 z %2"};
-inline constexpr CText AllCounted{"Všetky položky hárku sú spočítané."};
-inline constexpr CText ScanCountingOn{"Počítanie skenerom: každé načítanie kódu pripočíta "
-                                      "1 ku koncovému množstvu (N*kód pripočíta N)."};
+inline constexpr CText NotCountedTotal{SK_TR("Nespočítané: %1")};
+inline constexpr CText NotCountedStatus{SK_TR("Nespočítané: %1 z %2")};
+inline constexpr CText AllCounted{SK_TR("Všetky položky hárku sú spočítané.")};
+inline constexpr CText ScanCountingOn{SK_TR("Počítanie skenerom: každé načítanie kódu pripočíta "
+                                      "1 ku koncovému množstvu (N*kód pripočíta N).")};
 // Counting: the notice beside the list (%1 the code read, or the goods), the unknown codes.
 inline constexpr CText ScanCountingHelp{
-    "Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. "
-    "Ctrl+Z vráti posledný sken."};
-inline constexpr CText ScanBadCount{"Počet pred * sa nedá prečítať: sken %1 sa nezapočítal."};
-inline constexpr CText ScanNoDatabase{"Nie je otvorená žiadna databáza: sken %1 sa nezapočítal."};
-inline constexpr CText ScanBackupView{"Zobrazená je záloha: sken %1 sa nezapočítal."};
-inline constexpr CText ScanLatestOnly{"Počíta sa iba v poslednej inventúre: sken %1 sa "
-                                      "nezapočítal."};
-inline constexpr CText ScanCounterRow{"%1 je stav počítadla, skenerom sa nepočíta: sken sa "
-                                      "nezapočítal."};
+    SK_TR("Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. "
+    "Ctrl+Z vráti posledný sken.")};
+inline constexpr CText ScanBadCount{SK_TR("Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanNoDatabase{SK_TR("Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanBackupView{SK_TR("Zobrazená je záloha: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanLatestOnly{SK_TR("Počíta sa iba v poslednej inventúre: sken %1 sa "
+                                      "nezapočítal.")};
+inline constexpr CText ScanCounterRow{SK_TR("%1 je stav počítadla, skenerom sa nepočíta: sken sa "
+                                      "nezapočítal.")};
 // %1 the goods, %2 its end now.
-inline constexpr CText ScanBelowNone{"%1: koniec je %2 ks./l., nie je čo odobrať: sken sa "
-                                     "nezapočítal."};
-inline constexpr CText ScanNothingToTakeAway{"Kód %1 nie je v hárku ani medzi neznámymi kódmi: "
-                                             "nie je čo odobrať."};
+inline constexpr CText ScanBelowNone{SK_TR("%1: koniec je %2 ks./l., nie je čo odobrať: sken sa "
+                                     "nezapočítal.")};
+inline constexpr CText ScanNothingToTakeAway{SK_TR("Kód %1 nie je v hárku ani medzi neznámymi kódmi: "
+                                             "nie je čo odobrať.")};
 // %2 how often the code was scanned.
-inline constexpr CText UnknownCodeListed{"Kód %1 v hárku nie je: v zozname Neznáme kódy %2×."};
-inline constexpr CText UnknownCodeGone{"Kód %1 už v zozname Neznáme kódy nie je."};
-inline constexpr CText ScanWaitsForWindow{"Sken %1 sa započíta, keď sa zatvorí otvorené okno."};
+inline constexpr CText UnknownCodeListed{SK_TR("Kód %1 v hárku nie je: v zozname Neznáme kódy %2×.")};
+inline constexpr CText UnknownCodeGone{SK_TR("Kód %1 už v zozname Neznáme kódy nie je.")};
+inline constexpr CText ScanWaitsForWindow{SK_TR("Sken %1 sa započíta, keď sa zatvorí otvorené okno.")};
 // %1 what the row or the list holds after the scan was taken back.
-inline constexpr CText ScanUndone{"Sken vrátený. %1"};
-inline constexpr CText NoScanToUndo{"Nie je čo vrátiť: v tomto počítaní nebol žiadny sken."};
-inline constexpr CText ScanUndoLatestOnly{"Sken sa dá vrátiť iba v poslednej inventúre."};
-inline constexpr CText ScanUndoRowGone{"Tovar skenu už v hárku nie je: sken sa nedá vrátiť."};
-inline constexpr CText UnknownCodesTitle{"Neznáme kódy"};
-inline constexpr CText UnknownCodeColumn{"Kód EAN"};
-inline constexpr CText UnknownCountColumn{"Počet"};
-inline constexpr CText AddUnknownButton{"Pridať ako tovar..."};
-inline constexpr CText AssignCodeButton{"Priradiť kód"};
-inline constexpr CText UnknownCodesHint{"Kód pridajte ako nový tovar (Enter), alebo označte v "
-                                        "hárku tovar bez kódu a stlačte Priradiť kód."};
+inline constexpr CText ScanUndone{SK_TR("Sken vrátený. %1")};
+inline constexpr CText NoScanToUndo{SK_TR("Nie je čo vrátiť: v tomto počítaní nebol žiadny sken.")};
+inline constexpr CText ScanUndoLatestOnly{SK_TR("Sken sa dá vrátiť iba v poslednej inventúre.")};
+inline constexpr CText ScanUndoRowGone{SK_TR("Tovar skenu už v hárku nie je: sken sa nedá vrátiť.")};
+inline constexpr CText UnknownCodesTitle{SK_TR("Neznáme kódy")};
+inline constexpr CText UnknownCodeColumn{SK_TR("Kód EAN")};
+inline constexpr CText UnknownCountColumn{SK_TR("Počet")};
+inline constexpr CText AddUnknownButton{SK_TR("Pridať ako tovar...")};
+inline constexpr CText AssignCodeButton{SK_TR("Priradiť kód")};
+inline constexpr CText UnknownCodesHint{SK_TR("Kód pridajte ako nový tovar (Enter), alebo označte v "
+                                        "hárku tovar bez kódu a stlačte Priradiť kód.")};
 // %1 the code, %2 the goods, %3 its end now.
-inline constexpr CText CodeAssigned{"Kód %1 priradený tovaru %2: koniec %3 ks./l."};
-inline constexpr CText AssignMarkRow{"Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí."};
-inline constexpr CText AssignHasCode{"%1 už má kód EAN %2: označte tovar bez kódu."};
+inline constexpr CText CodeAssigned{SK_TR("Kód %1 priradený tovaru %2: koniec %3 ks./l.")};
+inline constexpr CText AssignMarkRow{SK_TR("Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.")};
+inline constexpr CText AssignHasCode{SK_TR("%1 už má kód EAN %2: označte tovar bez kódu.")};
 
 // Fields of the dialogs.
-inline constexpr CText EnterDate{"Please enter a date and/or time."};
-inline constexpr CText EnterGoodsName{"Napíšte názov položky."};
-inline constexpr CText EnterPrice{"Cena tovaru: zadajte číslo, napríklad 12,50."};
+inline constexpr CText EnterDate{SK_TR("Zadajte dátum, prípadne aj čas.")};
+inline constexpr CText EnterGoodsName{SK_TR("Napíšte názov položky.")};
+inline constexpr CText EnterPrice{SK_TR("Cena tovaru: zadajte číslo, napríklad 12,50.")};
 // %1 the field's name, %2 an example of a number.
-inline constexpr CText EnterNumber{"%1: zadajte číslo, napríklad %2."};
-inline constexpr CText EanDigitsOnly{"Kód EAN: zadajte iba číslice."};
-inline constexpr CText AskKeepWrongEan{"Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?"};
+inline constexpr CText EnterNumber{SK_TR("%1: zadajte číslo, napríklad %2.")};
+inline constexpr CText EanDigitsOnly{SK_TR("Kód EAN: zadajte iba číslice.")};
+inline constexpr CText AskKeepWrongEan{SK_TR("Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?")};
 
 // Files and the document. %1 is a file's path or name.
-inline constexpr CText UnsupportedFileType{"Program nepodporuje daný typ súboru"};
-inline constexpr CText FileNotFound{"Súbor %1 sa nenašiel."};
-inline constexpr CText FolderNotDatabase{"%1 je priečinok, nie súbor databázy."};
-inline constexpr CText FileNotReadable{"Súbor %1 sa nedá otvoriť na čítanie."};
-inline constexpr CText NotWritable{"Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň "
+inline constexpr CText UnsupportedFileType{SK_TR("Program nepodporuje daný typ súboru")};
+inline constexpr CText FileNotFound{SK_TR("Súbor %1 sa nenašiel.")};
+inline constexpr CText FolderNotDatabase{SK_TR("%1 je priečinok, nie súbor databázy.")};
+inline constexpr CText FileNotReadable{SK_TR("Súbor %1 sa nedá otvoriť na čítanie.")};
+inline constexpr CText NotWritable{SK_TR("Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň "
                                    "nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, "
-                                   "nie meniť."};
+                                   "nie meniť.")};
 // Refusals of a file before anything is written to it. %1 the file.
-inline constexpr CText ForeignTables{"Súbor %1 nie je databáza inventúry: heslo je správne, ale "
-                                     "súbor nemá tabuľky inventúr (chýba tabuľka %2)."};
-inline constexpr CText LacksColumns{"Súbor %1 nie je databáza inventúry, ktorú program pozná: "
-                                    "v tabuľke %2 chýba stĺpec %3. Súbor sa nezmenil."};
-inline constexpr CText FileDamaged{"Súbor %1 je poškodený: niektoré jeho časti sa nedajú "
+inline constexpr CText ForeignTables{SK_TR("Súbor %1 nie je databáza inventúry: heslo je správne, ale "
+                                     "súbor nemá tabuľky inventúr (chýba tabuľka %2).")};
+inline constexpr CText LacksColumns{SK_TR("Súbor %1 nie je databáza inventúry, ktorú program pozná: "
+                                    "v tabuľke %2 chýba stĺpec %3. Súbor sa nezmenil.")};
+inline constexpr CText FileDamaged{SK_TR("Súbor %1 je poškodený: niektoré jeho časti sa nedajú "
                                    "prečítať. Súbor sa neotvoril ani nezálohoval; obnovte ho zo "
-                                   "zálohy (priečinok %2)."};
-inline constexpr CText NewFileNoFolder{"Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje."};
+                                   "zálohy (priečinok %2).")};
+inline constexpr CText NewFileNoFolder{SK_TR("Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje.")};
 // %1 the target, %2 why, %3 the file that stays open.
-inline constexpr CText SaveAsFailed{"Databázu sa nepodarilo uložiť ako %1.\n%2\n"
-                                    "Ďalej pracujete s pôvodným súborom %3."};
-inline constexpr CText HelpNotFound{"Súbor nápovedy sa nenašiel:\n%1"};
-inline constexpr CText HelpNotOpened{"Nápovedu sa nepodarilo otvoriť v prehliadači:\n%1"};
+inline constexpr CText SaveAsFailed{SK_TR("Databázu sa nepodarilo uložiť ako %1.\n%2\n"
+                                    "Ďalej pracujete s pôvodným súborom %3.")};
+inline constexpr CText HelpNotFound{SK_TR("Súbor nápovedy sa nenašiel:\n%1")};
+inline constexpr CText HelpNotOpened{SK_TR("Nápovedu sa nepodarilo otvoriť v prehliadači:\n%1")};
 
 // The record store (CDaoException descriptions).
-inline constexpr CText NotADatabase{"Súbor nie je databáza inventúry alebo má iné heslo."};
-inline constexpr CText DatabaseCorrupt{"Databázový súbor je poškodený."};
-inline constexpr CText DatabaseBusy{"Databázový súbor práve používa iný program. "
-                                    "Zatvorte ho a skúste to znova."};
+inline constexpr CText NotADatabase{SK_TR("Súbor nie je databáza inventúry alebo má iné heslo.")};
+inline constexpr CText DatabaseCorrupt{SK_TR("Databázový súbor je poškodený.")};
+inline constexpr CText DatabaseBusy{SK_TR("Databázový súbor práve používa iný program. "
+                                    "Zatvorte ho a skúste to znova.")};
 inline constexpr CText DatabaseReadOnly{
-    "Do databázového súboru nemožno zapisovať: súbor je len na čítanie "
-    "alebo nemáte právo doň zapisovať."};
-inline constexpr CText DiskFull{"Na disku nie je dosť miesta. Zmeny neboli uložené."};
-inline constexpr CText DatabaseCantOpen{"Databázový súbor sa nedá otvoriť."};
-inline constexpr CText DatabaseAccessDenied{"Prístup k databázovému súboru bol odmietnutý."};
+    SK_TR("Do databázového súboru nemožno zapisovať: súbor je len na čítanie "
+    "alebo nemáte právo doň zapisovať.")};
+inline constexpr CText DiskFull{SK_TR("Na disku nie je dosť miesta. Zmeny neboli uložené.")};
+inline constexpr CText DatabaseCantOpen{SK_TR("Databázový súbor sa nedá otvoriť.")};
+inline constexpr CText DatabaseAccessDenied{SK_TR("Prístup k databázovému súboru bol odmietnutý.")};
 inline constexpr CText DatabaseIoError{
-    "Pri čítaní alebo zápise databázového súboru nastala chyba disku."};
-inline constexpr CText ConstraintViolated{"Záznam porušuje pravidlá databázy a nebol uložený."};
-inline constexpr CText MissingTable{"V databáze chýba tabuľka %1."};
-inline constexpr CText MissingColumn{"V databáze chýba stĺpec %1."};
-inline constexpr CText DatabaseError{"Chyba databázy."};
-inline constexpr CText LinkLoop{"Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na "
-                                "seba, k žiadnemu súboru."};
-inline constexpr CText SpecialFile{"%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), "
-                                   "nie je to databáza inventúry."};
-inline constexpr CText FileMissing{"Súbor %1 neexistuje."};
-inline constexpr CText FolderNotDatabaseFile{"%1 je priečinok, nie databázový súbor."};
-inline constexpr CText FileEmpty{"Súbor %1 je prázdny, nie je to databáza inventúry."};
-inline constexpr CText FileExists{"Súbor %1 už existuje."};
-inline constexpr CText NoDatabase{"Nie je otvorená žiadna databáza."};
-inline constexpr CText NoCurrentRecord{"Žiadny aktuálny záznam."};
-inline constexpr CText RecordsNotOpen{"Záznamy nie sú otvorené."};
-inline constexpr CText NoSuchField{"Stĺpec neexistuje."};
-inline constexpr CText RecordNotEdited{"Záznam nie je otvorený na úpravu."};
-inline constexpr CText RecordsReadOnly{"Tieto záznamy nemožno meniť."};
+    SK_TR("Pri čítaní alebo zápise databázového súboru nastala chyba disku.")};
+inline constexpr CText ConstraintViolated{SK_TR("Záznam porušuje pravidlá databázy a nebol uložený.")};
+inline constexpr CText MissingTable{SK_TR("V databáze chýba tabuľka %1.")};
+inline constexpr CText MissingColumn{SK_TR("V databáze chýba stĺpec %1.")};
+inline constexpr CText DatabaseError{SK_TR("Chyba databázy.")};
+inline constexpr CText LinkLoop{SK_TR("Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na "
+                                "seba, k žiadnemu súboru.")};
+inline constexpr CText SpecialFile{SK_TR("%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), "
+                                   "nie je to databáza inventúry.")};
+inline constexpr CText FileMissing{SK_TR("Súbor %1 neexistuje.")};
+inline constexpr CText FolderNotDatabaseFile{SK_TR("%1 je priečinok, nie databázový súbor.")};
+inline constexpr CText FileEmpty{SK_TR("Súbor %1 je prázdny, nie je to databáza inventúry.")};
+inline constexpr CText FileExists{SK_TR("Súbor %1 už existuje.")};
+inline constexpr CText NoDatabase{SK_TR("Nie je otvorená žiadna databáza.")};
+inline constexpr CText NoCurrentRecord{SK_TR("Žiadny aktuálny záznam.")};
+inline constexpr CText RecordsNotOpen{SK_TR("Záznamy nie sú otvorené.")};
+inline constexpr CText NoSuchField{SK_TR("Stĺpec neexistuje.")};
+inline constexpr CText RecordNotEdited{SK_TR("Záznam nie je otvorený na úpravu.")};
+inline constexpr CText RecordsReadOnly{SK_TR("Tieto záznamy nemožno meniť.")};
 
 // Printing. %1 is a file, folder or printer.
-inline constexpr CText PrintFileNotWritable{"Tlač sa nepodarila: do súboru %1 sa nedá zapisovať."};
+inline constexpr CText PrintFileNotWritable{SK_TR("Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.")};
 inline constexpr CText PrintFolderNotWritable{
-    "Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať."};
-inline constexpr CText PrintDiskFull{"Tlač sa nepodarila: na disku nie je dosť miesta pre "
-                                     "súbor %1."};
-inline constexpr CText PrintFileIncomplete{"Tlač sa nepodarila: súbor %1 sa nedal celý zapísať."};
-inline constexpr CText PrintFileNotStored{"Tlač sa nepodarila: súbor %1 sa nedal uložiť."};
-inline constexpr CText PrinterUnusable{"Tlač sa nepodarila: tlačiareň %1 sa nedá použiť."};
-inline constexpr CText PrintNotFinished{"Tlač sa nepodarila: výstup tlače sa nedal dokončiť."};
+    SK_TR("Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať.")};
+inline constexpr CText PrintDiskFull{SK_TR("Tlač sa nepodarila: na disku nie je dosť miesta pre "
+                                     "súbor %1.")};
+inline constexpr CText PrintFileIncomplete{SK_TR("Tlač sa nepodarila: súbor %1 sa nedal celý zapísať.")};
+inline constexpr CText PrintFileNotStored{SK_TR("Tlač sa nepodarila: súbor %1 sa nedal uložiť.")};
+inline constexpr CText PrinterUnusable{SK_TR("Tlač sa nepodarila: tlačiareň %1 sa nedá použiť.")};
+inline constexpr CText PrintNotFinished{SK_TR("Tlač sa nepodarila: výstup tlače sa nedal dokončiť.")};
 
 // The command line (standard error of --new and --print-pdf).
-inline constexpr CText PdfOutputNotPdf{"Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá "
-                                       "zapisovať."};
-inline constexpr CText PdfOutputNotWritable{"Do súboru „%1“ sa nedá zapisovať."};
-inline constexpr CText PdfDatabaseMissing{"Databázový súbor „%1“ neexistuje."};
-inline constexpr CText PdfDatabaseNotOpened{"Databázový súbor „%1“ sa nepodarilo otvoriť."};
-inline constexpr CText PdfNotPrinted{"Správu sa nepodarilo vytlačiť: %1"};
-inline constexpr CText NewAndPdfTogether{"Prepínače --new a --print-pdf sa nedajú použiť spolu."};
-inline constexpr CText NewExtraFile{"Pri --new sa nezadáva ďalší súbor: %1"};
-inline constexpr CText PdfOneDatabase{"Pri --print-pdf zadajte práve jeden databázový "
-                                      "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb"};
-inline constexpr CText AtMostOneDatabase{"Zadajte najviac jeden databázový súbor."};
-inline constexpr CText NewNeedsMdb{"Názov databázového súboru musí končiť na .mdb: %1"};
-inline constexpr CText UnknownSwitch{"Neznámy prepínač: %1"};
-inline constexpr CText SwitchNeedsValue{"Za prepínačom %1 chýba hodnota."};
-inline constexpr CText SwitchTakesNoValue{"Prepínač %1 sa zadáva bez hodnoty."};
+inline constexpr CText PdfOutputNotPdf{SK_TR("Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá "
+                                       "zapisovať.")};
+inline constexpr CText PdfOutputNotWritable{SK_TR("Do súboru „%1“ sa nedá zapisovať.")};
+inline constexpr CText PdfDatabaseMissing{SK_TR("Databázový súbor „%1“ neexistuje.")};
+inline constexpr CText PdfDatabaseNotOpened{SK_TR("Databázový súbor „%1“ sa nepodarilo otvoriť.")};
+inline constexpr CText PdfNotPrinted{SK_TR("Správu sa nepodarilo vytlačiť: %1")};
+inline constexpr CText NewAndPdfTogether{SK_TR("Prepínače --new a --print-pdf sa nedajú použiť spolu.")};
+inline constexpr CText NewExtraFile{SK_TR("Pri --new sa nezadáva ďalší súbor: %1")};
+inline constexpr CText PdfOneDatabase{SK_TR("Pri --print-pdf zadajte práve jeden databázový "
+                                      "súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb")};
+inline constexpr CText AtMostOneDatabase{SK_TR("Zadajte najviac jeden databázový súbor.")};
+inline constexpr CText NewNeedsMdb{SK_TR("Názov databázového súboru musí končiť na .mdb: %1")};
+inline constexpr CText UnknownSwitch{SK_TR("Neznámy prepínač: %1")};
+inline constexpr CText SwitchNeedsValue{SK_TR("Za prepínačom %1 chýba hodnota.")};
+inline constexpr CText SwitchTakesNoValue{SK_TR("Prepínač %1 sa zadáva bez hodnoty.")};
 
 // The command line's help (--help; the manual page is made from it).
-inline constexpr CText HelpDescription{"Skladovka – inventúra tovaru pre bary a obchody."};
-inline constexpr CText HelpUsage{"Použitie:"};
-inline constexpr CText HelpOptionsPlaceholder{"[prepínače]"};
-inline constexpr CText HelpOptionsHeading{"\nPrepínače:\n"};
-inline constexpr CText HelpArgumentsHeading{"\nArgumenty:\n"};
-inline constexpr CText HelpHelp{"Zobrazí túto nápovedu k príkazovému riadku."};
-inline constexpr CText HelpVersion{"Zobrazí verziu programu."};
-inline constexpr CText HelpNew{"Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný "
-                               "dátum, EUR) a skončí. Existujúci súbor neprepíše."};
-inline constexpr CText HelpPrintPdf{"Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF "
-                                    "súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí."};
-inline constexpr CText HelpExport{"Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
+inline constexpr CText HelpDescription{SK_TR("Skladovka – inventúra tovaru pre bary a obchody.")};
+inline constexpr CText HelpUsage{SK_TR("Použitie:")};
+inline constexpr CText HelpOptionsPlaceholder{SK_TR("[prepínače]")};
+inline constexpr CText HelpOptionsHeading{SK_TR("\nPrepínače:\n")};
+inline constexpr CText HelpArgumentsHeading{SK_TR("\nArgumenty:\n")};
+inline constexpr CText HelpHelp{SK_TR("Zobrazí túto nápovedu k príkazovému riadku.")};
+inline constexpr CText HelpVersion{SK_TR("Zobrazí verziu programu.")};
+inline constexpr CText HelpNew{SK_TR("Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný "
+                               "dátum, EUR) a skončí. Existujúci súbor neprepíše.")};
+inline constexpr CText HelpPrintPdf{SK_TR("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF "
+                                    "súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí.")};
+inline constexpr CText HelpExport{SK_TR("Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
                                   "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do "
-                                  "súboru CSV VÝSTUP.csv bez okna a skončí."};
-inline constexpr CText HelpDate{"Pri --export: dátum inventúry, ktorá sa exportuje."};
-inline constexpr CText HelpImportJet{"Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do "
+                                  "súboru CSV VÝSTUP.csv bez okna a skončí.")};
+inline constexpr CText HelpDate{SK_TR("Pri --export: dátum inventúry, ktorá sa exportuje.")};
+inline constexpr CText HelpImportJet{SK_TR("Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do "
                                      "nového súboru NOVÝ.mdb, vypíše počty inventúr a riadkov a "
-                                     "skončí. Existujúci súbor neprepíše."};
-inline constexpr CText HelpDatabase{"Databázový súbor inventúr, ktorý sa otvorí."};
+                                     "skončí. Existujúci súbor neprepíše.")};
+inline constexpr CText HelpDatabase{SK_TR("Databázový súbor inventúr, ktorý sa otvorí.")};
 // The values the switches take, as the help names them.
-inline constexpr CText HelpValueDatabase{"SÚBOR.mdb"};
-inline constexpr CText HelpValueOptionalDatabase{"[SÚBOR.mdb]"};
-inline constexpr CText HelpValuePdf{"VÝSTUP.pdf"};
-inline constexpr CText HelpValueExport{"VÝSTUP.xlsx|VÝSTUP.csv"};
-inline constexpr CText HelpValueDate{"RRRR-MM-DD"};
-inline constexpr CText HelpValueJet{"STARÝ.mdb"};
+inline constexpr CText HelpValueDatabase{SK_TR("SÚBOR.mdb")};
+inline constexpr CText HelpValueOptionalDatabase{SK_TR("[SÚBOR.mdb]")};
+inline constexpr CText HelpValuePdf{SK_TR("VÝSTUP.pdf")};
+inline constexpr CText HelpValueExport{SK_TR("VÝSTUP.xlsx|VÝSTUP.csv")};
+inline constexpr CText HelpValueDate{SK_TR("RRRR-MM-DD")};
+inline constexpr CText HelpValueJet{SK_TR("STARÝ.mdb")};
 
 // Export of the displayed stocktaking (window and --export).
-inline constexpr CText ExportNotAFile{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
-inline constexpr CText ExportFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
-inline constexpr CText ExportNotWritable{"Do súboru „%1“ sa nedá zapisovať (%2). Súbor nebol "
-                                         "uložený."};
-inline constexpr CText ExportDiskFull{"Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
-                                      "miesta. Súbor nebol uložený."};
-inline constexpr CText ExportNotWritten{"Súbor „%1“ sa nepodarilo uložiť (%2). Súbor nebol "
-                                        "uložený."};
-inline constexpr CText ExportFailed{"Inventúru sa nepodarilo exportovať: %1"};
-inline constexpr CText ExportNeedsSuffix{"Výstupný súbor musí mať príponu .xlsx alebo .csv: %1"};
-inline constexpr CText ExportBadDate{"Dátum „%1“ nie je platný dátum v tvare RRRR-MM-DD."};
-inline constexpr CText ExportNoStocktaking{"Inventúra s dátumom %1 v súbore „%2“ nie je."};
-inline constexpr CText ExportOneDatabase{"Pri --export zadajte práve jeden databázový súbor: "
+inline constexpr CText ExportNotAFile{SK_TR("Súbor „%1“ sa nedá uložiť: nie je to názov súboru.")};
+inline constexpr CText ExportFolderMissing{SK_TR("Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje.")};
+inline constexpr CText ExportNotWritable{SK_TR("Do súboru „%1“ sa nedá zapisovať (%2). Súbor nebol "
+                                         "uložený.")};
+inline constexpr CText ExportDiskFull{SK_TR("Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
+                                      "miesta. Súbor nebol uložený.")};
+inline constexpr CText ExportNotWritten{SK_TR("Súbor „%1“ sa nepodarilo uložiť (%2). Súbor nebol "
+                                        "uložený.")};
+inline constexpr CText ExportFailed{SK_TR("Inventúru sa nepodarilo exportovať: %1")};
+inline constexpr CText ExportNeedsSuffix{SK_TR("Výstupný súbor musí mať príponu .xlsx alebo .csv: %1")};
+inline constexpr CText ExportBadDate{SK_TR("Dátum „%1“ nie je platný dátum v tvare RRRR-MM-DD.")};
+inline constexpr CText ExportNoStocktaking{SK_TR("Inventúra s dátumom %1 v súbore „%2“ nie je.")};
+inline constexpr CText ExportOneDatabase{SK_TR("Pri --export zadajte práve jeden databázový súbor: "
                                          "--export VÝSTUP.xlsx|VÝSTUP.csv SÚBOR.mdb "
-                                         "[--date RRRR-MM-DD]"};
-inline constexpr CText ExportWithOtherMode{"Prepínač --export sa nedá použiť spolu s --new "
-                                           "ani s --print-pdf."};
-inline constexpr CText DateWithoutExport{"Prepínač --date sa zadáva len spolu s --export."};
+                                         "[--date RRRR-MM-DD]")};
+inline constexpr CText ExportWithOtherMode{SK_TR("Prepínač --export sa nedá použiť spolu s --new "
+                                           "ani s --print-pdf.")};
+inline constexpr CText DateWithoutExport{SK_TR("Prepínač --date sa zadáva len spolu s --export.")};
 
 // Every file the program writes (reports, exports, charts, copies, backups). %1 is the file.
-inline constexpr CText OutputNoName{"Súbor „%1“ sa nedá uložiť: nie je to názov súboru."};
+inline constexpr CText OutputNoName{SK_TR("Súbor „%1“ sa nedá uložiť: nie je to názov súboru.")};
 // %2 the folder.
-inline constexpr CText OutputFolderMissing{"Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje."};
-inline constexpr CText OutputIsFolder{"Súbor „%1“ sa nedá uložiť: je to priečinok."};
-inline constexpr CText OutputNotRegular{"Súbor „%1“ sa nedá uložiť: nie je to obyčajný súbor (je "
-                                        "to zariadenie, rúra alebo soket), nič sa doň nezapísalo."};
+inline constexpr CText OutputFolderMissing{SK_TR("Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje.")};
+inline constexpr CText OutputIsFolder{SK_TR("Súbor „%1“ sa nedá uložiť: je to priečinok.")};
+inline constexpr CText OutputNotRegular{SK_TR("Súbor „%1“ sa nedá uložiť: nie je to obyčajný súbor (je "
+                                        "to zariadenie, rúra alebo soket), nič sa doň nezapísalo.")};
 // %2 where the link leads.
-inline constexpr CText OutputDanglingLink{"Súbor „%1“ sa nedá uložiť: je to odkaz na „%2“, ktorý "
-                                          "neexistuje. Zvoľte iný názov."};
-inline constexpr CText OutputLinkLoop{"Súbor „%1“ sa nedá uložiť: odkaz na súbor vedie v slučke "
-                                      "sám na seba."};
+inline constexpr CText OutputDanglingLink{SK_TR("Súbor „%1“ sa nedá uložiť: je to odkaz na „%2“, ktorý "
+                                          "neexistuje. Zvoľte iný názov.")};
+inline constexpr CText OutputLinkLoop{SK_TR("Súbor „%1“ sa nedá uložiť: odkaz na súbor vedie v slučke "
+                                      "sám na seba.")};
 // %2 the file the program works with.
-inline constexpr CText OutputHeld{"Súbor „%1“ sa nedá prepísať: je to súbor „%2“, s ktorým "
-                                  "program práve pracuje. Zvoľte iný názov."};
-inline constexpr CText OutputDatabase{"Súbor „%1“ sa nedá prepísať: je to databázový súbor, "
-                                      "ktorý by sa tým zničil. Zvoľte iný názov."};
-inline constexpr CText OutputReadOnly{"Súbor „%1“ sa nedá prepísať: je len na čítanie."};
-inline constexpr CText OutputDiskFull{"Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
-                                      "miesta. Predchádzajúci súbor toho mena zostal bez zmeny."};
+inline constexpr CText OutputHeld{SK_TR("Súbor „%1“ sa nedá prepísať: je to súbor „%2“, s ktorým "
+                                  "program práve pracuje. Zvoľte iný názov.")};
+inline constexpr CText OutputDatabase{SK_TR("Súbor „%1“ sa nedá prepísať: je to databázový súbor, "
+                                      "ktorý by sa tým zničil. Zvoľte iný názov.")};
+inline constexpr CText OutputReadOnly{SK_TR("Súbor „%1“ sa nedá prepísať: je len na čítanie.")};
+inline constexpr CText OutputDiskFull{SK_TR("Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť "
+                                      "miesta. Predchádzajúci súbor toho mena zostal bez zmeny.")};
 // %2 the system's reason.
-inline constexpr CText OutputNotWritten{"Súbor „%1“ sa nepodarilo uložiť (%2). Predchádzajúci "
-                                        "súbor toho mena zostal bez zmeny."};
+inline constexpr CText OutputNotWritten{SK_TR("Súbor „%1“ sa nepodarilo uložiť (%2). Predchádzajúci "
+                                        "súbor toho mena zostal bez zmeny.")};
 
 // Tables read from CSV files (price lists). %1 is the file's name.
-inline constexpr CText TableEmpty{"Súbor %1 je prázdny, nie je v ňom žiadna tabuľka."};
+inline constexpr CText TableEmpty{SK_TR("Súbor %1 je prázdny, nie je v ňom žiadna tabuľka.")};
 inline constexpr CText TableNotATable{
-    "Súbor %1 nie je tabuľka CSV: očakáva sa textový súbor, v ktorého prvom riadku sú nadpisy "
-    "stĺpcov oddelené bodkočiarkou, čiarkou alebo tabulátorom."};
+    SK_TR("Súbor %1 nie je tabuľka CSV: očakáva sa textový súbor, v ktorého prvom riadku sú nadpisy "
+    "stĺpcov oddelené bodkočiarkou, čiarkou alebo tabulátorom.")};
 // %2 the largest number of rows.
-inline constexpr CText TableTooManyRows{"Súbor %1 má viac ako %2 riadkov. Toľko riadkov sa naraz "
-                                        "načítať nedá; rozdeľte ho na menšie súbory."};
-inline constexpr CText TableNotAFile{"%1 nie je obyčajný súbor (je to rúra, soket alebo "
-                                     "zariadenie), nedá sa z neho načítať tabuľka."};
+inline constexpr CText TableTooManyRows{SK_TR("Súbor %1 má viac ako %2 riadkov. Toľko riadkov sa naraz "
+                                        "načítať nedá; rozdeľte ho na menšie súbory.")};
+inline constexpr CText TableNotAFile{SK_TR("%1 nie je obyčajný súbor (je to rúra, soket alebo "
+                                     "zariadenie), nedá sa z neho načítať tabuľka.")};
 // %2 the largest size in megabytes.
-inline constexpr CText TableTooLarge{"Súbor %1 je príliš veľký (viac ako %2 MB), nie je to "
-                                     "cenník na načítanie."};
+inline constexpr CText TableTooLarge{SK_TR("Súbor %1 je príliš veľký (viac ako %2 MB), nie je to "
+                                     "cenník na načítanie.")};
 
 // Goods from a price list: the whole file, then the reason a row is left out.
 inline constexpr CText PriceListNoNameColumn{
-    "V prvom riadku súboru %1 chýba stĺpec s názvom tovaru. Prvý riadok má obsahovať nadpisy "
-    "stĺpcov, napríklad Názov;EAN;Cena (alebo Name;EAN;Price)."};
-inline constexpr CText PriceListNoName{"Chýba názov tovaru."};
-inline constexpr CText PriceListShortName{"Názov tovaru má menej ako 2 znaky."};
-inline constexpr CText PriceListEanNotDigits{"Kód EAN „%1“ smie obsahovať iba číslice."};
-inline constexpr CText PriceListEanCheckDigit{"Kód EAN %1 má nesprávnu kontrolnú číslicu."};
-inline constexpr CText PriceListEanInSheet{"Tovar s kódom EAN %1 už v hárku je."};
+    SK_TR("V prvom riadku súboru %1 chýba stĺpec s názvom tovaru. Prvý riadok má obsahovať nadpisy "
+    "stĺpcov, napríklad Názov;EAN;Cena (alebo Name;EAN;Price).")};
+inline constexpr CText PriceListNoName{SK_TR("Chýba názov tovaru.")};
+inline constexpr CText PriceListShortName{SK_TR("Názov tovaru má menej ako 2 znaky.")};
+inline constexpr CText PriceListEanNotDigits{SK_TR("Kód EAN „%1“ smie obsahovať iba číslice.")};
+inline constexpr CText PriceListEanCheckDigit{SK_TR("Kód EAN %1 má nesprávnu kontrolnú číslicu.")};
+inline constexpr CText PriceListEanInSheet{SK_TR("Tovar s kódom EAN %1 už v hárku je.")};
 // %2 the line of the file where the code was first.
-inline constexpr CText PriceListEanTwice{"Kód EAN %1 je v súbore už v riadku %2."};
-inline constexpr CText PriceListPriceNotFigure{"Cena „%1“ nie je číslo."};
+inline constexpr CText PriceListEanTwice{SK_TR("Kód EAN %1 je v súbore už v riadku %2.")};
+inline constexpr CText PriceListPriceNotFigure{SK_TR("Cena „%1“ nie je číslo.")};
 
 // The file dialogs and previews of the imports.
-inline constexpr CText ImportGoodsTitle{"Načítať tovar zo súboru"};
-inline constexpr CText ImportGoodsFilter{"Cenník CSV, zošit tabuľkového procesora uložte najprv "
-                                         "ako CSV (*.csv *.txt);;Všetky súbory (*)"};
-inline constexpr CText ImportTillTitle{"Načítať predaj z pokladne"};
-inline constexpr CText ImportTillFilter{"Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)"};
+inline constexpr CText ImportGoodsTitle{SK_TR("Načítať tovar zo súboru")};
+inline constexpr CText ImportGoodsFilter{SK_TR("Cenník CSV, zošit tabuľkového procesora uložte najprv "
+                                         "ako CSV (*.csv *.txt);;Všetky súbory (*)")};
+inline constexpr CText ImportTillTitle{SK_TR("Načítať predaj z pokladne")};
+inline constexpr CText ImportTillFilter{SK_TR("Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)")};
 
 // The import preview. %1 lines to add, %2 lines left out.
-inline constexpr CText ImportSummary{"Pridať sa dá riadkov: %1, vynechá sa riadkov: %2."};
-inline constexpr CText ImportAcceptedLabel{"Pridá sa (%1):"};
-inline constexpr CText ImportRefusedLabel{"Vynechá sa (%1):"};
+inline constexpr CText ImportSummary{SK_TR("Pridať sa dá riadkov: %1, vynechá sa riadkov: %2.")};
+inline constexpr CText ImportAcceptedLabel{SK_TR("Pridá sa (%1):")};
+inline constexpr CText ImportRefusedLabel{SK_TR("Vynechá sa (%1):")};
 
 // %1 the file, %2 goods to add, %3 rows left out.
-inline constexpr CText PriceListSummary{"Zo súboru %1 sa na koniec hárku pridá tovarov: %2. "
-                                        "Vynechá sa riadkov: %3 (dôvod je pri každom)."};
+inline constexpr CText PriceListSummary{SK_TR("Zo súboru %1 sa na koniec hárku pridá tovarov: %2. "
+                                        "Vynechá sa riadkov: %3 (dôvod je pri každom).")};
 // After a summary: %1 the largest length, %2 the lines.
-inline constexpr CText NamesCut{"Názvy dlhšie ako %1 znakov sa skrátia na %1 znakov (riadok %2)."};
-inline constexpr CText PriceListNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar."};
+inline constexpr CText NamesCut{SK_TR("Názvy dlhšie ako %1 znakov sa skrátia na %1 znakov (riadok %2).")};
+inline constexpr CText PriceListNoRows{SK_TR("V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar.")};
 
 // The overview of the series and the till's figures.
-inline constexpr CText OverviewNotSaved{"Graf sa nepodarilo uložiť do súboru %1."};
+inline constexpr CText OverviewNotSaved{SK_TR("Graf sa nepodarilo uložiť do súboru %1.")};
 // The overview window: its pages, tables, charts and files. %1 a date, currency or product.
-inline constexpr CText OverviewPageValues{"Hodnoty"};
-inline constexpr CText OverviewPageProduct{"Tovar"};
-inline constexpr CText OverviewPageBestSellers{"Najpredávanejšie"};
-inline constexpr CText OverviewPageTill{"Rozdiel podľa pokladne"};
-inline constexpr CText OverviewNoDate{"bez dátumu"};
-inline constexpr CText OverviewDate{"Dátum"};
-inline constexpr CText OverviewCurrency{"Mena"};
-inline constexpr CText OverviewRank{"Poradie"};
-inline constexpr CText OverviewNotInStocktaking{"nie je v inventúre"};
-inline constexpr CText OverviewDifferenceKs{"Rozdiel ks./l."};
-inline constexpr CText OverviewDifferenceCena{"Rozdiel cena"};
-inline constexpr CText OverviewValuesChart{"Hodnoty inventúr"};
-inline constexpr CText OverviewValueAxis{"Hodnota (%1)"};
-inline constexpr CText OverviewValueAxisMixed{"Hodnota (v mene inventúry)"};
-inline constexpr CText OverviewNoProduct{"Nie je označený žiadny tovar"};
-inline constexpr CText OverviewProductChart{"Tovar: %1"};
-inline constexpr CText OverviewStart{"Štart"};
-inline constexpr CText OverviewReceipt{"Príjem"};
-inline constexpr CText OverviewEnd{"Koniec"};
-inline constexpr CText OverviewSold{"Predané"};
-inline constexpr CText OverviewQuantityAxis{"Množstvo (ks./l.)"};
-inline constexpr CText OverviewBestSellersChart{"Najpredávanejší tovar, inventúra %1"};
-inline constexpr CText OverviewNoTill{"Inventúra nemá údaje z pokladne (Predané podľa pokladne)"};
-inline constexpr CText OverviewShortfall{"Najväčšie manko: predané podľa inventúry − podľa "
-                                         "pokladne"};
-inline constexpr CText OverviewDocument{"Prehľad inventúr – %1"};
-inline constexpr CText OverviewSavePng{"Uložiť graf ako obrázok PNG"};
-inline constexpr CText OverviewPngFilter{"Obrázok PNG (*.png)"};
-inline constexpr CText OverviewSavePdf{"Uložiť graf ako PDF"};
-inline constexpr CText OverviewPdfFilter{"Dokument PDF (*.pdf)"};
+inline constexpr CText OverviewPageValues{SK_TR("Hodnoty")};
+inline constexpr CText OverviewPageProduct{SK_TR("Tovar")};
+inline constexpr CText OverviewPageBestSellers{SK_TR("Najpredávanejšie")};
+inline constexpr CText OverviewPageTill{SK_TR("Rozdiel podľa pokladne")};
+inline constexpr CText OverviewNoDate{SK_TR("bez dátumu")};
+inline constexpr CText OverviewDate{SK_TR("Dátum")};
+inline constexpr CText OverviewCurrency{SK_TR("Mena")};
+inline constexpr CText OverviewRank{SK_TR("Poradie")};
+inline constexpr CText OverviewNotInStocktaking{SK_TR("nie je v inventúre")};
+inline constexpr CText OverviewDifferenceKs{SK_TR("Rozdiel ks./l.")};
+inline constexpr CText OverviewDifferenceCena{SK_TR("Rozdiel cena")};
+inline constexpr CText OverviewValuesChart{SK_TR("Hodnoty inventúr")};
+inline constexpr CText OverviewValueAxis{SK_TR("Hodnota (%1)")};
+inline constexpr CText OverviewValueAxisMixed{SK_TR("Hodnota (v mene inventúry)")};
+inline constexpr CText OverviewNoProduct{SK_TR("Nie je označený žiadny tovar")};
+inline constexpr CText OverviewProductChart{SK_TR("Tovar: %1")};
+inline constexpr CText OverviewStart{SK_TR("Štart")};
+inline constexpr CText OverviewReceipt{SK_TR("Príjem")};
+inline constexpr CText OverviewEnd{SK_TR("Koniec")};
+inline constexpr CText OverviewSold{SK_TR("Predané")};
+inline constexpr CText OverviewQuantityAxis{SK_TR("Množstvo (ks./l.)")};
+inline constexpr CText OverviewBestSellersChart{SK_TR("Najpredávanejší tovar, inventúra %1")};
+inline constexpr CText OverviewNoTill{SK_TR("Inventúra nemá údaje z pokladne (Predané podľa pokladne)")};
+inline constexpr CText OverviewShortfall{SK_TR("Najväčšie manko: predané podľa inventúry − podľa "
+                                         "pokladne")};
+inline constexpr CText OverviewDocument{SK_TR("Prehľad inventúr – %1")};
+inline constexpr CText OverviewSavePng{SK_TR("Uložiť graf ako obrázok PNG")};
+inline constexpr CText OverviewPngFilter{SK_TR("Obrázok PNG (*.png)")};
+inline constexpr CText OverviewSavePdf{SK_TR("Uložiť graf ako PDF")};
+inline constexpr CText OverviewPdfFilter{SK_TR("Dokument PDF (*.pdf)")};
 
 // The till's sales from its CSV export. %1 is the file's name, an EAN code, a name or a text.
-inline constexpr CText TillNoColumns{"V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom "
+inline constexpr CText TillNoColumns{SK_TR("V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom "
                                      "EAN tovaru. Prvý riadok súboru má mať nadpisy stĺpcov, "
-                                     "napríklad Názov;EAN;Množstvo."};
-inline constexpr CText TillEanNotInSheet{"Tovar s kódom EAN %1 v inventúre nie je."};
-inline constexpr CText TillEanTwice{"Kód EAN %1 má v inventúre viac riadkov."};
-inline constexpr CText TillNameNotInSheet{"Tovar „%1“ v inventúre nie je."};
-inline constexpr CText TillNameTwice{"Názov „%1“ má v inventúre viac riadkov; zadajte kód EAN."};
-inline constexpr CText TillNoGoods{"Chýba názov aj kód EAN tovaru."};
-inline constexpr CText TillQuantityNotFigure{"Množstvo „%1“ nie je číslo."};
-inline constexpr CText TillSumTooLarge{"Súčet predaného množstva tovaru „%1“ by bol väčší ako "
-                                       "najväčšie číslo, ktoré sa dá uložiť."};
-inline constexpr CText TillNoRows{"V súbore %1 sú iba nadpisy stĺpcov, žiadny predaj."};
-inline constexpr CText TillSummary{"Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
-                                   "%2. Vynechá sa riadkov: %3."};
+                                     "napríklad Názov;EAN;Množstvo.")};
+inline constexpr CText TillEanNotInSheet{SK_TR("Tovar s kódom EAN %1 v inventúre nie je.")};
+inline constexpr CText TillEanTwice{SK_TR("Kód EAN %1 má v inventúre viac riadkov.")};
+inline constexpr CText TillNameNotInSheet{SK_TR("Tovar „%1“ v inventúre nie je.")};
+inline constexpr CText TillNameTwice{SK_TR("Názov „%1“ má v inventúre viac riadkov; zadajte kód EAN.")};
+inline constexpr CText TillNoGoods{SK_TR("Chýba názov aj kód EAN tovaru.")};
+inline constexpr CText TillQuantityNotFigure{SK_TR("Množstvo „%1“ nie je číslo.")};
+inline constexpr CText TillSumTooLarge{SK_TR("Súčet predaného množstva tovaru „%1“ by bol väčší ako "
+                                       "najväčšie číslo, ktoré sa dá uložiť.")};
+inline constexpr CText TillNoRows{SK_TR("V súbore %1 sú iba nadpisy stĺpcov, žiadny predaj.")};
+inline constexpr CText TillSummary{SK_TR("Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
+                                   "%2. Vynechá sa riadkov: %3.")};
 
 // Backups and restore.
-inline constexpr CText BackupBeforeNewStocktaking{"Nová inventúra"};
-inline constexpr CText BackupBeforeDeleteStocktaking{"Vymazať inventúru"};
-inline constexpr CText BackupBeforeCurrency{"Peňažná mena"};
-inline constexpr CText BackupBeforeRecalculate{"Prepočítať inventúru"};
-inline constexpr CText BackupBeforeUpgrade{"Úprava štruktúry súboru"};
-inline constexpr CText BackupBeforeImportGoods{"Načítať tovar zo súboru"};
-inline constexpr CText BackupBeforeImportTill{"Načítať predaj z pokladne"};
-inline constexpr CText BackupOfTheDay{"Prvé otvorenie dňa"};
-inline constexpr CText BackupBeforeRestore{"Obnovenie zo zálohy"};
-inline constexpr CText BackupUnknownCommand{"neznámy"};
-inline constexpr CText BackupWritten{"Záloha uložená: %1"};
-inline constexpr CText BackupFailedStatus{"Zálohu sa nepodarilo uložiť: %1"};
-inline constexpr CText BackupFailed{"Zálohu súboru %1 sa nepodarilo uložiť: %2\n\nPríkaz sa "
+inline constexpr CText BackupBeforeNewStocktaking{SK_TR("Nová inventúra")};
+inline constexpr CText BackupBeforeDeleteStocktaking{SK_TR("Vymazať inventúru")};
+inline constexpr CText BackupBeforeCurrency{SK_TR("Peňažná mena")};
+inline constexpr CText BackupBeforeRecalculate{SK_TR("Prepočítať inventúru")};
+inline constexpr CText BackupBeforeUpgrade{SK_TR("Úprava štruktúry súboru")};
+inline constexpr CText BackupBeforeImportGoods{SK_TR("Načítať tovar zo súboru")};
+inline constexpr CText BackupBeforeImportTill{SK_TR("Načítať predaj z pokladne")};
+inline constexpr CText BackupOfTheDay{SK_TR("Prvé otvorenie dňa")};
+inline constexpr CText BackupBeforeRestore{SK_TR("Obnovenie zo zálohy")};
+inline constexpr CText BackupUnknownCommand{SK_TR("neznámy")};
+inline constexpr CText BackupWritten{SK_TR("Záloha uložená: %1")};
+inline constexpr CText BackupFailedStatus{SK_TR("Zálohu sa nepodarilo uložiť: %1")};
+inline constexpr CText BackupFailed{SK_TR("Zálohu súboru %1 sa nepodarilo uložiť: %2\n\nPríkaz sa "
                                     "tým nezastaví, záloha však chýba. Skontrolujte miesto na "
-                                    "disku a právo zapisovať do priečinka %3."};
-inline constexpr CText BackupFolderLink{"Priečinok záloh %1 je odkaz na iné miesto; zálohy sa doň "
-                                        "nezapisujú."};
-inline constexpr CText BackupNoFolder{"Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať."};
-inline constexpr CText BackupNotReadable{"Zálohu %1 sa nepodarilo otvoriť: %2"};
-inline constexpr CText BackupNotOurs{"Súbor %1 nie je záloha databázy inventúr."};
-inline constexpr CText BackupNoneFound{"Súbor %1 zatiaľ nemá žiadne zálohy."};
-inline constexpr CText RestoreAsk{"Nahradiť súbor %1 zálohou z %2?\n\nTerajší obsah súboru sa "
-                                  "najprv uloží ako ďalšia záloha, takže obnovenie sa dá vrátiť."};
-inline constexpr CText RestoreNoBackup{"Súbor %1 sa neobnovil: zálohu jeho terajšieho obsahu sa "
-                                       "nepodarilo uložiť (%2)."};
-inline constexpr CText RestoreFailed{"Súbor %1 sa zo zálohy neobnovil: %2\nSúbor zostal, ako bol."};
-inline constexpr CText RestoreInUse{"Súbor %1 má otvorený iný program; obnoviť ho teraz nemožno."};
-inline constexpr CText RestoreDone{"Súbor obnovený zo zálohy z %1"};
-inline constexpr CText BackupViewReadOnly{"Zobrazená je záloha: dá sa len prezerať a tlačiť. "
+                                    "disku a právo zapisovať do priečinka %3.")};
+inline constexpr CText BackupFolderLink{SK_TR("Priečinok záloh %1 je odkaz na iné miesto; zálohy sa doň "
+                                        "nezapisujú.")};
+inline constexpr CText BackupNoFolder{SK_TR("Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať.")};
+inline constexpr CText BackupNotReadable{SK_TR("Zálohu %1 sa nepodarilo otvoriť: %2")};
+inline constexpr CText BackupNotOurs{SK_TR("Súbor %1 nie je záloha databázy inventúr.")};
+inline constexpr CText BackupNoneFound{SK_TR("Súbor %1 zatiaľ nemá žiadne zálohy.")};
+inline constexpr CText RestoreAsk{SK_TR("Nahradiť súbor %1 zálohou z %2?\n\nTerajší obsah súboru sa "
+                                  "najprv uloží ako ďalšia záloha, takže obnovenie sa dá vrátiť.")};
+inline constexpr CText RestoreNoBackup{SK_TR("Súbor %1 sa neobnovil: zálohu jeho terajšieho obsahu sa "
+                                       "nepodarilo uložiť (%2).")};
+inline constexpr CText RestoreFailed{SK_TR("Súbor %1 sa zo zálohy neobnovil: %2\nSúbor zostal, ako bol.")};
+inline constexpr CText RestoreInUse{SK_TR("Súbor %1 má otvorený iný program; obnoviť ho teraz nemožno.")};
+inline constexpr CText RestoreDone{SK_TR("Súbor obnovený zo zálohy z %1")};
+inline constexpr CText BackupViewReadOnly{SK_TR("Zobrazená je záloha: dá sa len prezerať a tlačiť. "
                                           "Upravovať môžete až po jej obnovení (Databáza → "
-                                          "Obnoviť zo zálohy...)."};
-inline constexpr CText BackupViewTitle{"%1 (záloha %2)"};
-inline constexpr CText BackupViewStatus{"Zobrazená je záloha z %1, len na prezeranie a tlač."};
+                                          "Obnoviť zo zálohy...).")};
+inline constexpr CText BackupViewTitle{SK_TR("%1 (záloha %2)")};
+inline constexpr CText BackupViewStatus{SK_TR("Zobrazená je záloha z %1, len na prezeranie a tlač.")};
 // The restore dialog. %1 the file, %2 its folder of backups; then the second folder.
-inline constexpr CText RestoreFolder{"Zálohy súboru %1 v priečinku %2"};
-inline constexpr CText RestoreFallbackFolder{"\na v priečinku %1"};
-inline constexpr CText RestoreMade{"Dátum a čas"};
-inline constexpr CText RestoreCommand{"Pred príkazom"};
-inline constexpr CText RestoreStocktakings{"Inventúry"};
-inline constexpr CText RestoreLatest{"Posledná inventúra"};
-inline constexpr CText RestoreRows{"Riadky"};
+inline constexpr CText RestoreFolder{SK_TR("Zálohy súboru %1 v priečinku %2")};
+inline constexpr CText RestoreFallbackFolder{SK_TR("\na v priečinku %1")};
+inline constexpr CText RestoreMade{SK_TR("Dátum a čas")};
+inline constexpr CText RestoreCommand{SK_TR("Pred príkazom")};
+inline constexpr CText RestoreStocktakings{SK_TR("Inventúry")};
+inline constexpr CText RestoreLatest{SK_TR("Posledná inventúra")};
+inline constexpr CText RestoreRows{SK_TR("Riadky")};
 
 // Bringing an older Jet file over (menu and --import-jet). %1 is a file name unless noted.
-inline constexpr CText JetNotJet{"Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
-                                 "sa nedá prečítať. Nová databáza nevznikla."};
-inline constexpr CText JetNotReadable{"Súbor %1 sa nedá prečítať. Nová databáza nevznikla."};
-inline constexpr CText JetNoTables{"Súbor %1 je databáza Jet, ale nie databáza inventúr: nemá "
-                                   "tabuľky Skladovka, Harok ani Bar. Nová databáza nevznikla."};
+inline constexpr CText JetNotJet{SK_TR("Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že "
+                                 "sa nedá prečítať. Nová databáza nevznikla.")};
+inline constexpr CText JetNotReadable{SK_TR("Súbor %1 sa nedá prečítať. Nová databáza nevznikla.")};
+inline constexpr CText JetNoTables{SK_TR("Súbor %1 je databáza Jet, ale nie databáza inventúr: nemá "
+                                   "tabuľky Skladovka, Harok ani Bar. Nová databáza nevznikla.")};
 // %1 file, %2 what is missing ("chýba tabuľka Bar; v tabuľke Harok chýba stĺpec CenaJ").
-inline constexpr CText JetNotOurs{"Súbor %1 nie je celá databáza inventúr: %2. Nová databáza "
-                                  "nevznikla."};
-inline constexpr CText JetMissingTable{"chýba tabuľka %1"};
-inline constexpr CText JetMissingColumn{"v tabuľke %1 chýba stĺpec %2"};
-inline constexpr CText JetMissingColumns{"v tabuľke %1 chýbajú stĺpce %2"};
-inline constexpr CText JetColumnType{"stĺpec %2 v tabuľke %1 má iný typ údajov"};
+inline constexpr CText JetNotOurs{SK_TR("Súbor %1 nie je celá databáza inventúr: %2. Nová databáza "
+                                  "nevznikla.")};
+inline constexpr CText JetMissingTable{SK_TR("chýba tabuľka %1")};
+inline constexpr CText JetMissingColumn{SK_TR("v tabuľke %1 chýba stĺpec %2")};
+inline constexpr CText JetMissingColumns{SK_TR("v tabuľke %1 chýbajú stĺpce %2")};
+inline constexpr CText JetColumnType{SK_TR("stĺpec %2 v tabuľke %1 má iný typ údajov")};
 // %1 table, %2 file
-inline constexpr CText JetTableUnreadable{"Tabuľka %1 v súbore %2 sa nedá prečítať: súbor je "
-                                          "poškodený. Nová databáza nevznikla."};
+inline constexpr CText JetTableUnreadable{SK_TR("Tabuľka %1 v súbore %2 sa nedá prečítať: súbor je "
+                                          "poškodený. Nová databáza nevznikla.")};
 // %1 record number, %2 table, %3 page of the file, %4 record on the page, %5 file
-inline constexpr CText JetBadRecord{"Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
+inline constexpr CText JetBadRecord{SK_TR("Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
                                     "strane) sa nedá prečítať: súbor %5 je poškodený. Nová "
-                                    "databáza nevznikla."};
+                                    "databáza nevznikla.")};
 // %1 table, %2 record number, %3 records the table should hold, %4 file
-inline constexpr CText JetRecordsMissing{"Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 "
+inline constexpr CText JetRecordsMissing{SK_TR("Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 "
                                          "chýba, súbor %4 je poškodený alebo neúplný. Nová "
-                                         "databáza nevznikla."};
+                                         "databáza nevznikla.")};
 // %1 table, %2 page of the file, %3 records read before it, %4 file
-inline constexpr CText JetBadPage{"Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za "
+inline constexpr CText JetBadPage{SK_TR("Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za "
                                   "záznamom č. %3): súbor je poškodený. Nová databáza "
-                                  "nevznikla."};
+                                  "nevznikla.")};
 // A reader that died, ran past its limits or sent what is no stream of records. %1 file, %2
 // stocktakings and %3 rows read before.
-inline constexpr CText JetDamaged{"Súbor %1 je poškodený alebo nie je databáza staršieho "
+inline constexpr CText JetDamaged{SK_TR("Súbor %1 je poškodený alebo nie je databáza staršieho "
                                   "programu. Prečítané pred chybou: inventúry %2, riadky %3. "
-                                  "Nová databáza nevznikla."};
+                                  "Nová databáza nevznikla.")};
 // %1 record number, %2 table, %3 page of the file, %4 record on the page, %5 column, %6 file
-inline constexpr CText JetNotFinite{"Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
+inline constexpr CText JetNotFinite{SK_TR("Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na "
                                     "strane) má v stĺpci %5 hodnotu, ktorá nie je číslo: súbor "
-                                    "%6 je poškodený. Nová databáza nevznikla."};
+                                    "%6 je poškodený. Nová databáza nevznikla.")};
 // %1 names cut, %2 the longest a name may be
-inline constexpr CText JetNamesCut{"Skrátené názvy dlhšie ako %2 znakov: %1."};
+inline constexpr CText JetNamesCut{SK_TR("Skrátené názvy dlhšie ako %2 znakov: %1.")};
 // %1 the new file, %2 its folder
-inline constexpr CText JetNoFolder{"Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje. Nová "
-                                   "databáza nevznikla."};
-inline constexpr CText JetNotCreated{"Súbor %1 sa nedá vytvoriť: %2 Nová databáza nevznikla."};
-inline constexpr CText JetNotWritten{"Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla."};
+inline constexpr CText JetNoFolder{SK_TR("Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje. Nová "
+                                   "databáza nevznikla.")};
+inline constexpr CText JetNotCreated{SK_TR("Súbor %1 sa nedá vytvoriť: %2 Nová databáza nevznikla.")};
+inline constexpr CText JetNotWritten{SK_TR("Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla.")};
 // %1 stocktakings, %2 rows, %3 new file
-inline constexpr CText JetImported{"Prenesené inventúry: %1, riadky: %2. Nová databáza: %3"};
-inline constexpr CText JetImportUsage{"Pri --import-jet zadajte starý a nový súbor: "
-                                      "--import-jet STARÝ.mdb NOVÝ.mdb"};
-inline constexpr CText JetOldFileTitle{"Importovať starú databázu"};
-inline constexpr CText JetNewFileTitle{"Uložiť prenesenú databázu ako"};
+inline constexpr CText JetImported{SK_TR("Prenesené inventúry: %1, riadky: %2. Nová databáza: %3")};
+inline constexpr CText JetImportUsage{SK_TR("Pri --import-jet zadajte starý a nový súbor: "
+                                      "--import-jet STARÝ.mdb NOVÝ.mdb")};
+inline constexpr CText JetOldFileTitle{SK_TR("Importovať starú databázu")};
+inline constexpr CText JetNewFileTitle{SK_TR("Uložiť prenesenú databázu ako")};
 
 // The titles of the window's file and printer dialogs, the filter of any file, the buttons of
 // the message boxes.
-inline constexpr CText OpenTitle{"Otvoriť"};
-inline constexpr CText NewDatabaseTitle{"Nová databáza"};
-inline constexpr CText SaveAsTitle{"Uložiť ako"};
-inline constexpr CText PrintSetupTitle{"Nastavenie tlačiarne"};
-inline constexpr CText PrintTitle{"Tlač"};
-inline constexpr CText PrintPreviewTitle{"Zobrazenie pred tlačou"};
-inline constexpr CText CountSheetTitle{"Hárok na sčítanie"};
-inline constexpr CText ExportTitle{"Exportovať inventúru"};
-inline constexpr CText ExportXlsxFilter{"Zošit Excel (*.xlsx)"};
-inline constexpr CText ExportCsvFilter{"CSV (oddelené bodkočiarkou) (*.csv)"};
-inline constexpr CText ToolbarTitle{"Panel nástrojov"};
-inline constexpr CText ImportRefusedReason{"Dôvod"};
-inline constexpr CText AllFilesFilter{";;Všetky súbory (*)"};
-inline constexpr CText ButtonYes{"Áno"};
-inline constexpr CText ButtonNo{"Nie"};
-inline constexpr CText ButtonCancel{"Zrušiť"};
+inline constexpr CText OpenTitle{SK_TR("Otvoriť")};
+inline constexpr CText NewDatabaseTitle{SK_TR("Nová databáza")};
+inline constexpr CText SaveAsTitle{SK_TR("Uložiť ako")};
+inline constexpr CText PrintSetupTitle{SK_TR("Nastavenie tlačiarne")};
+inline constexpr CText PrintTitle{SK_TR("Tlač")};
+inline constexpr CText PrintPreviewTitle{SK_TR("Zobrazenie pred tlačou")};
+inline constexpr CText CountSheetTitle{SK_TR("Hárok na sčítanie")};
+inline constexpr CText ExportTitle{SK_TR("Exportovať inventúru")};
+inline constexpr CText ExportXlsxFilter{SK_TR("Zošit Excel (*.xlsx)")};
+inline constexpr CText ExportCsvFilter{SK_TR("CSV (oddelené bodkočiarkou) (*.csv)")};
+inline constexpr CText ToolbarTitle{SK_TR("Panel nástrojov")};
+inline constexpr CText ImportRefusedReason{SK_TR("Dôvod")};
+inline constexpr CText AllFilesFilter{SK_TR(";;Všetky súbory (*)")};
+inline constexpr CText ButtonYes{SK_TR("Áno")};
+inline constexpr CText ButtonNo{SK_TR("Nie")};
+inline constexpr CText ButtonCancel{SK_TR("Zrušiť")};
 
 // The commands' prompts: before "\n" the status bar's text, after it the tooltip.
-inline constexpr CText PromptAddItem{"Pridať novú položku na sklade\nPridať položku"};
-inline constexpr CText PromptEditItem{"Upraviť názov a cenu  položky\nUpraviť položku"};
-inline constexpr CText PromptDeleteItem{"Vymazať označenú položku zo skladu\nVymazať položku"};
-inline constexpr CText PromptQuantities{"Zadať údaje o množstve na sklade\nÚdaj o množstve"};
-inline constexpr CText PromptRecalculate{"Opakovane prepočítať inventúru\nPrepočítať inventúru"};
-inline constexpr CText PromptSearchItem{"Hľadať položku\nHľadať položku"};
-inline constexpr CText PromptShopInfo{"Informácie o obchode"};
-inline constexpr CText PromptHomePage{"Domovská stránka autora programu"};
-inline constexpr CText PromptScanCounting{"Skenovaním pripočítať kus ku koncovému "
-                                          "množstvu\nPočítanie skenerom"};
-inline constexpr CText PromptScanUndo{"Vrátiť posledný sken počítania\nVrátiť sken"};
-inline constexpr CText PromptNextNotCounted{"Označiť ďalšiu položku, ktorej koniec ešte nie je "
-                                            "spočítaný\nNespočítané"};
-inline constexpr CText PromptImportGoods{"Pridať na koniec hárku tovar z cenníka v súbore "
-                                         "CSV\nNačítať tovar zo súboru"};
-inline constexpr CText PromptPrintCountSheet{"Vytlačiť zobrazený hárok na ručné sčítanie "
-                                             "tovaru\nHárok na sčítanie"};
-inline constexpr CText PromptViewOverview{"Grafy a tabuľky celej série inventúr\nPrehľad inventúr"};
-inline constexpr CText PromptImportTill{"Zapísať predaj podľa pokladne z jej súboru CSV do "
-                                        "poslednej inventúry\nPredaj z pokladne"};
-inline constexpr CText PromptFilePrint{"Tlač zobrazenej inventúry\nTlač"};
-inline constexpr CText PromptFileExport{"Uložiť zobrazenú inventúru do zošita Excel alebo súboru "
-                                        "CSV\nExportovať"};
-inline constexpr CText PromptFileSaveAs{"Uložiť databázu pod novým názvom"};
-inline constexpr CText PromptViewToolbar{"Show or hide the toolbar\nToggle ToolBar"};
-inline constexpr CText PromptViewStatusBar{"Show or hide the status bar\nToggle StatusBar"};
-inline constexpr CText PromptFileNewDatabase{"Vytvoriť nový databázový súbor inventúr\nNová "
-                                             "databáza"};
-inline constexpr CText PromptFileOpen{"Otvoriť databázu\nOtvoriť"};
-inline constexpr CText PromptFileImportJet{"Preniesť databázu staršieho programu (Jet .mdb) do "
-                                           "nového súboru\nImportovať starú databázu"};
-inline constexpr CText PromptFileMruFile1{"Open this document"};
-inline constexpr CText PromptAppAbout{"Informácie o programe\nO programe"};
-inline constexpr CText PromptFileRestore{"Prezrieť zálohy databázy alebo ju obnoviť zo "
-                                         "zálohy\nObnoviť zo zálohy"};
+inline constexpr CText PromptAddItem{SK_TR("Pridať novú položku na sklade\nPridať položku")};
+inline constexpr CText PromptEditItem{SK_TR("Upraviť názov a cenu  položky\nUpraviť položku")};
+inline constexpr CText PromptDeleteItem{SK_TR("Vymazať označenú položku zo skladu\nVymazať položku")};
+inline constexpr CText PromptQuantities{SK_TR("Zadať údaje o množstve na sklade\nÚdaj o množstve")};
+inline constexpr CText PromptRecalculate{SK_TR("Opakovane prepočítať inventúru\nPrepočítať inventúru")};
+inline constexpr CText PromptSearchItem{SK_TR("Hľadať položku\nHľadať položku")};
+inline constexpr CText PromptShopInfo{SK_TR("Informácie o obchode")};
+inline constexpr CText PromptHomePage{SK_TR("Domovská stránka autora programu")};
+inline constexpr CText PromptScanCounting{SK_TR("Skenovaním pripočítať kus ku koncovému "
+                                          "množstvu\nPočítanie skenerom")};
+inline constexpr CText PromptScanUndo{SK_TR("Vrátiť posledný sken počítania\nVrátiť sken")};
+inline constexpr CText PromptNextNotCounted{SK_TR("Označiť ďalšiu položku, ktorej koniec ešte nie je "
+                                            "spočítaný\nNespočítané")};
+inline constexpr CText PromptImportGoods{SK_TR("Pridať na koniec hárku tovar z cenníka v súbore "
+                                         "CSV\nNačítať tovar zo súboru")};
+inline constexpr CText PromptPrintCountSheet{SK_TR("Vytlačiť zobrazený hárok na ručné sčítanie "
+                                             "tovaru\nHárok na sčítanie")};
+inline constexpr CText PromptViewOverview{SK_TR("Grafy a tabuľky celej série inventúr\nPrehľad inventúr")};
+inline constexpr CText PromptImportTill{SK_TR("Zapísať predaj podľa pokladne z jej súboru CSV do "
+                                        "poslednej inventúry\nPredaj z pokladne")};
+inline constexpr CText PromptFilePrint{SK_TR("Tlač zobrazenej inventúry\nTlač")};
+inline constexpr CText PromptFileExport{SK_TR("Uložiť zobrazenú inventúru do zošita Excel alebo súboru "
+                                        "CSV\nExportovať")};
+inline constexpr CText PromptFileSaveAs{SK_TR("Uložiť databázu pod novým názvom")};
+inline constexpr CText PromptViewToolbar{SK_TR("Zobraziť alebo skryť panel nástrojov\nPanel nástrojov")};
+inline constexpr CText PromptViewStatusBar{SK_TR("Zobraziť alebo skryť stavový riadok\nStavový riadok")};
+inline constexpr CText PromptFileNewDatabase{SK_TR("Vytvoriť nový databázový súbor inventúr\nNová "
+                                             "databáza")};
+inline constexpr CText PromptFileOpen{SK_TR("Otvoriť databázu\nOtvoriť")};
+inline constexpr CText PromptFileImportJet{SK_TR("Preniesť databázu staršieho programu (Jet .mdb) do "
+                                           "nového súboru\nImportovať starú databázu")};
+inline constexpr CText PromptFileMruFile1{SK_TR("Otvoriť tento súbor")};
+inline constexpr CText PromptAppAbout{SK_TR("Informácie o programe\nO programe")};
+inline constexpr CText PromptFileRestore{SK_TR("Prezrieť zálohy databázy alebo ju obnoviť zo "
+                                         "zálohy\nObnoviť zo zálohy")};
+
+// Pages and exported files: titles, labels, units and the names files are offered under.
+inline constexpr CText ReportTitle{SK_TR("Inventúra %1")};
+inline constexpr CText ReportCredit{SK_TR("Skladovka – inventúra pre bary a obchody")};
+// %1 this page, %2 the pages.
+inline constexpr CText PageOf{SK_TR("Stránka %1/%2")};
+inline constexpr CText CountSheetTitleOf{SK_TR("Hárok na sčítanie – inventúra %1")};
+inline constexpr CText CountSheetUnitHeading{SK_TR("Jednotka")};
+inline constexpr CText CountSheetUnit{SK_TR("ks./l.")};
+inline constexpr CText CountSheetCounterUnit{SK_TR("počítadlo")};
+inline constexpr CText CountedBy{SK_TR("Sčítal(a):")};
+inline constexpr CText CheckedBy{SK_TR("Skontroloval(a):")};
+inline constexpr CText LabelDate{SK_TR("Dátum:")};
+inline constexpr CText LabelShop{SK_TR("Obchod:")};
+inline constexpr CText LabelCurrency{SK_TR("Mena:")};
+// The sheet's name in a workbook whose stocktaking has no date.
+inline constexpr CText ExportSheetName{SK_TR("Inventúra")};
+// The name an export of an unnamed database is offered under, before its date.
+inline constexpr CText ExportFileStem{SK_TR("inventura")};
+// The overview's files: %1 the page's name below.
+inline constexpr CText OverviewFileName{SK_TR("prehlad-%1")};
+inline constexpr CText OverviewFileValues{SK_TR("hodnoty")};
+inline constexpr CText OverviewFileGoods{SK_TR("tovar")};
+inline constexpr CText OverviewFileBestSellers{SK_TR("najpredavanejsie")};
+inline constexpr CText OverviewFileTill{SK_TR("pokladna")};
+// The first column of the import preview: the line of the file.
+inline constexpr CText ImportLineHeading{SK_TR("Riadok")};
+inline constexpr CText ButtonOk{SK_TR("OK")};
+// The quantities dialog's fields, as its refusals name them.
+inline constexpr CText FieldUnitPrice{SK_TR("Cena za j.")};
+inline constexpr CText FieldStart{SK_TR("Štart množstvo")};
+inline constexpr CText FieldReceipt{SK_TR("Príjem množstvo")};
+inline constexpr CText FieldEnd{SK_TR("Koniec množstvo")};
+inline constexpr CText FieldTillSold{SK_TR("Predané podľa pokladne")};
 
 } // namespace Msg

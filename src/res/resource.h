@@ -140,3 +140,4 @@ inline constexpr int IDC_RESTORE_LIST = 1250;
 inline constexpr int IDC_RESTORE_RESTORE = 1252;
 inline constexpr int IDC_RESTORE_BACK = 1253;
 inline constexpr int IDC_RESTORE_FOLDER = 1254;
+inline constexpr int IDC_ABOUT_TEXT = 1255;

@@ -2,11 +2,14 @@
 // dialog units), the main menu, the toolbar, the accelerator table and the document string,
 // laid out by command id. What a command does, its icon and its prompt are in the command table
 // (src/ui/commandtable.h). The code that builds widgets from them is written once
-// (src/ui/dialogbuilder, src/ui/mainframe); texts are UTF-8.
+// (src/ui/dialogbuilder, src/ui/mainframe); texts are UTF-8, in Slovak, and shown through
+// Res::Tr (res/tr.h).
 #pragma once
 
 #include <QString>
 #include <vector>
+
+#include "res/tr.h"
 
 namespace Res {
 
@@ -91,12 +94,12 @@ struct Accelerator
 const std::vector<Accelerator>& Accelerators();
 
 // Idle text of the status bar and the lock indicators.
-inline constexpr const char* IdleMessage = "Ready";
-inline constexpr const char* IndicatorCaps = "CAP";
-inline constexpr const char* IndicatorNum = "NUM";
-inline constexpr const char* IndicatorScroll = "SCRL";
-inline constexpr const char* UntitledTitle = "Untitled";
-inline constexpr const char* RecentFilePlaceholder = "Recent File";
+inline constexpr const char* IdleMessage = SK_TR("Pripravené");
+inline constexpr const char* IndicatorCaps = SK_TR("VEĽ");
+inline constexpr const char* IndicatorNum = SK_TR("NUM");
+inline constexpr const char* IndicatorScroll = SK_TR("POSUN");
+inline constexpr const char* UntitledTitle = SK_TR("Bez názvu");
+inline constexpr const char* RecentFilePlaceholder = SK_TR("Naposledy otvorený súbor");
 
 // Document string 128: seven parts separated by "\n".
 enum class DocString

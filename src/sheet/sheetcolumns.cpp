@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "res/messages.h"
+#include "res/tr.h"
 
 namespace {
 
@@ -24,19 +25,19 @@ const std::vector<CSheetColumn> kColumns = {
      {"#", ""},
      " 10 ",
      Align::Center},
-    {"Tovar",
+    {QT_TRANSLATE_NOOP("Column", "Tovar"),
      120,
-     "Tovar",
+     QT_TRANSLATE_NOOP("Column", "Tovar"),
      Text::Plain,
      &CSheetRow::strNazov,
      nullptr,
      nullptr,
      false,
      Total::Label,
-     {"Tovar", ""},
+     {QT_TRANSLATE_NOOP("Column", "Tovar"), ""},
      "Svätovavrinecké č. 1l.",
      Align::Left},
-    {"Kód EAN",
+    {QT_TRANSLATE_NOOP("Column", "Kód EAN"),
      100,
      "...",
      Text::Plain,
@@ -45,10 +46,10 @@ const std::vector<CSheetColumn> kColumns = {
      nullptr,
      false,
      Total::NotCounted,
-     {"Kód EAN", ""},
+     {QT_TRANSLATE_NOOP("Column", "Kód EAN"), ""},
      "00000000000000",
      Align::Left},
-    {"Cena za j.",
+    {QT_TRANSLATE_NOOP("Column", "Cena za j."),
      70,
      "...",
      Text::Price,
@@ -57,10 +58,10 @@ const std::vector<CSheetColumn> kColumns = {
      nullptr,
      false,
      Total::None,
-     {"Cena", "za j."},
+     {QT_TRANSLATE_NOOP("Column", "Cena"), QT_TRANSLATE_NOOP("Column", "za j.")},
      "Cena   ",
      Align::Left},
-    {"Štart ks./l.",
+    {QT_TRANSLATE_NOOP("Column", "Štart ks./l."),
      70,
      "...",
      Text::Quantity,
@@ -69,46 +70,46 @@ const std::vector<CSheetColumn> kColumns = {
      nullptr,
      false,
      Total::None,
-     {"Štart", "ks./l."},
+     {QT_TRANSLATE_NOOP("Column", "Štart"), QT_TRANSLATE_NOOP("Column", "ks./l.")},
      "Štart  ",
      Align::Left},
-    {"Štart cena",
+    {QT_TRANSLATE_NOOP("Column", "Štart cena"),
      70,
-     "Štart cena",
+     QT_TRANSLATE_NOOP("Column", "Štart cena"),
      Text::Money,
      nullptr,
      &CSheetRow::startCena,
      nullptr,
      false,
      Total::Start,
-     {"Štart", "cena"},
+     {QT_TRANSLATE_NOOP("Column", "Štart"), QT_TRANSLATE_NOOP("Column", "cena")},
      "Štart  ",
      Align::Left},
-    {"Príjem ks./l.",
+    {QT_TRANSLATE_NOOP("Column", "Príjem ks./l."),
      80,
-     "Stav p. cena",
+     QT_TRANSLATE_NOOP("Column", "Stav p. cena"),
      Text::Quantity,
      nullptr,
      &CSheetRow::prijemKs,
-     "Stav počítadla",
+     QT_TRANSLATE_NOOP("Column", "Stav počítadla"),
      true,
      Total::Counter,
-     {"Príjem ks./l.", ""},
+     {QT_TRANSLATE_NOOP("Column", "Príjem ks./l."), ""},
      "Stav pocitadla",
      Align::Left},
-    {"Príjem cena",
+    {QT_TRANSLATE_NOOP("Column", "Príjem cena"),
      75,
-     "Príjem cena",
+     QT_TRANSLATE_NOOP("Column", "Príjem cena"),
      Text::Money,
      nullptr,
      &CSheetRow::prijemCena,
      "",
      true,
      Total::Receipt,
-     {"Príjem", "cena"},
+     {QT_TRANSLATE_NOOP("Column", "Príjem"), QT_TRANSLATE_NOOP("Column", "cena")},
      "Príjem ",
      Align::Left},
-    {"Koniec ks./l.",
+    {QT_TRANSLATE_NOOP("Column", "Koniec ks./l."),
      75,
      "...",
      Text::Quantity,
@@ -117,34 +118,34 @@ const std::vector<CSheetColumn> kColumns = {
      nullptr,
      false,
      Total::None,
-     {"Koniec", "ks./l."},
+     {QT_TRANSLATE_NOOP("Column", "Koniec"), QT_TRANSLATE_NOOP("Column", "ks./l.")},
      "Koniec ",
      Align::Left},
-    {"Koniec cena",
+    {QT_TRANSLATE_NOOP("Column", "Koniec cena"),
      75,
-     "Koniec cena",
+     QT_TRANSLATE_NOOP("Column", "Koniec cena"),
      Text::Money,
      nullptr,
      &CSheetRow::koniecCena,
      "",
      false,
      Total::End,
-     {"Koniec", "cena"},
+     {QT_TRANSLATE_NOOP("Column", "Koniec"), QT_TRANSLATE_NOOP("Column", "cena")},
      "Koniec ",
      Align::Left},
-    {"Predané cena",
+    {QT_TRANSLATE_NOOP("Column", "Predané cena"),
      80,
-     "Predané cena",
+     QT_TRANSLATE_NOOP("Column", "Predané cena"),
      Text::Money,
      nullptr,
      &CSheetRow::predaneCena,
      nullptr,
      false,
      Total::Sold,
-     {"Predané ", ""},
+     {QT_TRANSLATE_NOOP("Column", "Predané "), ""},
      "Predané ",
      Align::Left},
-    {"Predané podľa pokladne",
+    {QT_TRANSLATE_NOOP("Column", "Predané podľa pokladne"),
      80,
      "...",
      Text::Quantity,
@@ -153,7 +154,7 @@ const std::vector<CSheetColumn> kColumns = {
      nullptr,
      false,
      Total::None,
-     {"Predané podľa", "pokladne"},
+     {QT_TRANSLATE_NOOP("Column", "Predané podľa"), QT_TRANSLATE_NOOP("Column", "pokladne")},
      "Predané ",
      Align::Left,
      true},
@@ -223,12 +224,12 @@ int ColumnOf(CSheetColumn::Total total, const std::vector<CSheetColumn>& columns
 
 QString TotalsLabel()
 {
-    return QStringLiteral("Spolu");
+    return Res::Tr("Column", QT_TRANSLATE_NOOP("Column", "Spolu"));
 }
 
 QString CounterTotalLabel()
 {
-    return QStringLiteral("Cena spolu stav počítadla");
+    return Res::Tr("Column", QT_TRANSLATE_NOOP("Column", "Cena spolu stav počítadla"));
 }
 
 namespace {
@@ -236,18 +237,19 @@ namespace {
 // A file has room for the sold quantity, which the list leaves out. On a counter row it is
 // stored by the rule of ordinary rows (start + receipt - end), which says nothing of the
 // meter: it stays empty there, as the receipt and end values do.
-const CSheetColumn kSoldQuantity = {"Predané ks./l.",
-                                    80,
-                                    "",
-                                    Text::Quantity,
-                                    nullptr,
-                                    &CSheetRow::predaneKs,
-                                    "",
-                                    false,
-                                    Total::None,
-                                    {"Predané", "ks./l."},
-                                    "Predané ",
-                                    Align::Left};
+const CSheetColumn kSoldQuantity = {
+    QT_TRANSLATE_NOOP("Column", "Predané ks./l."),
+    80,
+    "",
+    Text::Quantity,
+    nullptr,
+    &CSheetRow::predaneKs,
+    "",
+    false,
+    Total::None,
+    {QT_TRANSLATE_NOOP("Column", "Predané"), QT_TRANSLATE_NOOP("Column", "ks./l.")},
+    "Predané ",
+    Align::Left};
 
 } // namespace
 
@@ -265,11 +267,31 @@ const std::vector<CSheetColumn>& ExportColumns()
     return columns;
 }
 
+QString CSheetColumn::Title() const
+{
+    return Res::Tr("Column", title);
+}
+
+QString CSheetColumn::TotalsTitle() const
+{
+    return Res::Tr("Column", totalsTitle);
+}
+
+QString CSheetColumn::CounterText() const
+{
+    return Res::Tr("Column", counterText);
+}
+
+QString CSheetColumn::ReportHeading(int nLine) const
+{
+    return Res::Tr("Column", reportHeading[nLine]);
+}
+
 QString ColumnTitle(float CSheetRow::*pFigure)
 {
     for (const CSheetColumn& column : ExportColumns()) {
         if (column.pFigure == pFigure)
-            return QString::fromUtf8(column.title);
+            return column.Title();
     }
     return QString();
 }
@@ -278,7 +300,7 @@ QString ColumnTitle(QString CSheetRow::*pText)
 {
     for (const CSheetColumn& column : ExportColumns()) {
         if (column.pText == pText)
-            return QString::fromUtf8(column.title);
+            return column.Title();
     }
     return QString();
 }
@@ -286,7 +308,7 @@ QString ColumnTitle(QString CSheetRow::*pText)
 QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFigureTexts& figures)
 {
     if (row.bCounter && column.counterText)
-        return QString::fromUtf8(column.counterText);
+        return column.CounterText();
     switch (column.text) {
     case CSheetColumn::Text::Position:
         return QString::number(nPos + 1);

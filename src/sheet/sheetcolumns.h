@@ -51,6 +51,12 @@ struct CSheetColumn
     // A figure the file keeps beside the sheet: exported with the table, but neither shown in
     // the lists nor printed on the report. Such columns close the table.
     bool bExportOnly = false;
+
+    // The texts as shown, in the language of the program (the table holds them in Slovak).
+    QString Title() const;
+    QString TotalsTitle() const;
+    QString CounterText() const;
+    QString ReportHeading(int nLine) const;
 };
 
 // Every column of the sheet, in their order on the screen and on paper, then the columns

@@ -14,7 +14,7 @@ int CSheetModel::ColumnCount() const
 
 QString CSheetModel::Heading(int nCol) const
 {
-    return QString::fromUtf8(SheetColumn(nCol).title);
+    return SheetColumn(nCol).Title();
 }
 
 QVariant CSheetModel::data(const QModelIndex& index, int role) const

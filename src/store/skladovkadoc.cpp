@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include "res/messages.h"
+#include "res/resourcetables.h"
 #include "store/backup.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
@@ -98,7 +99,7 @@ QString CSkladovkaDoc::GetTitle() const
     if (IsBackupView())
         return Msg::BackupViewTitle.arg(QFileInfo(m_strBackupOf).fileName(),
                                         QLocale().toString(m_backupMade, QLocale::ShortFormat));
-    return m_strPathName.isEmpty() ? QStringLiteral("Untitled")
+    return m_strPathName.isEmpty() ? Res::Tr(Res::UntitledTitle)
                                    : QFileInfo(m_strPathName).fileName();
 }
 

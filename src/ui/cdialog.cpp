@@ -35,7 +35,7 @@ CDialog::CDialog(int nTemplateId, QWidget* pParent) : QDialog(pParent), m_nTempl
     Q_ASSERT_X(pTemplate, "CDialog", "unknown dialog template");
     if (!pTemplate)
         return;
-    setWindowTitle(QString::fromUtf8(pTemplate->title));
+    setWindowTitle(Res::Tr(pTemplate->title));
     const QSize size = BuildDialogControls(this, nTemplateId, m_controls);
     setFixedSize(size);
 

@@ -59,7 +59,7 @@ int MulDiv(int nValue, int nMul, int nDiv)
 
 QWidget* CreateControl(const Res::DialogControl& ctl, QWidget* pParent)
 {
-    const QString strText = QString::fromUtf8(ctl.text);
+    const QString strText = Res::Tr(ctl.text);
     switch (ctl.kind) {
     case Res::Ctl::PushButton: {
         auto* pButton = new QPushButton(strText, pParent);

@@ -92,19 +92,19 @@ QAction* CMainFrame::CreateAction(int nID, const QString& strText)
 void CMainFrame::CreateMenus()
 {
     for (const Res::MenuPopup& popup : Res::MainMenu()) {
-        QMenu* pMenu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        QMenu* pMenu = menuBar()->addMenu(Res::Tr(popup.text));
         for (const Res::MenuItem& item : popup.items) {
             if (item.nId == 0) {
                 pMenu->addSeparator();
             } else if (item.nId == ID_FILE_MRU_FILE1) {
                 // The placeholder makes room for the whole recent-file list.
                 for (int nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE4; ++nID) {
-                    QAction* pAction = CreateAction(nID, QString::fromUtf8(item.text));
+                    QAction* pAction = CreateAction(nID, Res::Tr(item.text));
                     pMenu->addAction(pAction);
                     m_recentActions.append(pAction);
                 }
             } else {
-                QAction* pAction = CreateAction(item.nId, QString::fromUtf8(item.text));
+                QAction* pAction = CreateAction(item.nId, Res::Tr(item.text));
                 pMenu->addAction(pAction);
             }
         }
@@ -162,11 +162,11 @@ int CMainFrame::OnCreate()
 
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
-    m_pIdleLabel = new QLabel(QString::fromLatin1(Res::IdleMessage), m_wndStatusBar);
+    m_pIdleLabel = new QLabel(Res::Tr(Res::IdleMessage), m_wndStatusBar);
     m_pIdleLabel->setObjectName(QStringLiteral("paneMessage"));
     m_wndStatusBar->addWidget(m_pIdleLabel, 1);
     const auto makePane = [this](const char* pszText, const char* pszName) {
-        auto* pPane = new QLabel(QString::fromLatin1(pszText), m_wndStatusBar);
+        auto* pPane = new QLabel(Res::Tr(pszText), m_wndStatusBar);
         pPane->setObjectName(QString::fromLatin1(pszName));
         pPane->setFrameShape(QFrame::Panel);
         pPane->setFrameShadow(QFrame::Sunken);
@@ -281,7 +281,7 @@ void CMainFrame::UpdateRecentFileMenu()
             pAction->setText(RecentFileText(i, files.at(i)));
             pAction->setVisible(true);
         } else if (i == 0) {
-            pAction->setText(QString::fromLatin1(Res::RecentFilePlaceholder));
+            pAction->setText(Res::Tr(Res::RecentFilePlaceholder));
             pAction->setVisible(true);
         } else {
             pAction->setVisible(false);

@@ -44,12 +44,12 @@ int CMessageBox::Show(const QString& strText, unsigned nType)
         box.setEscapeButton(pSecond);
         break;
     case MB_OKCANCEL:
-        pFirst = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        pFirst = box.addButton(Msg::ButtonOk, QMessageBox::AcceptRole);
         pSecond = box.addButton(Msg::ButtonCancel, QMessageBox::RejectRole);
         box.setEscapeButton(pSecond);
         break;
     default:
-        pFirst = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        pFirst = box.addButton(Msg::ButtonOk, QMessageBox::AcceptRole);
         box.setEscapeButton(pFirst);
         break;
     }

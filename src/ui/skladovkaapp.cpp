@@ -15,7 +15,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
-#include <QTranslator>
 #include <QUrl>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +35,7 @@
 #include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
+#include "ui/translations.h"
 #include "ui/view/skladovkaview.h"
 
 namespace {
@@ -120,16 +120,10 @@ void CSkladovkaApp::SetUpApplication()
     if (!pCore || pCore->property("skladovkaTranslations").toBool())
         return;
     pCore->setProperty("skladovkaTranslations", true);
-    // An installed program brings its own copy; the build folder uses Qt's.
-    auto* pTranslator = new QTranslator(pCore);
-    if (pTranslator->load(
-            QStringLiteral("qtbase_sk"),
-            QFileInfo(DataFile(QStringLiteral("translations/qtbase_sk.qm"))).path()) ||
-        pTranslator->load(QStringLiteral("qtbase_sk"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(pTranslator);
-    else
-        delete pTranslator;
+    // A missing translation leaves those texts as written (Slovak, or Qt's English): the
+    // program still works, and says so.
+    for (const QString& strMissing : Translations::Install(Translations::DesktopLanguage()))
+        qWarning("skladovka: translation %s not found", qUtf8Printable(strMissing));
 }
 
 bool CSkladovkaApp::HasDatabaseSuffix(const QString& strPath)
@@ -444,7 +438,7 @@ void CSkladovkaApp::RemoveFromRecentFileList(int nIndex)
 
 QString CSkladovkaApp::FrameTitle() const
 {
-    const QString strDoc = m_pDoc ? m_pDoc->GetTitle() : QString::fromLatin1(Res::UntitledTitle);
+    const QString strDoc = m_pDoc ? m_pDoc->GetTitle() : Res::Tr(Res::UntitledTitle);
     return strDoc + QStringLiteral(" - ") + Res::GetDocString(Res::DocString::WindowTitle);
 }
 

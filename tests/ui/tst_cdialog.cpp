@@ -458,7 +458,7 @@ void TestCDialog::aboutBox()
 {
     CDialogOPrograme dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("O programe"));
-    auto* pText = dialog.findChild<QLabel*>(QStringLiteral("static1"));
+    auto* pText = dialog.Item<QLabel>(IDC_ABOUT_TEXT);
     QVERIFY(pText);
     QVERIFY(pText->text().contains(QStringLiteral("Skladovka")));
     QVERIFY(pText->text().contains(QStringLiteral(SKLADOVKA_VERSION)));

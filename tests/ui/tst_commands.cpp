@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(CommandStatusTip(ID_SHOP_INFO), QStringLiteral("Informácie o obchode"));
         QCOMPARE(CommandToolTip(ID_SHOP_INFO), QString());
         QCOMPARE(CommandToolTip(ID_QUANTITIES), QStringLiteral("Údaj o množstve"));
-        QCOMPARE(CommandStatusTip(ID_FILE_MRU_FILE4), QStringLiteral("Open this document"));
+        QCOMPARE(CommandStatusTip(ID_FILE_MRU_FILE4), QStringLiteral("Otvoriť tento súbor"));
     }
 
     // A command runs only where its target is: the view answers for its own commands alone.

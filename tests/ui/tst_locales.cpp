@@ -49,6 +49,9 @@ CRun Run(const QString& strProgram, const QStringList& arguments, const QString&
         env.remove(QLatin1String(pszName));
     env.insert(QStringLiteral("LANG"), strLocale);
     env.insert(QStringLiteral("LC_ALL"), strLocale);
+    // The formats follow the locale under test; the texts stay Slovak (the desktop's first
+    // language), so every locale gives the same files. tst_translations checks the languages.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("sk"));
     for (const QString& strVariable : extra)
         env.insert(strVariable.section(QLatin1Char('='), 0, 0),
                    strVariable.section(QLatin1Char('='), 1));

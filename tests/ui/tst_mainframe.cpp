@@ -201,7 +201,7 @@ void TestMainFrame::startWithoutFile()
 
     UiTest::CAppWindow window;
     QVERIFY(window.Initialized());
-    QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+    QCOMPARE(window.Title(), QStringLiteral("Bez názvu - Skladovka"));
     QVERIFY(!window.Doc()->m_bOpen);
     QCOMPARE(window.View()->m_listRows->GetItemCount(), 0);
     QVERIFY(window.Frame()->isVisible());
@@ -210,7 +210,7 @@ void TestMainFrame::startWithoutFile()
     QVERIFY(pAction);
     QCOMPARE(pAction->isEnabled(), enabled);
     if (id == ID_FILE_MRU_FILE1)
-        QCOMPARE(pAction->text(), QStringLiteral("Recent File"));
+        QCOMPARE(pAction->text(), QStringLiteral("Naposledy otvorený súbor"));
     QCOMPARE(m_pMessages->Count(), 0);
 }
 
@@ -325,16 +325,16 @@ void TestMainFrame::statusBarPrompts()
     QVERIFY(pBar);
     auto* pIdle = pBar->findChild<QLabel*>(QStringLiteral("paneMessage"));
     QVERIFY(pIdle);
-    QCOMPARE(pIdle->text(), QStringLiteral("Ready"));
+    QCOMPARE(pIdle->text(), QStringLiteral("Pripravené"));
     QStringList indicators;
     for (const char* name : {"paneCaps", "paneNum", "paneScroll"}) {
         auto* pPane = pBar->findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY(pPane);
         indicators << pPane->text();
     }
-    QCOMPARE(indicators, (QStringList{"CAP", "NUM", "SCRL"}));
+    QCOMPARE(indicators, (QStringList{"VEĽ", "NUM", "POSUN"}));
 
-    // Hovering a command shows the part of its prompt before "\n"; leaving it, "Ready" again.
+    // Hovering a command shows the part of its prompt before "\n"; leaving it, "Pripravené" again.
     QAction* pOpen = window.Action(ID_FILE_OPEN);
     QCOMPARE(pOpen->statusTip(), QStringLiteral("Otvoriť databázu"));
     pOpen->showStatusText(window.Frame());
@@ -342,9 +342,9 @@ void TestMainFrame::statusBarPrompts()
     QAction* pEdit = window.Action(ID_EDIT_ITEM);
     pEdit->showStatusText(window.Frame());
     QCOMPARE(pBar->currentMessage(), QStringLiteral("Upraviť názov a cenu  položky"));
-    QCOMPARE(window.Action(ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
+    QCOMPARE(window.Action(ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Otvoriť tento súbor"));
     QCOMPARE(window.Action(ID_VIEW_TOOLBAR)->statusTip(),
-             QStringLiteral("Show or hide the toolbar"));
+             QStringLiteral("Zobraziť alebo skryť panel nástrojov"));
     QCOMPARE(window.Action(ID_HOME_PAGE)->statusTip(),
              QStringLiteral("Domovská stránka autora programu"));
     pBar->clearMessage();
@@ -450,7 +450,7 @@ void TestMainFrame::recentEntryThatCannotOpen()
     QVERIFY(!window.Doc()->m_bOpen);
     QVERIFY(m_pMessages->Count() >= 1); // the opening says why
     QCOMPARE(window.App()->RecentFiles(), QStringList{strKeep});
-    QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+    QCOMPARE(window.Title(), QStringLiteral("Bez názvu - Skladovka"));
 }
 
 void TestMainFrame::failedOpeningKeepsWhatWasOpen_data()
@@ -531,7 +531,7 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
                                                    ? message.arg(QDir::toNativeSeparators(strBad))
                                                    : message});
     QCOMPARE(window.Title(), bOpenBefore ? QStringLiteral("dobra.mdb - Skladovka")
-                                         : QStringLiteral("Untitled - Skladovka"));
+                                         : QStringLiteral("Bez názvu - Skladovka"));
     QCOMPARE(window.Title(), strTitle);
     QCOMPARE(window.App()->RecentFiles(), recent);
     QCOMPARE(window.Doc()->m_bOpen, bOpenBefore);
@@ -578,7 +578,7 @@ void TestMainFrame::secondInstanceOnFileInUse()
         QCOMPARE(m_pMessages->Texts(),
                  QStringList{QStringLiteral("Databázový súbor práve používa iný program. Zatvorte "
                                             "ho a skúste to znova.")});
-        QCOMPARE(window.Title(), QStringLiteral("Untitled - Skladovka"));
+        QCOMPARE(window.Title(), QStringLiteral("Bez názvu - Skladovka"));
         QVERIFY(!window.Doc()->m_bOpen);
         QVERIFY(window.App()->RecentFiles().isEmpty());
         QCOMPARE(window.View()->m_listRows->GetItemCount(), 0);
@@ -788,7 +788,7 @@ void TestMainFrame::aboutBox()
     QString strTitle;
     UiTest::CModalHook hook([&](CDialog* pDialog) {
         strTitle = pDialog->windowTitle();
-        strText = pDialog->findChild<QLabel*>(QStringLiteral("static1"))->text();
+        strText = pDialog->Item<QLabel>(IDC_ABOUT_TEXT)->text();
         UiTest::PressOk(pDialog);
     });
     window.Command(ID_APP_ABOUT);

@@ -54,7 +54,7 @@ bool CDialogImportPreview::OnInitDialog()
         pLabel->setText(Msg::ImportRefusedLabel.arg(m_refused.size()));
 
     const int nColumns = int(m_headings.size());
-    const QString strLine = QStringLiteral("Riadok");
+    const QString strLine = Msg::ImportLineHeading;
     m_listAccepted = Item<CListCtrl>(IDC_IMPORT_ACCEPTED);
     m_listRefused = Item<CListCtrl>(IDC_IMPORT_REFUSED);
     if (m_listAccepted) {

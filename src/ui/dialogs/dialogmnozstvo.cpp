@@ -83,22 +83,22 @@ void CDialogMnozstvo::OnOK()
         int nID;
         const QString* pText;
         const CShown* pShown;
-        const char* pLabel;
+        Msg::CText label;
         const char* pExample;
         float value;
     };
     Entry entries[] = {
-        {IDC_CENA_MNOZSTVO, &m_strCena, &m_shownCena, "Cena za j.", "12,50", 0},
-        {IDC_START, &m_strStart, &m_shownStart, "Štart množstvo", "2,5", 0},
-        {IDC_PRIJEM, &m_strPrijem, &m_shownPrijem, "Príjem množstvo", "2,5", 0},
-        {IDC_KONIEC, &m_strKoniec, &m_shownKoniec, "Koniec množstvo", "2,5", 0},
-        {IDC_POKLADNA, &m_strPokladna, &m_shownPokladna, "Predané podľa pokladne", "2,5", 0},
+        {IDC_CENA_MNOZSTVO, &m_strCena, &m_shownCena, Msg::FieldUnitPrice, "12,50", 0},
+        {IDC_START, &m_strStart, &m_shownStart, Msg::FieldStart, "2,5", 0},
+        {IDC_PRIJEM, &m_strPrijem, &m_shownPrijem, Msg::FieldReceipt, "2,5", 0},
+        {IDC_KONIEC, &m_strKoniec, &m_shownKoniec, Msg::FieldEnd, "2,5", 0},
+        {IDC_POKLADNA, &m_strPokladna, &m_shownPokladna, Msg::FieldTillSold, "2,5", 0},
     };
     for (Entry& entry : entries) {
         const std::optional<float> value =
             EntryFigure(*entry.pText, entry.pShown->strText, entry.pShown->value);
         if (!value) {
-            RefuseField(entry.nID, Msg::EnterNumber.arg(QString::fromUtf8(entry.pLabel),
+            RefuseField(entry.nID, Msg::EnterNumber.arg(QString(entry.label),
                                                         QString::fromUtf8(entry.pExample)));
             return;
         }

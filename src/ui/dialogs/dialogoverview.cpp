@@ -56,7 +56,8 @@ constexpr qreal kChartWidth = 1100;
 
 const Msg::CText* const kPageTitles[] = {&Msg::OverviewPageValues, &Msg::OverviewPageProduct,
                                          &Msg::OverviewPageBestSellers, &Msg::OverviewPageTill};
-const char* const kPageFiles[] = {"hodnoty", "tovar", "najpredavanejsie", "pokladna"};
+const Msg::CText kPageFiles[] = {Msg::OverviewFileValues, Msg::OverviewFileGoods,
+                                 Msg::OverviewFileBestSellers, Msg::OverviewFileTill};
 
 // The four figures of a sheet, in the colours of the charts that show them.
 const QColor kColors[] = {QColor(0x35, 0x6b, 0xb3), QColor(0x4c, 0xa3, 0x5a),
@@ -715,7 +716,7 @@ QString COverviewDialog::SuggestedName(const QString& strSuffix) const
     if (const CSkladovkaDoc* pDoc = m_pView->GetDocument())
         strFolder = QFileInfo(pDoc->m_strFilePath).absolutePath();
     const QString strName =
-        QStringLiteral("prehlad-%1.%2").arg(QString::fromUtf8(kPageFiles[nPage]), strSuffix);
+        Msg::OverviewFileName.arg(kPageFiles[nPage]) + QLatin1Char('.') + strSuffix;
     return strFolder.isEmpty() ? strName : strFolder + QLatin1Char('/') + strName;
 }
 

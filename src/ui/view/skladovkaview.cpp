@@ -173,9 +173,9 @@ void CSkladovkaView::OnInitialUpdate()
         m_bFirstInit = false;
         for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
             const CSheetColumn& column = SheetColumn(nCol);
-            m_listRows->InsertColumn(nCol, QString::fromUtf8(column.title), LVCFMT_LEFT,
+            m_listRows->InsertColumn(nCol, column.Title(), LVCFMT_LEFT,
                                      column.nWidth);
-            m_listTotals->InsertColumn(nCol, QString::fromUtf8(column.totalsTitle), LVCFMT_LEFT,
+            m_listTotals->InsertColumn(nCol, column.TotalsTitle(), LVCFMT_LEFT,
                                        column.nWidth);
         }
         RestoreColumnWidths(); // the totals follow the rows list's columns

@@ -767,8 +767,9 @@ void TestScan::typeAheadOnPlaces()
     }
     sheet.SetRows(rows);
     const int nCol = 0; // "#"
-    for (const QString& strText :
+    for (const char* szText :
          {"1", "3", "12", "123", "1234", "12345", "99", "0", "01", "5", "124", "2", "1235"}) {
+        const QString strText = QString::fromLatin1(szText);
         for (int nFrom : {0, 1, 2, 11, 122, 500, 1000, 1233}) {
             for (const Qt::MatchFlags flags :
                  {Qt::MatchStartsWith | Qt::MatchWrap, Qt::MatchFlags(Qt::MatchStartsWith)}) {

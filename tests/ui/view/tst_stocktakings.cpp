@@ -207,7 +207,7 @@ private slots:
         CModalHook hook([&](CDialog* pDialog) {
             UiTest::SetEditText(pDialog, IDC_DATUM_NOVA, QStringLiteral("31. 2. 2027"));
             UiTest::PressOk(pDialog);
-            QCOMPARE(messages.Texts(), QStringList{"Please enter a date and/or time."});
+            QCOMPARE(messages.Texts(), QStringList{"Zadajte dátum, prípadne aj čas."});
             QVERIFY(pDialog->isVisible());
             QCOMPARE(opened.Count("select count(*) from Skladovka"), 2);
             UiTest::SetEditText(pDialog, IDC_DATUM_NOVA, QStringLiteral("2027-02-28 10:30"));
@@ -401,7 +401,7 @@ private slots:
         });
         opened.view->OnCmdMsg(IDC_EDIT_DATE, nullptr);
         QCOMPARE(strShown, QStringLiteral("3. 11. 2026 8:15:30"));
-        QCOMPARE(messages.Texts(), QStringList{"Please enter a date and/or time."});
+        QCOMPARE(messages.Texts(), QStringList{"Zadajte dátum, prípadne aj čas."});
         QCOMPARE(opened.Query("select Datum from Skladovka where Id=2"),
                  (QVector<QVariantList>{{QStringLiteral("2026-11-03 08:15:30")}}));
     }

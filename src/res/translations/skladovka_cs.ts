@@ -1,0 +1,1843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="sk_SK">
+<context>
+    <name>Column</name>
+    <message>
+        <source>Tovar</source>
+        <translation>Zboží</translation>
+    </message>
+    <message>
+        <source>Kód EAN</source>
+        <translation>Kód EAN</translation>
+    </message>
+    <message>
+        <source>Cena za j.</source>
+        <translation>Cena za j.</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>za j.</source>
+        <translation>za j.</translation>
+    </message>
+    <message>
+        <source>Štart ks./l.</source>
+        <translation>Start ks/l</translation>
+    </message>
+    <message>
+        <source>Štart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ks./l.</source>
+        <translation>ks/l</translation>
+    </message>
+    <message>
+        <source>Štart cena</source>
+        <translation>Start cena</translation>
+    </message>
+    <message>
+        <source>cena</source>
+        <translation>cena</translation>
+    </message>
+    <message>
+        <source>Príjem ks./l.</source>
+        <translation>Příjem ks/l</translation>
+    </message>
+    <message>
+        <source>Stav p. cena</source>
+        <translation>Stav p. cena</translation>
+    </message>
+    <message>
+        <source>Stav počítadla</source>
+        <translation>Stav počítadla</translation>
+    </message>
+    <message>
+        <source>Príjem cena</source>
+        <translation>Příjem cena</translation>
+    </message>
+    <message>
+        <source>Príjem</source>
+        <translation>Příjem</translation>
+    </message>
+    <message>
+        <source>Koniec ks./l.</source>
+        <translation>Konec ks/l</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Koniec cena</source>
+        <translation>Konec cena</translation>
+    </message>
+    <message>
+        <source>Predané cena</source>
+        <translation>Prodáno cena</translation>
+    </message>
+    <message>
+        <source>Predané </source>
+        <translation>Prodáno </translation>
+    </message>
+    <message>
+        <source>Predané podľa pokladne</source>
+        <translation>Prodáno podle pokladny</translation>
+    </message>
+    <message>
+        <source>Predané podľa</source>
+        <translation>Prodáno podle</translation>
+    </message>
+    <message>
+        <source>pokladne</source>
+        <translation>pokladny</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Cena spolu stav počítadla</source>
+        <translation>Cena celkem stav počítadla</translation>
+    </message>
+    <message>
+        <source>Predané ks./l.</source>
+        <translation>Prodáno ks/l</translation>
+    </message>
+    <message>
+        <source>Predané</source>
+        <translation>Prodáno</translation>
+    </message>
+</context>
+<context>
+    <name>Msg</name>
+    <message>
+        <source>Nemáte otvorený žiadny databázový súbor. 
+Najprv otvorte súbor inventúry v menu Databáza/Otvoriť... !</source>
+        <translation>Nemáte otvorený žádný databázový soubor. 
+Nejprve otevřete soubor inventury v nabídce Databáze/Otevřít... !</translation>
+    </message>
+    <message>
+        <source>Upravovať môžete iba poslednú inventúru.</source>
+        <translation>Upravovat můžete jen poslední inventuru.</translation>
+    </message>
+    <message>
+        <source>Upravovať dátum môžete iba v poslednej inventúre.</source>
+        <translation>Datum můžete upravit jen v poslední inventuře.</translation>
+    </message>
+    <message>
+        <source>Nemožno vymazať štartovaciu inventúru.</source>
+        <translation>Úvodní inventuru nelze smazat.</translation>
+    </message>
+    <message>
+        <source>Vymazať môžete iba poslednú inventúru.</source>
+        <translation>Smazat můžete jen poslední inventuru.</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať zobrazenú inventúru?</source>
+        <translation>Opravdu chcete smazat zobrazenou inventuru?</translation>
+    </message>
+    <message>
+        <source>Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala vytvoriť nová. Nová inventúra sa nevytvorila.</source>
+        <translation>Databáze neobsahuje žádnou inventuru, ze které by se dala vytvořit nová. Nová inventura se nevytvořila.</translation>
+    </message>
+    <message>
+        <source>Databáza neobsahuje žiadnu inventúru. Položku nie je kam pridať.</source>
+        <translation>Databáze neobsahuje žádnou inventuru. Položku není kam přidat.</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento druh tovaru?</source>
+        <translation>Opravdu chcete smazat tento druh zboží?</translation>
+    </message>
+    <message>
+        <source>Inventúrny hárok neosahuje hľadaný tovar.</source>
+        <translation>Inventurní list neobsahuje hledané zboží.</translation>
+    </message>
+    <message>
+        <source>Tovar s kódom EAN %1 v hárku nie je. Pridať ho?</source>
+        <translation>Zboží s kódem EAN %1 v listu není. Přidat ho?</translation>
+    </message>
+    <message>
+        <source>Stav počítadla sa skenerom nepočíta.</source>
+        <translation>Stav počítadla se skenerem nepočítá.</translation>
+    </message>
+    <message>
+        <source>%1: koniec %2 ks./l.</source>
+        <translation>%1: konec %2 ks/l</translation>
+    </message>
+    <message>
+        <source>Počítanie skenerom: každé načítanie kódu pripočíta 1 ku koncovému množstvu (N*kód pripočíta N).</source>
+        <translation>Počítání skenerem: každé načtení kódu přičte 1 ke koncovému množství (N*kód přičte N).</translation>
+    </message>
+    <message>
+        <source>Zadajte dátum, prípadne aj čas.</source>
+        <translation>Zadejte datum, případně i čas.</translation>
+    </message>
+    <message>
+        <source>Napíšte názov položky.</source>
+        <translation>Napište název položky.</translation>
+    </message>
+    <message>
+        <source>Cena tovaru: zadajte číslo, napríklad 12,50.</source>
+        <translation>Cena zboží: zadejte číslo, například 12,50.</translation>
+    </message>
+    <message>
+        <source>%1: zadajte číslo, napríklad %2.</source>
+        <translation>%1: zadejte číslo, například %2.</translation>
+    </message>
+    <message>
+        <source>Kód EAN: zadajte iba číslice.</source>
+        <translation>Kód EAN: zadejte jen číslice.</translation>
+    </message>
+    <message>
+        <source>Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?</source>
+        <translation>Kód EAN má chybnou kontrolní číslici. Uložit ho přesto?</translation>
+    </message>
+    <message>
+        <source>Program nepodporuje daný typ súboru</source>
+        <translation>Program nepodporuje tento typ souboru</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nenašiel.</source>
+        <translation>Soubor %1 nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>%1 je priečinok, nie súbor databázy.</source>
+        <translation>%1 je složka, ne soubor databáze.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na čítanie.</source>
+        <translation>Soubor %1 nelze otevřít pro čtení.</translation>
+    </message>
+    <message>
+        <source>Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, nie meniť.</source>
+        <translation>Do souboru %1 nelze zapisovat: je jen pro čtení nebo do něj nemáte právo zapisovat. Inventury lze prohlížet a tisknout, ne měnit.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je databáza inventúry: heslo je správne, ale súbor nemá tabuľky inventúr (chýba tabuľka %2).</source>
+        <translation>Soubor %1 není databáze inventur: heslo je správné, ale soubor nemá tabulky inventur (chybí tabulka %2).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je databáza inventúry, ktorú program pozná: v tabuľke %2 chýba stĺpec %3. Súbor sa nezmenil.</source>
+        <translation>Soubor %1 není databáze inventur, kterou program zná: v tabulce %2 chybí sloupec %3. Soubor se nezměnil.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je poškodený: niektoré jeho časti sa nedajú prečítať. Súbor sa neotvoril ani nezálohoval; obnovte ho zo zálohy (priečinok %2).</source>
+        <translation>Soubor %1 je poškozený: některé jeho části nelze přečíst. Soubor se neotevřel ani nezálohoval; obnovte ho ze zálohy (složka %2).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje.</source>
+        <translation>Soubor %1 nelze vytvořit: složka %2 neexistuje.</translation>
+    </message>
+    <message>
+        <source>Databázu sa nepodarilo uložiť ako %1.
+%2
+Ďalej pracujete s pôvodným súborom %3.</source>
+        <translation>Databázi se nepodařilo uložit jako %1.
+%2
+Dál pracujete s původním souborem %3.</translation>
+    </message>
+    <message>
+        <source>Súbor nápovedy sa nenašiel:
+%1</source>
+        <translation>Soubor nápovědy nebyl nalezen:
+%1</translation>
+    </message>
+    <message>
+        <source>Nápovedu sa nepodarilo otvoriť v prehliadači:
+%1</source>
+        <translation>Nápovědu se nepodařilo otevřít v prohlížeči:
+%1</translation>
+    </message>
+    <message>
+        <source>Súbor nie je databáza inventúry alebo má iné heslo.</source>
+        <translation>Soubor není databáze inventur nebo má jiné heslo.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor je poškodený.</source>
+        <translation>Databázový soubor je poškozený.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.</source>
+        <translation>Databázový soubor právě používá jiný program. Zavřete ho a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Do databázového súboru nemožno zapisovať: súbor je len na čítanie alebo nemáte právo doň zapisovať.</source>
+        <translation>Do databázového souboru nelze zapisovat: soubor je jen pro čtení nebo do něj nemáte právo zapisovat.</translation>
+    </message>
+    <message>
+        <source>Na disku nie je dosť miesta. Zmeny neboli uložené.</source>
+        <translation>Na disku není dost místa. Změny nebyly uloženy.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor sa nedá otvoriť.</source>
+        <translation>Databázový soubor nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Prístup k databázovému súboru bol odmietnutý.</source>
+        <translation>Přístup k databázovému souboru byl odepřen.</translation>
+    </message>
+    <message>
+        <source>Pri čítaní alebo zápise databázového súboru nastala chyba disku.</source>
+        <translation>Při čtení nebo zápisu databázového souboru nastala chyba disku.</translation>
+    </message>
+    <message>
+        <source>Záznam porušuje pravidlá databázy a nebol uložený.</source>
+        <translation>Záznam porušuje pravidla databáze a nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>V databáze chýba tabuľka %1.</source>
+        <translation>V databázi chybí tabulka %1.</translation>
+    </message>
+    <message>
+        <source>V databáze chýba stĺpec %1.</source>
+        <translation>V databázi chybí sloupec %1.</translation>
+    </message>
+    <message>
+        <source>Chyba databázy.</source>
+        <translation>Chyba databáze.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na seba, k žiadnemu súboru.</source>
+        <translation>Soubor %1 nelze otevřít: odkaz na soubor vede ve smyčce sám na sebe, k žádnému souboru.</translation>
+    </message>
+    <message>
+        <source>%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), nie je to databáza inventúry.</source>
+        <translation>%1 není obyčejný soubor (je to roura, soket nebo zařízení), není to databáze inventur.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 neexistuje.</source>
+        <translation>Soubor %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 je priečinok, nie databázový súbor.</source>
+        <translation>%1 je složka, ne databázový soubor.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je prázdny, nie je to databáza inventúry.</source>
+        <translation>Soubor %1 je prázdný, není to databáze inventur.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už existuje.</source>
+        <translation>Soubor %1 už existuje.</translation>
+    </message>
+    <message>
+        <source>Nie je otvorená žiadna databáza.</source>
+        <translation>Není otevřena žádná databáze.</translation>
+    </message>
+    <message>
+        <source>Žiadny aktuálny záznam.</source>
+        <translation>Žádný aktuální záznam.</translation>
+    </message>
+    <message>
+        <source>Záznamy nie sú otvorené.</source>
+        <translation>Záznamy nejsou otevřené.</translation>
+    </message>
+    <message>
+        <source>Stĺpec neexistuje.</source>
+        <translation>Sloupec neexistuje.</translation>
+    </message>
+    <message>
+        <source>Záznam nie je otvorený na úpravu.</source>
+        <translation>Záznam není otevřen pro úpravy.</translation>
+    </message>
+    <message>
+        <source>Tieto záznamy nemožno meniť.</source>
+        <translation>Tyto záznamy nelze měnit.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.</source>
+        <translation>Tisk se nezdařil: do souboru %1 nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať.</source>
+        <translation>Tisk se nezdařil: do složky %1 nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: na disku nie je dosť miesta pre súbor %1.</source>
+        <translation>Tisk se nezdařil: na disku není dost místa pro soubor %1.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: súbor %1 sa nedal celý zapísať.</source>
+        <translation>Tisk se nezdařil: soubor %1 se nepodařilo zapsat celý.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: súbor %1 sa nedal uložiť.</source>
+        <translation>Tisk se nezdařil: soubor %1 se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: tlačiareň %1 sa nedá použiť.</source>
+        <translation>Tisk se nezdařil: tiskárnu %1 nelze použít.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: výstup tlače sa nedal dokončiť.</source>
+        <translation>Tisk se nezdařil: výstup tisku se nepodařilo dokončit.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá zapisovať.</source>
+        <translation>Výstupní soubor „%1“ není soubor PDF, do kterého lze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Do súboru „%1“ sa nedá zapisovať.</source>
+        <translation>Do souboru „%1“ nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor „%1“ neexistuje.</source>
+        <translation>Databázový soubor „%1“ neexistuje.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor „%1“ sa nepodarilo otvoriť.</source>
+        <translation>Databázový soubor „%1“ se nepodařilo otevřít.</translation>
+    </message>
+    <message>
+        <source>Správu sa nepodarilo vytlačiť: %1</source>
+        <translation>Výkaz se nepodařilo vytisknout: %1</translation>
+    </message>
+    <message>
+        <source>Prepínače --new a --print-pdf sa nedajú použiť spolu.</source>
+        <translation>Přepínače --new a --print-pdf nelze použít současně.</translation>
+    </message>
+    <message>
+        <source>Pri --new sa nezadáva ďalší súbor: %1</source>
+        <translation>U --new se další soubor nezadává: %1</translation>
+    </message>
+    <message>
+        <source>Pri --print-pdf zadajte práve jeden databázový súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb</source>
+        <translation>U --print-pdf zadejte právě jeden databázový soubor: --print-pdf VÝSTUP.pdf SOUBOR.mdb</translation>
+    </message>
+    <message>
+        <source>Zadajte najviac jeden databázový súbor.</source>
+        <translation>Zadejte nejvýše jeden databázový soubor.</translation>
+    </message>
+    <message>
+        <source>Názov databázového súboru musí končiť na .mdb: %1</source>
+        <translation>Název databázového souboru musí končit na .mdb: %1</translation>
+    </message>
+    <message>
+        <source>Neznámy prepínač: %1</source>
+        <translation>Neznámý přepínač: %1</translation>
+    </message>
+    <message>
+        <source>Za prepínačom %1 chýba hodnota.</source>
+        <translation>Za přepínačem %1 chybí hodnota.</translation>
+    </message>
+    <message>
+        <source>Prepínač %1 sa zadáva bez hodnoty.</source>
+        <translation>Přepínač %1 se zadává bez hodnoty.</translation>
+    </message>
+    <message>
+        <source>Skladovka – inventúra tovaru pre bary a obchody.</source>
+        <translation>Skladovka – inventura zboží pro bary a obchody.</translation>
+    </message>
+    <message>
+        <source>Použitie:</source>
+        <translation>Použití:</translation>
+    </message>
+    <message>
+        <source>[prepínače]</source>
+        <translation>[přepínače]</translation>
+    </message>
+    <message>
+        <source>
+Prepínače:
+</source>
+        <translation>
+Přepínače:
+</translation>
+    </message>
+    <message>
+        <source>
+Argumenty:
+</source>
+        <translation>
+Argumenty:
+</translation>
+    </message>
+    <message>
+        <source>Zobrazí túto nápovedu k príkazovému riadku.</source>
+        <translation>Zobrazí tuto nápovědu k příkazovému řádku.</translation>
+    </message>
+    <message>
+        <source>Zobrazí verziu programu.</source>
+        <translation>Zobrazí verzi programu.</translation>
+    </message>
+    <message>
+        <source>Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný dátum, EUR) a skončí. Existujúci súbor neprepíše.</source>
+        <translation>Vytvoří nový databázový soubor s úvodní inventurou (dnešní datum, EUR) a skončí. Existující soubor nepřepíše.</translation>
+    </message>
+    <message>
+        <source>Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí.</source>
+        <translation>Vytiskne výkaz poslední inventury ze souboru SOUBOR.mdb do souboru PDF VÝSTUP.pdf (A4 na šířku) bez okna a skončí.</translation>
+    </message>
+    <message>
+        <source>Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do súboru CSV VÝSTUP.csv bez okna a skončí.</source>
+        <translation>Exportuje poslední inventuru ze souboru SOUBOR.mdb (nebo inventuru dne z --date) do sešitu Excel VÝSTUP.xlsx nebo do souboru CSV VÝSTUP.csv bez okna a skončí.</translation>
+    </message>
+    <message>
+        <source>Pri --export: dátum inventúry, ktorá sa exportuje.</source>
+        <translation>U --export: datum inventury, která se exportuje.</translation>
+    </message>
+    <message>
+        <source>Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do nového súboru NOVÝ.mdb, vypíše počty inventúr a riadkov a skončí. Existujúci súbor neprepíše.</source>
+        <translation>Převede databázi staršího programu (Jet .mdb) STARÝ.mdb do nového souboru NOVÝ.mdb, vypíše počty inventur a řádků a skončí. Existující soubor nepřepíše.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor inventúr, ktorý sa otvorí.</source>
+        <translation>Databázový soubor inventur, který se otevře.</translation>
+    </message>
+    <message>
+        <source>SÚBOR.mdb</source>
+        <translation>SOUBOR.mdb</translation>
+    </message>
+    <message>
+        <source>[SÚBOR.mdb]</source>
+        <translation>[SOUBOR.mdb]</translation>
+    </message>
+    <message>
+        <source>VÝSTUP.pdf</source>
+        <translation>VÝSTUP.pdf</translation>
+    </message>
+    <message>
+        <source>VÝSTUP.xlsx|VÝSTUP.csv</source>
+        <translation>VÝSTUP.xlsx|VÝSTUP.csv</translation>
+    </message>
+    <message>
+        <source>RRRR-MM-DD</source>
+        <translation>RRRR-MM-DD</translation>
+    </message>
+    <message>
+        <source>STARÝ.mdb</source>
+        <translation>STARÝ.mdb</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: nie je to názov súboru.</source>
+        <translation>Soubor „%1“ nelze uložit: není to název souboru.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje.</source>
+        <translation>Soubor „%1“ nelze uložit: složka „%2“ neexistuje.</translation>
+    </message>
+    <message>
+        <source>Do súboru „%1“ sa nedá zapisovať (%2). Súbor nebol uložený.</source>
+        <translation>Do souboru „%1“ nelze zapisovat (%2). Soubor nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť miesta. Súbor nebol uložený.</source>
+        <translation>Soubor „%1“ se nepodařilo uložit: na disku není dost místa. Soubor nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť (%2). Súbor nebol uložený.</source>
+        <translation>Soubor „%1“ se nepodařilo uložit (%2). Soubor nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Inventúru sa nepodarilo exportovať: %1</source>
+        <translation>Inventuru se nepodařilo exportovat: %1</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor musí mať príponu .xlsx alebo .csv: %1</source>
+        <translation>Výstupní soubor musí mít příponu .xlsx nebo .csv: %1</translation>
+    </message>
+    <message>
+        <source>Dátum „%1“ nie je platný dátum v tvare RRRR-MM-DD.</source>
+        <translation>Datum „%1“ není platné datum ve tvaru RRRR-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Inventúra s dátumom %1 v súbore „%2“ nie je.</source>
+        <translation>Inventura s datem %1 v souboru „%2“ není.</translation>
+    </message>
+    <message>
+        <source>Pri --export zadajte práve jeden databázový súbor: --export VÝSTUP.xlsx|VÝSTUP.csv SÚBOR.mdb [--date RRRR-MM-DD]</source>
+        <translation>U --export zadejte právě jeden databázový soubor: --export VÝSTUP.xlsx|VÝSTUP.csv SOUBOR.mdb [--date RRRR-MM-DD]</translation>
+    </message>
+    <message>
+        <source>Prepínač --export sa nedá použiť spolu s --new ani s --print-pdf.</source>
+        <translation>Přepínač --export nelze použít spolu s --new ani s --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Prepínač --date sa zadáva len spolu s --export.</source>
+        <translation>Přepínač --date se zadává jen spolu s --export.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: je to priečinok.</source>
+        <translation>Soubor „%1“ nelze uložit: je to složka.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: nie je to obyčajný súbor (je to zariadenie, rúra alebo soket), nič sa doň nezapísalo.</source>
+        <translation>Soubor „%1“ nelze uložit: není to obyčejný soubor (je to zařízení, roura nebo soket), nic se do něj nezapsalo.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: je to odkaz na „%2“, ktorý neexistuje. Zvoľte iný názov.</source>
+        <translation>Soubor „%1“ nelze uložit: je to odkaz na „%2“, který neexistuje. Zvolte jiný název.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: odkaz na súbor vedie v slučke sám na seba.</source>
+        <translation>Soubor „%1“ nelze uložit: odkaz na soubor vede ve smyčce sám na sebe.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá prepísať: je to súbor „%2“, s ktorým program práve pracuje. Zvoľte iný názov.</source>
+        <translation>Soubor „%1“ nelze přepsat: je to soubor „%2“, se kterým program právě pracuje. Zvolte jiný název.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá prepísať: je to databázový súbor, ktorý by sa tým zničil. Zvoľte iný názov.</source>
+        <translation>Soubor „%1“ nelze přepsat: je to databázový soubor, který by se tím zničil. Zvolte jiný název.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá prepísať: je len na čítanie.</source>
+        <translation>Soubor „%1“ nelze přepsat: je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť miesta. Predchádzajúci súbor toho mena zostal bez zmeny.</source>
+        <translation>Soubor „%1“ se nepodařilo uložit: na disku není dost místa. Předchozí soubor toho jména zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť (%2). Predchádzajúci súbor toho mena zostal bez zmeny.</source>
+        <translation>Soubor „%1“ se nepodařilo uložit (%2). Předchozí soubor toho jména zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je prázdny, nie je v ňom žiadna tabuľka.</source>
+        <translation>Soubor %1 je prázdný, není v něm žádná tabulka.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je tabuľka CSV: očakáva sa textový súbor, v ktorého prvom riadku sú nadpisy stĺpcov oddelené bodkočiarkou, čiarkou alebo tabulátorom.</source>
+        <translation>Soubor %1 není tabulka CSV: očekává se textový soubor, v jehož prvním řádku jsou nadpisy sloupců oddělené středníkem, čárkou nebo tabulátorem.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 má viac ako %2 riadkov. Toľko riadkov sa naraz načítať nedá; rozdeľte ho na menšie súbory.</source>
+        <translation>Soubor %1 má více než %2 řádků. Tolik řádků nelze načíst najednou; rozdělte ho na menší soubory.</translation>
+    </message>
+    <message>
+        <source>%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), nedá sa z neho načítať tabuľka.</source>
+        <translation>%1 není obyčejný soubor (je to roura, soket nebo zařízení), nelze z něj načíst tabulku.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (viac ako %2 MB), nie je to cenník na načítanie.</source>
+        <translation>Soubor %1 je příliš velký (více než %2 MB), není to ceník k načtení.</translation>
+    </message>
+    <message>
+        <source>V prvom riadku súboru %1 chýba stĺpec s názvom tovaru. Prvý riadok má obsahovať nadpisy stĺpcov, napríklad Názov;EAN;Cena (alebo Name;EAN;Price).</source>
+        <translation>V prvním řádku souboru %1 chybí sloupec s názvem zboží. První řádek má obsahovat nadpisy sloupců, například Název;EAN;Cena (nebo Name;EAN;Price).</translation>
+    </message>
+    <message>
+        <source>Chýba názov tovaru.</source>
+        <translation>Chybí název zboží.</translation>
+    </message>
+    <message>
+        <source>Názov tovaru má menej ako 2 znaky.</source>
+        <translation>Název zboží má méně než 2 znaky.</translation>
+    </message>
+    <message>
+        <source>Kód EAN „%1“ smie obsahovať iba číslice.</source>
+        <translation>Kód EAN „%1“ smí obsahovat jen číslice.</translation>
+    </message>
+    <message>
+        <source>Kód EAN %1 má nesprávnu kontrolnú číslicu.</source>
+        <translation>Kód EAN %1 má chybnou kontrolní číslici.</translation>
+    </message>
+    <message>
+        <source>Tovar s kódom EAN %1 už v hárku je.</source>
+        <translation>Zboží s kódem EAN %1 už v listu je.</translation>
+    </message>
+    <message>
+        <source>Kód EAN %1 je v súbore už v riadku %2.</source>
+        <translation>Kód EAN %1 je v souboru už v řádku %2.</translation>
+    </message>
+    <message>
+        <source>Cena „%1“ nie je číslo.</source>
+        <translation>Cena „%1“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Načítať tovar zo súboru</source>
+        <translation>Načíst zboží ze souboru</translation>
+    </message>
+    <message>
+        <source>Cenník CSV, zošit tabuľkového procesora uložte najprv ako CSV (*.csv *.txt);;Všetky súbory (*)</source>
+        <translation>Ceník CSV, sešit tabulkového procesoru nejprve uložte jako CSV (*.csv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Načítať predaj z pokladne</source>
+        <translation>Načíst prodej z pokladny</translation>
+    </message>
+    <message>
+        <source>Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)</source>
+        <translation>Prodej z pokladny CSV (*.csv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Pridať sa dá riadkov: %1, vynechá sa riadkov: %2.</source>
+        <translation>Přidat lze řádků: %1, vynechá se řádků: %2.</translation>
+    </message>
+    <message>
+        <source>Pridá sa (%1):</source>
+        <translation>Přidá se (%1):</translation>
+    </message>
+    <message>
+        <source>Vynechá sa (%1):</source>
+        <translation>Vynechá se (%1):</translation>
+    </message>
+    <message>
+        <source>Zo súboru %1 sa na koniec hárku pridá tovarov: %2. Vynechá sa riadkov: %3 (dôvod je pri každom).</source>
+        <translation>Ze souboru %1 se na konec listu přidá zboží: %2. Vynechá se řádků: %3 (důvod je u každého).</translation>
+    </message>
+    <message>
+        <source>Názvy dlhšie ako %1 znakov sa skrátia na %1 znakov (riadok %2).</source>
+        <translation>Názvy delší než %1 znaků se zkrátí na %1 znaků (řádek %2).</translation>
+    </message>
+    <message>
+        <source>V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar.</source>
+        <translation>V souboru %1 jsou jen nadpisy sloupců, žádné zboží.</translation>
+    </message>
+    <message>
+        <source>Graf sa nepodarilo uložiť do súboru %1.</source>
+        <translation>Graf se nepodařilo uložit do souboru %1.</translation>
+    </message>
+    <message>
+        <source>Hodnoty</source>
+        <translation>Hodnoty</translation>
+    </message>
+    <message>
+        <source>Tovar</source>
+        <translation>Zboží</translation>
+    </message>
+    <message>
+        <source>Najpredávanejšie</source>
+        <translation>Nejprodávanější</translation>
+    </message>
+    <message>
+        <source>Rozdiel podľa pokladne</source>
+        <translation>Rozdíl podle pokladny</translation>
+    </message>
+    <message>
+        <source>bez dátumu</source>
+        <translation>bez data</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Mena</source>
+        <translation>Měna</translation>
+    </message>
+    <message>
+        <source>Poradie</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>nie je v inventúre</source>
+        <translation>není v inventuře</translation>
+    </message>
+    <message>
+        <source>Rozdiel ks./l.</source>
+        <translation>Rozdíl ks/l</translation>
+    </message>
+    <message>
+        <source>Rozdiel cena</source>
+        <translation>Rozdíl cena</translation>
+    </message>
+    <message>
+        <source>Hodnoty inventúr</source>
+        <translation>Hodnoty inventur</translation>
+    </message>
+    <message>
+        <source>Hodnota (%1)</source>
+        <translation>Hodnota (%1)</translation>
+    </message>
+    <message>
+        <source>Hodnota (v mene inventúry)</source>
+        <translation>Hodnota (v měně inventury)</translation>
+    </message>
+    <message>
+        <source>Nie je označený žiadny tovar</source>
+        <translation>Není označeno žádné zboží</translation>
+    </message>
+    <message>
+        <source>Tovar: %1</source>
+        <translation>Zboží: %1</translation>
+    </message>
+    <message>
+        <source>Štart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Príjem</source>
+        <translation>Příjem</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Predané</source>
+        <translation>Prodáno</translation>
+    </message>
+    <message>
+        <source>Množstvo (ks./l.)</source>
+        <translation>Množství (ks/l)</translation>
+    </message>
+    <message>
+        <source>Najpredávanejší tovar, inventúra %1</source>
+        <translation>Nejprodávanější zboží, inventura %1</translation>
+    </message>
+    <message>
+        <source>Inventúra nemá údaje z pokladne (Predané podľa pokladne)</source>
+        <translation>Inventura nemá údaje z pokladny (Prodáno podle pokladny)</translation>
+    </message>
+    <message>
+        <source>Najväčšie manko: predané podľa inventúry − podľa pokladne</source>
+        <translation>Největší manko: prodáno podle inventury − podle pokladny</translation>
+    </message>
+    <message>
+        <source>Prehľad inventúr – %1</source>
+        <translation>Přehled inventur – %1</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako obrázok PNG</source>
+        <translation>Uložit graf jako obrázek PNG</translation>
+    </message>
+    <message>
+        <source>Obrázok PNG (*.png)</source>
+        <translation>Obrázek PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PDF</source>
+        <translation>Uložit graf jako PDF</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom EAN tovaru. Prvý riadok súboru má mať nadpisy stĺpcov, napríklad Názov;EAN;Množstvo.</source>
+        <translation>V souboru %1 chybí sloupec s množstvím nebo s názvem či kódem EAN zboží. První řádek souboru má obsahovat nadpisy sloupců, například Název;EAN;Množství.</translation>
+    </message>
+    <message>
+        <source>Tovar s kódom EAN %1 v inventúre nie je.</source>
+        <translation>Zboží s kódem EAN %1 v inventuře není.</translation>
+    </message>
+    <message>
+        <source>Kód EAN %1 má v inventúre viac riadkov.</source>
+        <translation>Kód EAN %1 má v inventuře více řádků.</translation>
+    </message>
+    <message>
+        <source>Tovar „%1“ v inventúre nie je.</source>
+        <translation>Zboží „%1“ v inventuře není.</translation>
+    </message>
+    <message>
+        <source>Názov „%1“ má v inventúre viac riadkov; zadajte kód EAN.</source>
+        <translation>Název „%1“ má v inventuře více řádků; zadejte kód EAN.</translation>
+    </message>
+    <message>
+        <source>Chýba názov aj kód EAN tovaru.</source>
+        <translation>Chybí název i kód EAN zboží.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je číslo.</source>
+        <translation>Množství „%1“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Súčet predaného množstva tovaru „%1“ by bol väčší ako najväčšie číslo, ktoré sa dá uložiť.</source>
+        <translation>Součet prodaného množství zboží „%1“ by byl větší než největší číslo, které lze uložit.</translation>
+    </message>
+    <message>
+        <source>V súbore %1 sú iba nadpisy stĺpcov, žiadny predaj.</source>
+        <translation>V souboru %1 jsou jen nadpisy sloupců, žádný prodej.</translation>
+    </message>
+    <message>
+        <source>Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: %2. Vynechá sa riadkov: %3.</source>
+        <translation>Ze souboru %1 se zapíše prodej podle pokladny u zboží: %2. Vynechá se řádků: %3.</translation>
+    </message>
+    <message>
+        <source>Nová inventúra</source>
+        <translation>Nová inventura</translation>
+    </message>
+    <message>
+        <source>Vymazať inventúru</source>
+        <translation>Smazat inventuru</translation>
+    </message>
+    <message>
+        <source>Peňažná mena</source>
+        <translation>Měna</translation>
+    </message>
+    <message>
+        <source>Prepočítať inventúru</source>
+        <translation>Přepočítat inventuru</translation>
+    </message>
+    <message>
+        <source>Úprava štruktúry súboru</source>
+        <translation>Úprava struktury souboru</translation>
+    </message>
+    <message>
+        <source>Prvé otvorenie dňa</source>
+        <translation>První otevření dne</translation>
+    </message>
+    <message>
+        <source>Obnovenie zo zálohy</source>
+        <translation>Obnovení ze zálohy</translation>
+    </message>
+    <message>
+        <source>neznámy</source>
+        <translation>neznámý</translation>
+    </message>
+    <message>
+        <source>Záloha uložená: %1</source>
+        <translation>Záloha uložena: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo uložiť: %1</source>
+        <translation>Zálohu se nepodařilo uložit: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu súboru %1 sa nepodarilo uložiť: %2
+
+Príkaz sa tým nezastaví, záloha však chýba. Skontrolujte miesto na disku a právo zapisovať do priečinka %3.</source>
+        <translation>Zálohu souboru %1 se nepodařilo uložit: %2
+
+Příkaz se tím nezastaví, záloha však chybí. Zkontrolujte místo na disku a právo zapisovat do složky %3.</translation>
+    </message>
+    <message>
+        <source>Priečinok záloh %1 je odkaz na iné miesto; zálohy sa doň nezapisujú.</source>
+        <translation>Složka záloh %1 je odkaz na jiné místo; zálohy se do ní nezapisují.</translation>
+    </message>
+    <message>
+        <source>Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať.</source>
+        <translation>Složku záloh %1 nelze vytvořit ani do ní zapisovat.</translation>
+    </message>
+    <message>
+        <source>Zálohu %1 sa nepodarilo otvoriť: %2</source>
+        <translation>Zálohu %1 se nepodařilo otevřít: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je záloha databázy inventúr.</source>
+        <translation>Soubor %1 není záloha databáze inventur.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zatiaľ nemá žiadne zálohy.</source>
+        <translation>Soubor %1 zatím nemá žádné zálohy.</translation>
+    </message>
+    <message>
+        <source>Nahradiť súbor %1 zálohou z %2?
+
+Terajší obsah súboru sa najprv uloží ako ďalšia záloha, takže obnovenie sa dá vrátiť.</source>
+        <translation>Nahradit soubor %1 zálohou z %2?
+
+Současný obsah souboru se nejprve uloží jako další záloha, takže obnovení lze vrátit.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa neobnovil: zálohu jeho terajšieho obsahu sa nepodarilo uložiť (%2).</source>
+        <translation>Soubor %1 se neobnovil: zálohu jeho současného obsahu se nepodařilo uložit (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa zo zálohy neobnovil: %2
+Súbor zostal, ako bol.</source>
+        <translation>Soubor %1 se ze zálohy neobnovil: %2
+Soubor zůstal, jak byl.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 má otvorený iný program; obnoviť ho teraz nemožno.</source>
+        <translation>Soubor %1 má otevřený jiný program; obnovit ho teď nelze.</translation>
+    </message>
+    <message>
+        <source>Súbor obnovený zo zálohy z %1</source>
+        <translation>Soubor obnoven ze zálohy z %1</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha: dá sa len prezerať a tlačiť. Upravovať môžete až po jej obnovení (Databáza → Obnoviť zo zálohy...).</source>
+        <translation>Zobrazena je záloha: lze ji jen prohlížet a tisknout. Upravovat můžete až po jejím obnovení (Databáze → Obnovit ze zálohy...).</translation>
+    </message>
+    <message>
+        <source>%1 (záloha %2)</source>
+        <translation>%1 (záloha %2)</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha z %1, len na prezeranie a tlač.</source>
+        <translation>Zobrazena je záloha z %1, jen k prohlížení a tisku.</translation>
+    </message>
+    <message>
+        <source>Zálohy súboru %1 v priečinku %2</source>
+        <translation>Zálohy souboru %1 ve složce %2</translation>
+    </message>
+    <message>
+        <source>
+a v priečinku %1</source>
+        <translation>
+a ve složce %1</translation>
+    </message>
+    <message>
+        <source>Dátum a čas</source>
+        <translation>Datum a čas</translation>
+    </message>
+    <message>
+        <source>Pred príkazom</source>
+        <translation>Před příkazem</translation>
+    </message>
+    <message>
+        <source>Inventúry</source>
+        <translation>Inventury</translation>
+    </message>
+    <message>
+        <source>Posledná inventúra</source>
+        <translation>Poslední inventura</translation>
+    </message>
+    <message>
+        <source>Riadky</source>
+        <translation>Řádky</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že sa nedá prečítať. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 není databáze Jet (.mdb) nebo je poškozený tak, že ho nelze přečíst. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá prečítať. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 nelze přečíst. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je databáza Jet, ale nie databáza inventúr: nemá tabuľky Skladovka, Harok ani Bar. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 je databáze Jet, ale ne databáze inventur: nemá tabulky Skladovka, Harok ani Bar. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je celá databáza inventúr: %2. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 není celá databáze inventur: %2. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>chýba tabuľka %1</source>
+        <translation>chybí tabulka %1</translation>
+    </message>
+    <message>
+        <source>v tabuľke %1 chýba stĺpec %2</source>
+        <translation>v tabulce %1 chybí sloupec %2</translation>
+    </message>
+    <message>
+        <source>v tabuľke %1 chýbajú stĺpce %2</source>
+        <translation>v tabulce %1 chybí sloupce %2</translation>
+    </message>
+    <message>
+        <source>stĺpec %2 v tabuľke %1 má iný typ údajov</source>
+        <translation>sloupec %2 v tabulce %1 má jiný typ údajů</translation>
+    </message>
+    <message>
+        <source>Tabuľka %1 v súbore %2 sa nedá prečítať: súbor je poškodený. Nová databáza nevznikla.</source>
+        <translation>Tabulku %1 v souboru %2 nelze přečíst: soubor je poškozený. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na strane) sa nedá prečítať: súbor %5 je poškodený. Nová databáza nevznikla.</source>
+        <translation>Záznam č. %1 tabulky %2 (strana %3 souboru, %4. záznam na straně) nelze přečíst: soubor %5 je poškozený. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 chýba, súbor %4 je poškodený alebo neúplný. Nová databáza nevznikla.</source>
+        <translation>Tabulku %1 nelze přečíst celou: záznam č. %2 z %3 chybí, soubor %4 je poškozený nebo neúplný. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za záznamom č. %3): súbor je poškodený. Nová databáza nevznikla.</source>
+        <translation>Stranu %2 souboru %4 s údaji tabulky %1 nelze přečíst (za záznamem č. %3): soubor je poškozený. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je poškodený alebo nie je databáza staršieho programu. Prečítané pred chybou: inventúry %2, riadky %3. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 je poškozený nebo není databáze staršího programu. Přečteno před chybou: inventury %2, řádky %3. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na strane) má v stĺpci %5 hodnotu, ktorá nie je číslo: súbor %6 je poškodený. Nová databáza nevznikla.</source>
+        <translation>Záznam č. %1 tabulky %2 (strana %3 souboru, %4. záznam na straně) má ve sloupci %5 hodnotu, která není číslo: soubor %6 je poškozený. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Skrátené názvy dlhšie ako %2 znakov: %1.</source>
+        <translation>Zkrácené názvy delší než %2 znaků: %1.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 nelze vytvořit: složka %2 neexistuje. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: %2 Nová databáza nevznikla.</source>
+        <translation>Soubor %1 nelze vytvořit: %2 Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla.</source>
+        <translation>Soubor %1 se nepodařilo zapsat. Nová databáze nevznikla.</translation>
+    </message>
+    <message>
+        <source>Prenesené inventúry: %1, riadky: %2. Nová databáza: %3</source>
+        <translation>Převedené inventury: %1, řádky: %2. Nová databáze: %3</translation>
+    </message>
+    <message>
+        <source>Pri --import-jet zadajte starý a nový súbor: --import-jet STARÝ.mdb NOVÝ.mdb</source>
+        <translation>U --import-jet zadejte starý a nový soubor: --import-jet STARÝ.mdb NOVÝ.mdb</translation>
+    </message>
+    <message>
+        <source>Importovať starú databázu</source>
+        <translation>Importovat starou databázi</translation>
+    </message>
+    <message>
+        <source>Uložiť prenesenú databázu ako</source>
+        <translation>Uložit převedenou databázi jako</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Nová databáza</source>
+        <translation>Nová databáze</translation>
+    </message>
+    <message>
+        <source>Uložiť ako</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Nastavenie tlačiarne</source>
+        <translation>Nastavení tiskárny</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Zobrazenie pred tlačou</source>
+        <translation>Náhled před tiskem</translation>
+    </message>
+    <message>
+        <source>Hárok na sčítanie</source>
+        <translation>List k sečtení</translation>
+    </message>
+    <message>
+        <source>Exportovať inventúru</source>
+        <translation>Exportovat inventuru</translation>
+    </message>
+    <message>
+        <source>Zošit Excel (*.xlsx)</source>
+        <translation>Sešit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (oddelené bodkočiarkou) (*.csv)</source>
+        <translation>CSV (oddělené středníkem) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Panel nástrojov</source>
+        <translation>Panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Dôvod</source>
+        <translation>Důvod</translation>
+    </message>
+    <message>
+        <source>;;Všetky súbory (*)</source>
+        <translation>;;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Áno</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Pridať novú položku na sklade
+Pridať položku</source>
+        <translation>Přidat novou položku na skladě
+Přidat položku</translation>
+    </message>
+    <message>
+        <source>Upraviť názov a cenu  položky
+Upraviť položku</source>
+        <translation>Upravit název a cenu položky
+Upravit položku</translation>
+    </message>
+    <message>
+        <source>Vymazať označenú položku zo skladu
+Vymazať položku</source>
+        <translation>Smazat označenou položku ze skladu
+Smazat položku</translation>
+    </message>
+    <message>
+        <source>Zadať údaje o množstve na sklade
+Údaj o množstve</source>
+        <translation>Zadat údaje o množství na skladě
+Údaje o množství</translation>
+    </message>
+    <message>
+        <source>Opakovane prepočítať inventúru
+Prepočítať inventúru</source>
+        <translation>Znovu přepočítat inventuru
+Přepočítat inventuru</translation>
+    </message>
+    <message>
+        <source>Hľadať položku
+Hľadať položku</source>
+        <translation>Hledat položku
+Hledat položku</translation>
+    </message>
+    <message>
+        <source>Informácie o obchode</source>
+        <translation>Informace o obchodě</translation>
+    </message>
+    <message>
+        <source>Domovská stránka autora programu</source>
+        <translation>Domovská stránka autora programu</translation>
+    </message>
+    <message>
+        <source>Skenovaním pripočítať kus ku koncovému množstvu
+Počítanie skenerom</source>
+        <translation>Skenováním přičíst kus ke koncovému množství
+Počítání skenerem</translation>
+    </message>
+    <message>
+        <source>Pridať na koniec hárku tovar z cenníka v súbore CSV
+Načítať tovar zo súboru</source>
+        <translation>Přidat na konec listu zboží z ceníku v souboru CSV
+Načíst zboží ze souboru</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zobrazený hárok na ručné sčítanie tovaru
+Hárok na sčítanie</source>
+        <translation>Vytisknout zobrazený list k ručnímu sečtení zboží
+List k sečtení</translation>
+    </message>
+    <message>
+        <source>Grafy a tabuľky celej série inventúr
+Prehľad inventúr</source>
+        <translation>Grafy a tabulky celé řady inventur
+Přehled inventur</translation>
+    </message>
+    <message>
+        <source>Zapísať predaj podľa pokladne z jej súboru CSV do poslednej inventúry
+Predaj z pokladne</source>
+        <translation>Zapsat prodej podle pokladny z jejího souboru CSV do poslední inventury
+Prodej z pokladny</translation>
+    </message>
+    <message>
+        <source>Tlač zobrazenej inventúry
+Tlač</source>
+        <translation>Tisk zobrazené inventury
+Tisk</translation>
+    </message>
+    <message>
+        <source>Uložiť zobrazenú inventúru do zošita Excel alebo súboru CSV
+Exportovať</source>
+        <translation>Uložit zobrazenou inventuru do sešitu Excel nebo souboru CSV
+Exportovat</translation>
+    </message>
+    <message>
+        <source>Uložiť databázu pod novým názvom</source>
+        <translation>Uložit databázi pod novým názvem</translation>
+    </message>
+    <message>
+        <source>Zobraziť alebo skryť panel nástrojov
+Panel nástrojov</source>
+        <translation>Zobrazit nebo skrýt panel nástrojů
+Panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Zobraziť alebo skryť stavový riadok
+Stavový riadok</source>
+        <translation>Zobrazit nebo skrýt stavový řádek
+Stavový řádek</translation>
+    </message>
+    <message>
+        <source>Vytvoriť nový databázový súbor inventúr
+Nová databáza</source>
+        <translation>Vytvořit nový databázový soubor inventur
+Nová databáze</translation>
+    </message>
+    <message>
+        <source>Otvoriť databázu
+Otvoriť</source>
+        <translation>Otevřít databázi
+Otevřít</translation>
+    </message>
+    <message>
+        <source>Preniesť databázu staršieho programu (Jet .mdb) do nového súboru
+Importovať starú databázu</source>
+        <translation>Převést databázi staršího programu (Jet .mdb) do nového souboru
+Importovat starou databázi</translation>
+    </message>
+    <message>
+        <source>Otvoriť tento súbor</source>
+        <translation>Otevřít tento soubor</translation>
+    </message>
+    <message>
+        <source>Informácie o programe
+O programe</source>
+        <translation>Informace o programu
+O programu</translation>
+    </message>
+    <message>
+        <source>Prezrieť zálohy databázy alebo ju obnoviť zo zálohy
+Obnoviť zo zálohy</source>
+        <translation>Prohlédnout zálohy databáze nebo ji obnovit ze zálohy
+Obnovit ze zálohy</translation>
+    </message>
+    <message>
+        <source>Inventúra %1</source>
+        <translation>Inventura %1</translation>
+    </message>
+    <message>
+        <source>Skladovka – inventúra pre bary a obchody</source>
+        <translation>Skladovka – inventura pro bary a obchody</translation>
+    </message>
+    <message>
+        <source>Stránka %1/%2</source>
+        <translation>Strana %1/%2</translation>
+    </message>
+    <message>
+        <source>Hárok na sčítanie – inventúra %1</source>
+        <translation>List k sečtení – inventura %1</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>ks./l.</source>
+        <translation>ks/l</translation>
+    </message>
+    <message>
+        <source>počítadlo</source>
+        <translation>počítadlo</translation>
+    </message>
+    <message>
+        <source>Sčítal(a):</source>
+        <translation>Sečetl(a):</translation>
+    </message>
+    <message>
+        <source>Skontroloval(a):</source>
+        <translation>Zkontroloval(a):</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Obchod:</source>
+        <translation>Obchod:</translation>
+    </message>
+    <message>
+        <source>Mena:</source>
+        <translation>Měna:</translation>
+    </message>
+    <message>
+        <source>Inventúra</source>
+        <translation>Inventura</translation>
+    </message>
+    <message>
+        <source>inventura</source>
+        <translation>inventura</translation>
+    </message>
+    <message>
+        <source>prehlad-%1</source>
+        <translation>prehled-%1</translation>
+    </message>
+    <message>
+        <source>hodnoty</source>
+        <translation>hodnoty</translation>
+    </message>
+    <message>
+        <source>tovar</source>
+        <translation>zbozi</translation>
+    </message>
+    <message>
+        <source>najpredavanejsie</source>
+        <translation>nejprodavanejsi</translation>
+    </message>
+    <message>
+        <source>pokladna</source>
+        <translation>pokladna</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Řádek</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cena za j.</source>
+        <translation>Cena za j.</translation>
+    </message>
+    <message>
+        <source>Štart množstvo</source>
+        <translation>Start množství</translation>
+    </message>
+    <message>
+        <source>Príjem množstvo</source>
+        <translation>Příjem množství</translation>
+    </message>
+    <message>
+        <source>Koniec množstvo</source>
+        <translation>Konec množství</translation>
+    </message>
+    <message>
+        <source>Predané podľa pokladne</source>
+        <translation>Prodáno podle pokladny</translation>
+    </message>
+    <message>
+        <source>Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. Ctrl+Z vráti posledný sken.</source>
+        <translation>Každý sken přičte 1 ke konci zboží, N*kód přičte N, -1*kód jeden odebere. Ctrl+Z vrátí poslední sken.</translation>
+    </message>
+    <message>
+        <source>Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.</source>
+        <translation>Počet před * nelze přečíst: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.</source>
+        <translation>Není otevřena žádná databáze: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha: sken %1 sa nezapočítal.</source>
+        <translation>Zobrazena je záloha: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Počíta sa iba v poslednej inventúre: sken %1 sa nezapočítal.</source>
+        <translation>Počítá se jen v poslední inventuře: sken %1 se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>%1 je stav počítadla, skenerom sa nepočíta: sken sa nezapočítal.</source>
+        <translation>%1 je stav počítadla, skenerem se nepočítá: sken se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>%1: koniec je %2 ks./l., nie je čo odobrať: sken sa nezapočítal.</source>
+        <translation>%1: konec je %2 ks/l, není co odebrat: sken se nezapočítal.</translation>
+    </message>
+    <message>
+        <source>Kód %1 nie je v hárku ani medzi neznámymi kódmi: nie je čo odobrať.</source>
+        <translation>Kód %1 není v listu ani mezi neznámými kódy: není co odebrat.</translation>
+    </message>
+    <message>
+        <source>Kód %1 v hárku nie je: v zozname Neznáme kódy %2×.</source>
+        <translation>Kód %1 v listu není: v seznamu Neznámé kódy %2×.</translation>
+    </message>
+    <message>
+        <source>Kód %1 už v zozname Neznáme kódy nie je.</source>
+        <translation>Kód %1 už v seznamu Neznámé kódy není.</translation>
+    </message>
+    <message>
+        <source>Sken %1 sa započíta, keď sa zatvorí otvorené okno.</source>
+        <translation>Sken %1 se započítá, až se zavře otevřené okno.</translation>
+    </message>
+    <message>
+        <source>Sken vrátený. %1</source>
+        <translation>Sken vrácen. %1</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť: v tomto počítaní nebol žiadny sken.</source>
+        <translation>Není co vrátit: v tomto počítání nebyl žádný sken.</translation>
+    </message>
+    <message>
+        <source>Sken sa dá vrátiť iba v poslednej inventúre.</source>
+        <translation>Sken lze vrátit jen v poslední inventuře.</translation>
+    </message>
+    <message>
+        <source>Tovar skenu už v hárku nie je: sken sa nedá vrátiť.</source>
+        <translation>Zboží skenu už v listu není: sken nelze vrátit.</translation>
+    </message>
+    <message>
+        <source>Neznáme kódy</source>
+        <translation>Neznámé kódy</translation>
+    </message>
+    <message>
+        <source>Kód EAN</source>
+        <translation>Kód EAN</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Pridať ako tovar...</source>
+        <translation>Přidat jako zboží...</translation>
+    </message>
+    <message>
+        <source>Priradiť kód</source>
+        <translation>Přiřadit kód</translation>
+    </message>
+    <message>
+        <source>Kód pridajte ako nový tovar (Enter), alebo označte v hárku tovar bez kódu a stlačte Priradiť kód.</source>
+        <translation>Kód přidejte jako nové zboží (Enter), nebo označte v listu zboží bez kódu a stiskněte Přiřadit kód.</translation>
+    </message>
+    <message>
+        <source>Kód %1 priradený tovaru %2: koniec %3 ks./l.</source>
+        <translation>Kód %1 přiřazen zboží %2: konec %3 ks/l</translation>
+    </message>
+    <message>
+        <source>Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.</source>
+        <translation>Označte v listu zboží bez kódu EAN, kterému kód %1 patří.</translation>
+    </message>
+    <message>
+        <source>%1 už má kód EAN %2: označte tovar bez kódu.</source>
+        <translation>%1 už má kód EAN %2: označte zboží bez kódu.</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken počítania
+Vrátiť sken</source>
+        <translation>Vrátit poslední sken počítání
+Vrátit sken</translation>
+    </message>
+    <message>
+        <source>Nespočítané: %1</source>
+        <translation>Nesečtené: %1</translation>
+    </message>
+    <message>
+        <source>Nespočítané: %1 z %2</source>
+        <translation>Nesečtené: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Všetky položky hárku sú spočítané.</source>
+        <translation>Všechny položky listu jsou sečtené.</translation>
+    </message>
+    <message>
+        <source>Označiť ďalšiu položku, ktorej koniec ešte nie je spočítaný
+Nespočítané</source>
+        <translation>Označit další položku, jejíž konec ještě není sečtený
+Nesečtené</translation>
+    </message>
+</context>
+<context>
+    <name>Res</name>
+    <message>
+        <source>O programe</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Skladovka, verzia %1
+Inventúra pre bary a obchody
+
+Copyright © Korvant</source>
+        <translation>Skladovka, verze %1
+Inventura pro bary a obchody
+
+Copyright © Korvant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prehľad inventúr</source>
+        <translation>Přehled inventur</translation>
+    </message>
+    <message>
+        <source>Kopírovať tabuľku</source>
+        <translation>Kopírovat tabulku</translation>
+    </message>
+    <message>
+        <source>Tlačiť...</source>
+        <translation>Tisknout...</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PNG...</source>
+        <translation>Uložit jako PNG...</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF...</source>
+        <translation>Uložit jako PDF...</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Inventúra:</source>
+        <translation>Inventura:</translation>
+    </message>
+    <message>
+        <source>Nová inventúra</source>
+        <translation>Nová inventura</translation>
+    </message>
+    <message>
+        <source>Vymazať inventúru</source>
+        <translation>Smazat inventuru</translation>
+    </message>
+    <message>
+        <source>Upraviť dátum</source>
+        <translation>Upravit datum</translation>
+    </message>
+    <message>
+        <source>Ceny v:</source>
+        <translation>Ceny v:</translation>
+    </message>
+    <message>
+        <source>Údaje o množstvách</source>
+        <translation>Údaje o množstvích</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Príjem množstvo:</source>
+        <translation>Příjem množství:</translation>
+    </message>
+    <message>
+        <source>Koniec množstvo:</source>
+        <translation>Konec množství:</translation>
+    </message>
+    <message>
+        <source>Cena za j.:</source>
+        <translation>Cena za j.:</translation>
+    </message>
+    <message>
+        <source>Štart množstvo:</source>
+        <translation>Start množství:</translation>
+    </message>
+    <message>
+        <source>ks./l.</source>
+        <translation>ks/l</translation>
+    </message>
+    <message>
+        <source>Stav počítadla</source>
+        <translation>Stav počítadla</translation>
+    </message>
+    <message>
+        <source>Predané podľa
+pokladne:</source>
+        <translation>Prodáno podle
+pokladny:</translation>
+    </message>
+    <message>
+        <source>Údaje o tovare</source>
+        <translation>Údaje o zboží</translation>
+    </message>
+    <message>
+        <source>Názov tovaru:</source>
+        <translation>Název zboží:</translation>
+    </message>
+    <message>
+        <source>Kód EAN:</source>
+        <translation>Kód EAN:</translation>
+    </message>
+    <message>
+        <source>Cena tovaru:</source>
+        <translation>Cena zboží:</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Nastavenie dátumu inventúry</source>
+        <translation>Nastavení data inventury</translation>
+    </message>
+    <message>
+        <source>Informácie o obchode</source>
+        <translation>Informace o obchodě</translation>
+    </message>
+    <message>
+        <source>Meno a adresa  obchodu:</source>
+        <translation>Jméno a adresa obchodu:</translation>
+    </message>
+    <message>
+        <source>Pridať položku</source>
+        <translation>Přidat položku</translation>
+    </message>
+    <message>
+        <source>Hľadať položku</source>
+        <translation>Hledat položku</translation>
+    </message>
+    <message>
+        <source>Hľadať</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Ukončiť hľadanie</source>
+        <translation>Ukončit hledání</translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation>Název:</translation>
+    </message>
+    <message>
+        <source>Nastavenie - peňažná mena</source>
+        <translation>Nastavení - měna</translation>
+    </message>
+    <message>
+        <source>Aktuálny hárok je v mene:</source>
+        <translation>Aktuální list je v měně:</translation>
+    </message>
+    <message>
+        <source>Načítanie zo súboru</source>
+        <translation>Načtení ze souboru</translation>
+    </message>
+    <message>
+        <source>Pridá sa:</source>
+        <translation>Přidá se:</translation>
+    </message>
+    <message>
+        <source>Vynechá sa:</source>
+        <translation>Vynechá se:</translation>
+    </message>
+    <message>
+        <source>Obnoviť zo zálohy</source>
+        <translation>Obnovit ze zálohy</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>Obnoviť...</source>
+        <translation>Obnovit...</translation>
+    </message>
+    <message>
+        <source>Späť na súbor</source>
+        <translation>Zpět na soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Databáza</source>
+        <translation>&amp;Databáze</translation>
+    </message>
+    <message>
+        <source>Nová databáza...</source>
+        <translation>Nová databáze...</translation>
+    </message>
+    <message>
+        <source>&amp;Otvoriť ...	Ctrl+O</source>
+        <translation>&amp;Otevřít ...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Uložiť ako...</source>
+        <translation>Uložit jako...</translation>
+    </message>
+    <message>
+        <source>Exportovať...</source>
+        <translation>Exportovat...</translation>
+    </message>
+    <message>
+        <source>Obnoviť zo zálohy...</source>
+        <translation>Obnovit ze zálohy...</translation>
+    </message>
+    <message>
+        <source>Importovať starú databázu...</source>
+        <translation>Importovat starou databázi...</translation>
+    </message>
+    <message>
+        <source>Tlačiť...	Ctrl+P</source>
+        <translation>Tisknout...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Zobrazenie pred tlačou</source>
+        <translation>Náhled před tiskem</translation>
+    </message>
+    <message>
+        <source>Nastavenie tlačiarne...</source>
+        <translation>Nastavení tiskárny...</translation>
+    </message>
+    <message>
+        <source>Tlačiť hárok na sčítanie...</source>
+        <translation>Tisknout list k sečtení...</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Úpravy</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Pridať položku..	Ctrl+N</source>
+        <translation>Přidat položku...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Upraviť položku...	Ctrl+E</source>
+        <translation>Upravit položku...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Vymazať položku	Delete</source>
+        <translation>Smazat položku	Delete</translation>
+    </message>
+    <message>
+        <source>Načítať tovar zo súboru...</source>
+        <translation>Načíst zboží ze souboru...</translation>
+    </message>
+    <message>
+        <source>Načítať predaj z pokladne...</source>
+        <translation>Načíst prodej z pokladny...</translation>
+    </message>
+    <message>
+        <source>Peňažná mena</source>
+        <translation>Měna</translation>
+    </message>
+    <message>
+        <source>Prepočítať inventúru</source>
+        <translation>Přepočítat inventuru</translation>
+    </message>
+    <message>
+        <source>Hľadať položku... 	Ctrl+F</source>
+        <translation>Hledat položku...	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Počítanie skenerom	Ctrl+K</source>
+        <translation>Počítání skenerem	Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Panel nástrojov</source>
+        <translation>Panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Stavový riadok</source>
+        <translation>Stavový řádek</translation>
+    </message>
+    <message>
+        <source>Prehľad inventúr	Ctrl+G</source>
+        <translation>Přehled inventur	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>O programe...</source>
+        <translation>O programu...</translation>
+    </message>
+    <message>
+        <source>Nápoveda</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Inventúra na www</source>
+        <translation>Inventura na webu</translation>
+    </message>
+    <message>
+        <source>O obchode</source>
+        <translation>O obchodě</translation>
+    </message>
+    <message>
+        <source>Pripravené</source>
+        <translation>Připraveno</translation>
+    </message>
+    <message>
+        <source>VEĽ</source>
+        <translation>VEL</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>POSUN</translation>
+    </message>
+    <message>
+        <source>Bez názvu</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source>Naposledy otvorený súbor</source>
+        <translation>Naposledy otevřený soubor</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken	Ctrl+Z</source>
+        <translation>Vrátit poslední sken	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Nespočítané	F8</source>
+        <translation>Nesečtené	F8</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk_SK">
+<context>
+    <name>Column</name>
+    <message>
+        <source>Tovar</source>
+        <translation>Goods</translation>
+    </message>
+    <message>
+        <source>Kód EAN</source>
+        <translation>EAN code</translation>
+    </message>
+    <message>
+        <source>Cena za j.</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>za j.</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>Štart ks./l.</source>
+        <translation>Start pcs/l</translation>
+    </message>
+    <message>
+        <source>Štart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ks./l.</source>
+        <translation>pcs/l</translation>
+    </message>
+    <message>
+        <source>Štart cena</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>cena</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Príjem ks./l.</source>
+        <translation>In pcs/l</translation>
+    </message>
+    <message>
+        <source>Stav p. cena</source>
+        <translation>Counter value</translation>
+    </message>
+    <message>
+        <source>Stav počítadla</source>
+        <translation>Counter reading</translation>
+    </message>
+    <message>
+        <source>Príjem cena</source>
+        <translation>In value</translation>
+    </message>
+    <message>
+        <source>Príjem</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Koniec ks./l.</source>
+        <translation>End pcs/l</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Koniec cena</source>
+        <translation>End value</translation>
+    </message>
+    <message>
+        <source>Predané cena</source>
+        <translation>Sold value</translation>
+    </message>
+    <message>
+        <source>Predané </source>
+        <translation>Sold </translation>
+    </message>
+    <message>
+        <source>Predané podľa pokladne</source>
+        <translation>Sold by the till</translation>
+    </message>
+    <message>
+        <source>Predané podľa</source>
+        <translation>Sold by</translation>
+    </message>
+    <message>
+        <source>pokladne</source>
+        <translation>the till</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cena spolu stav počítadla</source>
+        <translation>Total value of counter readings</translation>
+    </message>
+    <message>
+        <source>Predané ks./l.</source>
+        <translation>Sold pcs/l</translation>
+    </message>
+    <message>
+        <source>Predané</source>
+        <translation>Sold</translation>
+    </message>
+</context>
+<context>
+    <name>Msg</name>
+    <message>
+        <source>Nemáte otvorený žiadny databázový súbor. 
+Najprv otvorte súbor inventúry v menu Databáza/Otvoriť... !</source>
+        <translation>No database file is open. 
+First open a stocktaking file with Database/Open... !</translation>
+    </message>
+    <message>
+        <source>Upravovať môžete iba poslednú inventúru.</source>
+        <translation>You can only edit the latest stocktaking.</translation>
+    </message>
+    <message>
+        <source>Upravovať dátum môžete iba v poslednej inventúre.</source>
+        <translation>You can only change the date of the latest stocktaking.</translation>
+    </message>
+    <message>
+        <source>Nemožno vymazať štartovaciu inventúru.</source>
+        <translation>The starting stocktaking cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Vymazať môžete iba poslednú inventúru.</source>
+        <translation>You can only delete the latest stocktaking.</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať zobrazenú inventúru?</source>
+        <translation>Do you really want to delete the stocktaking shown?</translation>
+    </message>
+    <message>
+        <source>Databáza neobsahuje žiadnu inventúru, z ktorej by sa dala vytvoriť nová. Nová inventúra sa nevytvorila.</source>
+        <translation>The database holds no stocktaking a new one could be made from. No new stocktaking was made.</translation>
+    </message>
+    <message>
+        <source>Databáza neobsahuje žiadnu inventúru. Položku nie je kam pridať.</source>
+        <translation>The database holds no stocktaking. There is nowhere to add the item.</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento druh tovaru?</source>
+        <translation>Do you really want to delete these goods?</translation>
+    </message>
+    <message>
+        <source>Inventúrny hárok neosahuje hľadaný tovar.</source>
+        <translation>The stocktaking sheet does not hold the goods you are looking for.</translation>
+    </message>
+    <message>
+        <source>Tovar s kódom EAN %1 v hárku nie je. Pridať ho?</source>
+        <translation>There are no goods with the EAN code %1 in the sheet. Add them?</translation>
+    </message>
+    <message>
+        <source>Stav počítadla sa skenerom nepočíta.</source>
+        <translation>A counter reading is not counted with the scanner.</translation>
+    </message>
+    <message>
+        <source>%1: koniec %2 ks./l.</source>
+        <translation>%1: end %2 pcs/l</translation>
+    </message>
+    <message>
+        <source>Počítanie skenerom: každé načítanie kódu pripočíta 1 ku koncovému množstvu (N*kód pripočíta N).</source>
+        <translation>Scanner counting: every code read adds 1 to the end quantity (N*code adds N).</translation>
+    </message>
+    <message>
+        <source>Zadajte dátum, prípadne aj čas.</source>
+        <translation>Please enter a date and/or time.</translation>
+    </message>
+    <message>
+        <source>Napíšte názov položky.</source>
+        <translation>Type the name of the item.</translation>
+    </message>
+    <message>
+        <source>Cena tovaru: zadajte číslo, napríklad 12,50.</source>
+        <translation>Price of the goods: enter a number, for example 12.50.</translation>
+    </message>
+    <message>
+        <source>%1: zadajte číslo, napríklad %2.</source>
+        <translation>%1: enter a number, for example %2.</translation>
+    </message>
+    <message>
+        <source>Kód EAN: zadajte iba číslice.</source>
+        <translation>EAN code: enter digits only.</translation>
+    </message>
+    <message>
+        <source>Kód EAN má nesprávnu kontrolnú číslicu. Uložiť ho aj tak?</source>
+        <translation>The EAN code has a wrong check digit. Save it anyway?</translation>
+    </message>
+    <message>
+        <source>Program nepodporuje daný typ súboru</source>
+        <translation>The program does not support this type of file</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nenašiel.</source>
+        <translation>The file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>%1 je priečinok, nie súbor databázy.</source>
+        <translation>%1 is a folder, not a database file.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na čítanie.</source>
+        <translation>The file %1 cannot be opened for reading.</translation>
+    </message>
+    <message>
+        <source>Do súboru %1 sa nedá zapisovať: je len na čítanie alebo doň nemáte právo zapisovať. Inventúry sa dajú prezerať a tlačiť, nie meniť.</source>
+        <translation>The file %1 cannot be written to: it is read-only or you may not write to it. The stocktakings can be viewed and printed, not changed.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je databáza inventúry: heslo je správne, ale súbor nemá tabuľky inventúr (chýba tabuľka %2).</source>
+        <translation>The file %1 is not a stocktaking database: the password is right, but the file has no stocktaking tables (the table %2 is missing).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je databáza inventúry, ktorú program pozná: v tabuľke %2 chýba stĺpec %3. Súbor sa nezmenil.</source>
+        <translation>The file %1 is not a stocktaking database the program knows: the table %2 lacks the column %3. The file was not changed.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je poškodený: niektoré jeho časti sa nedajú prečítať. Súbor sa neotvoril ani nezálohoval; obnovte ho zo zálohy (priečinok %2).</source>
+        <translation>The file %1 is damaged: some of its parts cannot be read. The file was neither opened nor backed up; restore it from a backup (folder %2).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje.</source>
+        <translation>The file %1 cannot be created: the folder %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>Databázu sa nepodarilo uložiť ako %1.
+%2
+Ďalej pracujete s pôvodným súborom %3.</source>
+        <translation>The database could not be saved as %1.
+%2
+You keep working with the original file %3.</translation>
+    </message>
+    <message>
+        <source>Súbor nápovedy sa nenašiel:
+%1</source>
+        <translation>The help file was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Nápovedu sa nepodarilo otvoriť v prehliadači:
+%1</source>
+        <translation>The help could not be opened in the browser:
+%1</translation>
+    </message>
+    <message>
+        <source>Súbor nie je databáza inventúry alebo má iné heslo.</source>
+        <translation>The file is not a stocktaking database or has another password.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor je poškodený.</source>
+        <translation>The database file is damaged.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.</source>
+        <translation>Another program is using the database file. Close it and try again.</translation>
+    </message>
+    <message>
+        <source>Do databázového súboru nemožno zapisovať: súbor je len na čítanie alebo nemáte právo doň zapisovať.</source>
+        <translation>The database file cannot be written to: it is read-only or you may not write to it.</translation>
+    </message>
+    <message>
+        <source>Na disku nie je dosť miesta. Zmeny neboli uložené.</source>
+        <translation>There is not enough space on the disk. The changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor sa nedá otvoriť.</source>
+        <translation>The database file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Prístup k databázovému súboru bol odmietnutý.</source>
+        <translation>Access to the database file was denied.</translation>
+    </message>
+    <message>
+        <source>Pri čítaní alebo zápise databázového súboru nastala chyba disku.</source>
+        <translation>A disk error occurred while reading or writing the database file.</translation>
+    </message>
+    <message>
+        <source>Záznam porušuje pravidlá databázy a nebol uložený.</source>
+        <translation>The record breaks the rules of the database and was not saved.</translation>
+    </message>
+    <message>
+        <source>V databáze chýba tabuľka %1.</source>
+        <translation>The database lacks the table %1.</translation>
+    </message>
+    <message>
+        <source>V databáze chýba stĺpec %1.</source>
+        <translation>The database lacks the column %1.</translation>
+    </message>
+    <message>
+        <source>Chyba databázy.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: odkaz na súbor vedie v slučke sám na seba, k žiadnemu súboru.</source>
+        <translation>The file %1 cannot be opened: the link loops back on itself and leads to no file.</translation>
+    </message>
+    <message>
+        <source>%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), nie je to databáza inventúry.</source>
+        <translation>%1 is not a regular file (it is a pipe, socket or device); it is not a stocktaking database.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 neexistuje.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 je priečinok, nie databázový súbor.</source>
+        <translation>%1 is a folder, not a database file.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je prázdny, nie je to databáza inventúry.</source>
+        <translation>The file %1 is empty; it is not a stocktaking database.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už existuje.</source>
+        <translation>The file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Nie je otvorená žiadna databáza.</source>
+        <translation>No database is open.</translation>
+    </message>
+    <message>
+        <source>Žiadny aktuálny záznam.</source>
+        <translation>No current record.</translation>
+    </message>
+    <message>
+        <source>Záznamy nie sú otvorené.</source>
+        <translation>The records are not open.</translation>
+    </message>
+    <message>
+        <source>Stĺpec neexistuje.</source>
+        <translation>The column does not exist.</translation>
+    </message>
+    <message>
+        <source>Záznam nie je otvorený na úpravu.</source>
+        <translation>The record is not open for editing.</translation>
+    </message>
+    <message>
+        <source>Tieto záznamy nemožno meniť.</source>
+        <translation>These records cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: do súboru %1 sa nedá zapisovať.</source>
+        <translation>Printing failed: the file %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: do priečinka %1 sa nedá zapisovať.</source>
+        <translation>Printing failed: the folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: na disku nie je dosť miesta pre súbor %1.</source>
+        <translation>Printing failed: there is not enough space on the disk for the file %1.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: súbor %1 sa nedal celý zapísať.</source>
+        <translation>Printing failed: the file %1 could not be written whole.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: súbor %1 sa nedal uložiť.</source>
+        <translation>Printing failed: the file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: tlačiareň %1 sa nedá použiť.</source>
+        <translation>Printing failed: the printer %1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>Tlač sa nepodarila: výstup tlače sa nedal dokončiť.</source>
+        <translation>Printing failed: the print output could not be finished.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor „%1“ nie je súbor PDF, do ktorého sa dá zapisovať.</source>
+        <translation>The output file “%1” is not a PDF file that can be written.</translation>
+    </message>
+    <message>
+        <source>Do súboru „%1“ sa nedá zapisovať.</source>
+        <translation>The file “%1” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor „%1“ neexistuje.</source>
+        <translation>The database file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor „%1“ sa nepodarilo otvoriť.</source>
+        <translation>The database file “%1” could not be opened.</translation>
+    </message>
+    <message>
+        <source>Správu sa nepodarilo vytlačiť: %1</source>
+        <translation>The report could not be printed: %1</translation>
+    </message>
+    <message>
+        <source>Prepínače --new a --print-pdf sa nedajú použiť spolu.</source>
+        <translation>The switches --new and --print-pdf cannot be used together.</translation>
+    </message>
+    <message>
+        <source>Pri --new sa nezadáva ďalší súbor: %1</source>
+        <translation>--new takes no further file: %1</translation>
+    </message>
+    <message>
+        <source>Pri --print-pdf zadajte práve jeden databázový súbor: --print-pdf VÝSTUP.pdf SÚBOR.mdb</source>
+        <translation>With --print-pdf give exactly one database file: --print-pdf OUTPUT.pdf FILE.mdb</translation>
+    </message>
+    <message>
+        <source>Zadajte najviac jeden databázový súbor.</source>
+        <translation>Give at most one database file.</translation>
+    </message>
+    <message>
+        <source>Názov databázového súboru musí končiť na .mdb: %1</source>
+        <translation>The name of a database file must end in .mdb: %1</translation>
+    </message>
+    <message>
+        <source>Neznámy prepínač: %1</source>
+        <translation>Unknown switch: %1</translation>
+    </message>
+    <message>
+        <source>Za prepínačom %1 chýba hodnota.</source>
+        <translation>The switch %1 lacks its value.</translation>
+    </message>
+    <message>
+        <source>Prepínač %1 sa zadáva bez hodnoty.</source>
+        <translation>The switch %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Skladovka – inventúra tovaru pre bary a obchody.</source>
+        <translation>Skladovka – stocktaking for bars and shops.</translation>
+    </message>
+    <message>
+        <source>Použitie:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>[prepínače]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>
+Prepínače:
+</source>
+        <translation>
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Argumenty:
+</source>
+        <translation>
+Arguments:
+</translation>
+    </message>
+    <message>
+        <source>Zobrazí túto nápovedu k príkazovému riadku.</source>
+        <translation>Shows this help on the command line.</translation>
+    </message>
+    <message>
+        <source>Zobrazí verziu programu.</source>
+        <translation>Shows the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný dátum, EUR) a skončí. Existujúci súbor neprepíše.</source>
+        <translation>Creates a new database file with a starting stocktaking (today&apos;s date, EUR) and exits. An existing file is not overwritten.</translation>
+    </message>
+    <message>
+        <source>Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí.</source>
+        <translation>Prints the report of the latest stocktaking of FILE.mdb to the PDF file OUTPUT.pdf (A4 landscape) without a window and exits.</translation>
+    </message>
+    <message>
+        <source>Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do súboru CSV VÝSTUP.csv bez okna a skončí.</source>
+        <translation>Exports the latest stocktaking of FILE.mdb (or that of the day given by --date) to the Excel workbook OUTPUT.xlsx or the CSV file OUTPUT.csv without a window and exits.</translation>
+    </message>
+    <message>
+        <source>Pri --export: dátum inventúry, ktorá sa exportuje.</source>
+        <translation>With --export: the date of the stocktaking to export.</translation>
+    </message>
+    <message>
+        <source>Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do nového súboru NOVÝ.mdb, vypíše počty inventúr a riadkov a skončí. Existujúci súbor neprepíše.</source>
+        <translation>Brings the older program&apos;s database (Jet .mdb) OLD.mdb over into the new file NEW.mdb, prints the numbers of stocktakings and rows and exits. An existing file is not overwritten.</translation>
+    </message>
+    <message>
+        <source>Databázový súbor inventúr, ktorý sa otvorí.</source>
+        <translation>The stocktaking database file to open.</translation>
+    </message>
+    <message>
+        <source>SÚBOR.mdb</source>
+        <translation>FILE.mdb</translation>
+    </message>
+    <message>
+        <source>[SÚBOR.mdb]</source>
+        <translation>[FILE.mdb]</translation>
+    </message>
+    <message>
+        <source>VÝSTUP.pdf</source>
+        <translation>OUTPUT.pdf</translation>
+    </message>
+    <message>
+        <source>VÝSTUP.xlsx|VÝSTUP.csv</source>
+        <translation>OUTPUT.xlsx|OUTPUT.csv</translation>
+    </message>
+    <message>
+        <source>RRRR-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>STARÝ.mdb</source>
+        <translation>OLD.mdb</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: nie je to názov súboru.</source>
+        <translation>The file “%1” cannot be saved: it is not a file name.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: priečinok „%2“ neexistuje.</source>
+        <translation>The file “%1” cannot be saved: the folder “%2” does not exist.</translation>
+    </message>
+    <message>
+        <source>Do súboru „%1“ sa nedá zapisovať (%2). Súbor nebol uložený.</source>
+        <translation>The file “%1” cannot be written to (%2). The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť miesta. Súbor nebol uložený.</source>
+        <translation>The file “%1” could not be saved: there is not enough space on the disk. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť (%2). Súbor nebol uložený.</source>
+        <translation>The file “%1” could not be saved (%2). The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Inventúru sa nepodarilo exportovať: %1</source>
+        <translation>The stocktaking could not be exported: %1</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor musí mať príponu .xlsx alebo .csv: %1</source>
+        <translation>The output file must end in .xlsx or .csv: %1</translation>
+    </message>
+    <message>
+        <source>Dátum „%1“ nie je platný dátum v tvare RRRR-MM-DD.</source>
+        <translation>“%1” is not a valid date of the form YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Inventúra s dátumom %1 v súbore „%2“ nie je.</source>
+        <translation>The file “%2” holds no stocktaking of %1.</translation>
+    </message>
+    <message>
+        <source>Pri --export zadajte práve jeden databázový súbor: --export VÝSTUP.xlsx|VÝSTUP.csv SÚBOR.mdb [--date RRRR-MM-DD]</source>
+        <translation>With --export give exactly one database file: --export OUTPUT.xlsx|OUTPUT.csv FILE.mdb [--date YYYY-MM-DD]</translation>
+    </message>
+    <message>
+        <source>Prepínač --export sa nedá použiť spolu s --new ani s --print-pdf.</source>
+        <translation>The switch --export cannot be used with --new or --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Prepínač --date sa zadáva len spolu s --export.</source>
+        <translation>The switch --date is only given with --export.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: je to priečinok.</source>
+        <translation>The file “%1” cannot be saved: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: nie je to obyčajný súbor (je to zariadenie, rúra alebo soket), nič sa doň nezapísalo.</source>
+        <translation>The file “%1” cannot be saved: it is not a regular file (it is a device, pipe or socket); nothing was written to it.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: je to odkaz na „%2“, ktorý neexistuje. Zvoľte iný názov.</source>
+        <translation>The file “%1” cannot be saved: it is a link to “%2”, which does not exist. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: odkaz na súbor vedie v slučke sám na seba.</source>
+        <translation>The file “%1” cannot be saved: the link loops back on itself.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá prepísať: je to súbor „%2“, s ktorým program práve pracuje. Zvoľte iný názov.</source>
+        <translation>The file “%1” cannot be overwritten: it is the file “%2” the program is working with. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá prepísať: je to databázový súbor, ktorý by sa tým zničil. Zvoľte iný názov.</source>
+        <translation>The file “%1” cannot be overwritten: it is a database file, which would be destroyed. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá prepísať: je len na čítanie.</source>
+        <translation>The file “%1” cannot be overwritten: it is read-only.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: na disku nie je dosť miesta. Predchádzajúci súbor toho mena zostal bez zmeny.</source>
+        <translation>The file “%1” could not be saved: there is not enough space on the disk. The earlier file of that name is unchanged.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť (%2). Predchádzajúci súbor toho mena zostal bez zmeny.</source>
+        <translation>The file “%1” could not be saved (%2). The earlier file of that name is unchanged.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je prázdny, nie je v ňom žiadna tabuľka.</source>
+        <translation>The file %1 is empty; it holds no table.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je tabuľka CSV: očakáva sa textový súbor, v ktorého prvom riadku sú nadpisy stĺpcov oddelené bodkočiarkou, čiarkou alebo tabulátorom.</source>
+        <translation>The file %1 is not a CSV table: a text file is expected whose first line holds the column titles, separated by semicolons, commas or tabs.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 má viac ako %2 riadkov. Toľko riadkov sa naraz načítať nedá; rozdeľte ho na menšie súbory.</source>
+        <translation>The file %1 has more than %2 lines. That many lines cannot be read at once; split it into smaller files.</translation>
+    </message>
+    <message>
+        <source>%1 nie je obyčajný súbor (je to rúra, soket alebo zariadenie), nedá sa z neho načítať tabuľka.</source>
+        <translation>%1 is not a regular file (it is a pipe, socket or device); no table can be read from it.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (viac ako %2 MB), nie je to cenník na načítanie.</source>
+        <translation>The file %1 is too large (over %2 MB); it is not a price list to read.</translation>
+    </message>
+    <message>
+        <source>V prvom riadku súboru %1 chýba stĺpec s názvom tovaru. Prvý riadok má obsahovať nadpisy stĺpcov, napríklad Názov;EAN;Cena (alebo Name;EAN;Price).</source>
+        <translation>The first line of the file %1 lacks a column with the name of the goods. The first line should hold the column titles, for example Name;EAN;Price.</translation>
+    </message>
+    <message>
+        <source>Chýba názov tovaru.</source>
+        <translation>The name of the goods is missing.</translation>
+    </message>
+    <message>
+        <source>Názov tovaru má menej ako 2 znaky.</source>
+        <translation>The name of the goods has fewer than 2 characters.</translation>
+    </message>
+    <message>
+        <source>Kód EAN „%1“ smie obsahovať iba číslice.</source>
+        <translation>The EAN code “%1” may hold digits only.</translation>
+    </message>
+    <message>
+        <source>Kód EAN %1 má nesprávnu kontrolnú číslicu.</source>
+        <translation>The EAN code %1 has a wrong check digit.</translation>
+    </message>
+    <message>
+        <source>Tovar s kódom EAN %1 už v hárku je.</source>
+        <translation>Goods with the EAN code %1 are already in the sheet.</translation>
+    </message>
+    <message>
+        <source>Kód EAN %1 je v súbore už v riadku %2.</source>
+        <translation>The EAN code %1 is already in the file on line %2.</translation>
+    </message>
+    <message>
+        <source>Cena „%1“ nie je číslo.</source>
+        <translation>The price “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Načítať tovar zo súboru</source>
+        <translation>Read goods from a file</translation>
+    </message>
+    <message>
+        <source>Cenník CSV, zošit tabuľkového procesora uložte najprv ako CSV (*.csv *.txt);;Všetky súbory (*)</source>
+        <translation>Price list CSV, save a spreadsheet as CSV first (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Načítať predaj z pokladne</source>
+        <translation>Read the till&apos;s sales</translation>
+    </message>
+    <message>
+        <source>Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)</source>
+        <translation>Till sales CSV (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Pridať sa dá riadkov: %1, vynechá sa riadkov: %2.</source>
+        <translation>Lines to add: %1, lines left out: %2.</translation>
+    </message>
+    <message>
+        <source>Pridá sa (%1):</source>
+        <translation>To be added (%1):</translation>
+    </message>
+    <message>
+        <source>Vynechá sa (%1):</source>
+        <translation>Left out (%1):</translation>
+    </message>
+    <message>
+        <source>Zo súboru %1 sa na koniec hárku pridá tovarov: %2. Vynechá sa riadkov: %3 (dôvod je pri každom).</source>
+        <translation>From the file %1, goods added at the end of the sheet: %2. Lines left out: %3 (each with its reason).</translation>
+    </message>
+    <message>
+        <source>Názvy dlhšie ako %1 znakov sa skrátia na %1 znakov (riadok %2).</source>
+        <translation>Names longer than %1 characters are cut to %1 characters (line %2).</translation>
+    </message>
+    <message>
+        <source>V súbore %1 sú iba nadpisy stĺpcov, žiadny tovar.</source>
+        <translation>The file %1 holds only column titles, no goods.</translation>
+    </message>
+    <message>
+        <source>Graf sa nepodarilo uložiť do súboru %1.</source>
+        <translation>The chart could not be saved to the file %1.</translation>
+    </message>
+    <message>
+        <source>Hodnoty</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Tovar</source>
+        <translation>Goods</translation>
+    </message>
+    <message>
+        <source>Najpredávanejšie</source>
+        <translation>Best sellers</translation>
+    </message>
+    <message>
+        <source>Rozdiel podľa pokladne</source>
+        <translation>Difference from the till</translation>
+    </message>
+    <message>
+        <source>bez dátumu</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Mena</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Poradie</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>nie je v inventúre</source>
+        <translation>not in the stocktaking</translation>
+    </message>
+    <message>
+        <source>Rozdiel ks./l.</source>
+        <translation>Difference pcs/l</translation>
+    </message>
+    <message>
+        <source>Rozdiel cena</source>
+        <translation>Difference value</translation>
+    </message>
+    <message>
+        <source>Hodnoty inventúr</source>
+        <translation>Stocktaking values</translation>
+    </message>
+    <message>
+        <source>Hodnota (%1)</source>
+        <translation>Value (%1)</translation>
+    </message>
+    <message>
+        <source>Hodnota (v mene inventúry)</source>
+        <translation>Value (in the stocktaking&apos;s currency)</translation>
+    </message>
+    <message>
+        <source>Nie je označený žiadny tovar</source>
+        <translation>No goods are marked</translation>
+    </message>
+    <message>
+        <source>Tovar: %1</source>
+        <translation>Goods: %1</translation>
+    </message>
+    <message>
+        <source>Štart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Príjem</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Predané</source>
+        <translation>Sold</translation>
+    </message>
+    <message>
+        <source>Množstvo (ks./l.)</source>
+        <translation>Quantity (pcs/l)</translation>
+    </message>
+    <message>
+        <source>Najpredávanejší tovar, inventúra %1</source>
+        <translation>Best-selling goods, stocktaking of %1</translation>
+    </message>
+    <message>
+        <source>Inventúra nemá údaje z pokladne (Predané podľa pokladne)</source>
+        <translation>The stocktaking has no figures from the till (Sold by the till)</translation>
+    </message>
+    <message>
+        <source>Najväčšie manko: predané podľa inventúry − podľa pokladne</source>
+        <translation>Largest shortfall: sold by the stocktaking − by the till</translation>
+    </message>
+    <message>
+        <source>Prehľad inventúr – %1</source>
+        <translation>Stocktaking overview – %1</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako obrázok PNG</source>
+        <translation>Save the chart as a PNG image</translation>
+    </message>
+    <message>
+        <source>Obrázok PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PDF</source>
+        <translation>Save the chart as PDF</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>V súbore %1 chýba stĺpec s množstvom alebo s názvom či kódom EAN tovaru. Prvý riadok súboru má mať nadpisy stĺpcov, napríklad Názov;EAN;Množstvo.</source>
+        <translation>The file %1 lacks a column with the quantity or with the name or EAN code of the goods. The first line of the file should hold the column titles, for example Name;EAN;Quantity.</translation>
+    </message>
+    <message>
+        <source>Tovar s kódom EAN %1 v inventúre nie je.</source>
+        <translation>There are no goods with the EAN code %1 in the stocktaking.</translation>
+    </message>
+    <message>
+        <source>Kód EAN %1 má v inventúre viac riadkov.</source>
+        <translation>The EAN code %1 has more than one row in the stocktaking.</translation>
+    </message>
+    <message>
+        <source>Tovar „%1“ v inventúre nie je.</source>
+        <translation>The goods “%1” are not in the stocktaking.</translation>
+    </message>
+    <message>
+        <source>Názov „%1“ má v inventúre viac riadkov; zadajte kód EAN.</source>
+        <translation>The name “%1” has more than one row in the stocktaking; give the EAN code.</translation>
+    </message>
+    <message>
+        <source>Chýba názov aj kód EAN tovaru.</source>
+        <translation>Both the name and the EAN code of the goods are missing.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je číslo.</source>
+        <translation>The quantity “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Súčet predaného množstva tovaru „%1“ by bol väčší ako najväčšie číslo, ktoré sa dá uložiť.</source>
+        <translation>The sold quantity of the goods “%1” would add up to more than the largest number that can be stored.</translation>
+    </message>
+    <message>
+        <source>V súbore %1 sú iba nadpisy stĺpcov, žiadny predaj.</source>
+        <translation>The file %1 holds only column titles, no sales.</translation>
+    </message>
+    <message>
+        <source>Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: %2. Vynechá sa riadkov: %3.</source>
+        <translation>From the file %1, the till&apos;s sales are written for goods: %2. Lines left out: %3.</translation>
+    </message>
+    <message>
+        <source>Nová inventúra</source>
+        <translation>New stocktaking</translation>
+    </message>
+    <message>
+        <source>Vymazať inventúru</source>
+        <translation>Delete stocktaking</translation>
+    </message>
+    <message>
+        <source>Peňažná mena</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Prepočítať inventúru</source>
+        <translation>Recalculate stocktaking</translation>
+    </message>
+    <message>
+        <source>Úprava štruktúry súboru</source>
+        <translation>Upgrade of the file&apos;s structure</translation>
+    </message>
+    <message>
+        <source>Prvé otvorenie dňa</source>
+        <translation>First opening of the day</translation>
+    </message>
+    <message>
+        <source>Obnovenie zo zálohy</source>
+        <translation>Restore from a backup</translation>
+    </message>
+    <message>
+        <source>neznámy</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Záloha uložená: %1</source>
+        <translation>Backup saved: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo uložiť: %1</source>
+        <translation>The backup could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu súboru %1 sa nepodarilo uložiť: %2
+
+Príkaz sa tým nezastaví, záloha však chýba. Skontrolujte miesto na disku a právo zapisovať do priečinka %3.</source>
+        <translation>The backup of the file %1 could not be saved: %2
+
+The command goes on, but the backup is missing. Check the space on the disk and your right to write to the folder %3.</translation>
+    </message>
+    <message>
+        <source>Priečinok záloh %1 je odkaz na iné miesto; zálohy sa doň nezapisujú.</source>
+        <translation>The backup folder %1 is a link to another place; no backups are written to it.</translation>
+    </message>
+    <message>
+        <source>Priečinok záloh %1 sa nedá vytvoriť ani do neho zapisovať.</source>
+        <translation>The backup folder %1 can neither be created nor written to.</translation>
+    </message>
+    <message>
+        <source>Zálohu %1 sa nepodarilo otvoriť: %2</source>
+        <translation>The backup %1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je záloha databázy inventúr.</source>
+        <translation>The file %1 is not a backup of a stocktaking database.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zatiaľ nemá žiadne zálohy.</source>
+        <translation>The file %1 has no backups yet.</translation>
+    </message>
+    <message>
+        <source>Nahradiť súbor %1 zálohou z %2?
+
+Terajší obsah súboru sa najprv uloží ako ďalšia záloha, takže obnovenie sa dá vrátiť.</source>
+        <translation>Replace the file %1 with the backup of %2?
+
+The file&apos;s present content is first saved as another backup, so the restore can be undone.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa neobnovil: zálohu jeho terajšieho obsahu sa nepodarilo uložiť (%2).</source>
+        <translation>The file %1 was not restored: the backup of its present content could not be saved (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa zo zálohy neobnovil: %2
+Súbor zostal, ako bol.</source>
+        <translation>The file %1 was not restored from the backup: %2
+The file is as it was.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 má otvorený iný program; obnoviť ho teraz nemožno.</source>
+        <translation>Another program has the file %1 open; it cannot be restored now.</translation>
+    </message>
+    <message>
+        <source>Súbor obnovený zo zálohy z %1</source>
+        <translation>File restored from the backup of %1</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha: dá sa len prezerať a tlačiť. Upravovať môžete až po jej obnovení (Databáza → Obnoviť zo zálohy...).</source>
+        <translation>A backup is shown: it can only be viewed and printed. You can edit it once it is restored (Database → Restore from backup...).</translation>
+    </message>
+    <message>
+        <source>%1 (záloha %2)</source>
+        <translation>%1 (backup of %2)</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha z %1, len na prezeranie a tlač.</source>
+        <translation>The backup of %1 is shown, for viewing and printing only.</translation>
+    </message>
+    <message>
+        <source>Zálohy súboru %1 v priečinku %2</source>
+        <translation>Backups of the file %1 in the folder %2</translation>
+    </message>
+    <message>
+        <source>
+a v priečinku %1</source>
+        <translation>
+and in the folder %1</translation>
+    </message>
+    <message>
+        <source>Dátum a čas</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Pred príkazom</source>
+        <translation>Before the command</translation>
+    </message>
+    <message>
+        <source>Inventúry</source>
+        <translation>Stocktakings</translation>
+    </message>
+    <message>
+        <source>Posledná inventúra</source>
+        <translation>Latest stocktaking</translation>
+    </message>
+    <message>
+        <source>Riadky</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je databáza Jet (.mdb) alebo je poškodený tak, že sa nedá prečítať. Nová databáza nevznikla.</source>
+        <translation>The file %1 is not a Jet database (.mdb) or is damaged beyond reading. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá prečítať. Nová databáza nevznikla.</source>
+        <translation>The file %1 cannot be read. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je databáza Jet, ale nie databáza inventúr: nemá tabuľky Skladovka, Harok ani Bar. Nová databáza nevznikla.</source>
+        <translation>The file %1 is a Jet database, but not a stocktaking database: it has none of the tables Skladovka, Harok and Bar. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je celá databáza inventúr: %2. Nová databáza nevznikla.</source>
+        <translation>The file %1 is not a whole stocktaking database: %2. No new database was made.</translation>
+    </message>
+    <message>
+        <source>chýba tabuľka %1</source>
+        <translation>the table %1 is missing</translation>
+    </message>
+    <message>
+        <source>v tabuľke %1 chýba stĺpec %2</source>
+        <translation>the table %1 lacks the column %2</translation>
+    </message>
+    <message>
+        <source>v tabuľke %1 chýbajú stĺpce %2</source>
+        <translation>the table %1 lacks the columns %2</translation>
+    </message>
+    <message>
+        <source>stĺpec %2 v tabuľke %1 má iný typ údajov</source>
+        <translation>the column %2 of the table %1 has another data type</translation>
+    </message>
+    <message>
+        <source>Tabuľka %1 v súbore %2 sa nedá prečítať: súbor je poškodený. Nová databáza nevznikla.</source>
+        <translation>The table %1 in the file %2 cannot be read: the file is damaged. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na strane) sa nedá prečítať: súbor %5 je poškodený. Nová databáza nevznikla.</source>
+        <translation>Record no. %1 of the table %2 (page %3 of the file, record %4 on the page) cannot be read: the file %5 is damaged. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Tabuľka %1 sa nedá prečítať celá: záznam č. %2 z %3 chýba, súbor %4 je poškodený alebo neúplný. Nová databáza nevznikla.</source>
+        <translation>The table %1 cannot be read whole: record no. %2 of %3 is missing; the file %4 is damaged or incomplete. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Strana %2 súboru %4 s údajmi tabuľky %1 sa nedá prečítať (za záznamom č. %3): súbor je poškodený. Nová databáza nevznikla.</source>
+        <translation>Page %2 of the file %4, holding data of the table %1, cannot be read (after record no. %3): the file is damaged. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je poškodený alebo nie je databáza staršieho programu. Prečítané pred chybou: inventúry %2, riadky %3. Nová databáza nevznikla.</source>
+        <translation>The file %1 is damaged or is not a database of the older program. Read before the error: stocktakings %2, rows %3. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Záznam č. %1 tabuľky %2 (strana %3 súboru, %4. záznam na strane) má v stĺpci %5 hodnotu, ktorá nie je číslo: súbor %6 je poškodený. Nová databáza nevznikla.</source>
+        <translation>Record no. %1 of the table %2 (page %3 of the file, record %4 on the page) holds a value in the column %5 that is not a number: the file %6 is damaged. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Skrátené názvy dlhšie ako %2 znakov: %1.</source>
+        <translation>Names longer than %2 characters cut: %1.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje. Nová databáza nevznikla.</source>
+        <translation>The file %1 cannot be created: the folder %2 does not exist. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: %2 Nová databáza nevznikla.</source>
+        <translation>The file %1 cannot be created: %2 No new database was made.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať. Nová databáza nevznikla.</source>
+        <translation>The file %1 could not be written. No new database was made.</translation>
+    </message>
+    <message>
+        <source>Prenesené inventúry: %1, riadky: %2. Nová databáza: %3</source>
+        <translation>Stocktakings brought over: %1, rows: %2. New database: %3</translation>
+    </message>
+    <message>
+        <source>Pri --import-jet zadajte starý a nový súbor: --import-jet STARÝ.mdb NOVÝ.mdb</source>
+        <translation>With --import-jet give the old and the new file: --import-jet OLD.mdb NEW.mdb</translation>
+    </message>
+    <message>
+        <source>Importovať starú databázu</source>
+        <translation>Import an old database</translation>
+    </message>
+    <message>
+        <source>Uložiť prenesenú databázu ako</source>
+        <translation>Save the database brought over as</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Nová databáza</source>
+        <translation>New database</translation>
+    </message>
+    <message>
+        <source>Uložiť ako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Nastavenie tlačiarne</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Zobrazenie pred tlačou</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Hárok na sčítanie</source>
+        <translation>Count sheet</translation>
+    </message>
+    <message>
+        <source>Exportovať inventúru</source>
+        <translation>Export the stocktaking</translation>
+    </message>
+    <message>
+        <source>Zošit Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (oddelené bodkočiarkou) (*.csv)</source>
+        <translation>CSV (semicolon-separated) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Panel nástrojov</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Dôvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>;;Všetky súbory (*)</source>
+        <translation>;;All files (*)</translation>
+    </message>
+    <message>
+        <source>Áno</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Pridať novú položku na sklade
+Pridať položku</source>
+        <translation>Add a new item to the stock
+Add item</translation>
+    </message>
+    <message>
+        <source>Upraviť názov a cenu  položky
+Upraviť položku</source>
+        <translation>Edit the name and price of the item
+Edit item</translation>
+    </message>
+    <message>
+        <source>Vymazať označenú položku zo skladu
+Vymazať položku</source>
+        <translation>Delete the marked item from the stock
+Delete item</translation>
+    </message>
+    <message>
+        <source>Zadať údaje o množstve na sklade
+Údaj o množstve</source>
+        <translation>Enter the quantities in stock
+Quantities</translation>
+    </message>
+    <message>
+        <source>Opakovane prepočítať inventúru
+Prepočítať inventúru</source>
+        <translation>Recalculate the stocktaking again
+Recalculate stocktaking</translation>
+    </message>
+    <message>
+        <source>Hľadať položku
+Hľadať položku</source>
+        <translation>Find an item
+Find item</translation>
+    </message>
+    <message>
+        <source>Informácie o obchode</source>
+        <translation>About the shop</translation>
+    </message>
+    <message>
+        <source>Domovská stránka autora programu</source>
+        <translation>The program author&apos;s home page</translation>
+    </message>
+    <message>
+        <source>Skenovaním pripočítať kus ku koncovému množstvu
+Počítanie skenerom</source>
+        <translation>Add one piece to the end quantity by scanning
+Scanner counting</translation>
+    </message>
+    <message>
+        <source>Pridať na koniec hárku tovar z cenníka v súbore CSV
+Načítať tovar zo súboru</source>
+        <translation>Add goods from a CSV price list at the end of the sheet
+Read goods from a file</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zobrazený hárok na ručné sčítanie tovaru
+Hárok na sčítanie</source>
+        <translation>Print the sheet shown for counting the goods by hand
+Count sheet</translation>
+    </message>
+    <message>
+        <source>Grafy a tabuľky celej série inventúr
+Prehľad inventúr</source>
+        <translation>Charts and tables of the whole series of stocktakings
+Stocktaking overview</translation>
+    </message>
+    <message>
+        <source>Zapísať predaj podľa pokladne z jej súboru CSV do poslednej inventúry
+Predaj z pokladne</source>
+        <translation>Write the till&apos;s sales from its CSV file into the latest stocktaking
+Till sales</translation>
+    </message>
+    <message>
+        <source>Tlač zobrazenej inventúry
+Tlač</source>
+        <translation>Print the stocktaking shown
+Print</translation>
+    </message>
+    <message>
+        <source>Uložiť zobrazenú inventúru do zošita Excel alebo súboru CSV
+Exportovať</source>
+        <translation>Save the stocktaking shown to an Excel workbook or a CSV file
+Export</translation>
+    </message>
+    <message>
+        <source>Uložiť databázu pod novým názvom</source>
+        <translation>Save the database under a new name</translation>
+    </message>
+    <message>
+        <source>Zobraziť alebo skryť panel nástrojov
+Panel nástrojov</source>
+        <translation>Show or hide the toolbar
+Toolbar</translation>
+    </message>
+    <message>
+        <source>Zobraziť alebo skryť stavový riadok
+Stavový riadok</source>
+        <translation>Show or hide the status bar
+Status bar</translation>
+    </message>
+    <message>
+        <source>Vytvoriť nový databázový súbor inventúr
+Nová databáza</source>
+        <translation>Create a new stocktaking database file
+New database</translation>
+    </message>
+    <message>
+        <source>Otvoriť databázu
+Otvoriť</source>
+        <translation>Open a database
+Open</translation>
+    </message>
+    <message>
+        <source>Preniesť databázu staršieho programu (Jet .mdb) do nového súboru
+Importovať starú databázu</source>
+        <translation>Bring the older program&apos;s database (Jet .mdb) over into a new file
+Import an old database</translation>
+    </message>
+    <message>
+        <source>Otvoriť tento súbor</source>
+        <translation>Open this file</translation>
+    </message>
+    <message>
+        <source>Informácie o programe
+O programe</source>
+        <translation>About the program
+About</translation>
+    </message>
+    <message>
+        <source>Prezrieť zálohy databázy alebo ju obnoviť zo zálohy
+Obnoviť zo zálohy</source>
+        <translation>View the database&apos;s backups or restore it from one
+Restore from backup</translation>
+    </message>
+    <message>
+        <source>Inventúra %1</source>
+        <translation>Stocktaking %1</translation>
+    </message>
+    <message>
+        <source>Skladovka – inventúra pre bary a obchody</source>
+        <translation>Skladovka – stocktaking for bars and shops</translation>
+    </message>
+    <message>
+        <source>Stránka %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <source>Hárok na sčítanie – inventúra %1</source>
+        <translation>Count sheet – stocktaking %1</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>ks./l.</source>
+        <translation>pcs/l</translation>
+    </message>
+    <message>
+        <source>počítadlo</source>
+        <translation>counter</translation>
+    </message>
+    <message>
+        <source>Sčítal(a):</source>
+        <translation>Counted by:</translation>
+    </message>
+    <message>
+        <source>Skontroloval(a):</source>
+        <translation>Checked by:</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Obchod:</source>
+        <translation>Shop:</translation>
+    </message>
+    <message>
+        <source>Mena:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Inventúra</source>
+        <translation>Stocktaking</translation>
+    </message>
+    <message>
+        <source>inventura</source>
+        <translation>stocktaking</translation>
+    </message>
+    <message>
+        <source>prehlad-%1</source>
+        <translation>overview-%1</translation>
+    </message>
+    <message>
+        <source>hodnoty</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>tovar</source>
+        <translation>goods</translation>
+    </message>
+    <message>
+        <source>najpredavanejsie</source>
+        <translation>best-sellers</translation>
+    </message>
+    <message>
+        <source>pokladna</source>
+        <translation>till</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cena za j.</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Štart množstvo</source>
+        <translation>Start quantity</translation>
+    </message>
+    <message>
+        <source>Príjem množstvo</source>
+        <translation>Received quantity</translation>
+    </message>
+    <message>
+        <source>Koniec množstvo</source>
+        <translation>End quantity</translation>
+    </message>
+    <message>
+        <source>Predané podľa pokladne</source>
+        <translation>Sold by the till</translation>
+    </message>
+    <message>
+        <source>Každý sken pripočíta 1 ku koncu tovaru, N*kód pripočíta N, -1*kód jeden odoberie. Ctrl+Z vráti posledný sken.</source>
+        <translation>Each scan adds 1 to the goods&apos; end, N*code adds N, -1*code takes one away. Ctrl+Z undoes the last scan.</translation>
+    </message>
+    <message>
+        <source>Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.</source>
+        <translation>The count before * cannot be read: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.</source>
+        <translation>No database is open: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>Zobrazená je záloha: sken %1 sa nezapočítal.</source>
+        <translation>A backup is shown: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>Počíta sa iba v poslednej inventúre: sken %1 sa nezapočítal.</source>
+        <translation>Counting works in the latest stocktaking only: the scan %1 was not counted.</translation>
+    </message>
+    <message>
+        <source>%1 je stav počítadla, skenerom sa nepočíta: sken sa nezapočítal.</source>
+        <translation>%1 is a counter reading, not counted by the scanner: the scan was not counted.</translation>
+    </message>
+    <message>
+        <source>%1: koniec je %2 ks./l., nie je čo odobrať: sken sa nezapočítal.</source>
+        <translation>%1: the end is %2 pcs/l, there is nothing to take away: the scan was not counted.</translation>
+    </message>
+    <message>
+        <source>Kód %1 nie je v hárku ani medzi neznámymi kódmi: nie je čo odobrať.</source>
+        <translation>The code %1 is neither in the sheet nor among the unknown codes: there is nothing to take away.</translation>
+    </message>
+    <message>
+        <source>Kód %1 v hárku nie je: v zozname Neznáme kódy %2×.</source>
+        <translation>The code %1 is not in the sheet: in the list Unknown codes %2×.</translation>
+    </message>
+    <message>
+        <source>Kód %1 už v zozname Neznáme kódy nie je.</source>
+        <translation>The code %1 is no longer in the list Unknown codes.</translation>
+    </message>
+    <message>
+        <source>Sken %1 sa započíta, keď sa zatvorí otvorené okno.</source>
+        <translation>The scan %1 is counted once the open window is closed.</translation>
+    </message>
+    <message>
+        <source>Sken vrátený. %1</source>
+        <translation>Scan undone. %1</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť: v tomto počítaní nebol žiadny sken.</source>
+        <translation>Nothing to undo: there was no scan in this counting.</translation>
+    </message>
+    <message>
+        <source>Sken sa dá vrátiť iba v poslednej inventúre.</source>
+        <translation>A scan can only be undone in the latest stocktaking.</translation>
+    </message>
+    <message>
+        <source>Tovar skenu už v hárku nie je: sken sa nedá vrátiť.</source>
+        <translation>The scan&apos;s goods are no longer in the sheet: the scan cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Neznáme kódy</source>
+        <translation>Unknown codes</translation>
+    </message>
+    <message>
+        <source>Kód EAN</source>
+        <translation>EAN code</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Pridať ako tovar...</source>
+        <translation>Add as goods...</translation>
+    </message>
+    <message>
+        <source>Priradiť kód</source>
+        <translation>Assign code</translation>
+    </message>
+    <message>
+        <source>Kód pridajte ako nový tovar (Enter), alebo označte v hárku tovar bez kódu a stlačte Priradiť kód.</source>
+        <translation>Add the code as new goods (Enter), or mark goods without a code in the sheet and press Assign code.</translation>
+    </message>
+    <message>
+        <source>Kód %1 priradený tovaru %2: koniec %3 ks./l.</source>
+        <translation>The code %1 is assigned to %2: end %3 pcs/l</translation>
+    </message>
+    <message>
+        <source>Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.</source>
+        <translation>Mark the goods without an EAN code in the sheet that the code %1 belongs to.</translation>
+    </message>
+    <message>
+        <source>%1 už má kód EAN %2: označte tovar bez kódu.</source>
+        <translation>%1 already has the EAN code %2: mark goods without a code.</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken počítania
+Vrátiť sken</source>
+        <translation>Undo the last scan of the counting
+Undo scan</translation>
+    </message>
+    <message>
+        <source>Nespočítané: %1</source>
+        <translation>Not counted: %1</translation>
+    </message>
+    <message>
+        <source>Nespočítané: %1 z %2</source>
+        <translation>Not counted: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Všetky položky hárku sú spočítané.</source>
+        <translation>Every item of the sheet is counted.</translation>
+    </message>
+    <message>
+        <source>Označiť ďalšiu položku, ktorej koniec ešte nie je spočítaný
+Nespočítané</source>
+        <translation>Mark the next item whose end is not counted yet
+Not counted</translation>
+    </message>
+</context>
+<context>
+    <name>Res</name>
+    <message>
+        <source>O programe</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Skladovka, verzia %1
+Inventúra pre bary a obchody
+
+Copyright © Korvant</source>
+        <translation>Skladovka, version %1
+Stocktaking for bars and shops
+
+Copyright © Korvant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prehľad inventúr</source>
+        <translation>Stocktaking overview</translation>
+    </message>
+    <message>
+        <source>Kopírovať tabuľku</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Tlačiť...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PNG...</source>
+        <translation>Save as PNG...</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Inventúra:</source>
+        <translation>Stocktake:</translation>
+    </message>
+    <message>
+        <source>Nová inventúra</source>
+        <translation>New stocktaking</translation>
+    </message>
+    <message>
+        <source>Vymazať inventúru</source>
+        <translation>Delete stocktaking</translation>
+    </message>
+    <message>
+        <source>Upraviť dátum</source>
+        <translation>Edit date</translation>
+    </message>
+    <message>
+        <source>Ceny v:</source>
+        <translation>Prices:</translation>
+    </message>
+    <message>
+        <source>Údaje o množstvách</source>
+        <translation>Quantities</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Príjem množstvo:</source>
+        <translation>Quantity in:</translation>
+    </message>
+    <message>
+        <source>Koniec množstvo:</source>
+        <translation>End quantity:</translation>
+    </message>
+    <message>
+        <source>Cena za j.:</source>
+        <translation>Unit price:</translation>
+    </message>
+    <message>
+        <source>Štart množstvo:</source>
+        <translation>Start quantity:</translation>
+    </message>
+    <message>
+        <source>ks./l.</source>
+        <translation>pcs/l</translation>
+    </message>
+    <message>
+        <source>Stav počítadla</source>
+        <translation>Counter reading</translation>
+    </message>
+    <message>
+        <source>Predané podľa
+pokladne:</source>
+        <translation>Sold by
+the till:</translation>
+    </message>
+    <message>
+        <source>Údaje o tovare</source>
+        <translation>Goods</translation>
+    </message>
+    <message>
+        <source>Názov tovaru:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Kód EAN:</source>
+        <translation>EAN code:</translation>
+    </message>
+    <message>
+        <source>Cena tovaru:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Nastavenie dátumu inventúry</source>
+        <translation>Date of the stocktaking</translation>
+    </message>
+    <message>
+        <source>Informácie o obchode</source>
+        <translation>About the shop</translation>
+    </message>
+    <message>
+        <source>Meno a adresa  obchodu:</source>
+        <translation>Name and address of the shop:</translation>
+    </message>
+    <message>
+        <source>Pridať položku</source>
+        <translation>Add item</translation>
+    </message>
+    <message>
+        <source>Hľadať položku</source>
+        <translation>Find item</translation>
+    </message>
+    <message>
+        <source>Hľadať</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Ukončiť hľadanie</source>
+        <translation>Stop searching</translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Nastavenie - peňažná mena</source>
+        <translation>Settings - currency</translation>
+    </message>
+    <message>
+        <source>Aktuálny hárok je v mene:</source>
+        <translation>The current sheet is in:</translation>
+    </message>
+    <message>
+        <source>Načítanie zo súboru</source>
+        <translation>Reading from a file</translation>
+    </message>
+    <message>
+        <source>Pridá sa:</source>
+        <translation>To be added:</translation>
+    </message>
+    <message>
+        <source>Vynechá sa:</source>
+        <translation>Left out:</translation>
+    </message>
+    <message>
+        <source>Obnoviť zo zálohy</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Obnoviť...</source>
+        <translation>Restore...</translation>
+    </message>
+    <message>
+        <source>Späť na súbor</source>
+        <translation>Back to the file</translation>
+    </message>
+    <message>
+        <source>&amp;Databáza</source>
+        <translation>&amp;Database</translation>
+    </message>
+    <message>
+        <source>Nová databáza...</source>
+        <translation>New database...</translation>
+    </message>
+    <message>
+        <source>&amp;Otvoriť ...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Uložiť ako...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Exportovať...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Obnoviť zo zálohy...</source>
+        <translation>Restore from backup...</translation>
+    </message>
+    <message>
+        <source>Importovať starú databázu...</source>
+        <translation>Import an old database...</translation>
+    </message>
+    <message>
+        <source>Tlačiť...	Ctrl+P</source>
+        <translation>Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Zobrazenie pred tlačou</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Nastavenie tlačiarne...</source>
+        <translation>Printer setup...</translation>
+    </message>
+    <message>
+        <source>Tlačiť hárok na sčítanie...</source>
+        <translation>Print count sheet...</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Úpravy</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Pridať položku..	Ctrl+N</source>
+        <translation>Add item...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Upraviť položku...	Ctrl+E</source>
+        <translation>Edit item...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Vymazať položku	Delete</source>
+        <translation>Delete item	Delete</translation>
+    </message>
+    <message>
+        <source>Načítať tovar zo súboru...</source>
+        <translation>Read goods from a file...</translation>
+    </message>
+    <message>
+        <source>Načítať predaj z pokladne...</source>
+        <translation>Read the till&apos;s sales...</translation>
+    </message>
+    <message>
+        <source>Peňažná mena</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Prepočítať inventúru</source>
+        <translation>Recalculate stocktaking</translation>
+    </message>
+    <message>
+        <source>Hľadať položku... 	Ctrl+F</source>
+        <translation>Find item...	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Počítanie skenerom	Ctrl+K</source>
+        <translation>Scanner counting	Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Panel nástrojov</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Stavový riadok</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Prehľad inventúr	Ctrl+G</source>
+        <translation>Stocktaking overview	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>O programe...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Nápoveda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Inventúra na www</source>
+        <translation>Stocktaking on the web</translation>
+    </message>
+    <message>
+        <source>O obchode</source>
+        <translation>About the shop</translation>
+    </message>
+    <message>
+        <source>Pripravené</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>VEĽ</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Bez názvu</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Naposledy otvorený súbor</source>
+        <translation>Recent file</translation>
+    </message>
+    <message>
+        <source>Vrátiť posledný sken	Ctrl+Z</source>
+        <translation>Undo the last scan	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Nespočítané	F8</source>
+        <translation>Not counted	F8</translation>
+    </message>
+</context>
+</TS>
