@@ -308,42 +308,50 @@ float CountedEnd(const CSheetRow& row, float fAdd)
     return (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
 }
 
+// The end counted to, or none when it would be below none.
+std::optional<float> CountedTo(const CSheetRow& row, float fAdd)
+{
+    const float koniecKs = CountedEnd(row, fAdd);
+    return koniecKs < 0 ? std::nullopt : std::optional<float>(koniecKs);
+}
+
 } // namespace
+
+std::pair<CSheetStore::CountResult, CSheetRow>
+CSheetStore::StoreScan(int nRowId, int nSheet, const QString& strEan, const QString& strCurrency,
+                       const std::function<std::optional<float>(const CSheetRow&)>& newEnd)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    CSheetRow row;
+    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, &strEan, row))
+        return {*refused, row};
+    const std::optional<float> koniecKs = newEnd(row);
+    if (!koniecKs)
+        return {CountResult::BelowNone, row};
+    StoreEnd(row, *koniecKs, strCurrency);
+    transaction.Commit();
+    return {CountResult::Counted, row};
+}
 
 std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId, int nSheet,
                                                                       const QString& strEan,
                                                                       float fAdd,
                                                                       const QString& strCurrency)
 {
-    CDaoTransaction transaction(*m_set.Database());
-    CSheetRow row;
-    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, &strEan, row))
-        return {*refused, row};
-    const float koniecKs = CountedEnd(row, fAdd);
-    if (koniecKs < 0)
-        return {CountResult::BelowNone, row};
-    StoreEnd(row, koniecKs, strCurrency);
-    transaction.Commit();
-    return {CountResult::Counted, row};
+    return StoreScan(nRowId, nSheet, strEan, strCurrency,
+                     [fAdd](const CSheetRow& row) { return CountedTo(row, fAdd); });
 }
 
 std::pair<CSheetStore::CountResult, CSheetRow>
 CSheetStore::UndoScan(int nRowId, int nSheet, const QString& strEan, float fAdd, float before,
                       float after, const QString& strCurrency)
 {
-    CDaoTransaction transaction(*m_set.Database());
-    CSheetRow row;
-    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, &strEan, row))
-        return {*refused, row};
-    float koniecKs = before;
-    if (row.koniecKs != after) {
-        koniecKs = CountedEnd(row, -fAdd);
-        if (koniecKs < 0)
-            return {CountResult::BelowNone, row};
-    }
-    StoreEnd(row, koniecKs, strCurrency);
-    transaction.Commit();
-    return {CountResult::Counted, row};
+    // The end the scan left goes back to the one before it; an end changed since, by fAdd.
+    return StoreScan(nRowId, nSheet, strEan, strCurrency,
+                     [fAdd, before, after](const CSheetRow& row) {
+                         return row.koniecKs == after ? std::optional<float>(before)
+                                                      : CountedTo(row, -fAdd);
+                     });
 }
 
 std::pair<CSheetStore::CountResult, CSheetRow>
@@ -355,12 +363,12 @@ CSheetStore::AssignCode(int nRowId, int nSheet, const QString& strEan, float fCo
     CSheetRow row;
     if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, nullptr, row))
         return {*refused, row};
-    const float koniecKs = CountedEnd(row, fCount);
-    if (koniecKs < 0)
+    const std::optional<float> koniecKs = CountedTo(row, fCount);
+    if (!koniecKs)
         return {CountResult::BelowNone, row};
     // The code and the count together.
     row.strEan = strEan;
-    row.koniecKs = koniecKs;
+    row.koniecKs = *koniecKs;
     row = StoreWrites(database, SheetRow::WriteGoods | SheetRow::WriteCount, row, strCurrency);
     transaction.Commit();
     return {CountResult::Counted, row};

@@ -5,6 +5,7 @@
 // document lends; its SQL texts are those of store/schema.h, and no caller needs one of them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QDateTime>
 #include <QString>
@@ -140,6 +141,11 @@ private:
     // Row (as read in this transaction) with the end quantity koniecKs and its derived figures,
     // stored.
     void StoreEnd(CSheetRow& row, float koniecKs, const QString& strCurrency);
+    // A scan of row nRowId of sheet nSheet under the code strEan, in one transaction: the end
+    // newEnd(row) gives the row as the file holds it, stored (none: it would be below none).
+    std::pair<CountResult, CSheetRow>
+    StoreScan(int nRowId, int nSheet, const QString& strEan, const QString& strCurrency,
+              const std::function<std::optional<float>(const CSheetRow&)>& newEnd);
 
     CDaoRecordset& m_set;
 };
