@@ -247,10 +247,12 @@ BENCHMARK(RecalcRowEach) SHEET_SIZES;
 BENCHMARK(RecalcSheet_Bound) SHEET_SIZES;
 BENCHMARK(QuantitiesEntry) SHEET_SIZES;
 BENCHMARK(QuantitiesEntry_Bound) SHEET_SIZES;
-BENCHMARK(Search) SHEET_SIZES;
-BENCHMARK(SearchAfterLoad) SHEET_SIZES;
-BENCHMARK(SearchCommand) SHEET_SIZES;
-BENCHMARK(Search_Bound) SHEET_SIZES;
+// The search also at a million rows, where its first run after a load showed most.
+#define SEARCH_SIZES SHEET_SIZES->Arg(1000000)
+BENCHMARK(Search) SEARCH_SIZES;
+BENCHMARK(SearchAfterLoad) SEARCH_SIZES;
+BENCHMARK(SearchCommand) SEARCH_SIZES;
+BENCHMARK(Search_Bound) SEARCH_SIZES;
 
 int main(int argc, char** argv)
 {

@@ -1,15 +1,23 @@
 // Export of the displayed stocktaking to XLSX and CSV: from the window's sheet model (the
-// window's command) and whole from the file (--export: open, read, write), beside what it
-// cannot avoid, reading the same rows with plain SQLite.
+// window's command) and whole from the file (--export: open, read, write), beside what they
+// cannot avoid: the same cells written by libxlsxwriter (numbers with their formats, texts) with
+// nothing of the program's between them, or the same CSV bytes, each file synced and renamed
+// into place as the program commits its output; and reading the same rows with plain SQLite.
 #include <benchmark/benchmark.h>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
+#include <xlsxwriter.h>
 
 #include "benchdb.h"
 #include "benchview.h"
 #include "report/export.h"
+#include "report/exportcells.h"
 #include "report/report.h"
 #include "sheet/sheetmodel.h"
 
@@ -55,6 +63,125 @@ template <ExportFormat format> void ExportCommand(benchmark::State& state)
     SetRows(state);
 }
 
+// A finished file made durable and put in place, as the program's output is committed.
+void Commit(const QString& strTemp, const QString& strFinal)
+{
+    const QByteArray temp = QFile::encodeName(strTemp);
+    const int fd = ::open(temp.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("the bound's file was not synced");
+    ::close(fd);
+    if (::rename(temp.constData(), QFile::encodeName(strFinal).constData()) != 0)
+        throw std::runtime_error("the bound's file was not renamed");
+    const int dir = ::open(QFile::encodeName(QDir::tempPath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// The cells the export writes, made once from the window's sheet.
+struct CBoundCell
+{
+    int nRow;
+    int nCol;
+    bool bNumber;
+    int nStyle;
+    double number;
+    QByteArray text;
+};
+
+std::vector<CBoundCell> ExportedCells(const CSheetModel& sheet)
+{
+    CExportCells cells(sheet);
+    std::vector<CBoundCell> out;
+    std::vector<CExportCell> row;
+    auto add = [&out](int nRow, int nCol, const CExportCell& cell) {
+        if (cell.kind == CExportCell::Kind::Number)
+            out.push_back({nRow, nCol, true, int(cell.style), cell.number, {}});
+        else if (cell.kind == CExportCell::Kind::Text)
+            out.push_back({nRow, nCol, false, 0, 0, cell.text.toUtf8()});
+    };
+    for (int c = 0; c < cells.ColumnCount(); ++c)
+        out.push_back({4, c, false, 0, 0, QByteArray(cells.Columns()[size_t(c)].title)});
+    for (int r = 0; r < cells.RowCount(); ++r) {
+        cells.RowCells(r, row);
+        for (int c = 0; c < int(row.size()); ++c)
+            add(5 + r, c, row[size_t(c)]);
+    }
+    int nLine = 5 + cells.RowCount();
+    for (const std::vector<CExportTotal>& line : cells.TotalLines()) {
+        for (int c = 0; c < int(line.size()); ++c)
+            add(nLine, c, line[size_t(c)].cell);
+        ++nLine;
+    }
+    return out;
+}
+
+// libxlsxwriter alone writing the export's cells: a workbook of one sheet, a format for each
+// style of number, every number and text in its cell, streamed as the export streams them.
+void ExportXlsx_Bound(benchmark::State& state)
+{
+    BenchView::COpenedView opened(int(state.range(0)), BenchView::COpenedView::SharedFile);
+    const std::vector<CBoundCell> cells = ExportedCells(*opened.view.m_pSheet);
+    const QString strOut = OutputPath(ExportFormat::Xlsx);
+    const QString strTemp = strOut + QStringLiteral(".part");
+    QTemporaryDir scratch;
+    QByteArray tempDir = QFile::encodeName(scratch.path());
+    const char* formats[] = {"0", "0", "0.00", "#,##0.00\\ \"\u20AC\""};
+    for (auto _ : state) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = tempDir.data();
+        lxw_workbook* book = workbook_new_opt(QFile::encodeName(strTemp).constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "2026-03-31");
+        lxw_format* styles[4];
+        for (int i = 0; i < 4; ++i) {
+            styles[i] = workbook_add_format(book);
+            format_set_num_format(styles[i], formats[i]);
+        }
+        for (const CBoundCell& cell : cells) {
+            if (cell.bNumber)
+                worksheet_write_number(sheet, lxw_row_t(cell.nRow), lxw_col_t(cell.nCol),
+                                       cell.number, styles[cell.nStyle]);
+            else
+                worksheet_write_string(sheet, lxw_row_t(cell.nRow), lxw_col_t(cell.nCol),
+                                       cell.text.constData(), nullptr);
+        }
+        if (workbook_close(book) != LXW_NO_ERROR)
+            throw std::runtime_error("the bound's workbook was not written");
+        Commit(strTemp, strOut);
+    }
+    QFile::remove(strOut);
+    SetRows(state);
+}
+
+// The export's CSV bytes written and committed.
+void ExportCsv_Bound(benchmark::State& state)
+{
+    BenchView::COpenedView opened(int(state.range(0)), BenchView::COpenedView::SharedFile);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        CExportCells cells(*opened.view.m_pSheet);
+        if (!WriteCsv(cells, buffer).isEmpty())
+            throw std::runtime_error("no CSV");
+    }
+    const QString strOut = OutputPath(ExportFormat::Csv);
+    const QString strTemp = strOut + QStringLiteral(".part");
+    for (auto _ : state) {
+        QFile file(strTemp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            throw std::runtime_error("the bound's file was not written");
+        file.close();
+        Commit(strTemp, strOut);
+    }
+    QFile::remove(strOut);
+    SetRows(state);
+}
+
 // Every column of the same rows read with plain SQLite.
 void Export_Bound(benchmark::State& state)
 {
@@ -87,6 +214,8 @@ BENCHMARK_TEMPLATE(ExportFromWindow, ExportFormat::Xlsx) EXPORT_SIZES;
 BENCHMARK_TEMPLATE(ExportFromWindow, ExportFormat::Csv) EXPORT_SIZES;
 BENCHMARK_TEMPLATE(ExportCommand, ExportFormat::Xlsx) EXPORT_SIZES;
 BENCHMARK_TEMPLATE(ExportCommand, ExportFormat::Csv) EXPORT_SIZES;
+BENCHMARK(ExportXlsx_Bound) EXPORT_SIZES;
+BENCHMARK(ExportCsv_Bound) EXPORT_SIZES;
 BENCHMARK(Export_Bound) EXPORT_SIZES;
 
 int main(int argc, char** argv)

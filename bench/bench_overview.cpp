@@ -1,12 +1,15 @@
 // The overview of a series of 60 stocktakings (a bar's five years) of 500 and of 5,000 rows:
 // its figures read through the record set, and the window opened with its four charts drawn,
-// each beside the plain SQLite work it cannot avoid on the same file: reading every column of
-// every row of every sheet once with a prepared statement, as the totals of each sheet need.
+// each beside the plain SQLite work it cannot avoid on the same file, a real lower bound: the
+// stocktakings, of every sheet only the columns its totals and the chosen goods' figures need
+// (the counter mark, the four values, the EAN code and the name), and every column of the
+// displayed sheet, whose best sellers and till differences read its whole rows.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QChartView>
 #include <QFile>
 #include <QTabWidget>
+#include <cstring>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -95,19 +98,34 @@ void OverviewWindow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));
 }
 
-// Every column of every row of every sheet, sheet by sheet in Id order, and the stocktakings.
+// The least the overview reads, with prepared statements and the sums in doubles.
 void Overview_Bound(benchmark::State& state)
 {
     CSeries series(int(state.range(0)));
+    const QByteArray ean = series.product.strEan.toUtf8();
+    const QByteArray name = series.product.strNazov.toUtf8();
     series.doc.OnCloseDocument(); // the file is opened exclusively
     sqlite3* db = BenchDb::OpenPlain(series.path);
     BenchDb::WarmSheet(db, kStocktakings);
     sqlite3_stmt* sheets = nullptr;
+    sqlite3_stmt* sums = nullptr;
     sqlite3_stmt* rows = nullptr;
     sqlite3_prepare_v2(db, "select * from Skladovka order by Id", -1, &sheets, nullptr);
+    sqlite3_prepare_v2(db,
+                       "select Pocitadlo, StartCena, PrijemCena, KoniecCena, PredaneCena, ean, "
+                       "NazovTovaru, StartKs, PrijemKs, KoniecKs, PredaneKs from Harok where "
+                       "IdSkladovka=?",
+                       -1, &sums, nullptr);
     sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=? order by IdTovaru", -1, &rows,
                        nullptr);
+    if (!sheets || !sums || !rows)
+        throw std::runtime_error(sqlite3_errmsg(db));
     const int nColumns = sqlite3_column_count(rows);
+    auto same = [](sqlite3_stmt* query, int nCol, const QByteArray& text) {
+        const int nBytes = sqlite3_column_bytes(query, nCol);
+        const auto* p = sqlite3_column_text(query, nCol);
+        return nBytes == text.size() && (nBytes == 0 || std::memcmp(p, text.constData(), size_t(nBytes)) == 0);
+    };
     for (auto _ : state) {
         double sum = 0;
         std::vector<int> ids;
@@ -118,20 +136,34 @@ void Overview_Bound(benchmark::State& state)
         }
         sqlite3_reset(sheets);
         for (int nId : ids) {
-            sqlite3_bind_int(rows, 1, nId);
-            while (sqlite3_step(rows) == SQLITE_ROW) {
-                for (int i = 0; i < nColumns; ++i) {
-                    if (sqlite3_column_type(rows, i) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(rows, i));
-                    else
-                        sum += sqlite3_column_double(rows, i);
+            sqlite3_stmt* query = nId == ids.back() ? rows : sums;
+            sqlite3_bind_int(query, 1, nId);
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                if (query == rows) {
+                    for (int i = 0; i < nColumns; ++i) {
+                        if (sqlite3_column_type(rows, i) == SQLITE_TEXT)
+                            benchmark::DoNotOptimize(sqlite3_column_text(rows, i));
+                        else
+                            sum += sqlite3_column_double(rows, i);
+                    }
+                    continue;
+                }
+                const bool bCounter = sqlite3_column_int(sums, 0) != 0;
+                for (int i = bCounter ? 4 : 1; i <= 4; ++i)
+                    sum += sqlite3_column_double(sums, i);
+                const bool bProduct = !ean.isEmpty() ? same(sums, 5, ean)
+                                                     : same(sums, 5, QByteArray()) && same(sums, 6, name);
+                if (bProduct) {
+                    for (int i = 7; i <= 10; ++i)
+                        sum += sqlite3_column_double(sums, i);
                 }
             }
-            sqlite3_reset(rows);
+            sqlite3_reset(query);
         }
         benchmark::DoNotOptimize(sum);
     }
     sqlite3_finalize(rows);
+    sqlite3_finalize(sums);
     sqlite3_finalize(sheets);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));

@@ -1,5 +1,6 @@
 // Goods from a price list: reading a CSV file of N rows into goods (the table reader and the
-// row rules) beside reading and decoding its bytes, the least any reader does; and adding N
+// row rules) beside reading, decoding and splitting its bytes into fields (quotes and
+// semicolons, each field a view of the text), the least any reader does; and adding N
 // goods after the last row of a sheet through the view beside one prepared INSERT per row in
 // one transaction on plain SQLite.
 #include <benchmark/benchmark.h>
@@ -71,7 +72,41 @@ void ReadPriceList_Bound(benchmark::State& state)
         const QByteArray bytes = file.readAll();
         QStringDecoder utf8(QStringConverter::Utf8);
         const QString strText = utf8.decode(bytes);
-        benchmark::DoNotOptimize(strText.constData());
+        // Fields end at a semicolon or a line's end outside quotes; "" in quotes is a quote.
+        std::vector<QStringView> fields;
+        qsizetype nRows = 0;
+        const QChar* p = strText.constData();
+        const QChar* const pEnd = p + strText.size();
+        while (p < pEnd) {
+            fields.clear();
+            for (;;) {
+                const QChar* pField = p;
+                if (p < pEnd && *p == u'"') {
+                    ++p;
+                    pField = p;
+                    while (p < pEnd && !(*p == u'"' && (p + 1 == pEnd || p[1] != u'"')))
+                        p += *p == u'"' ? 2 : 1;
+                    fields.emplace_back(pField, p);
+                    if (p < pEnd)
+                        ++p;
+                } else {
+                    while (p < pEnd && *p != u';' && *p != u'\r' && *p != u'\n')
+                        ++p;
+                    fields.emplace_back(pField, p);
+                }
+                if (p < pEnd && *p == u';') {
+                    ++p;
+                    continue;
+                }
+                break;
+            }
+            while (p < pEnd && (*p == u'\r' || *p == u'\n'))
+                ++p;
+            ++nRows;
+            benchmark::DoNotOptimize(fields.data());
+        }
+        if (nRows != state.range(0) + 1)
+            state.SkipWithError("rows missing");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,7 +1,9 @@
-// Printing the whole report of a sheet to PDF through the real view, beside what it cannot
-// avoid: the plain SQLite reads of every page (the stocktaking's date and the shop's name), and,
-// for scale, the bare drawing of the same texts and rules on a PDF writer. Times per page are
-// counters of each run.
+// Printing the whole report of a sheet to PDF through the real view, beside its bound: the same
+// PDF's streams compressed again and a file of its bytes written and synced as the program
+// writes one (bench/pdfbound.h), with the reads each page makes (the stocktaking's date and the
+// shop's name); and, for scale, the bare drawing of as many texts and rules on a PDF writer.
+// Pages come from the report's own layout on landscape A4. Times per page, the pages and the
+// drawing commands of a page (uncompressed, the largest and the mean) are counters of each run.
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
@@ -10,28 +12,50 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
+#include <numeric>
 #include <sqlite3.h>
 #include <stdexcept>
 
 #include "benchdb.h"
 #include "benchview.h"
+#include "pdfbound.h"
 #include "report/printinfo.h"
+#include "report/report.h"
 #include "store/skladovkadoc.h"
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
 namespace {
 
-constexpr int kRowsPerPage = 38;
-
-int Pages(int nRows)
+void SetUpPrinter(QPrinter& printer, const QString& strOut)
 {
-    return nRows > kRowsPerPage ? (nRows + kRowsPerPage - 1) / kRowsPerPage : 1;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(strOut);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
 }
 
-QString OutputPath()
+// The report's pages and rows a page on the printer the benchmark prints with.
+struct CLayout
 {
-    return QDir::temp().filePath(QStringLiteral("skladovka-bench-print.pdf"));
+    int nPages = 1;
+    int nRowsPerPage = 1;
+};
+
+CLayout Layout(int nRows)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, QString());
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    PaginateReport(nRows, ReportRowsPerPage, &info);
+    return CLayout{info.GetMaxPage(), info.m_nRowsPerPage};
+}
+
+QString OutputPath(const char* name = "print")
+{
+    return QDir::temp().filePath(QStringLiteral("skladovka-bench-%1.pdf").arg(QLatin1String(name)));
 }
 
 void SetPerPage(benchmark::State& state, int nPages)
@@ -48,28 +72,45 @@ struct COpened : BenchView::COpenedView
     explicit COpened(int nRows) : COpenedView(nRows, SharedFile) {}
 };
 
+void PrintWith(COpened& opened, const QString& strOut)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, strOut);
+    opened.view.PrintTo(&printer);
+}
+
 void PrintReport(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     COpened opened(nRows);
     const QString strOut = OutputPath();
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(strOut);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        opened.view.PrintTo(&printer);
-    }
+    for (auto _ : state)
+        PrintWith(opened, strOut);
+    const PdfBound::CPdf pdf = PdfBound::Read(strOut);
     QFile::remove(strOut);
-    SetPerPage(state, Pages(nRows));
+    if (int(pdf.pageContents.size()) != Layout(nRows).nPages)
+        state.SkipWithError("the PDF does not hold the report's pages");
+    SetPerPage(state, int(pdf.pageContents.size()));
+    const qsizetype nMax = *std::max_element(pdf.pageContents.begin(), pdf.pageContents.end());
+    const qsizetype nSum =
+        std::accumulate(pdf.pageContents.begin(), pdf.pageContents.end(), qsizetype(0));
+    state.counters["page_kb_max"] = double(nMax) / 1024;
+    state.counters["page_kb_mean"] = double(nSum) / 1024 / double(pdf.pageContents.size());
 }
 
-// The reads each page makes, on plain SQLite with prepared statements.
+// The same PDF's bytes compressed and written, and the reads each page makes, on plain SQLite
+// with prepared statements.
 void PrintReport_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
-    const int nPages = Pages(nRows);
+    const int nPages = Layout(nRows).nPages;
+    PdfBound::CPdf pdf;
+    {
+        COpened opened(nRows);
+        PrintWith(opened, OutputPath("bound-source"));
+        pdf = PdfBound::Read(OutputPath("bound-source"));
+        QFile::remove(OutputPath("bound-source"));
+    }
     sqlite3* db = BenchDb::OpenPlain(BenchDb::File(1, nRows));
     BenchDb::WarmSheet(db); // as the view's opening warmed the program's connection
     sqlite3_stmt* stocktaking = nullptr;
@@ -78,6 +119,7 @@ void PrintReport_Bound(benchmark::State& state)
             SQLITE_OK ||
         sqlite3_prepare_v2(db, "select * from Bar", -1, &bar, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
+    const QString strOut = OutputPath("bound");
     for (auto _ : state) {
         for (int p = 0; p < nPages; ++p) {
             sqlite3_bind_int(stocktaking, 1, 1);
@@ -88,7 +130,9 @@ void PrintReport_Bound(benchmark::State& state)
                 benchmark::DoNotOptimize(sqlite3_column_text(bar, 1));
             sqlite3_reset(bar);
         }
+        benchmark::DoNotOptimize(PdfBound::Write(pdf, strOut));
     }
+    QFile::remove(strOut);
     sqlite3_finalize(stocktaking);
     sqlite3_finalize(bar);
     sqlite3_close(db);
@@ -100,8 +144,8 @@ void PrintReport_Bound(benchmark::State& state)
 void PrintReport_DrawOnly(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
-    const int nPages = Pages(nRows);
-    const QString strOut = OutputPath();
+    const CLayout layout = Layout(nRows);
+    const QString strOut = OutputPath("draw");
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(200);
     for (auto _ : state) {
@@ -112,10 +156,10 @@ void PrintReport_DrawOnly(benchmark::State& state)
         QPainter painter(&writer);
         painter.scale(1200 / 1440.0, 1200 / 1440.0);
         painter.setFont(font);
-        for (int p = 0; p < nPages; ++p) {
+        for (int p = 0; p < layout.nPages; ++p) {
             if (p > 0)
                 writer.newPage();
-            const int nLines = qMin(kRowsPerPage, nRows - p * kRowsPerPage) + 4;
+            const int nLines = qMin(layout.nRowsPerPage, nRows - p * layout.nRowsPerPage) + 4;
             for (int r = 0; r < nLines; ++r) {
                 const int y = 1300 + r * 243;
                 for (int k = 0; k < 11; ++k) {
@@ -130,7 +174,7 @@ void PrintReport_DrawOnly(benchmark::State& state)
         }
     }
     QFile::remove(strOut);
-    SetPerPage(state, nPages);
+    SetPerPage(state, layout.nPages);
 }
 
 } // namespace

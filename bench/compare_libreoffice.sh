@@ -2,8 +2,9 @@
 # Printing a sheet of 10,000 rows to PDF: `skladovka --print-pdf` beside LibreOffice Calc's
 # headless conversion of the same texts in the same 11 columns (ruled cells, 10-point serif,
 # landscape A4). Each is run RUNS times after one warm-up run; the script prints every time
-# and the median. LibreOffice is skipped when `soffice` is not installed (Debian:
-# libreoffice-calc-nogui).
+# and the median, and the print's bound: the same PDF compressed and written (bench/pdfbound.h).
+# TMPDIR chooses the file system the files are on (a tmpfs, or a disk). LibreOffice is skipped
+# when `soffice` is not installed (Debian: libreoffice-calc-nogui).
 #   bench/compare_libreoffice.sh [BUILD_DIR]      (default: build; ROWS=10000 RUNS=3)
 set -eu
 
@@ -57,9 +58,22 @@ time_runs() {
     eval "median_$name=$median"
 }
 
-echo "Printing $rows rows to PDF ($runs runs each, after a warm-up run)"
+echo "Printing $rows rows to PDF ($runs runs each, after a warm-up run) in $work"
 time_runs skladovka "$work/skladovka.pdf" "$skladovka" --print-pdf "$work/skladovka.pdf" \
     "$work/sheet.mdb"
+
+# The bound: the same PDF's streams compressed again and its bytes written and synced, as the
+# program writes its file (bench/pdfbound.h); the median of RUNS.
+bounds=""
+i=0
+while [ "$i" -lt "$runs" ]; do
+    bounds="$bounds $("$printsheet" bound "$work/skladovka.pdf" "$work/bound.pdf")"
+    i=$((i + 1))
+done
+median_bound=$(printf '%s\n' $bounds | c sort -n | c awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+c printf '%-12s median %.3f s (runs:%s)  the same PDF compressed and written\n' bound "$median_bound" "$bounds"
+echo "$median_skladovka / $median_bound" | c bc -l |
+    c awk '{ printf "skladovka takes %.1fx its bound\n", $1 }'
 
 if command -v soffice >/dev/null 2>&1; then
     mkdir -p "$work/lo"

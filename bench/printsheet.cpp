@@ -4,7 +4,12 @@
 // either orientation, to compare pages. Used by bench/compare_libreoffice.sh.
 //   skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]
 //   skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape]
+//   skladovka-printsheet bound IN.pdf OUT.pdf   the print's bound (bench/pdfbound.h): IN's streams
+//                                               compressed again and written to OUT; prints the
+//                                               seconds that took
+#include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "benchdb.h"
+#include "pdfbound.h"
 #include "report/printinfo.h"
 #include "report/printtable.h"
 #include "report/report.h"
@@ -234,7 +240,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]\n"
-                 "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape]\n");
+                 "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape]\n"
+                 "       skladovka-printsheet bound IN.pdf OUT.pdf\n");
     return 2;
 }
 
@@ -268,6 +275,17 @@ int main(int argc, char* argv[])
                 return 1;
             return 0;
         }
+        if (args[1] == QLatin1String("bound") && args.size() == 4) {
+            const PdfBound::CPdf pdf = PdfBound::Read(args[2]);
+            const auto start = std::chrono::steady_clock::now();
+            PdfBound::Write(pdf, args[3]);
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            std::printf("%.3f\n", taken.count());
+            return 0;
+        }
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "skladovka-printsheet: %s\n", e.what());
+        return 1;
     } catch (const CDaoException& e) {
         std::fprintf(stderr, "skladovka-printsheet: %s\n",
                      e.Description().toLocal8Bit().constData());

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libgl-dev
   libsqlcipher-dev sqlcipher
   fonts-liberation
-  libbenchmark-dev
+  libbenchmark-dev zlib1g-dev
   poppler-utils xvfb xauth imagemagick
   libxlsxwriter-dev python3-openpyxl
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace

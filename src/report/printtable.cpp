@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
+#include <tuple>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -44,6 +49,8 @@ constexpr int kFigureStep = 10;
 constexpr int kSmallestFigure = 120;
 // Room kept between a figure that must be drawn smaller and a rule beside it.
 constexpr int kFigureGap = 20;
+// Texts kept shaped in each cell font between pages.
+constexpr size_t kShapedKept = 4096;
 
 enum class VAlign
 {
@@ -108,8 +115,7 @@ std::pair<qsizetype, qsizetype> CutEnd(const QString& strText, qreal width,
 class CPrintTable::CShapedText
 {
 public:
-    CShapedText(const QString& strText, const QFont& font, QPaintDevice* pDevice)
-        : m_layout(strText, font, pDevice)
+    CShapedText(const QString& strText, const QFont& font) : m_layout(strText, font)
     {
         m_layout.setCacheEnabled(true); // the shaped glyphs stay for drawing
         QTextOption option;
@@ -128,10 +134,120 @@ public:
     {
         m_line.draw(p, QPointF(baseline.x(), baseline.y() - m_line.ascent()));
     }
+    // The glyphs as Draw draws them, with the baseline's left end at (0, 0).
+    const QList<QGlyphRun>& Runs() const
+    {
+        if (!m_bRuns) {
+            m_runs = m_line.glyphRuns();
+            const QPointF origin(0, m_line.ascent());
+            for (QGlyphRun& run : m_runs) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& point : positions)
+                    point -= origin;
+                run.setPositions(positions);
+            }
+            m_bRuns = true;
+        }
+        return m_runs;
+    }
 
 private:
     QTextLayout m_layout;
     QTextLine m_line;
+    mutable QList<QGlyphRun> m_runs;
+    mutable bool m_bRuns = false;
+};
+
+// The texts of a row, drawn as one text object for each run of them in one font: a PDF page then
+// holds the painter's state once for the row instead of once for every cell.
+struct CPrintTable::CPendingTexts
+{
+    struct CRun
+    {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<CRun> runs;
+
+    void Add(const CShapedText& shaped, const QPointF& baseline)
+    {
+        for (const QGlyphRun& run : shaped.Runs()) {
+            // A change of font begins a new object: the page keeps the texts in the cells' order.
+            const QRawFont font = run.rawFont();
+            if (runs.empty() || !(runs.back().font == font))
+                runs.push_back(CRun{font, {}, {}});
+            CRun& last = runs.back();
+            last.glyphs += run.glyphIndexes();
+            for (const QPointF& point : run.positions())
+                last.positions.push_back(point + baseline);
+        }
+    }
+    void Draw(QPainter* p)
+    {
+        for (CRun& pending : runs) {
+            if (pending.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(pending.font);
+            run.setGlyphIndexes(pending.glyphs);
+            run.setPositions(pending.positions);
+            p->drawGlyphRun(QPointF(0, 0), run);
+        }
+        runs.clear();
+    }
+};
+
+// The rules of a page, drawn as one path: segments of a line that meet are joined, each drawn
+// in the direction its row drew it.
+struct CPrintTable::CPageRules
+{
+    struct CLine
+    {
+        int nAt;      // y of a horizontal rule, x of a vertical one
+        int nFrom;    // the lower end
+        int nTo;      // the higher end
+        bool bBack;   // drawn from nTo to nFrom
+    };
+    std::vector<CLine> horizontals;
+    std::vector<CLine> verticals;
+
+    bool IsEmpty() const { return horizontals.empty() && verticals.empty(); }
+    static void Join(std::vector<CLine>& lines)
+    {
+        std::sort(lines.begin(), lines.end(), [](const CLine& a, const CLine& b) {
+            return std::tie(a.nAt, a.bBack, a.nFrom, a.nTo) <
+                   std::tie(b.nAt, b.bBack, b.nFrom, b.nTo);
+        });
+        std::vector<CLine> joined;
+        for (const CLine& line : lines) {
+            if (!joined.empty() && joined.back().nAt == line.nAt &&
+                joined.back().bBack == line.bBack && joined.back().nTo >= line.nFrom)
+                joined.back().nTo = qMax(joined.back().nTo, line.nTo);
+            else
+                joined.push_back(line);
+        }
+        lines = std::move(joined);
+    }
+    void Draw(QPainter* p)
+    {
+        if (IsEmpty())
+            return;
+        Join(horizontals);
+        Join(verticals);
+        QPainterPath path;
+        for (const CLine& line : horizontals) {
+            path.moveTo(line.bBack ? line.nTo : line.nFrom, line.nAt);
+            path.lineTo(line.bBack ? line.nFrom : line.nTo, line.nAt);
+        }
+        for (const CLine& line : verticals) {
+            path.moveTo(line.nAt, line.bBack ? line.nTo : line.nFrom);
+            path.lineTo(line.nAt, line.bBack ? line.nFrom : line.nTo);
+        }
+        p->drawPath(path);
+        horizontals.clear();
+        verticals.clear();
+    }
 };
 
 namespace {
@@ -148,18 +264,20 @@ void TextOut(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign, 
 
 } // namespace
 
-CPrintTable::CPrintTable(QPainter* pDC) : m_pDC(pDC), m_pen(BlackPen())
+CPrintTable::CPrintTable(QPainter* pDC)
+    : m_pDC(pDC), m_pen(BlackPen()), m_pTexts(std::make_unique<CPendingTexts>()),
+      m_pRules(std::make_unique<CPageRules>())
 {
     RegisterFontSubstitutes();
 }
 
-CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, QPainter* pDC)
-    : m_nHeight(nHeight), m_nWeight(nWeight), m_font(CreateFont(nHeight, nWeight, kCellFace)),
-      m_metrics(m_font, pDC != nullptr ? pDC->device() : nullptr),
-      m_nAverage(AverageCharWidth(m_font)),
+CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, const QPaintDevice* pDevice)
+    : m_nHeight(nHeight), m_nWeight(nWeight), m_nDpi(pDevice != nullptr ? pDevice->logicalDpiY() : 0),
+      m_font(CreateFont(nHeight, nWeight, kCellFace)),
+      m_layoutFont(pDevice != nullptr ? QFont(m_font, pDevice) : m_font),
+      m_metrics(m_font, pDevice), m_nAverage(AverageCharWidth(m_font)),
       m_overhang(qMax<qreal>(0, -qMin(m_metrics.minLeftBearing(), m_metrics.minRightBearing())) +
-                 1),
-      m_pDevice(pDC != nullptr ? pDC->device() : nullptr)
+                 1)
 {
 }
 
@@ -176,7 +294,7 @@ const CPrintTable::CShapedText& CPrintTable::CCellFont::Shaped(const QString& st
 {
     std::unique_ptr<CShapedText>& pShaped = m_shaped[strText];
     if (!pShaped)
-        pShaped = std::make_unique<CShapedText>(strText, m_font, m_pDevice);
+        pShaped = std::make_unique<CShapedText>(strText, m_layoutFont);
     return *pShaped;
 }
 
@@ -187,14 +305,68 @@ CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
 
 CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight, int nHeight)
 {
-    for (CCellFont& font : m_cellFonts) {
-        if (font.m_nWeight == nWeight && font.m_nHeight == nHeight)
-            return font;
+    for (CCellFont* pFont : m_cellFonts) {
+        if (pFont->m_nWeight == nWeight && pFont->m_nHeight == nHeight)
+            return *pFont;
     }
-    return m_cellFonts.emplace_back(nHeight, nWeight, m_pDC);
+    // The fonts and their shaped texts serve every page of a print, and the next print: a page
+    // shapes only the texts the pages before it did not hold (row numbers, names, codes).
+    static std::deque<CCellFont>* pShared = [] {
+        auto* pFonts = new std::deque<CCellFont>;
+        // Dropped with the application, before the fonts of the system go.
+        qAddPostRoutine([] { pShared->clear(); });
+        return pFonts;
+    }();
+    const QPaintDevice* pDevice = m_pDC != nullptr ? m_pDC->device() : nullptr;
+    const int nDpi = pDevice != nullptr ? pDevice->logicalDpiY() : 0;
+    CCellFont* pFont = nullptr;
+    for (CCellFont& font : *pShared) {
+        if (font.m_nWeight == nWeight && font.m_nHeight == nHeight && font.m_nDpi == nDpi)
+            pFont = &font;
+    }
+    if (pFont == nullptr)
+        pFont = &pShared->emplace_back(nHeight, nWeight, pDevice);
+    // Texts met once (names, codes) would gather without end: a font holding many begins anew.
+    // No page holds a text of it yet.
+    if (pFont->m_shaped.size() > kShapedKept) {
+        pFont->m_shaped.clear();
+    }
+    m_cellFonts.push_back(pFont);
+    return *pFont;
 }
 
-CPrintTable::~CPrintTable() = default;
+CPrintTable::~CPrintTable()
+{
+    if (m_pDC != nullptr && m_pDC->isActive())
+        LeaveTable();
+}
+
+void CPrintTable::EnterTable()
+{
+    if (m_bInTable)
+        return;
+    m_pDC->save();
+    SetTableTwips(m_pDC);
+    m_pDC->setPen(m_pen);
+    m_bInTable = true;
+}
+
+void CPrintTable::FlushTable()
+{
+    if (!m_bInTable)
+        return;
+    m_pTexts->Draw(m_pDC);
+    m_pRules->Draw(m_pDC);
+}
+
+void CPrintTable::LeaveTable()
+{
+    if (!m_bInTable)
+        return;
+    FlushTable();
+    m_pDC->restore();
+    m_bInTable = false;
+}
 
 QString CPrintTable::CreditText()
 {
@@ -375,6 +547,7 @@ void CPrintTable::SetTableTwips(QPainter* p) const
 
 void CPrintTable::DrawFillIn(int nRow, const QString& strLabel, int nFrom, int nTo)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     QPainter* p = m_pDC;
     p->save();
@@ -439,7 +612,6 @@ void CPrintTable::DrawRules(CRowRules& rules)
 {
     if (rules.IsEmpty())
         return;
-    QPainterPath path;
     auto drawn = [&rules](const std::pair<int, int>& span) {
         if (rules.pDrawnTops == nullptr)
             return false;
@@ -448,21 +620,15 @@ void CPrintTable::DrawRules(CRowRules& rules)
                                return other.first <= span.first && span.second <= other.second;
                            });
     };
+    // A top rule runs leftward, a bottom one rightward; a left edge down, a right edge up.
     for (const auto& span : rules.tops) {
-        if (drawn(span))
-            continue;
-        path.moveTo(span.second, rules.nTop);
-        path.lineTo(span.first, rules.nTop);
+        if (!drawn(span))
+            m_pRules->horizontals.push_back({rules.nTop, span.first, span.second, true});
     }
-    for (const auto& span : rules.bottoms) {
-        path.moveTo(span.first, rules.nBottom);
-        path.lineTo(span.second, rules.nBottom);
-    }
-    for (const auto& [x, bUp] : rules.verticals) {
-        path.moveTo(x, bUp ? rules.nBottom : rules.nTop);
-        path.lineTo(x, bUp ? rules.nTop : rules.nBottom);
-    }
-    m_pDC->drawPath(path);
+    for (const auto& span : rules.bottoms)
+        m_pRules->horizontals.push_back({rules.nBottom, span.first, span.second, false});
+    for (const auto& [x, bUp] : rules.verticals)
+        m_pRules->verticals.push_back({x, rules.nTop, rules.nBottom, bUp});
     rules.tops.clear();
     rules.bottoms.clear();
     rules.verticals.clear();
@@ -480,13 +646,21 @@ void CPrintTable::DrawTextInBox(const CShapedText& shaped, const QRectF& box, qr
     const bool bFill =
         box.top() < nTop + kScreenPixel || (nCol > 0 && fillLeft < nLeftEdge + kScreenPixel);
     if (bFill) {
-        // It covers the rules drawn before it, and the ones after it are all drawn.
+        // It covers the rules and texts drawn before it, and the rules after it are all drawn.
         DrawRules(rules);
+        FlushTable();
         rules.pDrawnTops = nullptr;
     }
     const bool bSave = pClip != nullptr || stretch != 1;
-    if (bSave)
-        p->save();
+    if (!bSave) {
+        if (bFill)
+            p->fillRect(box, Qt::white);
+        m_pTexts->Add(shaped, QPointF(box.left(), baseline));
+        return;
+    }
+    // The texts before it go first, so that the page keeps the texts in the order of the cells.
+    m_pTexts->Draw(p);
+    p->save();
     if (pClip != nullptr)
         p->setClipRect(*pClip, Qt::IntersectClip);
     if (bFill)
@@ -498,8 +672,7 @@ void CPrintTable::DrawTextInBox(const CShapedText& shaped, const QRectF& box, qr
         p->scale(stretch, 1);
         shaped.Draw(p, QPointF(0, baseline));
     }
-    if (bSave)
-        p->restore();
+    p->restore();
 }
 
 void CPrintTable::DrawFigureText(int nRow, int nCol, const QString& strText, int nAlign,
@@ -692,11 +865,8 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
 
 CPrintTable::CCellFont& CPrintTable::BeginRow(int nRow, int nWeight, CRowRules& rules)
 {
-    m_pDC->save();
-    SetTableTwips(m_pDC);
+    EnterTable();
     CCellFont& font = CellFont(nWeight);
-    m_pDC->setFont(font.m_font);
-    m_pDC->setPen(m_pen);
     rules.nTop = m_nTop + nRow * m_nRowHeight;
     rules.nBottom = rules.nTop + m_nRowHeight;
     return font;
@@ -708,7 +878,7 @@ void CPrintTable::DrawCell(int nRow, int nCol, const QString& strText, int nAlig
     CCellFont& font = BeginRow(nRow, nWeight, rules);
     DrawCellText(nRow, nCol, strText, nAlign, font, rules);
     DrawRules(rules);
-    m_pDC->restore();
+    LeaveTable();
     m_nRulesRow = -1;
     SetBorders(true, true, true, true);
 }
@@ -731,7 +901,7 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
     }
     CSpans bottoms = rules.bottoms;
     DrawRules(rules);
-    m_pDC->restore();
+    m_pTexts->Draw(m_pDC);
     m_lastBottoms = std::move(bottoms);
     m_nRulesRow = nRow;
     m_nRulesBottom = rules.nBottom;
@@ -740,6 +910,7 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
 
 void CPrintTable::DrawTitle(const QString& strText)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     QPainter* p = m_pDC;
     p->save();
@@ -752,6 +923,7 @@ void CPrintTable::DrawTitle(const QString& strText)
 
 void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     pDC->save();
     SetTwips(pDC);
@@ -764,6 +936,7 @@ void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 
 void CPrintTable::DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft)
 {
+    LeaveTable();
     m_nRulesRow = -1;
     // A table reaching into the footer's place pushes the footer down: its credit box must
     // not cover the last row's bottom line.

@@ -6,7 +6,6 @@
 // the paper is drawn smaller as a whole (FitToWidth).
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <QFont>
 #include <QFontMetricsF>
@@ -69,8 +68,9 @@ public:
     void DrawCell(int nRow, int nCol, const QString& strText, int nAlign, int nWeight);
     // A whole table row: cell k gets texts[k] aligned by aligns[k], every cell with the edges
     // SetBorders gave (then all again). With bRunOn a text runs on over the empty cells that
-    // follow it and is cut at the next full one, else at its own column's edge. The row's rules
-    // are drawn as one path.
+    // follow it and is cut at the next full one, else at its own column's edge. The row's texts
+    // are drawn as one text object where they share a font; its rules join the page's, drawn as
+    // one path by the footer, title, header or fill-in line after it, or when the table goes.
     void DrawRow(int nRow, const std::vector<QString>& texts, const std::vector<int>& aligns,
                  int nWeight, bool bRunOn = true);
     void DrawTitle(const QString& strText);
@@ -133,11 +133,13 @@ public:
 
 private:
     class CShapedText;
-    // A cell font of this page, made once with what drawing it needs, and the texts of the
-    // page shaped in it, each once.
+    struct CPendingTexts;
+    struct CPageRules;
+    // A cell font on one kind of page (its resolution), made once with what drawing it needs,
+    // and the texts shaped in it, each once.
     struct CCellFont
     {
-        CCellFont(int nHeight, int nWeight, QPainter* pDC);
+        CCellFont(int nHeight, int nWeight, const QPaintDevice* pDevice);
         ~CCellFont();
         CCellFont(const CCellFont&) = delete;
         CCellFont& operator=(const CCellFont&) = delete;
@@ -146,23 +148,29 @@ private:
         int Size() const;
         int m_nHeight;
         int m_nWeight;
+        int m_nDpi; // of the device, 0: none
         QFont m_font;
+        QFont m_layoutFont; // at the device's resolution
         QFontMetricsF m_metrics;
         int m_nAverage;   // AverageCharWidth
         qreal m_overhang; // how far ink may reach past a text's advance box, either side
-        QPaintDevice* m_pDevice;
         std::unordered_map<QString, std::unique_ptr<CShapedText>> m_shaped;
     };
     // Horizontal rules of a row at one height, as spans [x1, x2].
     using CSpans = std::vector<std::pair<int, int>>;
     struct CRowRules;
 
+    // The painter set up for the table's cells once for the page: twips, the pen. Rules and
+    // texts wait to be drawn together; Flush draws them, Leave also restores the painter.
+    void EnterTable();
+    void FlushTable();
+    void LeaveTable();
     CCellFont& CellFont(int nWeight);
     CCellFont& CellFont(int nWeight, int nHeight);
     // Sets the painter to twips, and to the table's size within the page.
     void SetTableTwips(QPainter* p) const;
-    // Saves the painter and sets it up for table row nRow in the cell font of nWeight: twips,
-    // font, pen, and the row's top and bottom in rules. The caller restores the painter.
+    // Sets the painter up for the table (EnterTable) and table row nRow in the cell font of
+    // nWeight: the row's top and bottom in rules.
     CCellFont& BeginRow(int nRow, int nWeight, CRowRules& rules);
     // The text of one cell, with the painter in twips; its edges go to rules. Rules gathered
     // so far are drawn first where the text's background must cover them.
@@ -177,10 +185,14 @@ private:
     void DrawTextInBox(const CShapedText& shaped, const QRectF& box, qreal baseline, int nRow,
                        int nCol, qreal fillLeft, qreal stretch, const QRectF* pClip,
                        CRowRules& rules);
+    // Moves a row's rules to the page's, which are drawn as one path.
     void DrawRules(CRowRules& rules);
 
-    std::deque<CCellFont> m_cellFonts;
+    std::vector<CCellFont*> m_cellFonts; // this page's, of the ones every page shares
     QPen m_pen;
+    bool m_bInTable = false; // the painter is saved and set up for the cells
+    std::unique_ptr<CPendingTexts> m_pTexts;
+    std::unique_ptr<CPageRules> m_pRules;
     // RowHeight() of the cell font height it was worked out for.
     mutable int m_nRowHeightFor = 0;
     mutable int m_nRowHeightOf = 0;

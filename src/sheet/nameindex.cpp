@@ -7,73 +7,50 @@
 
 void CNameIndex::Build(const CSheetRows& rows)
 {
-    Clear();
-    const auto nRows = size_t(rows.Count());
-    m_starts.reserve(nRows + 1);
-    for (int i = 0; i < rows.Count(); ++i) {
-        m_starts.push_back(quint32(m_names.size()));
-        m_names += FoldForSearch(rows.Row(i).strNazov).toUtf8();
-    }
-    m_starts.push_back(quint32(m_names.size()));
-    m_sorted.resize(nRows);
-    for (size_t i = 0; i < m_sorted.size(); ++i)
-        m_sorted[i] = quint32(i);
-    std::sort(m_sorted.begin(), m_sorted.end(), [this](quint32 a, quint32 b) {
-        const std::string_view nameA = Name(int(a)), nameB = Name(int(b));
-        return nameA != nameB ? nameA < nameB : a < b;
-    });
-    m_bBuilt = true;
+    m_pRows = &rows;
 }
 
 void CNameIndex::Clear()
 {
-    m_bBuilt = false;
-    m_names.clear();
-    m_starts.clear();
-    m_sorted.clear();
+    m_pRows = nullptr;
 }
 
-std::string_view CNameIndex::Name(int nRow) const
+QByteArray CNameIndex::Folded(const QString& strText)
 {
-    const quint32 begin = m_starts[size_t(nRow)], end = m_starts[size_t(nRow) + 1];
-    return std::string_view(m_names.constData() + begin, end - begin);
+    // The text reaches the query as UTF-8 and is read back from it: a lone surrogate typed
+    // into the field is the replacement character there, so here too.
+    return FoldForSearch(QString::fromUtf8(strText.toUtf8())).toUtf8();
 }
 
 std::vector<int> CNameIndex::FindAll(const QString& strText) const
 {
-    const QByteArray folded = FoldForSearch(QString::fromUtf8(strText.toUtf8())).toUtf8();
-    const std::string_view prefix(folded.constData(), size_t(folded.size()));
-    auto it = std::lower_bound(
-        m_sorted.begin(), m_sorted.end(), prefix,
-        [this](quint32 row, std::string_view text) { return Name(int(row)) < text; });
     std::vector<int> rows;
-    for (; it != m_sorted.end() && Name(int(*it)).substr(0, prefix.size()) == prefix; ++it)
-        rows.push_back(int(*it));
-    std::sort(rows.begin(), rows.end());
+    if (m_pRows == nullptr)
+        return rows;
+    const QByteArray folded = Folded(strText);
+    const std::string_view prefix(folded.constData(), size_t(folded.size()));
+    const int nCount = m_pRows->Count();
+    for (int i = 0; i < nCount; ++i) {
+        const std::string_view name = m_pRows->FoldedName(i);
+        if (name.size() >= prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+            rows.push_back(i);
+    }
     return rows;
 }
 
 int CNameIndex::FindFirst(const QString& strText) const
 {
-    // The text reaches the query as UTF-8 and is read back from it: a lone surrogate typed
-    // into the field is the replacement character there, so here too.
-    const QByteArray folded = FoldForSearch(QString::fromUtf8(strText.toUtf8())).toUtf8();
+    if (m_pRows == nullptr)
+        return -1;
+    const QByteArray folded = Folded(strText);
     const std::string_view prefix(folded.constData(), size_t(folded.size()));
-    auto it = std::lower_bound(
-        m_sorted.begin(), m_sorted.end(), prefix,
-        [this](quint32 row, std::string_view text) { return Name(int(row)) < text; });
-    // Every name with the prefix follows in one run; the first of the sheet is the lowest row.
-    int nFirst = -1;
-    for (; it != m_sorted.end(); ++it) {
-        const std::string_view name = Name(int(*it));
-        if (name.substr(0, prefix.size()) != prefix)
-            break;
-        if (nFirst == -1 || int(*it) < nFirst)
-            nFirst = int(*it);
-        if (nFirst == 0)
-            break;
+    const int nCount = m_pRows->Count();
+    for (int i = 0; i < nCount; ++i) {
+        const std::string_view name = m_pRows->FoldedName(i);
+        if (name.size() >= prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+            return i;
     }
-    return nFirst;
+    return -1;
 }
 
 void CEanIndex::Build(const CSheetRows& rows)

@@ -1,7 +1,6 @@
-// The names of a sheet folded for the search (FoldForSearch) and kept in their sorted order,
-// so that a prefix is looked up as in an index: the sheet model builds it at the first search
-// after its rows change, and answers with the first row, in the sheet's order, whose name
-// begins with the text.
+// The search by the beginning of a name over the names of a sheet as its rows fold them when
+// they are stored (CSheetRows::FoldedName): one pass over the folded names, in the sheet's order,
+// and nothing to build before the first search after a load.
 #pragma once
 
 #include <QByteArray>
@@ -14,7 +13,7 @@ class CSheetRows;
 class CNameIndex
 {
 public:
-    bool IsBuilt() const { return m_bBuilt; }
+    bool IsBuilt() const { return m_pRows != nullptr; }
     void Build(const CSheetRows& rows);
     void Clear();
 
@@ -24,14 +23,11 @@ public:
     std::vector<int> FindAll(const QString& strText) const;
 
 private:
-    std::string_view Name(int nRow) const;
+    // The folded text as the names are folded: bytes compare in the order of the letters, and
+    // a prefix of letters is a prefix of bytes.
+    static QByteArray Folded(const QString& strText);
 
-    bool m_bBuilt = false;
-    // The folded names in UTF-8, one after another: bytes compare in the order of the letters,
-    // and a prefix of letters is a prefix of bytes. Far smaller than a string per row.
-    QByteArray m_names;
-    std::vector<quint32> m_starts; // row k's name is [m_starts[k], m_starts[k + 1])
-    std::vector<quint32> m_sorted; // rows by name, rows of the same name in the sheet's order
+    const CSheetRows* m_pRows = nullptr;
 };
 
 // The EAN codes of a sheet in their sorted order, built at the first look-up after the rows

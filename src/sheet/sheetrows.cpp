@@ -32,6 +32,10 @@ CSheetRows::CStored CSheetRows::Store(const CSheetRow& row)
         if (field.pText)
             nNeed += encoder.requiredSpace((row.*field.pText).size());
     }
+    const QString strFolded = FoldForSearch(row.strNazov);
+    const bool bFoldedSame = strFolded == row.strNazov;
+    if (!bFoldedSame)
+        nNeed += encoder.requiredSpace(strFolded.size());
     if (m_textBlocks.empty() ||
         m_textBlocks.back().size() + nNeed > m_textBlocks.back().capacity()) {
         m_textBlocks.emplace_back();
@@ -53,6 +57,12 @@ CSheetRows::CStored CSheetRows::Store(const CSheetRow& row)
         } else {
             stored.figures[nFigure++] = row.*field.pFigure;
         }
+    }
+    stored.nFoldedBytes = -1;
+    if (!bFoldedSame) {
+        const int nBefore = int(block.size());
+        AppendUtf8(block, strFolded);
+        stored.nFoldedBytes = int(block.size()) - nBefore;
     }
     return stored;
 }
@@ -122,6 +132,17 @@ std::string_view CSheetRows::StoredText(int nRow, int nIndex) const
 std::string_view CSheetRows::Name(int nRow) const
 {
     return StoredText(nRow, kName);
+}
+
+std::string_view CSheetRows::FoldedName(int nRow) const
+{
+    const CStored& stored = Stored(nRow);
+    if (stored.nFoldedBytes < 0)
+        return Name(nRow);
+    const char* pText = m_textBlocks[size_t(stored.nTextBlock)].constData() + stored.nText;
+    for (const int nBytes : stored.textBytes)
+        pText += nBytes;
+    return std::string_view(pText, size_t(stored.nFoldedBytes));
 }
 
 std::string_view CSheetRows::Ean(int nRow) const

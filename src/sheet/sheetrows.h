@@ -29,6 +29,9 @@ public:
     // The name and the EAN code of the row at nRow (in range) as UTF-8, without a copy.
     std::string_view Name(int nRow) const;
     std::string_view Ean(int nRow) const;
+    // The name folded for the search (FoldForSearch), made as the row is stored: the first
+    // search after a load folds nothing.
+    std::string_view FoldedName(int nRow) const;
     // The position of the row with this Id from nFrom on, or -1.
     int Find(int nRowId, int nFrom = 0) const;
     // Whether the end of the row at nRow (in range) was counted (IsCounted).
@@ -48,6 +51,7 @@ private:
         int nTextBlock;
         int nText;
         int textBytes[SheetRow::TextCount];
+        int nFoldedBytes; // the folded name after the texts; -1: the name as it is
         float figures[SheetRow::FigureCount];
         bool bCounter;
     };

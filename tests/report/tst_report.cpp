@@ -16,6 +16,7 @@
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
+#include <algorithm>
 #include <memory>
 #include <QApplication>
 #include <QDate>
@@ -31,6 +32,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
+#include <zlib.h>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
@@ -122,6 +125,35 @@ void PrintToPdf(CSkladovkaView& view, const QString& strPdf,
     view.PrintTo(&printer);
 }
 
+// The drawing commands of each page of a PDF the program wrote, inflated.
+QList<QByteArray> PageContents(const QString& strPdf)
+{
+    QFile file(strPdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    QList<QByteArray> pages;
+    static const QRegularExpression page(QStringLiteral("/Type /Page\n[^>]*/Contents (\\d+) 0 R"));
+    for (auto it = page.globalMatch(QString::fromLatin1(data)); it.hasNext();) {
+        const QByteArray object = "\n" + it.next().captured(1).toLatin1() + " 0 obj";
+        const qsizetype nObject = data.indexOf(object);
+        const qsizetype nBegin = data.indexOf("stream\n", nObject) + 7;
+        const qsizetype nEnd = data.indexOf("endstream", nBegin);
+        if (nObject < 0 || nBegin < 7 || nEnd < 0)
+            return {};
+        const QByteArray packed = data.mid(nBegin, nEnd - nBegin);
+        QByteArray content(16 << 20, Qt::Uninitialized);
+        uLongf nSize = uLongf(content.size());
+        if (uncompress(reinterpret_cast<Bytef*>(content.data()), &nSize,
+                       reinterpret_cast<const Bytef*>(packed.constData()),
+                       uLong(packed.size())) != Z_OK)
+            return {};
+        content.truncate(qsizetype(nSize));
+        pages << content;
+    }
+    return pages;
+}
+
 int CountLinesStarting(const QStringList& lines, const QString& strStart)
 {
     int n = 0;
@@ -157,6 +189,7 @@ private slots:
     void pageCounts_data();
     void pageCounts();
     void pageContents();
+    void pagesStayLean();
     void tillFigureNotPrinted();
     void totalsOnLastPageOnly();
     void footerPageNumbers();
@@ -245,6 +278,37 @@ void CTestReport::pageCounts()
         nPrinted += nOnPage;
     }
     QCOMPARE(nPrinted, rows);
+}
+
+// A full page of the report holds a handful of state changes: its texts in one text object for
+// each row (a name cut at its edge and a figure drawn smaller in objects of their own), its
+// rules in one path, a page far under 60 KB of drawing commands where cell by cell it held 110.
+void CTestReport::pagesStayLean()
+{
+    // Every name longer than its column, cut at its edge; every fifth row on a meter, its
+    // figures wider than their cells.
+    CShownFile file(MakeDatabase(QStringLiteral("lean.mdb"), 70, QStringLiteral("Bar U mosta"),
+                                 QStringLiteral(" Svätovavrinecké víno červené suché, výber z hrozna")));
+    const QString strPdf = TestDb::TempDir() + QStringLiteral("/lean.pdf");
+    PrintToPdf(*file.view, strPdf);
+    const QList<QByteArray> pages = PageContents(strPdf);
+    QCOMPARE(pages.size(), PdfText::PageCount(strPdf));
+    QVERIFY(pages.size() >= 3);
+    const QByteArray& full = pages[1]; // header rows, 32 rows, the footer
+    const QStringList lines = PageLines(strPdf, 2);
+    const int nRows = int(std::count_if(lines.begin(), lines.end(), [](const QString& strLine) {
+        return strLine.contains(QLatin1String("Tovar"));
+    }));
+    QVERIFY2(nRows >= 30, qPrintable(QString::number(nRows)));
+    const qsizetype nTexts = full.count("\nBT\n");
+    const qsizetype nPaths = full.count("\nS\n");
+    const qsizetype nClips = full.count("W* n") + full.count("W n");
+    QVERIFY2(full.size() < 60 * 1024, qPrintable(QString::number(full.size())));
+    // Cut names: one object before, one for the name, one after it in each row.
+    QVERIFY2(nTexts <= 3 * nRows + 12, qPrintable(QString::number(nTexts)));
+    QVERIFY2(nPaths <= 6, qPrintable(QString::number(nPaths)));
+    // A clip only where a name is cut (and the credit in the footer's rule).
+    QVERIFY2(nClips <= nRows + 1, qPrintable(QString::number(nClips)));
 }
 
 void CTestReport::pageContents()
