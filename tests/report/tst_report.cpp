@@ -615,7 +615,8 @@ void CTestReport::longNamesStayInColumn()
                         "IdTovaru=20")
              .arg(strLong)});
     CShownFile file(strPath);
-    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan);
+    const int nName = ColumnOf(&CSheetRow::strNazov), nEan = ColumnOf(&CSheetRow::strEan),
+              nPrice = ColumnOf(&CSheetRow::cenaJ);
     QCOMPARE(file.view->m_listRows->GetItemText(0, nName), strLong);
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         const QRectF printable = PrintableRect(orientation);
@@ -671,8 +672,8 @@ void CTestReport::longNamesStayInColumn()
         QVERIFY(inkBetween(2, edges[nName] + 100, edges[nEan] - 100));
         QVERIFY(!inkBetween(2, edges[nEan] + 20, edges[nEan] + 30));
         // Row 2: run on over the empty EAN cell, cut before the price.
-        QVERIFY(inkBetween(3, edges[nEan] + 100, edges[nEan + 1] - 100));
-        QVERIFY(!inkBetween(3, edges[nEan + 1] + 20, edges[nEan + 1] + 30));
+        QVERIFY(inkBetween(3, edges[nEan] + 100, edges[nPrice] - 100));
+        QVERIFY(!inkBetween(3, edges[nPrice] + 20, edges[nPrice] + 30));
         // The rule between the name and the EAN: drawn where the name is cut, not through
         // the name that runs on; the one where that is cut, drawn.
         auto ruleDown = [&](int nRow, int x) {
@@ -684,7 +685,7 @@ void CTestReport::longNamesStayInColumn()
         };
         QVERIFY(ruleDown(2, edges[nEan]));
         QVERIFY(!ruleDown(3, edges[nEan]));
-        QVERIFY(ruleDown(3, edges[nEan + 1]));
+        QVERIFY(ruleDown(3, edges[nPrice]));
         // Nothing right of the table, no border pushed out past it.
         for (int nRow = 2; nRow < 6; ++nRow)
             QVERIFY(!inkBetween(nRow, edges.last() + 20, image.width() * 10 - 10));

@@ -68,3 +68,11 @@ void CDialogGoods::RefusePrice()
 {
     RefuseField(IDC_CENA, Msg::EnterPrice);
 }
+
+void CDialogGoods::GiveBack(const QString& strNazov, const QString& strEan, float cenaJ)
+{
+    m_goods.strNazov = strNazov;
+    m_goods.strEan = strEan;
+    m_goods.cenaJ = cenaJ;
+    CDialog::OnOK();
+}

@@ -25,8 +25,8 @@ public:
     QString m_strEan;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
-    // After OK: the goods as they are to be stored.
-    CGoodsValues m_goods;
+    // After OK: the goods as they are to be stored, in the goods columns of a row.
+    CSheetRow m_goods;
 
 protected:
     // nIDMena: the label of the template that shows the currency strCurrency.
@@ -43,6 +43,8 @@ protected:
     bool AcceptTypedEan(QString& strEan);
     // The refusal of a price that is not a number; the dialog stays open on the field.
     void RefusePrice();
+    // Closes the dialog with OK, giving back the goods as checked.
+    void GiveBack(const QString& strNazov, const QString& strEan, float cenaJ);
 
 private:
     int m_nIDMena;

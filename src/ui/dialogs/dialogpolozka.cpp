@@ -43,6 +43,5 @@ void CDialogPolozka::OnOK()
     }
     m_strNazov = strNazov;
     m_strEan = strEan;
-    m_goods = {strNazov, strEan, *cena};
-    CDialog::OnOK();
+    GiveBack(strNazov, strEan, *cena);
 }

@@ -48,6 +48,5 @@ void CDialogTovar::OnOK()
 
     if (!m_bRow)
         return; // no row to change: only Cancel closes
-    m_goods = {m_strNazov, m_strEan, *cena};
-    CDialog::OnOK();
+    GiveBack(m_strNazov, m_strEan, *cena);
 }

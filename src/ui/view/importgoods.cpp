@@ -113,9 +113,11 @@ void CSkladovkaView::OnImportGoods()
 
 void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
 {
-    std::vector<CGoodsValues> values;
-    values.reserve(goods.size());
-    for (const CPriceList::CGoods& item : goods)
-        values.push_back({item.strNazov, item.strEan, item.cenaJ});
+    std::vector<CSheetRow> values(goods.size());
+    for (size_t i = 0; i < goods.size(); ++i) {
+        values[i].strNazov = goods[i].strNazov;
+        values[i].strEan = goods[i].strEan;
+        values[i].cenaJ = goods[i].cenaJ;
+    }
     Store().AddGoodsAtEnd(m_nCurrentId, values, m_strCurrency);
 }
