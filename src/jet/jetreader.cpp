@@ -295,28 +295,19 @@ public:
 
     // The value as the file keeps it: a single, or the double of a double or a date. A field
     // shorter than its type is damage.
-    float RawSingle(int index) const
+    template <class Value, class Bits> Value Raw(int index) const
     {
-        quint32 bits;
+        Bits bits;
         if (Field(index).siz < int(sizeof bits))
             RefuseRecord(m_nLastRow);
         std::memcpy(&bits, Field(index).value, sizeof bits);
         bits = qFromLittleEndian(bits);
-        float v;
+        Value v;
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
-    double RawDouble(int index) const
-    {
-        quint64 bits;
-        if (Field(index).siz < int(sizeof bits))
-            RefuseRecord(m_nLastRow);
-        std::memcpy(&bits, Field(index).value, sizeof bits);
-        bits = qFromLittleEndian(bits);
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        return v;
-    }
+    float RawSingle(int index) const { return Raw<float, quint32>(index); }
+    double RawDouble(int index) const { return Raw<double, quint64>(index); }
     QByteArray TextUtf8(int index) const
     {
         const MdbField& field = Field(index);

@@ -168,17 +168,19 @@ void CWriter::Single(float value)
 
 void CWriter::Double(double value)
 {
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    Put<quint8>(m_record, quint8(Type::Double));
-    Put<quint64>(m_record, bits);
+    PutDouble(Type::Double, value);
 }
 
 void CWriter::Date(double value)
 {
+    PutDouble(Type::Date, value);
+}
+
+void CWriter::PutDouble(Type type, double value)
+{
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    Put<quint8>(m_record, quint8(Type::Date));
+    Put<quint8>(m_record, quint8(type));
     Put<quint64>(m_record, bits);
 }
 

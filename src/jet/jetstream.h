@@ -121,6 +121,8 @@ public:
 
 private:
     void Frame(Tag tag, const QByteArray& payload);
+    // A value of 64 bits: a double or a date.
+    void PutDouble(Type type, double value);
 
     QByteArray& m_out;
     QByteArray m_record;

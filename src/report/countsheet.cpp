@@ -15,8 +15,6 @@ namespace {
 
 // A row is twice the report's: room above the printed text for a handwritten figure.
 constexpr int kRowHeightFactor = 2;
-// Room kept between the last row and the footer, as the report keeps it.
-constexpr int kFooterGap = 50;
 // Column widths in twips (1440 to the inch); the name takes what the paper leaves.
 constexpr int kPositionWidth = 560;
 constexpr int kEanWidth = 2000;
@@ -81,11 +79,9 @@ QString CountSheetUnit(const CSheetRow& row)
 
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo)
 {
-    const QPrinter* pPrinter = pInfo->m_pPrinter;
-    const int nHeight = int(qint64(pPrinter->height()) * 1440 / qMax(1, pPrinter->logicalDpiY()));
+    const int nHeight = CPrintTable::PrintableHeight(pInfo->m_pPrinter);
     const CPrintTable table(nullptr);
-    const int nRoom =
-        CPrintTable::FooterTop(CPrintTable::FooterRuleY(nHeight)) - kFooterGap - table.m_nTop;
+    const int nRoom = CPrintTable::TableBottom(nHeight) - table.m_nTop;
     // The heading row stands above the rows of every page.
     const int nPerPage = qMax(1, nRoom / qMax(1, TallRowHeight(table)) - 1);
     pInfo->m_nRowsPerPage = nPerPage;

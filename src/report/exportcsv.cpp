@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include "report/exportcells.h"
+#include "store/uiservices.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ QString WriteCsv(CExportCells& cells, QIODevice& out)
     }
     AppendLine(buffer, line);
 
+    CProgress::Begin(cells.RowCount());
     for (int nRow = 0; nRow < cells.RowCount(); ++nRow) {
+        CProgress::Step(nRow);
         cells.RowCells(nRow, line);
         AppendLine(buffer, line);
         if (buffer.size() >= kChunk && !Flush(out, buffer))

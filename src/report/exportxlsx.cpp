@@ -9,6 +9,7 @@
 #include "report/exportcells.h"
 #include "report/report.h"
 #include "res/messages.h"
+#include "store/uiservices.h"
 
 namespace {
 
@@ -252,7 +253,9 @@ QString WriteXlsx(CExportCells& cells, const CReportHeader& header, const QStrin
             break;
         }
     };
+    CProgress::Begin(nRows);
     for (int nRow = 0; nRow < nRows && error == LXW_NO_ERROR; ++nRow) {
+        CProgress::Step(nRow);
         cells.RowCells(nRow, line);
         for (int i = 0; i < nColumns; ++i)
             writeCell(kFirstRow + nRow, i, line[size_t(i)], false);

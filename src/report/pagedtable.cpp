@@ -18,8 +18,6 @@ constexpr int kPad = 50;
 constexpr int kMaxNameWidth = 3600;
 constexpr int kMinNameWidth = 1800;
 constexpr int kGapBelowDrawing = 200;
-// Room kept between the last row and the footer, as the report keeps it.
-constexpr int kFooterGap = 50;
 // Where the table begins on the pages after the first.
 constexpr int kTopOfNextPages = 400;
 
@@ -46,8 +44,7 @@ std::pair<QString, QString> SplitTitle(CPrintTable& table, const QString& strTit
 // Whole table rows from nTop to the top of the footer, at the table's size on the page.
 int RowsFrom(int nTop, int nPrintableHeight, int nRowHeight, double scale)
 {
-    const int nBottom =
-        CPrintTable::FooterTop(CPrintTable::FooterRuleY(nPrintableHeight)) - kFooterGap;
+    const int nBottom = CPrintTable::TableBottom(nPrintableHeight);
     const double row = qMax(1.0, nRowHeight * scale);
     return int(std::floor((nBottom - nTop - 1) / row));
 }

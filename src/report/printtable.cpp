@@ -441,7 +441,11 @@ int CPrintTable::TextWidthEstimate(const QFont& font, const QString& strText)
 
 int CPrintTable::PrintableHeight(QPainter* pDC)
 {
-    const QPaintDevice* pDevice = pDC->device();
+    return PrintableHeight(pDC->device());
+}
+
+int CPrintTable::PrintableHeight(const QPaintDevice* pDevice)
+{
     return int(qint64(pDevice->height()) * 1440 / qMax(1, pDevice->logicalDpiY()));
 }
 
@@ -473,9 +477,14 @@ int CPrintTable::RowHeight() const
     return m_nRowHeightOf;
 }
 
+int CPrintTable::TableBottom(int nPrintableHeight)
+{
+    return FooterTop(FooterRuleY(nPrintableHeight)) - kFooterGapBelowTable;
+}
+
 int CPrintTable::RowsAboveFooter(int nPrintableHeight) const
 {
-    const int nRoom = FooterTop(FooterRuleY(nPrintableHeight)) - kFooterGapBelowTable - m_nTop;
+    const int nRoom = TableBottom(nPrintableHeight) - m_nTop;
     return qMax(0, nRoom / qMax(1, RowHeight()));
 }
 

@@ -91,12 +91,16 @@ public:
     static int TextWidthEstimate(const QFont& font, const QString& strText);
     // Height and width of the printable area of the painter's device, in twips.
     static int PrintableHeight(QPainter* pDC);
+    static int PrintableHeight(const QPaintDevice* pDevice);
     static int PrintableWidth(QPainter* pDC);
     // Where the footer rule of a page goes when nothing of the table is in its way.
     static int FooterRuleY(int nPrintableHeight);
     // The highest point the footer draws on (the credit's box above its rule), for a footer
     // whose rule is at nRuleY.
     static int FooterTop(int nRuleY);
+    // The lowest point a table's rows may end on, clear above the footer of a page of this
+    // printable height.
+    static int TableBottom(int nPrintableHeight);
     // Height of one table row: the bold cell font's height plus a tenth.
     int RowHeight() const;
     // How many table rows from m_nTop end clear above the footer of a page of this printable

@@ -90,8 +90,7 @@ CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking)
 
 void PaginateReport(int nRows, int nMaxRowsPerPage, CPrintInfo* pInfo)
 {
-    const QPrinter* pPrinter = pInfo->m_pPrinter;
-    const int nHeight = int(qint64(pPrinter->height()) * 1440 / qMax(1, pPrinter->logicalDpiY()));
+    const int nHeight = CPrintTable::PrintableHeight(pInfo->m_pPrinter);
     const CPrintTable table(nullptr);
     const int nFit = table.RowsAboveFooter(nHeight) - kHeaderRows - kTotalsRows;
     const int nPerPage = qBound(1, nFit, qMax(1, nMaxRowsPerPage));

@@ -16,6 +16,8 @@ const std::vector<Accelerator>& Accelerators()
         {"F6", ID_NEXT_PANE},         {"Shift+F6", ID_PREV_PANE}, {"Ctrl+K", ID_SCAN_COUNTING},
         // The overview of the series
         {"Ctrl+G", ID_VIEW_OVERVIEW},
+        // A new stocktaking (Ctrl+N adds goods)
+        {"Ctrl+Shift+N", IDC_NEW_STOCKTAKING},
         // The next row not counted yet
         {"F8", ID_NEXT_NOT_COUNTED},
     };

@@ -79,6 +79,9 @@ std::vector<DialogTemplate> MakeTemplates()
              {Ctl::Edit, IDC_START, "", 70, 50, 45, 14, kEdit},
              {Ctl::Edit, IDC_PRIJEM, "", 70, 85, 45, 14, kEdit},
              {Ctl::Edit, IDC_KONIEC, "", 70, 110, 45, 14, kEdit},
+             // The counter box belongs to the figures of the left column: it comes before
+             // the buttons when tabbing.
+             {Ctl::CheckBox, IDC_POCITADLO, SK_TR("Stav počítadla"), 70, 135, 62, 10, TabStop},
              {Ctl::Edit, IDC_POKLADNA, "", 145, 50, 45, 14, kEdit},
              {Ctl::PushButton, IDC_OK, SK_TR("OK"), 160, 110, 50, 14, kDefButton},
              {Ctl::PushButton, IDC_CANCEL, SK_TR("Zrušiť"), 160, 130, 50, 14, kButton},
@@ -92,7 +95,6 @@ std::vector<DialogTemplate> MakeTemplates()
              {Ctl::Static, IDC_STATIC, SK_TR("ks./l."), 120, 55, 17, 8, 0},
              {Ctl::Static, IDC_NAZOV_STATIC, "Nazov tovaru", 7, 7, 158, 8, 0},
              {Ctl::Frame, IDC_SEPARATOR, "", 7, 16, 203, 1, 0},
-             {Ctl::CheckBox, IDC_POCITADLO, SK_TR("Stav počítadla"), 70, 135, 62, 10, TabStop},
              {Ctl::Static, IDC_POKLADNA_LABEL, SK_TR("Predané podľa\npokladne:"), 145, 28, 70, 18, 0},
              {Ctl::Static, IDC_STATIC, SK_TR("ks./l."), 195, 55, 17, 8, 0},
          }},

@@ -26,7 +26,14 @@ const std::vector<MenuPopup>& MainMenu()
              {0, nullptr},
              {ID_APP_EXIT, SK_TR("Koniec")},
          }},
-        {SK_TR("Úpravy"),
+        // The series of stocktakings: the form's buttons, reached from the keyboard here.
+        {SK_TR("&Inventúra"),
+         {
+             {IDC_NEW_STOCKTAKING, SK_TR("&Nová inventúra...\tCtrl+Shift+N")},
+             {IDC_DELETE_STOCKTAKING, SK_TR("&Vymazať inventúru...")},
+             {IDC_EDIT_DATE, SK_TR("Upraviť &dátum...")},
+         }},
+        {SK_TR("Ú&pravy"),
          {
              {ID_ADD_ITEM, SK_TR("Pridať položku..\tCtrl+N")},
              {ID_EDIT_ITEM, SK_TR("Upraviť položku...\tCtrl+E")},
@@ -42,14 +49,14 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_EDIT_UNDO, SK_TR("Vrátiť posledný sken\tCtrl+Z")},
              {ID_NEXT_NOT_COUNTED, SK_TR("Nespočítané\tF8")},
          }},
-        {SK_TR("Zobraziť"),
+        {SK_TR("&Zobraziť"),
          {
              {ID_VIEW_TOOLBAR, SK_TR("Panel nástrojov")},
              {ID_VIEW_STATUS_BAR, SK_TR("Stavový riadok")},
              {0, nullptr},
              {ID_VIEW_OVERVIEW, SK_TR("Prehľad inventúr\tCtrl+G")},
          }},
-        {SK_TR("Info"),
+        {SK_TR("I&nfo"),
          {
              {ID_APP_ABOUT, SK_TR("O programe...")},
              {ID_HELP_FINDER, SK_TR("Nápoveda")},

@@ -93,7 +93,9 @@ inline constexpr CText AssignMarkRow{SK_TR("Označte v hárku tovar bez kódu EA
 inline constexpr CText AssignHasCode{SK_TR("%1 už má kód EAN %2: označte tovar bez kódu.")};
 
 // Fields of the dialogs.
-inline constexpr CText EnterDate{SK_TR("Zadajte dátum, prípadne aj čas.")};
+// %1 a date as the field shows one, %2 the same with a time of day.
+inline constexpr CText EnterDate{SK_TR("Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, "
+                                       "napríklad %2.")};
 inline constexpr CText EnterGoodsName{SK_TR("Napíšte názov položky.")};
 inline constexpr CText EnterPrice{SK_TR("Cena tovaru: zadajte číslo, napríklad 12,50.")};
 // %1 the field's name, %2 an example of a number.
@@ -381,6 +383,10 @@ inline constexpr CText TillSold{SK_TR("Predané v pokladni")};
 inline constexpr CText OverviewNoTillSale{SK_TR("Bez predaja v pokladni")};
 
 // Backups and restore.
+// A long command's progress dialog; %1 the command's name.
+inline constexpr CText ProgressTitle{SK_TR("Skladovka")};
+inline constexpr CText ProgressCancel{SK_TR("Zrušiť")};
+inline constexpr CText CommandCancelled{SK_TR("%1: zrušené, nič sa nezmenilo.")};
 inline constexpr CText BackupBeforeNewStocktaking{SK_TR("Nová inventúra")};
 inline constexpr CText BackupBeforeDeleteStocktaking{SK_TR("Vymazať inventúru")};
 inline constexpr CText BackupBeforeCurrency{SK_TR("Peňažná mena")};
@@ -501,6 +507,11 @@ inline constexpr CText PromptQuantities{SK_TR("Zadať údaje o množstve na skla
 inline constexpr CText PromptRecalculate{SK_TR("Opakovane prepočítať inventúru\nPrepočítať inventúru")};
 inline constexpr CText PromptSearchItem{SK_TR("Hľadať položku\nHľadať položku")};
 inline constexpr CText PromptShopInfo{SK_TR("Informácie o obchode")};
+inline constexpr CText PromptNewStocktaking{SK_TR("Začať novú inventúru: konce poslednej sa "
+                                                  "prenesú ako jej štart\nNová inventúra")};
+inline constexpr CText PromptDeleteStocktaking{
+    SK_TR("Vymazať poslednú inventúru\nVymazať inventúru")};
+inline constexpr CText PromptEditDate{SK_TR("Zmeniť dátum poslednej inventúry\nUpraviť dátum")};
 inline constexpr CText PromptHomePage{SK_TR("Domovská stránka autora programu")};
 inline constexpr CText PromptScanCounting{SK_TR("Skenovaním pripočítať kus ku koncovému "
                                           "množstvu\nPočítanie skenerom")};

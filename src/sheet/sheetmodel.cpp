@@ -5,16 +5,16 @@
 
 #include "sheet/sheetcolumns.h"
 
-CSheetModel::CSheetModel(QObject* pParent) : QAbstractTableModel(pParent) {}
+CSheetModel::CSheetModel(QObject* pParent) : CTableModel(pParent) {}
 
-int CSheetModel::rowCount(const QModelIndex& parent) const
+int CSheetModel::ColumnCount() const
 {
-    return parent.isValid() ? 0 : RowCount();
+    return SheetColumnCount();
 }
 
-int CSheetModel::columnCount(const QModelIndex& parent) const
+QString CSheetModel::Heading(int nCol) const
 {
-    return parent.isValid() ? 0 : SheetColumnCount();
+    return SheetColumn(nCol).Title();
 }
 
 QVariant CSheetModel::data(const QModelIndex& index, int role) const
@@ -27,21 +27,6 @@ QVariant CSheetModel::data(const QModelIndex& index, int role) const
     return CachedText(index.row(), index.column());
 }
 
-QVariant CSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= SheetColumnCount())
-        return QVariant();
-    return SheetColumn(section).Title();
-}
-
-Qt::ItemFlags CSheetModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-}
-
 QModelIndexList CSheetModel::match(const QModelIndex& start, int role, const QVariant& value,
                                    int hits, Qt::MatchFlags flags) const
 {
@@ -49,7 +34,7 @@ QModelIndexList CSheetModel::match(const QModelIndex& start, int role, const QVa
     if (role != Qt::DisplayRole || hits != 1 || (flags & ~plain) != Qt::MatchFlags() ||
         !(flags & Qt::MatchStartsWith) || !start.isValid() || start.model() != this ||
         !m_shownTexts.isEmpty())
-        return QAbstractTableModel::match(start, role, value, hits, flags);
+        return CTableModel::match(start, role, value, hits, flags);
     const QString strText = value.toString();
     const int nCol = start.column();
     const CSheetColumn& column = SheetColumn(nCol);

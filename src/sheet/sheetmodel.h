@@ -4,7 +4,6 @@
 // is asked for (column table in sheetcolumns.h); the texts of the rows in sight are kept.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
 #include <vector>
@@ -12,27 +11,25 @@
 #include "sheet/nameindex.h"
 #include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
+#include "sheet/tablemodel.h"
 
-class CSheetModel : public QAbstractTableModel
+class CSheetModel : public CTableModel
 {
     Q_OBJECT
 
 public:
     explicit CSheetModel(QObject* pParent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
     // The list's type-ahead looks for a text at the start of a column's cells: made here one
     // cell at a time instead of whole rows, so the keys of a scan stay cheap on a large sheet.
     QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
                                                                 Qt::MatchWrap)) const override;
 
-    int RowCount() const { return m_rows.Count(); }
+    int RowCount() const final { return m_rows.Count(); }
+    int ColumnCount() const final;
+    QString Heading(int nCol) const final;
     CSheetRow Row(int nRow) const { return m_rows.Row(nRow); }
     // The Id of the row at nRow (in range).
     int RowId(int nRow) const { return m_rows.Id(nRow); }

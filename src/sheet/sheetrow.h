@@ -97,6 +97,14 @@ enum class Since
     Own     // the program's own: added by the upgrade, a read-only file shown without it
 };
 
+// Which of the store's writes of one row sets a column, beside the derived figures (flags).
+enum Writes : unsigned
+{
+    WriteGoods = 1,      // the goods dialogs; goods are added with these columns
+    WriteQuantities = 2, // the quantities dialog
+    WriteCount = 4       // a counting scan
+};
+
 struct CField
 {
     const char* name;
@@ -111,53 +119,54 @@ struct CField
     Since since;
     const char* addedDefault; // Since::Added, Own: the value the upgrade gives older rows
     bool bJet;                // a column of the older program's Jet files
+    unsigned writes;          // Writes: the writes of one row that set it
+
+    constexpr CField WrittenBy(unsigned flags) const
+    {
+        CField field = *this;
+        field.writes = flags;
+        return field;
+    }
     // Since::Own: an SQL expression over the row's older columns that the upgrade stores
     // instead of addedDefault (nullptr: addedDefault in every row).
     const char* addedFrom = nullptr;
 };
 
-constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
-                     Origin origin, Carry carry)
+// What every kind of field sets.
+constexpr CField Field(const char* name, const char* type, Kind kind, Origin origin, Carry carry,
+                       Since since = Since::Always)
 {
     CField field{};
     field.name = name;
     field.type = type;
     field.kind = kind;
-    field.pInt = p;
     field.origin = origin;
     field.carry = carry;
-    field.since = Since::Always;
-    field.bJet = true;
+    field.since = since;
+    field.bJet = since != Since::Own; // the older program's files have every column but ours
+    return field;
+}
+constexpr CField Int(const char* name, const char* type, Kind kind, int CSheetRow::*p,
+                     Origin origin, Carry carry)
+{
+    CField field = Field(name, type, kind, origin, carry);
+    field.pInt = p;
     return field;
 }
 constexpr CField Text(const char* name, const char* type, QString CSheetRow::*p, Carry carry,
                       Since since = Since::Always, const char* addedDefault = nullptr)
 {
-    CField field{};
-    field.name = name;
-    field.type = type;
-    field.kind = Kind::Text;
+    CField field = Field(name, type, Kind::Text, Origin::Entered, carry, since);
     field.pText = p;
-    field.origin = Origin::Entered;
-    field.carry = carry;
-    field.since = since;
     field.addedDefault = addedDefault;
-    field.bJet = true;
     return field;
 }
 constexpr CField Figure(const char* name, float CSheetRow::*p, Origin origin,
                         Carry carry = Carry::Nothing, const char* carryFrom = nullptr)
 {
-    CField field{};
-    field.name = name;
-    field.type = "REAL";
-    field.kind = Kind::Figure;
+    CField field = Field(name, "REAL", Kind::Figure, origin, carry);
     field.pFigure = p;
-    field.origin = origin;
-    field.carry = carry;
     field.carryFrom = carryFrom;
-    field.since = Since::Always;
-    field.bJet = true;
     return field;
 }
 
@@ -168,28 +177,32 @@ inline constexpr CField Fields[] = {
     Int(IdSkladovka, "INTEGER", Kind::Key, &CSheetRow::nIdSkladovka, Origin::Record,
         Carry::NewSheet),
     Int(IdTovaru, "INTEGER", Kind::Key, &CSheetRow::nIdTovaru, Origin::Record, Carry::Same),
-    Text(NazovTovaru, "TEXT(255)", &CSheetRow::strNazov, Carry::Same),
-    Text(ean, "TEXT(15)", &CSheetRow::strEan, Carry::Same, Since::Added, ""),
-    Figure(CenaJ, &CSheetRow::cenaJ, Origin::Entered, Carry::Same),
-    Int(Pocitadlo, "INTEGER", Kind::Integer, &CSheetRow::nPocitadlo, Origin::Entered, Carry::Same),
-    Figure(StartKs, &CSheetRow::startKs, Origin::Entered, Carry::From, KoniecKs),
+    Text(NazovTovaru, "TEXT(255)", &CSheetRow::strNazov, Carry::Same).WrittenBy(WriteGoods),
+    Text(ean, "TEXT(15)", &CSheetRow::strEan, Carry::Same, Since::Added, "").WrittenBy(WriteGoods),
+    Figure(CenaJ, &CSheetRow::cenaJ, Origin::Entered, Carry::Same)
+        .WrittenBy(WriteGoods | WriteQuantities),
+    Int(Pocitadlo, "INTEGER", Kind::Integer, &CSheetRow::nPocitadlo, Origin::Entered, Carry::Same)
+        .WrittenBy(WriteQuantities),
+    Figure(StartKs, &CSheetRow::startKs, Origin::Entered, Carry::From, KoniecKs)
+        .WrittenBy(WriteQuantities),
     Figure(StartCena, &CSheetRow::startCena, Origin::Derived, Carry::From, KoniecCena),
-    Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered),
+    Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered).WrittenBy(WriteQuantities),
     Figure(PrijemCena, &CSheetRow::prijemCena, Origin::Derived),
-    Figure(KoniecKs, &CSheetRow::koniecKs, Origin::Entered, Carry::Empty),
+    Figure(KoniecKs, &CSheetRow::koniecKs, Origin::Entered, Carry::Empty)
+        .WrittenBy(WriteQuantities | WriteCount),
     Figure(KoniecCena, &CSheetRow::koniecCena, Origin::Derived),
     Figure(PredaneKs, &CSheetRow::predaneKs, Origin::Derived),
     Figure(PredaneCena, &CSheetRow::predaneCena, Origin::Derived),
     // Not filled in until the till's figure is entered: rows stored without it get the marker.
     {pokladna, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::pokladnaKs,
-     Origin::Entered, Carry::Nothing, nullptr, Since::Own, "0.001", false},
+     Origin::Entered, Carry::Nothing, nullptr, Since::Own, "0.001", false, WriteQuantities},
     // Older files counted pieces, or litres on a meter: the unit their heading named.
     {jednotka, "TEXT(10)", Kind::Text, nullptr, &CSheetRow::strJednotka, nullptr,
-     Origin::Entered, Carry::Same, nullptr, Since::Own, "ks", false,
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "ks", false, WriteGoods,
      "CASE WHEN Pocitadlo=1 THEN 'l' ELSE 'ks' END"},
     // Not filled in: a till's sale is one whole unit.
     {porcia, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::porcia,
-     Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false},
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods},
 };
 inline constexpr int FieldCount = int(sizeof Fields / sizeof Fields[0]);
 

@@ -24,7 +24,7 @@ QString FormatKind(float value, bool bPrice, bool bMoney)
 
 } // namespace
 
-CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency)
+CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency)
 {
     // Each figure is known when its own inputs are: a counted end has its value even while
     // the start is not filled in (the first stocktaking of goods from a price list). Only what
@@ -45,7 +45,11 @@ CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency)
     const auto money = [&strCurrency](double product) {
         return Fits(product) ? RoundMoney(float(product), strCurrency) : EMPTY_FIGURE;
     };
-    CDerivedFigures derived{EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE, EMPTY_FIGURE};
+    CSheetRow& derived = row;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.origin == SheetRow::Origin::Derived)
+            derived.*field.pFigure = EMPTY_FIGURE;
+    }
     // A counter row's readings are no stock: only its sold value is money.
     if (bPrice && !bCounter) {
         if (bStart)

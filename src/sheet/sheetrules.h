@@ -13,22 +13,13 @@
 #include "sheet/figures.h"
 #include "sheet/sheetrow.h"
 
-// The figures a recalculation stores in a row.
-struct CDerivedFigures
-{
-    float startCena;
-    float prijemCena;
-    float koniecCena;
-    float predaneCena;
-    float predaneKs;
-};
-
-// The money values and the sold quantity of a row from its price and quantities, rounded by
+// The row with the figures a recalculation stores (its derived fields, SheetRow::Origin::
+// Derived): the money values and the sold quantity from its price and quantities, rounded by
 // the currency (RoundMoney). Each is known when its own inputs are: the start, receipt and end
 // values need the price and their quantity (a receipt not filled in is none), the sold
 // quantity the start and the end, the sold value those and the price. A figure that cannot be
 // computed is the marker EMPTY_FIGURE; a counter row has only its sold figures.
-CDerivedFigures DerivedFigures(const CSheetRow& row, const QString& strCurrency);
+CSheetRow DerivedFigures(CSheetRow row, const QString& strCurrency);
 
 // Whether the end of a row was counted: an end not filled in is "not counted yet" (a new
 // stocktaking's rows until they are counted), which is not 0.

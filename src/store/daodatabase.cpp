@@ -17,6 +17,7 @@
 #include "store/schema.h"
 #include "store/secrets.h"
 #include "store/snapshotvfs.h"
+#include "store/uiservices.h"
 
 namespace {
 
@@ -220,6 +221,14 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
         ExecRaw("BEGIN EXCLUSIVE");
         ExecRaw("COMMIT");
     }
+    // A long statement keeps the progress dialog of its command painted.
+    sqlite3_progress_handler(
+        m_db.get(), 8192,
+        [](void*) {
+            CProgress::Pulse();
+            return 0;
+        },
+        nullptr);
     Check(sqlite3_create_function_v2(m_db.get(), "skladovka_prefix", 2,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, PrefixFunction,
                                      nullptr, nullptr, nullptr));
@@ -332,9 +341,13 @@ void CDaoDatabase::CommitTrans()
 {
     if (m_nTransDepth == 0)
         return;
-    if (m_nTransDepth == 1)
+    if (m_nTransDepth == 1) {
+        // A command the user cancelled is rolled back whole, up to its commit; once committed
+        // it stays.
+        CProgress::CheckCancel();
         ExecRaw("COMMIT");
-    else
+        CProgress::Stored();
+    } else
         ExecRaw(QByteArray("RELEASE sp" + QByteArray::number(m_nTransDepth - 1)).constData());
     --m_nTransDepth;
 }

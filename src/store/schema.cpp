@@ -1,5 +1,6 @@
 #include "store/schema.h"
 
+#include <array>
 #include <QByteArray>
 
 namespace Schema {
@@ -34,7 +35,7 @@ QByteArray Parameters(int nFirst, int nCount)
     return text;
 }
 
-int Count(bool (*pick)(const CField&))
+template <class Pick> int Count(Pick pick)
 {
     int n = 0;
     for (const CField& field : SheetRow::Fields)
@@ -81,6 +82,49 @@ const char* MakeImportRow()
     static const QByteArray text = "INSERT INTO Harok (" + Columns(Imported) + ") VALUES (" +
                                    Parameters(1, Count(Imported)) + ')';
     return text.constData();
+}
+
+const char* MakeAddGoods()
+{
+    const auto goods = [](const CField& field) { return bool(field.writes & SheetRow::WriteGoods); };
+    static const QByteArray text = "INSERT INTO Harok (" + QByteArray(IdSkladovka) + ", " +
+                                   IdTovaru + ", " + Columns(goods) + ") VALUES (?1, ?2, " +
+                                   Parameters(3, Count(goods)) + ')';
+    return text.constData();
+}
+
+const char* SqlUpdate(unsigned writes)
+{
+    // Every combination of the writes, made at once.
+    constexpr unsigned nCombinations = 8;
+    static const std::array<QByteArray, nCombinations> texts = [] {
+        std::array<QByteArray, nCombinations> made;
+        for (unsigned nWrites = 0; nWrites < nCombinations; ++nWrites) {
+            QByteArray set;
+            int nIndex = 0;
+            const auto add = [&](const CField& field) {
+                if (!set.isEmpty())
+                    set += ", ";
+                set += field.name + QByteArray("=?") + QByteArray::number(++nIndex);
+            };
+            for (const CField& field : SheetRow::Fields) {
+                if (field.writes & nWrites)
+                    add(field);
+            }
+            for (const CField& field : SheetRow::Fields) {
+                if (field.origin == SheetRow::Origin::Derived)
+                    add(field);
+            }
+            made[nWrites] = "UPDATE Harok SET " + set + " WHERE Id=?" + QByteArray::number(++nIndex);
+        }
+        return made;
+    }();
+    return texts.at(writes).constData();
+}
+
+const char* MakeUpdateDerived()
+{
+    return SqlUpdate(0);
 }
 
 const std::vector<CAddedColumn>& AddedColumns()

@@ -24,24 +24,8 @@ inline constexpr char Id[] = "Id";
 inline constexpr char Datum[] = "Datum";
 inline constexpr char mena[] = "mena";
 
-// Harok: the names of the row's field table
-using SheetRow::CenaJ;
-using SheetRow::ean;
-using SheetRow::IdSkladovka;
-using SheetRow::IdTovaru;
-using SheetRow::jednotka;
-using SheetRow::KoniecCena;
-using SheetRow::KoniecKs;
-using SheetRow::NazovTovaru;
-using SheetRow::Pocitadlo;
-using SheetRow::pokladna;
-using SheetRow::porcia;
-using SheetRow::PredaneCena;
-using SheetRow::PredaneKs;
-using SheetRow::PrijemCena;
-using SheetRow::PrijemKs;
-using SheetRow::StartCena;
-using SheetRow::StartKs;
+// Harok: the names of the row's field table (SheetRow::CenaJ, ...), as Schema::CenaJ too.
+using namespace SheetRow;
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
@@ -66,6 +50,8 @@ struct CMadeSql
 const char* MakeInsertGoods();
 const char* MakeCreateHarok();
 const char* MakeImportRow();
+const char* MakeAddGoods();
+const char* MakeUpdateDerived();
 
 // A column the structure upgrade adds to an older file, in the order it adds them.
 struct CAddedColumn
@@ -112,9 +98,7 @@ inline constexpr char SqlSearchRow[] = "select Id from Harok where Id=:row and I
                                        "skladovka_prefix(NazovTovaru, :prefix)";
 
 // A sheet recalculated with one prepared statement: the derived figures of a row by its Id.
-inline constexpr char SqlUpdateDerived[] =
-    "UPDATE Harok SET StartCena=?1, PrijemCena=?2, KoniecCena=?3, PredaneCena=?4, PredaneKs=?5 "
-    "WHERE Id=?6";
+inline constexpr CMadeSql SqlUpdateDerived{&MakeUpdateDerived};
 // A row added to sheet ?1: every column but the Id and those with a default of their own, one
 // parameter each in the order of the table (BindInsert binds them from a row).
 inline constexpr CMadeSql SqlInsertGoods{&MakeInsertGoods};
@@ -125,25 +109,13 @@ bool IsInserted(const SheetRow::CField& field);
 inline constexpr char SqlUpdateTill[] =
     "UPDATE Harok SET pokladna=?1 WHERE Id=?2 AND IdSkladovka=?3";
 
-// The sheet store's writes of one row, by its Id, each with the figures derived from it.
-// A quantities entry: the unit price, the quantities, the till's figure and the counter mark.
-inline constexpr char SqlUpdateQuantities[] =
-    "UPDATE Harok SET CenaJ=?1, StartKs=?2, PrijemKs=?3, KoniecKs=?4, pokladna=?5, "
-    "Pocitadlo=?6, StartCena=?7, PrijemCena=?8, KoniecCena=?9, PredaneCena=?10, PredaneKs=?11 "
-    "WHERE Id=?12";
-// The goods of a row: name, EAN code and unit price (and, ?10 and ?11, the unit and the till's
-// portion).
-inline constexpr char SqlUpdateGoods[] =
-    "UPDATE Harok SET NazovTovaru=?1, ean=?2, CenaJ=?3, StartCena=?4, PrijemCena=?5, "
-    "KoniecCena=?6, PredaneCena=?7, PredaneKs=?8, jednotka=?10, porcia=?11 WHERE Id=?9";
-// A counting scan: the end quantity.
-inline constexpr char SqlUpdateCount[] =
-    "UPDATE Harok SET KoniecKs=?1, StartCena=?2, PrijemCena=?3, KoniecCena=?4, PredaneCena=?5, "
-    "PredaneKs=?6 WHERE Id=?7";
-// Goods added to sheet ?1 with key ?2; every other column as the table fills it in.
-inline constexpr char SqlAddGoods[] =
-    "INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, CenaJ, jednotka, porcia) VALUES "
-    "(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+// The sheet store's writes of one row, by its Id: the columns the writes (SheetRow::Writes: a
+// goods dialog, the quantities entry, a counting scan) set, then the figures derived from
+// them (BindUpdate binds them from a row).
+const char* SqlUpdate(unsigned writes);
+// Goods added to sheet ?1 with key ?2, their goods columns from ?3 on; every other column as
+// the table fills it in.
+inline constexpr CMadeSql SqlAddGoods{&MakeAddGoods};
 // The rows of sheet ?1 behind key ?2 moved up by one key (MovedKey), the key read as a row
 // holds it, in two statements: SQLite checks a key against the others row by row, so the rows
 // are set aside in the sheet -1-?1, which no stocktaking has, and then brought back. No two

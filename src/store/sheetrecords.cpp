@@ -1,7 +1,6 @@
 #include "store/sheetrecords.h"
 
 #include <cmath>
-#include <QVariant>
 
 #include "store/daocommand.h"
 
@@ -32,19 +31,23 @@ CSheetRow ReadRow(CDaoRecordset& set)
     return row;
 }
 
+void BindValue(CDaoCommand& command, int nIndex, const SheetRow::CField& field,
+               const CSheetRow& row)
+{
+    if (field.pInt)
+        command.BindInt(nIndex, row.*field.pInt);
+    else if (field.pText)
+        command.BindText(nIndex, row.*field.pText);
+    else
+        command.BindFigure(nIndex, row.*field.pFigure);
+}
+
 void BindInsert(CDaoCommand& insert, const CSheetRow& row)
 {
     int nIndex = 0;
     for (const SheetRow::CField& field : SheetRow::Fields) {
-        if (!Schema::IsInserted(field))
-            continue;
-        ++nIndex;
-        if (field.pInt)
-            insert.BindInt(nIndex, row.*field.pInt);
-        else if (field.pText)
-            insert.BindText(nIndex, row.*field.pText);
-        else
-            insert.BindFigure(nIndex, row.*field.pFigure);
+        if (Schema::IsInserted(field))
+            BindValue(insert, ++nIndex, field, row);
     }
 }
 
@@ -62,37 +65,38 @@ std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpect
     return rows;
 }
 
-void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived)
+float AsStored(float value)
 {
-    EditCurrent(set, [&derived](CDaoRecordset& s) {
-        s.SetFieldValue(Schema::StartCena, QVariant::fromValue(derived.startCena));
-        s.SetFieldValue(Schema::PrijemCena, QVariant::fromValue(derived.prijemCena));
-        s.SetFieldValue(Schema::KoniecCena, QVariant::fromValue(derived.koniecCena));
-        s.SetFieldValue(Schema::PredaneCena, QVariant::fromValue(derived.predaneCena));
-        s.SetFieldValue(Schema::PredaneKs, QVariant::fromValue(derived.predaneKs));
-    });
+    return std::isnan(value) || value == 0 ? 0.0f : value;
 }
 
-void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived)
+void BindUpdate(CDaoCommand& update, unsigned writes, const CSheetRow& entered,
+                const CSheetRow& derived)
 {
-    update.BindFigure(1, derived.startCena);
-    update.BindFigure(2, derived.prijemCena);
-    update.BindFigure(3, derived.koniecCena);
-    update.BindFigure(4, derived.predaneCena);
-    update.BindFigure(5, derived.predaneKs);
-    update.BindInt(6, nRowId);
+    int nIndex = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.writes & writes)
+            BindValue(update, ++nIndex, field, entered);
+    }
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.origin == SheetRow::Origin::Derived)
+            update.BindFigure(++nIndex, derived.*field.pFigure);
+    }
+    update.BindInt(++nIndex, entered.nId);
+}
+
+void StoreDerived(CDaoCommand& update, const CSheetRow& derived)
+{
+    BindUpdate(update, 0, derived, derived);
     update.Run();
 }
 
-void SetDerived(CSheetRow& row, const CDerivedFigures& derived)
+void SetDerived(CSheetRow& row, const CSheetRow& derived)
 {
-    // A NaN is stored as Null, and -0 as the integer 0: both read back as 0.
-    const auto stored = [](float value) { return std::isnan(value) || value == 0 ? 0.0f : value; };
-    row.startCena = stored(derived.startCena);
-    row.prijemCena = stored(derived.prijemCena);
-    row.koniecCena = stored(derived.koniecCena);
-    row.predaneCena = stored(derived.predaneCena);
-    row.predaneKs = stored(derived.predaneKs);
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.origin == SheetRow::Origin::Derived)
+            row.*field.pFigure = AsStored(derived.*field.pFigure);
+    }
 }
 
 CStocktakingRecord ReadStocktaking(CDaoRecordset& set)

@@ -99,6 +99,9 @@ long DeleteRecords(CDaoRecordset& set, const QString& strSql);
 
 // The sheet row of the current record.
 CSheetRow ReadRow(CDaoRecordset& set);
+// Binds the value of field in row to parameter nIndex of command.
+void BindValue(CDaoCommand& command, int nIndex, const SheetRow::CField& field,
+               const CSheetRow& row);
 // Binds the values of row to the parameters of Schema::SqlInsertGoods (its Id is not bound).
 void BindInsert(CDaoCommand& insert, const CSheetRow& row);
 // The row with this Id; false when there is none.
@@ -116,14 +119,20 @@ template <class Fn> long VisitSheetRows(CDaoRecordset& set, int nSheet, Fn fn)
 }
 // Every row of sheet nSheet in key order; room is made for nExpected rows at once.
 std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected = 0);
-// Stores the derived figures in the current record.
-void StoreDerived(CDaoRecordset& set, const CDerivedFigures& derived);
-// The same for the row with this Id through one prepared statement of Schema::SqlUpdateDerived
-// that serves a whole sheet.
-void StoreDerived(CDaoCommand& update, int nRowId, const CDerivedFigures& derived);
-// The row as it reads back after StoreDerived: its figures replaced by the derived ones as the
-// record store returns them (a NaN and -0 read back as 0).
-void SetDerived(CSheetRow& row, const CDerivedFigures& derived);
+// A figure as the record store gives it back: a NaN is stored as Null and -0 as the integer 0,
+// both read back as 0.
+float AsStored(float value);
+// Binds the parameters of an update of one row made by Schema::SqlUpdate(writes): the columns
+// those writes set, from entered, then the derived figures, from derived, then the Id of
+// entered.
+void BindUpdate(CDaoCommand& update, unsigned writes, const CSheetRow& entered,
+                const CSheetRow& derived);
+// Stores the derived figures of a row by its Id (Schema::SqlUpdateDerived, one prepared
+// statement that serves a whole sheet).
+void StoreDerived(CDaoCommand& update, const CSheetRow& derived);
+// The row as it reads back after StoreDerived: its derived figures replaced by those of derived
+// as the record store returns them.
+void SetDerived(CSheetRow& row, const CSheetRow& derived);
 
 // A Skladovka record: one stocktaking of the series.
 struct CStocktakingRecord

@@ -1,6 +1,5 @@
 #include "store/sheetstore.h"
 
-#include <cmath>
 #include <QVariant>
 
 #include "store/daocommand.h"
@@ -9,32 +8,35 @@
 #include "store/daotransaction.h"
 #include "store/overviewrecords.h"
 #include "store/schema.h"
+#include "store/uiservices.h"
 
 namespace {
 
-// A figure as the record store gives it back: a NaN is stored as Null and -0 as the integer 0,
-// both read back as 0. Derived figures are computed from the row as it reads back.
-float AsStored(float value)
+// Row entered stored by its Id in one update: the columns the writes set, as given, and the
+// figures derived from them as they read back. Gives the row as it reads back.
+CSheetRow StoreWrites(CDaoDatabase& database, unsigned writes, const CSheetRow& entered,
+                      const QString& strCurrency)
 {
-    return std::isnan(value) || value == 0 ? 0.0f : value;
-}
-
-// Binds the derived figures from nFirst on, in the order of the update texts.
-void BindDerived(CDaoCommand& command, int nFirst, const CDerivedFigures& derived)
-{
-    command.BindFigure(nFirst, derived.startCena);
-    command.BindFigure(nFirst + 1, derived.prijemCena);
-    command.BindFigure(nFirst + 2, derived.koniecCena);
-    command.BindFigure(nFirst + 3, derived.predaneCena);
-    command.BindFigure(nFirst + 4, derived.predaneKs);
-}
-
-// The derived figures of row, set in it as they read back.
-CDerivedFigures Derive(CSheetRow& row, const QString& strCurrency)
-{
-    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
+    CSheetRow row = entered;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if ((field.writes & writes) && field.pFigure)
+            row.*field.pFigure = SheetRecords::AsStored(row.*field.pFigure);
+    }
+    const CSheetRow derived = DerivedFigures(row, strCurrency);
+    CDaoCommand update(database, Schema::SqlUpdate(writes));
+    SheetRecords::BindUpdate(update, writes, entered, derived);
+    update.Run();
     SheetRecords::SetDerived(row, derived);
-    return derived;
+    return row;
+}
+
+// Sets in row the columns the writes set from values.
+void CopyWrites(CSheetRow& row, unsigned writes, const CSheetRow& values)
+{
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.writes & writes)
+            SheetRow::CopyValue(field, row, field, values);
+    }
 }
 
 } // namespace
@@ -116,65 +118,49 @@ bool CSheetStore::IsNameRow(int nRowId, int nSheet, const QString& strPrefix)
         .has_value();
 }
 
-std::optional<CSheetRow> CSheetStore::EnterQuantities(int nRowId, const CQuantities& quantities,
-                                                      const QString& strCurrency)
+namespace {
+
+// Row nRowId with the columns the writes set changed by apply(row), stored with its derived
+// figures in one transaction; none when the row is gone.
+template <class Apply>
+std::optional<CSheetRow> WriteRow(CDaoRecordset& set, int nRowId, unsigned writes,
+                                  const QString& strCurrency, Apply apply)
 {
-    CDaoDatabase& database = *m_set.Database();
-    // The entry and the values derived from it are stored together.
+    CDaoDatabase& database = *set.Database();
+    // The values and those derived from them are stored together.
     CDaoTransaction transaction(database);
     CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row))
+    if (!SheetRecords::ReadRow(set, nRowId, row))
         return std::nullopt;
-    row.nPocitadlo = quantities.bCounter ? 1 : 0;
-    row.bCounter = quantities.bCounter;
-    row.cenaJ = AsStored(quantities.cenaJ);
-    row.startKs = AsStored(quantities.startKs);
-    row.prijemKs = AsStored(quantities.prijemKs);
-    row.koniecKs = AsStored(quantities.koniecKs);
-    row.pokladnaKs = AsStored(quantities.pokladnaKs);
-    const CDerivedFigures derived = Derive(row, strCurrency);
-
-    CDaoCommand update(database, Schema::SqlUpdateQuantities);
-    update.BindFigure(1, quantities.cenaJ);
-    update.BindFigure(2, quantities.startKs);
-    update.BindFigure(3, quantities.prijemKs);
-    update.BindFigure(4, quantities.koniecKs);
-    update.BindFigure(5, quantities.pokladnaKs);
-    update.BindInt(6, row.nPocitadlo);
-    BindDerived(update, 7, derived);
-    update.BindInt(12, nRowId);
-    update.Run();
+    apply(row);
+    row = StoreWrites(database, writes, row, strCurrency);
     transaction.Commit();
     return row;
 }
 
-std::optional<CSheetRow> CSheetStore::EditGoods(int nRowId, const CGoodsValues& goods,
+} // namespace
+
+std::optional<CSheetRow> CSheetStore::EnterQuantities(int nRowId, const CQuantities& quantities,
+                                                      const QString& strCurrency)
+{
+    return WriteRow(m_set, nRowId, SheetRow::WriteQuantities, strCurrency,
+                    [&quantities](CSheetRow& row) {
+                        row.nPocitadlo = quantities.bCounter ? 1 : 0;
+                        row.bCounter = quantities.bCounter;
+                        row.cenaJ = quantities.cenaJ;
+                        row.startKs = quantities.startKs;
+                        row.prijemKs = quantities.prijemKs;
+                        row.koniecKs = quantities.koniecKs;
+                        row.pokladnaKs = quantities.pokladnaKs;
+                    });
+}
+
+std::optional<CSheetRow> CSheetStore::EditGoods(int nRowId, const CSheetRow& goods,
                                                 const QString& strCurrency)
 {
-    CDaoDatabase& database = *m_set.Database();
-    // The row and its recalculated values are stored together.
-    CDaoTransaction transaction(database);
-    CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row))
-        return std::nullopt;
-    row.strNazov = goods.strNazov;
-    row.strEan = goods.strEan;
-    row.cenaJ = AsStored(goods.cenaJ);
-    row.strJednotka = goods.strJednotka;
-    row.porcia = AsStored(goods.porcia);
-    const CDerivedFigures derived = Derive(row, strCurrency);
-
-    CDaoCommand update(database, Schema::SqlUpdateGoods);
-    update.BindText(1, goods.strNazov);
-    update.BindText(2, goods.strEan);
-    update.BindFigure(3, goods.cenaJ);
-    BindDerived(update, 4, derived);
-    update.BindInt(9, nRowId);
-    update.BindText(10, goods.strJednotka);
-    update.BindFigure(11, goods.porcia);
-    update.Run();
-    transaction.Commit();
-    return row;
+    return WriteRow(m_set, nRowId, SheetRow::WriteGoods, strCurrency, [&goods](CSheetRow& row) {
+        CopyWrites(row, SheetRow::WriteGoods, goods);
+    });
 }
 
 int CSheetStore::LargestKey(int nSheet)
@@ -217,7 +203,7 @@ int CSheetStore::RenumberKeysIfFull(int nSheet, int nAdded)
     return LargestKey(nSheet);
 }
 
-std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const CGoodsValues& goods,
+std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const CSheetRow& goods,
                                              const QString& strCurrency)
 {
     CDaoDatabase& database = *m_set.Database();
@@ -245,23 +231,23 @@ std::vector<CSheetRow> CSheetStore::AddGoods(int nSheet, int nAfterRowId, const 
     CDaoCommand insert(database, Schema::SqlAddGoods);
     insert.BindInt(1, nSheet);
     insert.BindInt(2, NewRowKey(nAfter));
-    insert.BindText(3, goods.strNazov);
-    insert.BindText(4, goods.strEan);
-    insert.BindFigure(5, goods.cenaJ);
-    insert.BindText(6, goods.strJednotka);
-    insert.BindFigure(7, goods.porcia);
+    int nIndex = 2;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.writes & SheetRow::WriteGoods)
+            SheetRecords::BindValue(insert, ++nIndex, field, goods);
+    }
     insert.Run();
 
     if (marked) {
         CDaoCommand update(database, Schema::SqlUpdateDerived);
-        SheetRecords::StoreDerived(update, marked->nId, DerivedFigures(*marked, strCurrency));
+        SheetRecords::StoreDerived(update, DerivedFigures(*marked, strCurrency));
     }
     std::vector<CSheetRow> rows = SheetRows(nSheet);
     transaction.Commit();
     return rows;
 }
 
-void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goods,
+void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CSheetRow>& goods,
                                 const QString& strCurrency)
 {
     CDaoDatabase& database = *m_set.Database();
@@ -269,24 +255,19 @@ void CSheetStore::AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goo
     CDaoTransaction transaction(database);
     int nKey = RenumberKeysIfFull(nSheet, int(goods.size()));
     CDaoCommand insert(database, Schema::SqlInsertGoods);
-    for (const CGoodsValues& item : goods) {
+    CProgress::Begin(qint64(goods.size()));
+    qint64 nDone = 0;
+    for (const CSheetRow& item : goods) {
+        CProgress::Step(nDone++);
         // Not a counter row; the quantities not filled in, the derived figures as the
         // recalculation gives them.
         CSheetRow row;
         row.nIdSkladovka = nSheet;
-        row.strNazov = item.strNazov;
-        row.strEan = item.strEan;
-        row.cenaJ = item.cenaJ;
-        row.strJednotka = item.strJednotka;
+        CopyWrites(row, SheetRow::WriteGoods, item);
         row.startKs = EMPTY_FIGURE;
         row.prijemKs = EMPTY_FIGURE;
         row.koniecKs = EMPTY_FIGURE;
-        const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-        row.startCena = derived.startCena;
-        row.prijemCena = derived.prijemCena;
-        row.koniecCena = derived.koniecCena;
-        row.predaneKs = derived.predaneKs;
-        row.predaneCena = derived.predaneCena;
+        row = DerivedFigures(row, strCurrency);
         nKey = NewRowKey(nKey);
         row.nIdTovaru = nKey;
         SheetRecords::BindInsert(insert, row);
@@ -304,48 +285,77 @@ void CSheetStore::DeleteGoods(int nRowId)
     transaction.Commit();
 }
 
+namespace {
+
+using CountResult = CSheetStore::CountResult;
+
+// What a scan of row nRowId of sheet nSheet finds in the file, which decides: NotThere for a
+// row that is not the one the list shows (in another sheet, or with pEan under another code),
+// HasCode for a row that is to get a code (no pEan) and has one, CounterRow for a counter row;
+// none for a row the scan may count, read into row.
+std::optional<CountResult> Scanned(CDaoRecordset& set, int nRowId, int nSheet,
+                                   const QString* pEan, CSheetRow& row)
+{
+    if (!SheetRecords::ReadRow(set, nRowId, row) || row.nIdSkladovka != nSheet ||
+        (pEan && row.strEan != *pEan))
+        return CountResult::NotThere;
+    if (!pEan && !row.strEan.trimmed().isEmpty())
+        return CountResult::HasCode;
+    if (row.bCounter)
+        return CountResult::CounterRow;
+    return std::nullopt;
+}
+
+// The end of row with fAdd counted to it: an end not filled in counts as none.
+float CountedEnd(const CSheetRow& row, float fAdd)
+{
+    return (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
+}
+
+// The end counted to, or none when it would be below none.
+std::optional<float> CountedTo(const CSheetRow& row, float fAdd)
+{
+    const float koniecKs = CountedEnd(row, fAdd);
+    return koniecKs < 0 ? std::nullopt : std::optional<float>(koniecKs);
+}
+
+} // namespace
+
+std::pair<CSheetStore::CountResult, CSheetRow>
+CSheetStore::StoreScan(int nRowId, int nSheet, const QString& strEan, const QString& strCurrency,
+                       const std::function<std::optional<float>(const CSheetRow&)>& newEnd)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    CSheetRow row;
+    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, &strEan, row))
+        return {*refused, row};
+    const std::optional<float> koniecKs = newEnd(row);
+    if (!koniecKs)
+        return {CountResult::BelowNone, row};
+    StoreEnd(row, *koniecKs, strCurrency);
+    transaction.Commit();
+    return {CountResult::Counted, row};
+}
+
 std::pair<CSheetStore::CountResult, CSheetRow> CSheetStore::CountScan(int nRowId, int nSheet,
                                                                       const QString& strEan,
                                                                       float fAdd,
                                                                       const QString& strCurrency)
 {
-    CDaoTransaction transaction(*m_set.Database());
-    CSheetRow row;
-    // The file decides: a row that is not the one the list shows is left alone.
-    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
-        row.strEan != strEan)
-        return {CountResult::NotThere, row};
-    if (row.bCounter)
-        return {CountResult::CounterRow, row};
-    // An end not filled in counts as none.
-    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fAdd;
-    if (koniecKs < 0)
-        return {CountResult::BelowNone, row};
-    StoreEnd(row, koniecKs, strCurrency);
-    transaction.Commit();
-    return {CountResult::Counted, row};
+    return StoreScan(nRowId, nSheet, strEan, strCurrency,
+                     [fAdd](const CSheetRow& row) { return CountedTo(row, fAdd); });
 }
 
 std::pair<CSheetStore::CountResult, CSheetRow>
 CSheetStore::UndoScan(int nRowId, int nSheet, const QString& strEan, float fAdd, float before,
                       float after, const QString& strCurrency)
 {
-    CDaoTransaction transaction(*m_set.Database());
-    CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
-        row.strEan != strEan)
-        return {CountResult::NotThere, row};
-    if (row.bCounter)
-        return {CountResult::CounterRow, row};
-    float koniecKs = before;
-    if (row.koniecKs != after) {
-        koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) - fAdd;
-        if (koniecKs < 0)
-            return {CountResult::BelowNone, row};
-    }
-    StoreEnd(row, koniecKs, strCurrency);
-    transaction.Commit();
-    return {CountResult::Counted, row};
+    // The end the scan left goes back to the one before it; an end changed since, by fAdd.
+    return StoreScan(nRowId, nSheet, strEan, strCurrency,
+                     [fAdd, before, after](const CSheetRow& row) {
+                         return row.koniecKs == after ? std::optional<float>(before)
+                                                      : CountedTo(row, -fAdd);
+                     });
 }
 
 std::pair<CSheetStore::CountResult, CSheetRow>
@@ -355,26 +365,15 @@ CSheetStore::AssignCode(int nRowId, int nSheet, const QString& strEan, float fCo
     CDaoDatabase& database = *m_set.Database();
     CDaoTransaction transaction(database);
     CSheetRow row;
-    if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet)
-        return {CountResult::NotThere, row};
-    if (!row.strEan.trimmed().isEmpty())
-        return {CountResult::HasCode, row};
-    if (row.bCounter)
-        return {CountResult::CounterRow, row};
-    const float koniecKs = (IsEmptyFigure(row.koniecKs) ? 0.0f : row.koniecKs) + fCount;
-    if (koniecKs < 0)
+    if (const std::optional<CountResult> refused = Scanned(m_set, nRowId, nSheet, nullptr, row))
+        return {*refused, row};
+    const std::optional<float> koniecKs = CountedTo(row, fCount);
+    if (!koniecKs)
         return {CountResult::BelowNone, row};
+    // The code and the count together.
     row.strEan = strEan;
-    CDaoCommand goods(database, Schema::SqlUpdateGoods);
-    goods.BindText(1, row.strNazov);
-    goods.BindText(2, strEan);
-    goods.BindFigure(3, row.cenaJ);
-    BindDerived(goods, 4, DerivedFigures(row, strCurrency));
-    goods.BindInt(9, nRowId);
-    goods.BindText(10, row.strJednotka);
-    goods.BindFigure(11, row.porcia);
-    goods.Run();
-    StoreEnd(row, koniecKs, strCurrency);
+    row.koniecKs = *koniecKs;
+    row = StoreWrites(database, SheetRow::WriteGoods | SheetRow::WriteCount, row, strCurrency);
     transaction.Commit();
     return {CountResult::Counted, row};
 }
@@ -382,15 +381,7 @@ CSheetStore::AssignCode(int nRowId, int nSheet, const QString& strEan, float fCo
 void CSheetStore::StoreEnd(CSheetRow& row, float koniecKs, const QString& strCurrency)
 {
     row.koniecKs = koniecKs;
-    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-    row.koniecKs = IsEmptyFigure(koniecKs) ? koniecKs : AsStored(koniecKs);
-    SheetRecords::SetDerived(row, derived);
-
-    CDaoCommand update(*m_set.Database(), Schema::SqlUpdateCount);
-    update.BindFigure(1, koniecKs);
-    BindDerived(update, 2, derived);
-    update.BindInt(7, row.nId);
-    update.Run();
+    row = StoreWrites(*m_set.Database(), SheetRow::WriteCount, row, strCurrency);
 }
 
 void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales,
@@ -400,7 +391,10 @@ void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, fl
     // Every figure of the file or none, with the names it was read by.
     CDaoTransaction transaction(database);
     CDaoCommand update(database, Schema::SqlUpdateTill);
+    CProgress::Begin(qint64(sales.size()));
+    qint64 nDone = 0;
     for (const auto& [nRowId, quantity] : sales) {
+        CProgress::Step(nDone++);
         update.BindFigure(1, quantity);
         update.BindInt(2, nRowId);
         update.BindInt(3, nSheet);
@@ -439,12 +433,10 @@ std::vector<CTillName> CSheetStore::TillNames()
 
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)
 {
-    // The record is still current after reading it: edited without a second query.
-    SheetRecords::WithFirstRecord(
-        m_set, Schema::Sql(Schema::SqlRow, nRowId), [&strCurrency](CDaoRecordset& set) {
-            SheetRecords::StoreDerived(set,
-                                       DerivedFigures(SheetRecords::ReadRow(set), strCurrency));
-        });
+    if (const std::optional<CSheetRow> row = Row(nRowId)) {
+        CDaoCommand update(*m_set.Database(), Schema::SqlUpdateDerived);
+        SheetRecords::StoreDerived(update, DerivedFigures(*row, strCurrency));
+    }
 }
 
 std::vector<CSheetRow> CSheetStore::RecalcSheet(int nSheet, const QString& strCurrency,
@@ -455,9 +447,12 @@ std::vector<CSheetRow> CSheetStore::RecalcSheet(int nSheet, const QString& strCu
     CDaoTransaction transaction(database);
     std::vector<CSheetRow> rows = SheetRows(nSheet, nExpected);
     CDaoCommand update(database, Schema::SqlUpdateDerived);
+    CProgress::Begin(qint64(rows.size()));
+    qint64 nDone = 0;
     for (CSheetRow& row : rows) {
-        const CDerivedFigures derived = DerivedFigures(row, strCurrency);
-        SheetRecords::StoreDerived(update, row.nId, derived);
+        CProgress::Step(nDone++);
+        const CSheetRow derived = DerivedFigures(row, strCurrency);
+        SheetRecords::StoreDerived(update, derived);
         SheetRecords::SetDerived(row, derived);
     }
     transaction.Commit();
@@ -502,7 +497,7 @@ std::optional<CSheetStore::CNewStocktaking> CSheetStore::NewStocktaking(const QD
     CDaoCommand insert(database, Schema::SqlInsertGoods);
     for (CSheetRow& row : created.rows) {
         row = CarryOver(row, created.nId);
-        Derive(row, created.strMena);
+        SheetRecords::SetDerived(row, DerivedFigures(row, created.strMena));
         SheetRecords::BindInsert(insert, row);
         insert.Run();
         row.nId = int(insert.LastInsertedId());
@@ -522,9 +517,12 @@ void CSheetStore::DeleteStocktaking(int nSheet)
 
 bool CSheetStore::SetDate(int nSheet, const QDateTime& date)
 {
-    return SheetRecords::EditFirstRecord(
+    CDaoTransaction transaction(*m_set.Database());
+    const bool bFound = SheetRecords::EditFirstRecord(
         m_set, Schema::Sql(Schema::SqlStocktaking, nSheet),
         [&date](CDaoRecordset& set) { set.SetFieldValue(Schema::Datum, date); });
+    transaction.Commit();
+    return bFound;
 }
 
 QString CSheetStore::ShopNameToEdit()
@@ -532,15 +530,19 @@ QString CSheetStore::ShopNameToEdit()
     if (const std::optional<QString> name = ShopName())
         return *name;
     // An empty table gets its one record, with a placeholder the report prints.
+    CDaoTransaction transaction(*m_set.Database());
     SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlBar), [](CDaoRecordset& set) {
         set.SetFieldValue(Schema::Nazov, QVariant(QStringLiteral("Názov")));
     });
+    transaction.Commit();
     return QString();
 }
 
 void CSheetStore::SetShopName(const QString& strName)
 {
+    CDaoTransaction transaction(*m_set.Database());
     SheetRecords::EditFirstRecord(
         m_set, Schema::Sql(Schema::SqlBar),
         [&strName](CDaoRecordset& set) { set.SetFieldValue(Schema::Nazov, QVariant(strName)); });
+    transaction.Commit();
 }

@@ -5,6 +5,7 @@
 // document lends; its SQL texts are those of store/schema.h, and no caller needs one of them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QDateTime>
 #include <QString>
@@ -27,16 +28,6 @@ struct CQuantities
     float koniecKs = EMPTY_FIGURE;
     float pokladnaKs = EMPTY_FIGURE; // sold by the till
     bool bCounter = false;
-};
-
-// What a goods dialog gives back: the goods of a row.
-struct CGoodsValues
-{
-    QString strNazov;
-    QString strEan;
-    float cenaJ = EMPTY_FIGURE;
-    QString strJednotka = DefaultUnit();
-    float porcia = EMPTY_FIGURE; // of the unit per sale of the till
 };
 
 class CSheetStore
@@ -71,17 +62,20 @@ public:
     // A quantities entry in row nRowId and its derived figures; none when the row is gone.
     std::optional<CSheetRow> EnterQuantities(int nRowId, const CQuantities& quantities,
                                              const QString& strCurrency);
+    // Goods are given as a row, of which the columns of the goods dialogs count
+    // (SheetRow::WriteGoods: the name, EAN code and unit price).
+
     // The goods of row nRowId changed, its derived figures with them; none when it is gone.
-    std::optional<CSheetRow> EditGoods(int nRowId, const CGoodsValues& goods,
+    std::optional<CSheetRow> EditGoods(int nRowId, const CSheetRow& goods,
                                        const QString& strCurrency);
     // Goods added to sheet nSheet after the row nAfterRowId (0: after its largest key): the
     // rows behind move up by one key (the sheet renumbered first when its largest key has no
     // successor), and the row after which it went is recalculated. Gives the sheet as stored.
-    std::vector<CSheetRow> AddGoods(int nSheet, int nAfterRowId, const CGoodsValues& goods,
+    std::vector<CSheetRow> AddGoods(int nSheet, int nAfterRowId, const CSheetRow& goods,
                                     const QString& strCurrency);
     // Goods added after the largest key of sheet nSheet, all or none, their quantities not
     // filled in.
-    void AddGoodsAtEnd(int nSheet, const std::vector<CGoodsValues>& goods,
+    void AddGoodsAtEnd(int nSheet, const std::vector<CSheetRow>& goods,
                        const QString& strCurrency);
     // Row nRowId deleted (nothing when there is none).
     void DeleteGoods(int nRowId);
@@ -153,6 +147,11 @@ private:
     // Row (as read in this transaction) with the end quantity koniecKs and its derived figures,
     // stored.
     void StoreEnd(CSheetRow& row, float koniecKs, const QString& strCurrency);
+    // A scan of row nRowId of sheet nSheet under the code strEan, in one transaction: the end
+    // newEnd(row) gives the row as the file holds it, stored (none: it would be below none).
+    std::pair<CountResult, CSheetRow>
+    StoreScan(int nRowId, int nSheet, const QString& strEan, const QString& strCurrency,
+              const std::function<std::optional<float>(const CSheetRow&)>& newEnd);
 
     CDaoRecordset& m_set;
 };

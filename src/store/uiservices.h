@@ -38,3 +38,57 @@ public:
 
     static void SetHandler(std::function<void(bool bBusy)> handler);
 };
+
+// What a cancelled command throws from CProgress::Step: the transaction guards it passes
+// roll its work back, and the command ends without a message. Not a CDaoException, so no
+// handler of store errors takes it for one.
+struct CCommandCancelled
+{
+};
+
+// The progress of a long command. The command names itself with a CProgress for as long as its
+// work runs, and the code it calls reports to it through the static functions, whoever made
+// it. The window shows a progress dialog with the name once the work has run half a second;
+// until the work is stored (Stored), the dialog offers Cancel, and the next Step then throws
+// CCommandCancelled. Scopes nest: an inner one is part of the outer one's work. With no scope
+// running, or no window, the reports cost a test and do nothing.
+class CProgress
+{
+public:
+    // bCancellable: the command can still be undone whole when the user asks.
+    explicit CProgress(const QString& strCommand, bool bCancellable = true);
+    ~CProgress();
+    CProgress(const CProgress&) = delete;
+    CProgress& operator=(const CProgress&) = delete;
+
+    // The part of the work that starts now has nTotal steps (0: not known).
+    static void Begin(qint64 nTotal);
+    // nDone steps of it are done. Throws CCommandCancelled when the user cancelled and the
+    // work can still be undone.
+    static void Step(qint64 nDone);
+    // Still working, with nothing to count (a long statement of the database): never throws
+    // and takes no input, so it may be called from inside the database library.
+    static void Pulse();
+    // The last chance to cancel before the work is committed: throws CCommandCancelled when
+    // the user asked for it.
+    static void CheckCancel();
+    // The work is stored from here on: Cancel is no longer offered.
+    static void Stored();
+    // Whether the running command was cancelled.
+    static bool Cancelled();
+
+    // The window's side: the dialog of one command.
+    class CSink
+    {
+    public:
+        virtual ~CSink() = default;
+        virtual void Start(const QString& strCommand) = 0;
+        // Shows the state (bInput: the user's clicks may be taken); true when the user asked
+        // to cancel.
+        virtual bool Update(qint64 nDone, qint64 nTotal, bool bCancellable, bool bInput) = 0;
+        // bCancelled: the command ended by the user's cancel.
+        virtual void Finish(bool bCancelled) = 0;
+    };
+    // The sink the window installs (nullptr: none); the previous one is returned.
+    static CSink* SetSink(CSink* pSink);
+};

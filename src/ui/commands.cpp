@@ -110,12 +110,12 @@ constexpr unsigned Form = CmdFormButton;
 const std::vector<CCommandEntry> Table = {
     // The form's buttons
     {IDC_NEW_STOCKTAKING, IDC_NEW_STOCKTAKING, T::View, View<&CSkladovkaView::OnNewStocktaking>,
-     nullptr, nullptr, nullptr, nullptr, W | Form, &BackupBeforeNewStocktaking},
+     nullptr, nullptr, nullptr, &PromptNewStocktaking, W | Form, &BackupBeforeNewStocktaking},
     {IDC_DELETE_STOCKTAKING, IDC_DELETE_STOCKTAKING, T::View,
-     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr, nullptr, W | Form,
-     &BackupBeforeDeleteStocktaking},
+     View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr,
+     &PromptDeleteStocktaking, W | Form, &BackupBeforeDeleteStocktaking},
     {IDC_EDIT_DATE, IDC_EDIT_DATE, T::View, View<&CSkladovkaView::OnEditDate>, nullptr, nullptr,
-     nullptr, nullptr, W | Form},
+     nullptr, &PromptEditDate, W | Form},
 
     // Editing the sheet
     {ID_ADD_ITEM, ID_ADD_ITEM, T::View, View<&CSkladovkaView::OnAddItem>, DatabaseOpen, "list-add",

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "res/resourcetables.h"
+#include "res/tr.h"
 #include "store/daoexception.h"
 #include "store/uiservices.h"
 
@@ -52,6 +54,22 @@ QString CommandToolTip(int nID)
     return PromptPart(nID, true);
 }
 
+QString CommandName(int nID)
+{
+    for (const Res::MenuPopup& popup : Res::MainMenu()) {
+        for (const Res::MenuItem& item : popup.items) {
+            if (item.nId != nID || !item.text)
+                continue;
+            QString strName = Res::Tr(item.text).section(QLatin1Char('\t'), 0, 0);
+            strName.remove(QLatin1Char('&'));
+            while (strName.endsWith(QLatin1Char('.')) || strName.endsWith(QLatin1Char(' ')))
+                strName.chop(1);
+            return strName;
+        }
+    }
+    return QString();
+}
+
 QString CommandBackupLabel(int nID)
 {
     const CCommandEntry* pEntry = FindCommand(nID);
@@ -63,6 +81,8 @@ bool RunCommand(const std::function<void()>& handler)
     try {
         handler();
         return true;
+    } catch (const CCommandCancelled&) {
+        // The user's own cancel: the work is rolled back, nothing to say.
     } catch (const CDaoException& e) {
         AfxMessageBox(e.Description(), MB_ICONSTOP);
     } catch (const std::exception& e) {

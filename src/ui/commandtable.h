@@ -82,6 +82,10 @@ QIcon CommandIcon(int nID);
 QString CommandStatusTip(int nID);
 QString CommandToolTip(int nID);
 
+// The name of command nID as its menu item reads, without its mnemonic, key and dots
+// ("Prepočítať inventúru"): what its progress dialog says it is doing.
+QString CommandName(int nID);
+
 // The name of the backup command nID writes before it rewrites many records (its handler
 // passes it to BackupBefore); empty when it writes none.
 QString CommandBackupLabel(int nID);

@@ -8,17 +8,7 @@ QString CellToolTip(const QString& strText)
     return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(strText.toHtmlEscaped());
 }
 
-CListModel::CListModel(QObject* pParent) : QAbstractTableModel(pParent) {}
-
-int CListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int CListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_headings.size());
-}
+CListModel::CListModel(QObject* pParent) : CTableModel(pParent) {}
 
 QVariant CListModel::data(const QModelIndex& index, int role) const
 {
@@ -33,21 +23,6 @@ QVariant CListModel::data(const QModelIndex& index, int role) const
         return CellToolTip(strText);
     }
     return QVariant();
-}
-
-QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < m_headings.size())
-        return m_headings.at(section);
-    return QVariant();
-}
-
-Qt::ItemFlags CListModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
 int CListModel::InsertColumn(int nCol, const QString& strHeading)

@@ -4,11 +4,12 @@
 // list shows it only where the column cuts the text.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <vector>
+
+#include "sheet/tablemodel.h"
 
 // The tooltip of a cell that shows strText: rich text, so a name with "<" or "&" shows as typed,
 // blanks stay and a long one wraps.
@@ -21,19 +22,17 @@ struct CListRow
     qintptr nData = 0;
 };
 
-class CListModel : public QAbstractTableModel
+class CListModel : public CTableModel
 {
     Q_OBJECT
 
 public:
     explicit CListModel(QObject* pParent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    int RowCount() const final { return int(m_rows.size()); }
+    int ColumnCount() const final { return int(m_headings.size()); }
+    QString Heading(int nCol) const final { return m_headings.at(nCol); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Inserts a column before nCol (clamped to the end); returns its index.
     int InsertColumn(int nCol, const QString& strHeading);

@@ -35,6 +35,7 @@
 #include "ui/firstpaint.h"
 #include "ui/mainframe.h"
 #include "ui/messagebox.h"
+#include "ui/progresswindow.h"
 #include "ui/translations.h"
 #include "ui/view/skladovkaview.h"
 
@@ -139,6 +140,7 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
     // Ties the window to its menu entry and icon on Wayland and in task bars.
     QGuiApplication::setDesktopFileName(QStringLiteral("sk.korvant.Skladovka"));
     CMessageBox::Install();
+    CProgressWindow::Install();
     LoadStdProfileSettings();
 
     if (!m_pDoc) {

@@ -8,7 +8,6 @@
 #include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "res/messages.h"
-#include "res/resource.h"
 #include "store/backup.h"
 
 using FaultFiles::CState;
@@ -32,10 +31,8 @@ private slots:
             if (command.bRewritesMany) {
                 QTest::addRow("%s, no room for the journal", name.constData())
                     << command.strId << false << qint64(8192);
-                // The till's sales fill a column that every row has room for.
-                if (command.nId != ID_IMPORT_TILL)
-                    QTest::addRow("%s, the file may not grow", name.constData())
-                        << command.strId << false << qint64(0);
+                QTest::addRow("%s, the file may not grow", name.constData())
+                    << command.strId << false << qint64(0);
             } else {
                 // A command that changes one record in place needs room only for its journal.
                 QTest::addRow("%s, no room for the journal", name.constData())
@@ -94,6 +91,14 @@ private slots:
             const QStringList lines = child.Finish();
             QCOMPARE(child.process.exitCode(), 0);
             const QList<QStringList> runs = FaultFiles::Messages(lines);
+            // A command that rewrites its records where they are (the till's sales fill a
+            // column every row has room for) needs no more of the disk than the file has:
+            // it does all of it.
+            if (limit == 0 && runs.first().size() == 1) {
+                QCOMPARE(FaultFiles::ReadState(strPath, strError), after);
+                QVERIFY2(strError.isEmpty(), qPrintable(strError));
+                continue;
+            }
             QCOMPARE(runs.size(), bRetry ? 2 : 1);
             // One message, the store's, and the command ended.
             const QStringList first = runs.first();

@@ -46,7 +46,7 @@ CSheetRow Row(float cenaJ, float startKs, float prijemKs, float koniecKs, bool b
 // The row with its money figures as stored after a recalculation.
 CSheetRow Derived(CSheetRow row, const QString& strCurrency = QStringLiteral("EUR"))
 {
-    const CDerivedFigures derived = DerivedFigures(row, strCurrency);
+    const CSheetRow derived = DerivedFigures(row, strCurrency);
     row.startCena = derived.startCena;
     row.prijemCena = derived.prijemCena;
     row.koniecCena = derived.koniecCena;
@@ -142,7 +142,7 @@ private slots:
         QFETCH(CSheetRow, row);
         QFETCH(QString, currency);
         QFETCH(QVector<float>, expected);
-        const CDerivedFigures derived = DerivedFigures(row, currency);
+        const CSheetRow derived = DerivedFigures(row, currency);
         QCOMPARE((QVector<float>{derived.startCena, derived.prijemCena, derived.koniecCena,
                                  derived.predaneCena, derived.predaneKs}),
                  expected);

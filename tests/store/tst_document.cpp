@@ -165,27 +165,24 @@ private slots:
     // Opening proves a file to be a keyed database of ours before it writes anything: a file
     // too short for a header, zeros, or the first bytes of a real database stay byte for byte.
     // The sizes where SQLite's view of a file changes, for each pattern (each opening derives
-    // the key, which takes its time); with SKLADOVKA_EVERY_SIZE set (the test
-    // tst_document_everysize, labelled faults) every size up to past the first page for one.
+    // the key, which takes its time); every other size and content is the fuzzing target
+    // fuzz_opening's.
     void openingWritesNothingToAForeignFile_data()
     {
         QTest::addColumn<QByteArray>("pattern");
-        QTest::addColumn<bool>("bEverySize");
-        const bool bSweep = qEnvironmentVariableIsSet("SKLADOVKA_EVERY_SIZE");
-        QTest::newRow("letters") << QByteArray(5000, 'S') << bSweep;
-        QTest::newRow("zeros") << QByteArray(5000, '\0') << false;
+        QTest::newRow("letters") << QByteArray(5000, 'S');
+        QTest::newRow("zeros") << QByteArray(5000, '\0');
         QFile real(TestDb::Create(QStringLiteral("real.mdb")));
         QVERIFY(real.open(QIODevice::ReadOnly));
-        QTest::newRow("start of a database") << real.readAll().left(5000) << false;
+        QTest::newRow("start of a database") << real.readAll().left(5000);
     }
 
     void openingWritesNothingToAForeignFile()
     {
         QFETCH(QByteArray, pattern);
-        QFETCH(bool, bEverySize);
         QList<int> sizes;
         for (int n = 0; n <= 1100; ++n) {
-            if (bEverySize || n <= 20 || (n >= 95 && n <= 105) || (n >= 508 && n <= 516) ||
+            if (n <= 20 || (n >= 95 && n <= 105) || (n >= 508 && n <= 516) ||
                 (n >= 1018 && n <= 1030))
                 sizes << n;
         }

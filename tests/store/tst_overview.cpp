@@ -45,7 +45,7 @@ QString Row(int nSheet, int nKey, const QString& strName, const QString& strEan,
     row.startKs = start;
     row.prijemKs = receipt;
     row.koniecKs = end;
-    const CDerivedFigures d = DerivedFigures(row, strCurrency);
+    const CSheetRow d = DerivedFigures(row, strCurrency);
     QStringList values = {QString::number(nSheet),
                           QString::number(nKey),
                           Sql(strName),

@@ -53,6 +53,16 @@ QString File(const QList<int>& keys, bool bUniqueKeys = true)
 }
 
 // The fields that differ, or an empty text; figures compared bit for bit.
+// Goods as a dialog gives them back.
+CSheetRow Goods(const QString& strNazov, const QString& strEan, float cenaJ)
+{
+    CSheetRow goods;
+    goods.strNazov = strNazov;
+    goods.strEan = strEan;
+    goods.cenaJ = cenaJ;
+    return goods;
+}
+
 QString Differences(const CSheetRow& a, const CSheetRow& b)
 {
     QStringList names;
@@ -184,7 +194,7 @@ void TestSheetStore::editGivesStoredRow()
     std::optional<CSheetRow> stored;
     {
         TestDb::CStatementCount count(opened.Database());
-        stored = store.EditGoods(nRowId, {QStringLiteral(" Víno 🍷 "), QString(), 12.35f},
+        stored = store.EditGoods(nRowId, Goods(QStringLiteral(" Víno 🍷 "), QString(), 12.35f),
                                  QStringLiteral("EUR"));
         QCOMPARE(count.Of("SELECT"), 1);
         QCOMPARE(count.Of("UPDATE"), 1);
@@ -233,7 +243,7 @@ void TestSheetStore::addGivesStoredSheet()
     std::vector<CSheetRow> rows;
     {
         TestDb::CStatementCount count(opened.Database());
-        rows = store.AddGoods(2, nAfterId, {QStringLiteral("Nový"), QStringLiteral("123"), 1.5f},
+        rows = store.AddGoods(2, nAfterId, Goods(QStringLiteral("Nový"), QStringLiteral("123"), 1.5f),
                               QStringLiteral("EUR"));
         // However many rows move behind the new one: a few statements.
         const QByteArray texts = count.Texts().join('\n');
@@ -283,7 +293,7 @@ void TestSheetStore::goneRowStoresNothing()
     CSheetStore store = opened.Store();
     const QVector<QVariantList> before = opened.Sheet(2);
     QVERIFY(!store.EnterQuantities(12345, CQuantities(), QStringLiteral("EUR")));
-    QVERIFY(!store.EditGoods(12345, {QStringLiteral("X"), QString(), 1}, QStringLiteral("EUR")));
+    QVERIFY(!store.EditGoods(12345, Goods(QStringLiteral("X"), QString(), 1), QStringLiteral("EUR")));
     store.RecalcRow(12345, QStringLiteral("EUR"));
     store.DeleteGoods(12345);
     QCOMPARE(opened.Sheet(2), before);

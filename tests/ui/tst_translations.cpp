@@ -326,17 +326,17 @@ void TestTranslations::windowSpeaksTheLanguage_data()
     QTest::addColumn<QString>("ready");
     QTest::addColumn<QString>("goods");          // a column of the list
     QTest::addColumn<QString>("newStocktaking"); // a button of the view
-    QTest::newRow("sk") << "sk" << QStringList{"&Databáza", "Úpravy", "Zobraziť", "Info"}
+    QTest::newRow("sk") << "sk" << QStringList{"&Databáza", "&Inventúra", "Ú&pravy", "&Zobraziť", "I&nfo"}
                         << "Bez názvu - Skladovka"
                         << "Pripravené"
                         << "Tovar"
                         << "Nová inventúra";
-    QTest::newRow("cs") << "cs" << QStringList{"&Databáze", "Úpravy", "Zobrazit", "Info"}
+    QTest::newRow("cs") << "cs" << QStringList{"&Databáze", "&Inventura", "Ú&pravy", "&Zobrazit", "I&nfo"}
                         << "Bez názvu - Skladovka"
                         << "Připraveno"
                         << "Zboží"
                         << "Nová inventura";
-    QTest::newRow("en") << "en" << QStringList{"&Database", "Edit", "View", "Info"}
+    QTest::newRow("en") << "en" << QStringList{"&Database", "&Stocktaking", "&Edit", "&View", "&Info"}
                         << "Untitled - Skladovka"
                         << "Ready"
                         << "Goods"

@@ -119,6 +119,36 @@
 <context>
     <name>Msg</name>
     <message>
+        <source>Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, napríklad %2.</source>
+        <translation>Datum: zadejte datum, například %1, případně i s časem, například %2.</translation>
+    </message>
+    <message>
+        <source>Skladovka</source>
+        <translation>Skladovka</translation>
+    </message>
+    <message>
+        <source>%1: zrušené, nič sa nezmenilo.</source>
+        <translation>%1: zrušeno, nic se nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Začať novú inventúru: konce poslednej sa prenesú ako jej štart
+Nová inventúra</source>
+        <translation>Začít novou inventuru: konce poslední se přenesou jako její start
+Nová inventura</translation>
+    </message>
+    <message>
+        <source>Vymazať poslednú inventúru
+Vymazať inventúru</source>
+        <translation>Smazat poslední inventuru
+Smazat inventuru</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum poslednej inventúry
+Upraviť dátum</source>
+        <translation>Změnit datum poslední inventury
+Upravit datum</translation>
+    </message>
+    <message>
         <source>Nemáte otvorený žiadny databázový súbor. 
 Najprv otvorte súbor inventúry v menu Databáza/Otvoriť... !</source>
         <translation>Nemáte otvorený žádný databázový soubor. 
@@ -175,10 +205,6 @@ Nejprve otevřete soubor inventury v nabídce Databáze/Otevřít... !</translat
     <message>
         <source>Počítanie skenerom: každé načítanie kódu pripočíta 1 ku koncovému množstvu (N*kód pripočíta N).</source>
         <translation>Počítání skenerem: každé načtení kódu přičte 1 ke koncovému množství (N*kód přičte N).</translation>
-    </message>
-    <message>
-        <source>Zadajte dátum, prípadne aj čas.</source>
-        <translation>Zadejte datum, případně i čas.</translation>
     </message>
     <message>
         <source>Napíšte názov položky.</source>
@@ -1555,6 +1581,34 @@ Nesečtené</translation>
 </context>
 <context>
     <name>Res</name>
+    <message>
+        <source>&amp;Inventúra</source>
+        <translation>&amp;Inventura</translation>
+    </message>
+    <message>
+        <source>&amp;Nová inventúra...	Ctrl+Shift+N</source>
+        <translation>&amp;Nová inventura...	Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazať inventúru...</source>
+        <translation>&amp;Smazat inventuru...</translation>
+    </message>
+    <message>
+        <source>Upraviť &amp;dátum...</source>
+        <translation>Upravit &amp;datum...</translation>
+    </message>
+    <message>
+        <source>Ú&amp;pravy</source>
+        <translation>Ú&amp;pravy</translation>
+    </message>
+    <message>
+        <source>&amp;Zobraziť</source>
+        <translation>&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>I&amp;nfo</source>
+        <translation>I&amp;nfo</translation>
+    </message>
     <message>
         <source>O programe</source>
         <translation>O programu</translation>

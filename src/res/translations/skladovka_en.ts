@@ -119,6 +119,36 @@
 <context>
     <name>Msg</name>
     <message>
+        <source>Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, napríklad %2.</source>
+        <translation>Date: enter a date, for example %1, with a time of day if you like, for example %2.</translation>
+    </message>
+    <message>
+        <source>Skladovka</source>
+        <translation>Skladovka</translation>
+    </message>
+    <message>
+        <source>%1: zrušené, nič sa nezmenilo.</source>
+        <translation>%1: cancelled, nothing has changed.</translation>
+    </message>
+    <message>
+        <source>Začať novú inventúru: konce poslednej sa prenesú ako jej štart
+Nová inventúra</source>
+        <translation>Start a new stocktaking: the ends of the latest become its start
+New stocktaking</translation>
+    </message>
+    <message>
+        <source>Vymazať poslednú inventúru
+Vymazať inventúru</source>
+        <translation>Delete the latest stocktaking
+Delete stocktaking</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum poslednej inventúry
+Upraviť dátum</source>
+        <translation>Change the date of the latest stocktaking
+Edit date</translation>
+    </message>
+    <message>
         <source>Nemáte otvorený žiadny databázový súbor. 
 Najprv otvorte súbor inventúry v menu Databáza/Otvoriť... !</source>
         <translation>No database file is open. 
@@ -175,10 +205,6 @@ First open a stocktaking file with Database/Open... !</translation>
     <message>
         <source>Počítanie skenerom: každé načítanie kódu pripočíta 1 ku koncovému množstvu (N*kód pripočíta N).</source>
         <translation>Scanner counting: every code read adds 1 to the end quantity (N*code adds N).</translation>
-    </message>
-    <message>
-        <source>Zadajte dátum, prípadne aj čas.</source>
-        <translation>Please enter a date and/or time.</translation>
     </message>
     <message>
         <source>Napíšte názov položky.</source>
@@ -1555,6 +1581,34 @@ Not counted</translation>
 </context>
 <context>
     <name>Res</name>
+    <message>
+        <source>&amp;Inventúra</source>
+        <translation>&amp;Stocktaking</translation>
+    </message>
+    <message>
+        <source>&amp;Nová inventúra...	Ctrl+Shift+N</source>
+        <translation>&amp;New stocktaking...	Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazať inventúru...</source>
+        <translation>&amp;Delete stocktaking...</translation>
+    </message>
+    <message>
+        <source>Upraviť &amp;dátum...</source>
+        <translation>Edit d&amp;ate...</translation>
+    </message>
+    <message>
+        <source>Ú&amp;pravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Zobraziť</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>I&amp;nfo</source>
+        <translation>&amp;Info</translation>
+    </message>
     <message>
         <source>O programe</source>
         <translation>About</translation>

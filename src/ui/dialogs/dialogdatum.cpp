@@ -1,6 +1,8 @@
 #include "ui/dialogs/dialogdatum.h"
 
+#include <QDate>
 #include <QLineEdit>
+#include <QTime>
 
 #include "res/messages.h"
 #include "res/resource.h"
@@ -17,7 +19,11 @@ void DDX_DateText(CDataExchange* pDX, CDialog* pDlg, int nID, QDateTime& value)
     }
     const std::optional<QDateTime> typed = ParseDateEditText(pEdit->text());
     if (!typed) {
-        AfxMessageBox(Msg::EnterDate, MB_OK);
+        // The examples are written as the field reads them back, on this desktop.
+        const QDate today = QDate::currentDate();
+        AfxMessageBox(Msg::EnterDate.arg(DateEditText(QDateTime(today, QTime(0, 0))),
+                                         DateEditText(QDateTime(today, QTime(18, 30)))),
+                      MB_OK);
         pEdit->setFocus();
         pEdit->selectAll();
         pDX->m_bFailed = true;
@@ -41,6 +47,12 @@ bool CDialogDatum::OnInitDialog()
     CDialog::OnInitDialog();
     UpdateData(false);
     return true;
+}
+
+void CDialogDatum::OnShowWindow(bool bShow)
+{
+    if (bShow)
+        FocusField(IDC_DATUM_EDIT);
 }
 
 void CDialogDatum::OnOK()

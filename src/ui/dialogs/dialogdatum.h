@@ -22,6 +22,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    void OnShowWindow(bool bShow) override;
 
     QDateTime m_date;
 };

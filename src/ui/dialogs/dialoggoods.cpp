@@ -72,8 +72,7 @@ void CDialogGoods::RefusePrice()
     RefuseField(IDC_CENA, Msg::EnterPrice);
 }
 
-bool CDialogGoods::AcceptUnitAndPortion(CGoodsValues& goods, const QString& strPorciaShown,
-                                        float porciaStored)
+bool CDialogGoods::AcceptUnitAndPortion(const QString& strPorciaShown, float porciaStored)
 {
     const std::optional<QString> unit = ReadUnitText(m_strJednotka);
     if (!unit) {
@@ -87,7 +86,15 @@ bool CDialogGoods::AcceptUnitAndPortion(CGoodsValues& goods, const QString& strP
         RefuseField(IDC_PORCIA, Msg::EnterPortion);
         return false;
     }
-    goods.strJednotka = *unit;
-    goods.porcia = *porcia;
+    m_goods.strJednotka = *unit;
+    m_goods.porcia = *porcia;
     return true;
+}
+
+void CDialogGoods::GiveBack(const QString& strNazov, const QString& strEan, float cenaJ)
+{
+    m_goods.strNazov = strNazov;
+    m_goods.strEan = strEan;
+    m_goods.cenaJ = cenaJ;
+    CDialog::OnOK();
 }

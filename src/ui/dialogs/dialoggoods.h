@@ -27,8 +27,8 @@ public:
     QString m_strPorcia;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
-    // After OK: the goods as they are to be stored.
-    CGoodsValues m_goods;
+    // After OK: the goods as they are to be stored, in the goods columns of a row.
+    CSheetRow m_goods;
 
 protected:
     // nIDMena: the label of the template that shows the currency strCurrency.
@@ -45,10 +45,12 @@ protected:
     bool AcceptTypedEan(QString& strEan);
     // The refusal of a price that is not a number; the dialog stays open on the field.
     void RefusePrice();
-    // Reads the typed unit and portion into goods (the portion, while its text is still
-    // strPorciaShown, as stored); a refused one leaves the dialog open on its field.
-    bool AcceptUnitAndPortion(CGoodsValues& goods, const QString& strPorciaShown = QString(),
+    // Reads the typed unit and portion into the goods given back (the portion, while its text
+    // is still strPorciaShown, as stored); a refused one leaves the dialog open on its field.
+    bool AcceptUnitAndPortion(const QString& strPorciaShown = QString(),
                               float porciaStored = EMPTY_FIGURE);
+    // Closes the dialog with OK, giving back the goods as checked.
+    void GiveBack(const QString& strNazov, const QString& strEan, float cenaJ);
 
 private:
     int m_nIDMena;

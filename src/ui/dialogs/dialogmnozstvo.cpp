@@ -56,11 +56,25 @@ bool CDialogMnozstvo::OnInitDialog()
     return true;
 }
 
+int CDialogMnozstvo::FirstField() const
+{
+    // The field the user fills next: the start while it is not filled in, then the receipt
+    // (on a counter row, which has none, the end reading). Never the price: a figure typed
+    // there out of habit would change what every quantity is worth. A row added by hand holds
+    // 0 in all three quantities (the columns' defaults): nothing was entered there yet either.
+    const auto zero = [](const CShown& shown) { return shown.value == 0.0f; };
+    const bool bNothingEntered =
+        zero(m_shownStart) && zero(m_shownKoniec) && (m_bPocitadlo || zero(m_shownPrijem));
+    if (m_shownStart.strText.isEmpty() || bNothingEntered)
+        return IDC_START;
+    return m_bPocitadlo ? IDC_KONIEC : IDC_PRIJEM;
+}
+
 void CDialogMnozstvo::OnShowWindow(bool bShow)
 {
     CDialog::OnShowWindow(bShow);
-    if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM); bShow && pPrijem)
-        pPrijem->setFocus();
+    if (bShow)
+        FocusField(FirstField());
 }
 
 void CDialogMnozstvo::OnCounterClicked()

@@ -26,6 +26,8 @@ public:
     void OnOK() override;
     void OnShowWindow(bool bShow) override;
     void OnCounterClicked();
+    // The field that has the cursor when the dialog opens.
+    int FirstField() const;
 
     QLabel* m_staticNazov = nullptr;
     QString m_strCena;

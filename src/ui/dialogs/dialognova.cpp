@@ -24,6 +24,13 @@ bool CDialogNova::OnInitDialog()
     return true;
 }
 
+void CDialogNova::OnShowWindow(bool bShow)
+{
+    // The date is what the dialog asks for: typed over at once, taken with Enter.
+    if (bShow)
+        FocusField(IDC_DATUM_NOVA);
+}
+
 void CDialogNova::OnOK()
 {
     if (!UpdateData(true))

@@ -16,6 +16,12 @@ bool CDialogObchod::OnInitDialog()
     return true;
 }
 
+void CDialogObchod::OnShowWindow(bool bShow)
+{
+    if (bShow)
+        FocusField(IDC_OBCHOD);
+}
+
 void CDialogObchod::OnOK()
 {
     if (!UpdateData(true))

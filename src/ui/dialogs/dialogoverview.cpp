@@ -202,18 +202,8 @@ QCategoryAxis* DateAxis(const std::vector<COverviewSheet>& sheets)
 
 COverviewTable::COverviewTable(const QStringList& titles, std::vector<QStringList> rows,
                                QObject* pParent)
-    : QAbstractTableModel(pParent), m_titles(titles), m_rows(std::move(rows))
+    : CTableModel(pParent), m_titles(titles), m_rows(std::move(rows))
 {
-}
-
-int COverviewTable::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : RowCount();
-}
-
-int COverviewTable::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount();
 }
 
 QVariant COverviewTable::data(const QModelIndex& index, int role) const
@@ -224,14 +214,6 @@ QVariant COverviewTable::data(const QModelIndex& index, int role) const
         return Text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Alignment(index.column()) | Qt::AlignVCenter);
-    return QVariant();
-}
-
-QVariant COverviewTable::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < ColumnCount())
-        return m_titles[section];
     return QVariant();
 }
 
@@ -597,7 +579,7 @@ QString COverviewDialog::TableText(int nPage) const
     QStringList lines;
     QStringList cells;
     for (int c = 0; c < pTable->ColumnCount(); ++c)
-        cells << pTable->Title(c);
+        cells << pTable->Heading(c);
     lines << cells.join(QLatin1Char('\t'));
     for (int r = 0; r < pTable->RowCount(); ++r) {
         cells.clear();
@@ -700,7 +682,7 @@ void COverviewDialog::PrintPage(int nPage, QPrinter* pPrinter) const
     // in the report's cells: a figure is never cut.
     std::vector<CPagedTable::CColumn> columns;
     for (int c = 0; c < pTable->ColumnCount(); ++c)
-        columns.push_back({pTable->Title(c), pTable->Alignment(c) & Qt::AlignRight
+        columns.push_back({pTable->Heading(c), pTable->Alignment(c) & Qt::AlignRight
                                                  ? int(CPrintTable::TA_RIGHT)
                                                  : int(CPrintTable::TA_LEFT)});
     std::vector<QStringList> rows;

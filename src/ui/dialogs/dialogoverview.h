@@ -6,12 +6,12 @@
 
 #include <functional>
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "sheet/overview.h"
+#include "sheet/tablemodel.h"
 #include "ui/cdialog.h"
 
 class CSkladovkaView;
@@ -24,22 +24,18 @@ class QTabWidget;
 
 // The table under a chart: its titles and the texts of its rows, names and dates at the left,
 // figures at the right.
-class COverviewTable : public QAbstractTableModel
+class COverviewTable : public CTableModel
 {
     Q_OBJECT
 
 public:
     COverviewTable(const QStringList& titles, std::vector<QStringList> rows, QObject* pParent);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    int RowCount() const final { return int(m_rows.size()); }
+    int ColumnCount() const final { return int(m_titles.size()); }
+    QString Heading(int nCol) const final { return m_titles[nCol]; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
-    int RowCount() const { return int(m_rows.size()); }
-    int ColumnCount() const { return int(m_titles.size()); }
-    const QString& Title(int nCol) const { return m_titles[nCol]; }
     QString Text(int nRow, int nCol) const { return m_rows[size_t(nRow)].value(nCol); }
     Qt::Alignment Alignment(int nCol) const;
 

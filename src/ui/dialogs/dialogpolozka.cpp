@@ -45,11 +45,9 @@ void CDialogPolozka::OnOK()
         RefusePrice();
         return;
     }
-    CGoodsValues goods{strNazov, strEan, *cena};
-    if (!AcceptUnitAndPortion(goods))
+    if (!AcceptUnitAndPortion())
         return;
     m_strNazov = strNazov;
     m_strEan = strEan;
-    m_goods = goods;
-    CDialog::OnOK();
+    GiveBack(strNazov, strEan, *cena);
 }

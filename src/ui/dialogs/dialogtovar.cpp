@@ -50,12 +50,10 @@ void CDialogTovar::OnOK()
         return;
     }
 
-    CGoodsValues goods{m_strNazov, m_strEan, *cena};
-    if (!AcceptUnitAndPortion(goods, m_strPorciaShown, m_row.porcia))
+    if (!AcceptUnitAndPortion(m_strPorciaShown, m_row.porcia))
         return;
 
     if (!m_bRow)
         return; // no row to change: only Cancel closes
-    m_goods = goods;
-    CDialog::OnOK();
+    GiveBack(m_strNazov, m_strEan, *cena);
 }

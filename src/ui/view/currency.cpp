@@ -21,6 +21,7 @@ void CSkladovkaView::OnCurrency()
     if (dlg.DoModal() != IDOK)
         return;
 
+    CProgress progress(CommandName(ID_CURRENCY));
     GetDocument()->BackupBefore(CommandBackupLabel(ID_CURRENCY));
     // The code and the values rounded by it are stored together; the label follows the file.
     std::vector<CSheetRow> rows =

@@ -72,6 +72,7 @@ void CSkladovkaView::OnImportGoods()
     if (RunImportPreview(bTaken, priceList, Msg::PriceListNoRows.arg(strName), dlg) != IDOK)
         return;
 
+    CProgress progress(CommandName(ID_IMPORT_GOODS));
     GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_GOODS));
     const int nFirstNew = m_pSheet->RowCount();
     AddGoodsAtEnd(priceList.Goods());
@@ -82,9 +83,12 @@ void CSkladovkaView::OnImportGoods()
 
 void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
 {
-    std::vector<CGoodsValues> values;
-    values.reserve(goods.size());
-    for (const CPriceList::CGoods& item : goods)
-        values.push_back({item.strNazov, item.strEan, item.cenaJ, item.strJednotka});
+    std::vector<CSheetRow> values(goods.size());
+    for (size_t i = 0; i < goods.size(); ++i) {
+        values[i].strNazov = goods[i].strNazov;
+        values[i].strEan = goods[i].strEan;
+        values[i].cenaJ = goods[i].cenaJ;
+        values[i].strJednotka = goods[i].strJednotka;
+    }
     Store().AddGoodsAtEnd(m_nCurrentId, values, m_strCurrency);
 }

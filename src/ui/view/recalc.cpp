@@ -10,6 +10,7 @@
 #include "sheet/sheetmodel.h"
 #include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
+#include "store/uiservices.h"
 #include "ui/commandtable.h"
 
 float CSkladovkaView::RoundMoney(float value) const
@@ -32,6 +33,7 @@ void CSkladovkaView::RecalcSheet()
 
 void CSkladovkaView::OnRecalculate()
 {
+    CProgress progress(CommandName(ID_RECALCULATE));
     GetDocument()->BackupBefore(CommandBackupLabel(ID_RECALCULATE));
     RecalcSheet();
 }

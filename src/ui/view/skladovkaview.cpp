@@ -150,6 +150,10 @@ void CSkladovkaView::CreateControls()
         if (auto* pButton = qobject_cast<QPushButton*>(pControl)) {
             pButton->setAutoDefault(false);
             pButton->setDefault(false);
+            // The form's buttons are for the mouse; the keyboard has their menu items and
+            // keys. Taking no focus, no Space typed among the figures can press one, and a
+            // click leaves the cursor in the list.
+            pButton->setFocusPolicy(Qt::NoFocus);
         }
         pControl->installEventFilter(this);
     }

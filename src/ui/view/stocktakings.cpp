@@ -59,6 +59,7 @@ void CSkladovkaView::OnNewStocktaking()
     CDialogNova dlg(this);
     if (dlg.DoModal() != IDOK)
         return;
+    CProgress progress(CommandName(IDC_NEW_STOCKTAKING));
     std::optional<CSheetStore::CNewStocktaking> created;
     // A failure is shown as any command's, and nothing of the stocktaking is stored.
     if (!::RunCommand([&] {
@@ -93,6 +94,7 @@ void CSkladovkaView::OnDeleteStocktaking()
     m_nCurrentId = m_comboStocktakings->itemData(m_comboStocktakings->currentIndex()).toInt();
     if (AfxMessageBox(Msg::AskDeleteStocktaking, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
+    CProgress progress(CommandName(IDC_DELETE_STOCKTAKING));
     m_pDoc->BackupBefore(CommandBackupLabel(IDC_DELETE_STOCKTAKING));
 
     Store().DeleteStocktaking(m_nCurrentId);

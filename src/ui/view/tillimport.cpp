@@ -87,6 +87,8 @@ void CSkladovkaView::OnImportTill()
     }
     if (sales.Sales().empty())
         return;
+
+    CProgress progress(CommandName(ID_IMPORT_TILL));
     GetDocument()->BackupBefore(CommandBackupLabel(ID_IMPORT_TILL));
     // Every figure of the file or none.
     std::vector<std::pair<int, float>> figures;

@@ -6,6 +6,8 @@
 #include "report/export.h"
 #include "report/report.h"
 #include "res/messages.h"
+#include "res/resource.h"
+#include "ui/commandtable.h"
 #include "sheet/sheetmodel.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -32,6 +34,8 @@ void CSkladovkaView::OnFileExport()
         return;
     const ExportFormat format =
         ExportFormatOf(strPath, strChosen == strXlsx ? ExportFormat::Xlsx : ExportFormat::Csv);
+    // A cancel leaves no file behind: the export is written whole or not at all.
+    CProgress progress(CommandName(ID_FILE_EXPORT));
     const QString strError = ExportSheet(*m_pSheet, header, strPath, format);
     if (!strError.isEmpty())
         AfxMessageBox(strError, MB_ICONSTOP);

@@ -14,6 +14,8 @@
 #include "report/printinfo.h"
 #include "report/report.h"
 #include "res/messages.h"
+#include "res/resource.h"
+#include "ui/commandtable.h"
 #include "sheet/sheetmodel.h"
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
@@ -52,9 +54,14 @@ public:
     explicit CViewPages(CSkladovkaView& view) : m_view(view) {}
     void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) override
     {
+        CProgress::Begin(pInfo->GetMaxPage() - pInfo->GetMinPage() + 1);
         m_view.OnBeginPrinting(pDC, pInfo);
     }
-    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override { m_view.OnPrint(pDC, pInfo); }
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
+    {
+        CProgress::Step(pInfo->m_nCurPage - pInfo->GetMinPage());
+        m_view.OnPrint(pDC, pInfo);
+    }
     void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo) override
     {
         m_view.OnEndPrinting(pDC, pInfo);
@@ -68,6 +75,8 @@ void RunPrintJob(CSkladovkaView& view, CPrintInfo& info)
 {
     if (!view.OnPreparePrinting(&info))
         return;
+    // A cancelled print to a file leaves no file: an unfinished one is removed.
+    CProgress progress(CommandName(ID_FILE_PRINT));
     CViewPages pages(view);
     PrintReportPages(pages, info);
 }

@@ -441,9 +441,9 @@ private slots:
             std::vector<std::pair<QString, bool>> expected;
             int nNames = -1;
             for (int c = 0; c < pTable->ColumnCount(); ++c) {
-                for (const QString& strWord : pTable->Title(c).split(QLatin1Char(' ')))
+                for (const QString& strWord : pTable->Heading(c).split(QLatin1Char(' ')))
                     expected.emplace_back(strWord, false);
-                if (pTable->Title(c) == QStringLiteral("Tovar")) {
+                if (pTable->Heading(c) == QStringLiteral("Tovar")) {
                     nNames = c;
                     continue;
                 }

@@ -533,7 +533,8 @@ void TestScan::burstsWithTheFocusAnywhere()
     QVERIFY(targets.contains(pView->m_comboStocktakings));
     QVERIFY(targets.contains(pView->m_listRows));
     QVERIFY(targets.contains(pView->m_listUnknownCodes));
-    QVERIFY2(targets.size() >= 4, "the stocktaking buttons take the focus too");
+    // The stocktaking buttons take no focus from the keyboard: the combo and the two lists.
+    QVERIFY2(targets.size() >= 3, "the combo and the two lists take the focus");
     targets << nullptr; // the menu "Úpravy" open
 
     // One round: what each scan adds to the ends in key order; the counter row refuses.

@@ -26,6 +26,16 @@ using UiTest::CModalHook;
 
 namespace {
 
+// The refusal of a date that can't be read, in Slovak, with today's date as the examples
+// (as a Slovak desktop writes dates and times).
+QString EnterDateMessage()
+{
+    const QString strToday = QDate::currentDate().toString(QStringLiteral("d. M. yyyy"));
+    return QStringLiteral("Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, napríklad "
+                          "%1 18:30.")
+        .arg(strToday);
+}
+
 struct COpened : SheetTest::COpenedView
 {
     explicit COpened(const QString& strPath) : COpenedView(strPath, QSize(1000, 500)) {}
@@ -207,7 +217,7 @@ private slots:
         CModalHook hook([&](CDialog* pDialog) {
             UiTest::SetEditText(pDialog, IDC_DATUM_NOVA, QStringLiteral("31. 2. 2027"));
             UiTest::PressOk(pDialog);
-            QCOMPARE(messages.Texts(), QStringList{"Zadajte dátum, prípadne aj čas."});
+            QCOMPARE(messages.Texts(), QStringList{EnterDateMessage()});
             QVERIFY(pDialog->isVisible());
             QCOMPARE(opened.Count("select count(*) from Skladovka"), 2);
             UiTest::SetEditText(pDialog, IDC_DATUM_NOVA, QStringLiteral("2027-02-28 10:30"));
@@ -401,7 +411,7 @@ private slots:
         });
         opened.view->OnCmdMsg(IDC_EDIT_DATE, nullptr);
         QCOMPARE(strShown, QStringLiteral("3. 11. 2026 8:15:30"));
-        QCOMPARE(messages.Texts(), QStringList{"Zadajte dátum, prípadne aj čas."});
+        QCOMPARE(messages.Texts(), QStringList{EnterDateMessage()});
         QCOMPARE(opened.Query("select Datum from Skladovka where Id=2"),
                  (QVector<QVariantList>{{QStringLiteral("2026-11-03 08:15:30")}}));
     }
