@@ -192,6 +192,14 @@ int main(int argc, char* argv[])
             set.SetFieldValue(Schema::IdTovaru, key++);
             set.SetFieldValue(Schema::CenaJ, goods.price);
             set.SetFieldValue(Schema::StartKs, earlier[size_t(i)][0].start);
+            // Meters count litres, the coffee is weighed (an espresso takes 7 g), the rest are
+            // pieces.
+            const bool bWeighed = QString::fromUtf8(goods.name).endsWith(QStringLiteral(" kg"));
+            set.SetFieldValue(Schema::jednotka, goods.counter ? QStringLiteral("l")
+                                                : bWeighed    ? QStringLiteral("kg")
+                                                              : QStringLiteral("ks"));
+            if (bWeighed)
+                set.SetFieldValue(Schema::porcia, 0.007f);
             set.Update();
         }
         CSkladovkaView view(&doc);

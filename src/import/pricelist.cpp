@@ -8,6 +8,7 @@
 #include "sheet/eancode.h"
 #include "sheet/figures.h"
 #include "sheet/sheetrules.h"
+#include "sheet/units.h"
 
 int CPriceList::NameColumn(const CTableFile& table)
 {
@@ -27,38 +28,42 @@ int CPriceList::PriceColumn(const CTableFile& table)
                              "Predajná cena", "Cena s DPH", "Price", "Unit price", "Sale price"});
 }
 
+int CPriceList::UnitColumn(const CTableFile& table)
+{
+    return table.FindColumn({"MJ", "M.J.", "Jednotka", "Merná jednotka", "Mer. jednotka", "Unit",
+                             "UoM", "Unit of measure"});
+}
+
 bool CPriceList::Take(const CTableFile& table, const QString& strName,
                       const QSet<QString>& sheetEans)
 {
-    m_strError.clear();
+    Clear();
     m_goods.clear();
-    m_refused.clear();
     const int nName = NameColumn(table);
-    if (nName < 0) {
-        m_strError = Msg::PriceListNoNameColumn.arg(strName);
-        return false;
-    }
+    if (nName < 0)
+        return Fail(Msg::PriceListNoNameColumn.arg(strName));
     const int nEan = EanColumn(table);
     const int nPrice = PriceColumn(table);
-    const auto field = [](const CTableFile::CRow& row, int nCol) {
-        return nCol < 0 ? QString() : row.fields.value(nCol);
-    };
+    const int nUnit = UnitColumn(table);
     // The line of the file each accepted code came from.
     QHash<QString, int> fileEans;
     for (const CTableFile::CRow& row : table.Rows()) {
-        const QString strNameText = field(row, nName);
-        const QString strEanText = field(row, nEan);
-        const QString strPriceText = field(row, nPrice);
+        const QString strNameText = Field(row, nName);
+        const QString strEanText = Field(row, nEan);
+        const QString strPriceText = Field(row, nPrice);
+        const QString strUnitText = Field(row, nUnit);
+        // No longer than the sheet's column holds; only the names of goods taken are told.
+        const QString strNazov = NameOf(row, nName);
         const auto refuse = [&](const QString& strReason) {
-            m_refused.push_back({{ShownFileText(strNameText), ShownFileText(strEanText),
-                                  ShownFileText(strPriceText)},
-                                 strReason,
-                                 row.nLine});
+            if (!m_cutLines.empty() && m_cutLines.back() == row.nLine)
+                m_cutLines.pop_back();
+            QStringList texts = {ShownFileText(strNameText), ShownFileText(strEanText),
+                                 ShownFileText(strPriceText)};
+            if (nUnit >= 0)
+                texts << ShownFileText(strUnitText);
+            Refuse(texts, strReason, row.nLine);
         };
 
-        // No longer than the sheet's column holds.
-        bool bCut = false;
-        const QString strNazov = CutText(strNameText.trimmed(), GoodsNameMaxChars, &bCut).trimmed();
         if (strNazov.isEmpty()) {
             refuse(Msg::PriceListNoName);
             continue;
@@ -94,9 +99,16 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
             refuse(Msg::PriceListPriceNotFigure.arg(ShownFileText(strPrice)));
             continue;
         }
+        const std::optional<QString> unit = ReadUnitText(strUnitText);
+        if (!unit) {
+            refuse(Msg::PriceListUnitTooLong.arg(ShownFileText(strUnitText.trimmed()))
+                       .arg(UnitMaxChars));
+            continue;
+        }
         if (!digits->isEmpty())
             fileEans.insert(*digits, row.nLine);
-        m_goods.push_back({strNazov, *digits, *cena, row.nLine, bCut});
+        m_goods.push_back(
+            {strNazov, *digits, *cena, row.nLine, unit->isEmpty() ? DefaultUnit() : *unit});
     }
     return true;
 }

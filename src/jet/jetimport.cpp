@@ -368,6 +368,12 @@ CJetImportResult ImportJetDatabase(const QString& strOldPath, const QString& str
             insertRow.Run();
             ++result.nRows;
         }
+        // The program's own columns that older rows get from their other columns (the unit).
+        for (const SheetRow::CField& field : SheetRow::Fields) {
+            if (field.addedFrom)
+                db.Execute(QString::asprintf(Schema::SqlSetColumnFrom, Schema::Harok, field.name,
+                                             field.addedFrom));
+        }
         CDaoCommand insertShop(db, Schema::SqlImportShop);
         for (const CRecord& record : tables.tables[Shop]) {
             BindValue(insertShop, 1, record.values[0], "");

@@ -68,9 +68,13 @@ std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage)
     return {nBegin, nEnd};
 }
 
-QString CountSheetUnit(bool bCounter)
+QString CountSheetUnit(const CSheetRow& row)
 {
-    return bCounter ? Msg::CountSheetCounterUnit : Msg::CountSheetUnit;
+    const QString strUnit = row.strJednotka.trimmed();
+    if (row.bCounter)
+        return strUnit.isEmpty() ? QString(Msg::CountSheetCounterUnit)
+                                 : QStringLiteral("%1 %2").arg(Msg::CountSheetCounterUnit, strUnit);
+    return strUnit.isEmpty() ? QString(Msg::CountSheetUnit) : strUnit;
 }
 
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo)
@@ -137,7 +141,7 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
         const CSheetRow row = sheet.Row(i);
         table.DrawRow(
             nRow++,
-            {QString::number(i + 1), row.strNazov, row.strEan, CountSheetUnit(row.bCounter),
+            {QString::number(i + 1), row.strNazov, row.strEan, CountSheetUnit(row),
              nStartColumn >= 0 ? sheet.CellText(i, nStartColumn) : QString(), QString(), QString()},
             aligns, CPrintTable::FW_NORMAL, false);
     }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "report/report.h"
+#include "sheet/sheetrow.h"
 
 class CPrintInfo;
 class CSheetModel;
@@ -23,8 +24,9 @@ inline constexpr int CountSheetSignatureRows = 3;
 int CountSheetPages(int nRows, int nPerPage);
 // The rows [first, end) on page nPage (1-based).
 std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage);
-// The unit a row is counted in: pieces or litres, or the reading of a counter.
-QString CountSheetUnit(bool bCounter);
+// The unit a row is counted in, as its goods name it ("ks./l." where a file shown without the
+// column names none); on a counter row the reading of the counter in that unit.
+QString CountSheetUnit(const CSheetRow& row);
 
 // The rows per page on pInfo's printer (in pInfo->m_nRowsPerPage) and the page count.
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo);

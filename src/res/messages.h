@@ -354,6 +354,34 @@ inline constexpr CText TillNoRows{SK_TR("V súbore %1 sú iba nadpisy stĺpcov, 
 inline constexpr CText TillSummary{SK_TR("Zo súboru %1 sa zapíše predaj podľa pokladne pri tovaroch: "
                                    "%2. Vynechá sa riadkov: %3.")};
 
+// Units and the till's portions. %1 a name, a text or a unit, %2 goods or a unit.
+inline constexpr CText UnitTooLong{SK_TR("Jednotka môže mať najviac %1 znakov (napríklad ks, l, kg, fľ., "
+                                   "bal.).")};
+inline constexpr CText EnterPortion{SK_TR("Porcia je množstvo jednotky tovaru, ktoré odoberie jeden "
+                                    "predaj v pokladni: číslo väčšie ako 0 (napríklad 0,04 pri "
+                                    "litri), alebo pri jednotke l či kg aj miera ako 4 cl. "
+                                    "Prázdna znamená celú jednotku.")};
+inline constexpr CText PriceListUnitTooLong{SK_TR("Jednotka „%1“ je dlhšia ako %2 znakov.")};
+inline constexpr CText TillPortionNotInUnit{SK_TR("Porciu „%1“ nemožno prepočítať na jednotku „%2“ "
+                                            "tovaru „%3“; zadajte tovaru jednotku (l, kg) alebo "
+                                            "porciu.")};
+inline constexpr CText TillNameLike{SK_TR("Názov „%1“ sa podobá na viac tovarov: %2. Priraďte ho "
+                                    "zadaním kódu EAN v pokladni.")};
+inline constexpr CText TillNamedGoodsGone{SK_TR("Tovar „%2“, ku ktorému je „%1“ priradený, v inventúre "
+                                          "nie je.")};
+// The preview's mappings to confirm: %1 how many.
+inline constexpr CText TillProposalsLabel{SK_TR("Nové priradenia názvov z pokladne k tovaru (%1):")};
+inline constexpr CText TillConfirmProposals{SK_TR("Potvrdiť a zapamätať nové priradenia")};
+inline constexpr CText TillProposalsSummary{SK_TR("Niektoré názvy z pokladne sa priradia k tovaru až po "
+                                            "potvrdení (riadkov: %1); súbor si priradenia "
+                                            "zapamätá pre ďalšie načítania.")};
+inline constexpr CText TillLineName{SK_TR("Názov v pokladni")};
+inline constexpr CText TillGoods{SK_TR("Tovar")};
+inline constexpr CText TillPortion{SK_TR("Porcia")};
+inline constexpr CText TillSold{SK_TR("Predané v pokladni")};
+// The shortfall's group of goods the till did not sell.
+inline constexpr CText OverviewNoTillSale{SK_TR("Bez predaja v pokladni")};
+
 // Backups and restore.
 // A long command's progress dialog; %1 the command's name.
 inline constexpr CText ProgressTitle{SK_TR("Skladovka")};

@@ -141,3 +141,12 @@ inline constexpr int IDC_RESTORE_RESTORE = 1252;
 inline constexpr int IDC_RESTORE_BACK = 1253;
 inline constexpr int IDC_RESTORE_FOLDER = 1254;
 inline constexpr int IDC_ABOUT_TEXT = 1255;
+
+// The unit and the till's portion in the goods dialogs 131 and 136; the preview's new till
+// names to confirm (dialog 140)
+inline constexpr int IDC_JEDNOTKA = 1280;
+inline constexpr int IDC_PORCIA = 1281;
+inline constexpr int IDC_PORCIA_UNIT = 1282;
+inline constexpr int IDC_IMPORT_PROPOSED_LABEL = 1283;
+inline constexpr int IDC_IMPORT_PROPOSED = 1284;
+inline constexpr int IDC_IMPORT_CONFIRM = 1285;

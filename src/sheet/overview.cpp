@@ -88,28 +88,57 @@ bool TillDifference(const CSheetRow& row, const QString& strCurrency, CTillDiffe
     return true;
 }
 
+namespace {
+
+// A difference without a value (no unit price) counts as none of value.
+float ValueOf(const CTillDifference& d)
+{
+    return IsEmptyFigure(d.rozdielCena) ? 0.0f : d.rozdielCena;
+}
+float QuantityOf(const CTillDifference& d)
+{
+    return IsEmptyFigure(d.rozdielKs) ? 0.0f : d.rozdielKs;
+}
+bool LargerShortfall(const CTillDifference& a, const CTillDifference& b)
+{
+    if (ValueOf(a) != ValueOf(b))
+        return ValueOf(a) > ValueOf(b);
+    return QuantityOf(a) > QuantityOf(b);
+}
+
+} // namespace
+
 std::vector<CTillDifference> TillDifferences(const std::vector<CSheetRow>& rows,
                                              const QString& strCurrency)
 {
     std::vector<CTillDifference> differences;
+    const bool bTillRead = std::any_of(rows.begin(), rows.end(), [](const CSheetRow& row) {
+        return !IsEmptyFigure(row.pokladnaKs);
+    });
+    if (!bTillRead)
+        return differences;
+    std::vector<CTillDifference> unsold;
     for (const CSheetRow& row : rows) {
         CTillDifference difference;
-        if (TillDifference(row, strCurrency, difference))
+        if (TillDifference(row, strCurrency, difference)) {
+            difference.strJednotka = row.strJednotka;
             differences.push_back(std::move(difference));
+            continue;
+        }
+        // Counted, but the till has no line of it: all that left the shelf is missing.
+        if (!IsEmptyFigure(row.pokladnaKs) || IsEmptyFigure(SoldQuantity(row)))
+            continue;
+        CSheetRow noSale = row;
+        noSale.pokladnaKs = 0;
+        if (TillDifference(noSale, strCurrency, difference)) {
+            difference.strJednotka = row.strJednotka;
+            difference.bNoTillSale = true;
+            unsold.push_back(std::move(difference));
+        }
     }
-    // A difference without a value (no unit price) counts as none of value.
-    const auto value = [](const CTillDifference& d) {
-        return IsEmptyFigure(d.rozdielCena) ? 0.0f : d.rozdielCena;
-    };
-    const auto quantity = [](const CTillDifference& d) {
-        return IsEmptyFigure(d.rozdielKs) ? 0.0f : d.rozdielKs;
-    };
-    std::stable_sort(differences.begin(), differences.end(),
-                     [&](const CTillDifference& a, const CTillDifference& b) {
-                         if (value(a) != value(b))
-                             return value(a) > value(b);
-                         return quantity(a) > quantity(b);
-                     });
+    std::stable_sort(differences.begin(), differences.end(), LargerShortfall);
+    std::stable_sort(unsold.begin(), unsold.end(), LargerShortfall);
+    differences.insert(differences.end(), unsold.begin(), unsold.end());
     return differences;
 }
 
@@ -117,11 +146,12 @@ std::vector<CTillDifference> Shortfalls(const std::vector<CTillDifference>& diff
 {
     std::vector<CTillDifference> shortfalls;
     for (const CTillDifference& difference : differences) {
-        if (int(shortfalls.size()) >= nCount)
-            break;
         if (!IsEmptyFigure(difference.rozdielKs) && difference.rozdielKs > 0)
             shortfalls.push_back(difference);
     }
+    std::stable_sort(shortfalls.begin(), shortfalls.end(), LargerShortfall);
+    if (int(shortfalls.size()) > nCount)
+        shortfalls.resize(size_t(qMax(0, nCount)));
     return shortfalls;
 }
 

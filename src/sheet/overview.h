@@ -77,15 +77,20 @@ struct CTillDifference
     float pokladnaKs = EMPTY_FIGURE; // by the till
     float rozdielKs = EMPTY_FIGURE;
     float rozdielCena = EMPTY_FIGURE; // EMPTY_FIGURE without a unit price
+    QString strJednotka;
+    // The till has no line of it: its sale counts as 0 ("Bez predaja v pokladni").
+    bool bNoTillSale = false;
 };
 // The difference of a row whose till figure and sold quantity are both filled in; false for
 // any other row.
 bool TillDifference(const CSheetRow& row, const QString& strCurrency, CTillDifference& result);
-// The differences of every such row, the largest shortfall first (by value, then quantity;
-// equal ones in sheet order).
+// Once the till's sales are read for the sheet (a row has its figure), the differences of
+// every row whose sold quantity is known: first those the till sold, then in a group of their
+// own those it has no line of, as if it sold none (bNoTillSale); each group the largest
+// shortfall first (by value, then quantity; equal ones in sheet order). None before.
 std::vector<CTillDifference> TillDifferences(const std::vector<CSheetRow>& rows,
                                              const QString& strCurrency);
-// The nCount largest shortfalls among the differences so ordered.
+// The nCount largest shortfalls among the differences, of either group.
 std::vector<CTillDifference> Shortfalls(const std::vector<CTillDifference>& differences,
                                         int nCount = 10);
 

@@ -32,6 +32,10 @@ struct CSheetRow
     float predaneCena = 0;
     // Sold by the till ("Predané podľa pokladne"): kept beside the count, carried nowhere.
     float pokladnaKs = EMPTY_FIGURE;
+    // The unit the goods are counted in ("ks", "l", "kg", "fľ.", ...), and how much of it one
+    // sale of the till takes (EMPTY_FIGURE: a whole unit).
+    QString strJednotka;
+    float porcia = EMPTY_FIGURE;
 };
 
 namespace SheetRow {
@@ -54,6 +58,9 @@ inline constexpr char PredaneKs[] = "PredaneKs";
 inline constexpr char PredaneCena[] = "PredaneCena";
 // The quantity the till sold, beside the one the count gives; added to older files at opening.
 inline constexpr char pokladna[] = "pokladna";
+// The goods' unit and the till's portion of it; added to older files at opening.
+inline constexpr char jednotka[] = "jednotka";
+inline constexpr char porcia[] = "porcia";
 
 // What a column holds: a key or integer (int member), a text, a single-precision figure.
 enum class Kind
@@ -120,6 +127,9 @@ struct CField
         field.writes = flags;
         return field;
     }
+    // Since::Own: an SQL expression over the row's older columns that the upgrade stores
+    // instead of addedDefault (nullptr: addedDefault in every row).
+    const char* addedFrom = nullptr;
 };
 
 // What every kind of field sets.
@@ -186,6 +196,13 @@ inline constexpr CField Fields[] = {
     // Not filled in until the till's figure is entered: rows stored without it get the marker.
     {pokladna, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::pokladnaKs,
      Origin::Entered, Carry::Nothing, nullptr, Since::Own, "0.001", false, WriteQuantities},
+    // Older files counted pieces, or litres on a meter: the unit their heading named.
+    {jednotka, "TEXT(10)", Kind::Text, nullptr, &CSheetRow::strJednotka, nullptr,
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "ks", false, WriteGoods,
+     "CASE WHEN Pocitadlo=1 THEN 'l' ELSE 'ks' END"},
+    // Not filled in: a till's sale is one whole unit.
+    {porcia, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::porcia,
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods},
 };
 inline constexpr int FieldCount = int(sizeof Fields / sizeof Fields[0]);
 

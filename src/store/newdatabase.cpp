@@ -10,7 +10,7 @@ std::vector<QString> Statements(const QDateTime& start)
     const QString datum = start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return {Schema::Sql(Schema::SqlCreateSkladovka), Schema::Sql(Schema::SqlCreateHarok),
             Schema::Sql(Schema::SqlCreateBar), Schema::Sql(Schema::SqlCreateSheetIndex),
-            Schema::Sql(Schema::SqlCreateEanIndex),
+            Schema::Sql(Schema::SqlCreateEanIndex), Schema::Sql(Schema::SqlCreatePokladnaTovar),
             QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('%1', 'EUR')").arg(datum)};
 }
 

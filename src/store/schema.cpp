@@ -134,7 +134,7 @@ const std::vector<CAddedColumn>& AddedColumns()
         for (const CField& field : SheetRow::Fields) {
             if (field.since != SheetRow::Since::Always)
                 added.push_back({Harok, field.name, field.type, field.addedDefault,
-                                 field.since == SheetRow::Since::Added});
+                                 field.since == SheetRow::Since::Added, field.addedFrom});
         }
         return added;
     }();

@@ -14,6 +14,8 @@ namespace Schema {
 inline constexpr char Skladovka[] = "Skladovka";
 inline constexpr char Harok[] = "Harok";
 inline constexpr char Bar[] = "Bar";
+// The till's names the user gave goods to, remembered for the next import of the till's sales.
+inline constexpr char PokladnaTovar[] = "PokladnaTovar";
 
 // Columns of every table
 inline constexpr char Id[] = "Id";
@@ -27,6 +29,10 @@ using namespace SheetRow;
 
 // Bar
 inline constexpr char Nazov[] = "Nazov";
+
+// PokladnaTovar: the till's name of a line (Polozka), the goods it is (by EAN code, or by name
+// when it has none) and how much of their unit one sale takes (porcia).
+inline constexpr char Polozka[] = "Polozka";
 
 // The declared type and default of Skladovka's column that older files lack; Harok's are in
 // the row's field table.
@@ -56,6 +62,8 @@ struct CAddedColumn
     const char* defaultText;
     // Added to a read-only file too, where adding fails: such a file cannot be shown without it.
     bool bNeeded;
+    // An expression over the row's other columns stored instead of defaultText, or nullptr.
+    const char* valueFrom = nullptr;
 };
 const std::vector<CAddedColumn>& AddedColumns();
 // The Harok columns every file has had.
@@ -65,6 +73,8 @@ const std::vector<const char*>& OriginalHarokColumns();
 inline constexpr char SqlHarok[] = "select * from Harok";
 inline constexpr char SqlSelectTable[] = "select * from %s";
 inline constexpr char SqlAddColumn[] = "ALTER TABLE %s ADD COLUMN %s %s ";
+// An added column's value in the rows that were there, from their other columns.
+inline constexpr char SqlSetColumnFrom[] = "UPDATE %s SET %s=%s";
 inline constexpr char SqlStocktakingsById[] = "select * from Skladovka order by Id";
 inline constexpr char SqlStocktakings[] = "select * from Skladovka";
 inline constexpr char SqlStocktaking[] = "select * from Skladovka where Id=%d";
@@ -125,6 +135,15 @@ inline constexpr char SqlCreateSkladovka[] =
 inline constexpr CMadeSql SqlCreateHarok{&MakeCreateHarok};
 inline constexpr char SqlCreateBar[] =
     "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
+// Also made by the structure upgrade in a file without it.
+inline constexpr char SqlCreatePokladnaTovar[] =
+    "CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Polozka TEXT(255), "
+    "ean TEXT(15), NazovTovaru TEXT(255), porcia REAL)";
+inline constexpr char SqlPokladnaTovar[] = "select * from PokladnaTovar order by Id";
+// A till's name given to goods: the one remembered before under the same name goes first.
+inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";
+inline constexpr char SqlRememberTillName[] =
+    "INSERT INTO PokladnaTovar (Polozka, ean, NazovTovaru, porcia) VALUES (?1, ?2, ?3, ?4)";
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 

@@ -384,10 +384,11 @@ void CSheetStore::StoreEnd(CSheetRow& row, float koniecKs, const QString& strCur
     row = StoreWrites(*m_set.Database(), SheetRow::WriteCount, row, strCurrency);
 }
 
-void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales)
+void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales,
+                                 const std::vector<CTillName>& names)
 {
     CDaoDatabase& database = *m_set.Database();
-    // Every figure of the file or none.
+    // Every figure of the file or none, with the names it was read by.
     CDaoTransaction transaction(database);
     CDaoCommand update(database, Schema::SqlUpdateTill);
     CProgress::Begin(qint64(sales.size()));
@@ -399,7 +400,35 @@ void CSheetStore::StoreTillSales(int nSheet, const std::vector<std::pair<int, fl
         update.BindInt(3, nSheet);
         update.Run();
     }
+    if (!names.empty()) {
+        CDaoCommand forget(database, Schema::SqlForgetTillName);
+        CDaoCommand remember(database, Schema::SqlRememberTillName);
+        for (const CTillName& name : names) {
+            forget.BindText(1, name.strPolozka);
+            forget.Run();
+            remember.BindText(1, name.strPolozka);
+            remember.BindText(2, name.strEan);
+            remember.BindText(3, name.strNazov);
+            remember.BindFigure(4, name.porcia);
+            remember.Run();
+        }
+    }
     transaction.Commit();
+}
+
+std::vector<CTillName> CSheetStore::TillNames()
+{
+    std::vector<CTillName> names;
+    if (m_set.Database()->Columns(Schema::PokladnaTovar).isEmpty())
+        return names;
+    SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlPokladnaTovar),
+                               [&names](CDaoRecordset& set) {
+                                   names.push_back({set.GetText(Schema::Polozka),
+                                                    set.GetText(Schema::ean),
+                                                    set.GetText(Schema::NazovTovaru),
+                                                    set.GetFloat(Schema::porcia)});
+                               });
+    return names;
 }
 
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)

@@ -14,6 +14,7 @@
 
 #include "sheet/overview.h"
 #include "sheet/sheetrules.h"
+#include "sheet/units.h"
 #include "store/sheetrecords.h"
 
 class CDaoRecordset;
@@ -102,8 +103,13 @@ public:
     // of it (fCount) added to its end; one transaction.
     std::pair<CountResult, CSheetRow> AssignCode(int nRowId, int nSheet, const QString& strEan,
                                                  float fCount, const QString& strCurrency);
-    // What the till sold of rows of sheet nSheet, by their Id; all or none.
-    void StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales);
+    // What the till sold of rows of sheet nSheet, by their Id, and the till's names newly given
+    // to goods, remembered for the next import; all or none.
+    void StoreTillSales(int nSheet, const std::vector<std::pair<int, float>>& sales,
+                        const std::vector<CTillName>& names = {});
+    // The till's names given to goods, in the order they were given (none in a file that has no
+    // table of them yet, as a read-only older one).
+    std::vector<CTillName> TillNames();
 
     // The derived figures of row nRowId stored again (nothing when it is gone).
     void RecalcRow(int nRowId, const QString& strCurrency);

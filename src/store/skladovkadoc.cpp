@@ -316,7 +316,7 @@ void CSkladovkaDoc::UpgradeSchema()
             if (!HasColumn(added.table, added.column))
                 return true;
         }
-        return false;
+        return m_database.Columns(Schema::PokladnaTovar).isEmpty();
     };
     if (m_bReadingOnly) {
         // The file itself is only read: an older one is upgraded in a private copy.
@@ -341,9 +341,15 @@ void CSkladovkaDoc::UpgradeSchema()
 void CSkladovkaDoc::AddMissingColumns(bool bNeededOnly)
 {
     for (const Schema::CAddedColumn& added : Schema::AddedColumns()) {
-        if (added.bNeeded || !bNeededOnly)
-            AddColumnIfMissing(added.table, added.column, added.type, added.defaultText);
+        if ((added.bNeeded || !bNeededOnly) &&
+            !AddColumnIfMissing(added.table, added.column, added.type, added.defaultText) &&
+            added.valueFrom)
+            m_database.Execute(
+                QString::asprintf(Schema::SqlSetColumnFrom, added.table, added.column, added.valueFrom));
     }
+    // The till's remembered names: a file is shown without them, so a read-only one goes without.
+    if (!bNeededOnly && m_database.Columns(Schema::PokladnaTovar).isEmpty())
+        m_database.Execute(Schema::Sql(Schema::SqlCreatePokladnaTovar));
 }
 
 void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)

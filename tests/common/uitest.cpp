@@ -1,5 +1,7 @@
 #include "common/uitest.h"
 
+#include "ui/sclistctrl.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -16,6 +18,18 @@
 #include "ui/skladovkaapp.h"
 
 namespace UiTest {
+
+QStringList ListLines(CListCtrl* pList)
+{
+    QStringList lines;
+    for (int i = 0; i < pList->GetItemCount(); ++i) {
+        QStringList cells;
+        for (int k = 0; k < pList->model()->columnCount(); ++k)
+            cells << pList->GetItemText(i, k);
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
 
 CModalHook::CModalHook(std::function<void(CDialog*)> answer) : m_answer(std::move(answer))
 {

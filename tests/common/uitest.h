@@ -14,6 +14,7 @@
 #include "store/uiservices.h"
 
 class CDialog;
+class CListCtrl;
 class CMainFrame;
 class CSkladovkaApp;
 class CSkladovkaDoc;
@@ -21,6 +22,9 @@ class CSkladovkaView;
 class QAction;
 
 namespace UiTest {
+
+// The lines of a list, each its cells joined by "|".
+QStringList ListLines(CListCtrl* pList);
 
 // Answers every CDialog::DoModal for its lifetime with the function (which presses the
 // dialog's buttons); counts the dialogs it saw. A dialog left open ends as cancelled.

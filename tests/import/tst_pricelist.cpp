@@ -39,6 +39,8 @@ private slots:
     void noNameColumn();
     void longNames_data();
     void longNames();
+    void units_data();
+    void units();
 
 private:
     QString Write(const QByteArray& bytes);
@@ -229,7 +231,7 @@ void CTestPriceList::longNames()
                  list));
     QCOMPARE(int(list.Goods().size()), 1);
     QCOMPARE(list.Goods().front().strNazov, stored);
-    QCOMPARE(list.Goods().front().bNameCut, name != stored);
+    QCOMPARE(list.CutLines(), name != stored ? std::vector<int>{2} : std::vector<int>());
     QCOMPARE(list.Goods().front().cenaJ, 1.5f);
     // A refused row shows its long texts cut, with a mark.
     QCOMPARE(int(list.Refused().size()), 1);
@@ -250,6 +252,49 @@ void CTestPriceList::noNameColumn()
         QVERIFY(list.Goods().empty());
         QVERIFY(list.Refused().empty());
     }
+}
+
+void CTestPriceList::units_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("goods"); // "name|unit"
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("MJ") << QByteArray("Názov;MJ;Cena\nRum;fľ.;12\nKáva;kg;20\n")
+                        << QStringList{"Rum|fľ.", "Káva|kg"} << QStringList();
+    QTest::newRow("Jednotka, blanks around")
+        << QByteArray("Jednotka;Názov\n  l ;Kofola\n") << QStringList{"Kofola|l"} << QStringList();
+    QTest::newRow("Unit, English") << QByteArray("Name,Unit,Price\nChips,pack,1.5\n")
+                                   << QStringList{"Chips|pack"} << QStringList();
+    QTest::newRow("M.J. and Merná jednotka")
+        << QByteArray("Názov;M.J.\nHoralky;bal.\n") << QStringList{"Horalky|bal."}
+        << QStringList();
+    QTest::newRow("Windows-1250")
+        << QByteArray("N\xe1zov;Mern\xe1 jednotka\nBorovi\xe8ka;f\xbe.\n")
+        << QStringList{"Borovička|fľ."} << QStringList();
+    QTest::newRow("no unit column: pieces") << QByteArray("Názov;Cena\nRum;12\n")
+                                            << QStringList{"Rum|ks"} << QStringList();
+    QTest::newRow("an empty unit: pieces") << QByteArray("Názov;MJ\nRum;\nGin;l\n")
+                                           << QStringList{"Rum|ks", "Gin|l"} << QStringList();
+    QTest::newRow("a unit too long")
+        << QByteArray("Názov;MJ\nRum;fľaša 0,7 l\nGin;l\n") << QStringList{"Gin|l"}
+        << QStringList{"2|Rum;;;fľaša 0,7 l|" + Msg::PriceListUnitTooLong.arg("fľaša 0,7 l").arg(10)};
+}
+
+void CTestPriceList::units()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, goods);
+    QFETCH(QStringList, refused);
+    CPriceList list;
+    QVERIFY2(Take(bytes, list), qPrintable(list.ErrorText()));
+    QStringList taken;
+    for (const CPriceList::CGoods& item : list.Goods())
+        taken << item.strNazov + QLatin1Char('|') + item.strJednotka;
+    QCOMPARE(taken, goods);
+    QStringList left;
+    for (const CPriceList::CRefused& row : list.Refused())
+        left << QStringLiteral("%1|%2|%3").arg(row.nLine).arg(row.texts.join(u';'), row.strReason);
+    QCOMPARE(left, refused);
 }
 
 SKLADOVKA_TEST_GUILESS_MAIN(CTestPriceList)

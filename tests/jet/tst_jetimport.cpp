@@ -311,6 +311,21 @@ private slots:
                                     .arg(marker.toDouble(), 0, 'g', 17);
             QCOMPARE(TestDb::Query(target, sql).at(0).at(0).toInt(), nMarked);
         }
+        // Units as opening an older file of ours gives them: litres on a counter row, else
+        // pieces.
+        int nCounters = 0;
+        for (const QVariantList& r : expected)
+            nCounters += r.at(6).toInt() == 1 ? 1 : 0;
+        QCOMPARE(TestDb::Query(target, "select count(*) from Harok where jednotka='l'")
+                     .at(0)
+                     .at(0)
+                     .toInt(),
+                 nCounters);
+        QCOMPARE(TestDb::Query(target, "select count(*) from Harok where jednotka='ks'")
+                     .at(0)
+                     .at(0)
+                     .toInt(),
+                 int(expected.size()) - nCounters);
 
         QStringList shop;
         for (const QVariantList& r : TestDb::Query(target, "select Nazov from Bar order by Id"))

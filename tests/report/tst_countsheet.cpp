@@ -105,6 +105,7 @@ private slots:
     void printedPages_data();
     void printedPages();
     void rowsAndBoxes();
+    void unitsPrinted();
     void previewFromTheWindow();
     void wholeOnThePaper_data();
     void wholeOnThePaper();
@@ -240,6 +241,38 @@ void CTestCountSheet::rowsAndBoxes()
         if (w.yMin > pRow1->yMin - 1 && w.yMax < pSigned->yMin && w.xMax > pReceipt->xMin)
             QFAIL(qPrintable(QStringLiteral("text in a box: %1").arg(w.strText)));
     }
+}
+
+void CTestCountSheet::unitsPrinted()
+{
+    // Each row in its goods' unit; a counter's reading in the counter's unit; a row of a file
+    // shown without units in the old heading's.
+    const QString strPath = MakeDatabase(QStringLiteral("units.mdb"), 5, QString());
+    TestDb::Exec(strPath,
+                 {QStringLiteral("UPDATE Harok SET jednotka='fľ.' WHERE IdTovaru=1"),
+                  QStringLiteral("UPDATE Harok SET jednotka='kg' WHERE IdTovaru=2"),
+                  QStringLiteral("UPDATE Harok SET jednotka='bal.' WHERE IdTovaru=3"),
+                  QStringLiteral("UPDATE Harok SET jednotka='l' WHERE IdTovaru=4"),
+                  QStringLiteral("UPDATE Harok SET jednotka=NULL WHERE IdTovaru=5")});
+    CShownFile file(strPath);
+    const QString strPdf =
+        PrintToPdf(*file.view, QStringLiteral("units.pdf"), QPageLayout::Landscape);
+    const QString strText = PageText(strPdf, 1);
+    for (const char* pszRow :
+         {"1\\s+Tovar0001\\s+858000001\\s+fľ\\.\\s+1,50", "2\\s+Tovar0002\\s+858000002\\s+kg\\s+2,50",
+          "3\\s+Tovar0003\\s+858000003\\s+bal\\.\\s+3,50",
+          "4\\s+Tovar0004\\s+858000004\\s+počítadlo l\\s+4,50",
+          "5\\s+Tovar0005\\s+858000005\\s+ks\\./l\\.\\s+5,50"}) {
+        const QRegularExpression row(QString::fromUtf8(pszRow));
+        QVERIFY2(strText.contains(row), qPrintable(QString::fromUtf8(pszRow) + u'\n' + strText));
+    }
+    // In the unit column: right of the codes, left of the start figures.
+    const QVector<CWord> words = PageWords(strPdf, 1);
+    const CWord* pEan = FindWord(words, QStringLiteral("858000002"));
+    const CWord* pUnit = FindWord(words, QStringLiteral("kg"));
+    const CWord* pStart = FindWord(words, QStringLiteral("2,50"));
+    QVERIFY(pEan && pUnit && pStart);
+    QVERIFY(pUnit->xMin > pEan->xMax && pUnit->xMax < pStart->xMin);
 }
 
 void CTestCountSheet::previewFromTheWindow()

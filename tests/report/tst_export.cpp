@@ -74,6 +74,9 @@ QStringList CaseRows(Case c)
             {F(2.4), F(1), F(5184.5), E, E, E, F(5251), E, F(-66.5), F(159.6)});
         add(4, QStringLiteral("Káva 1 kg"), QStringLiteral("8584046000177"),
             {F(24), F(0), F(2.5), F(60), F(0), F(0), F(0.5), F(12), F(2), F(48)});
+        sql << QStringLiteral("UPDATE Harok SET jednotka='fľ.' WHERE IdTovaru=1")
+            << QStringLiteral("UPDATE Harok SET jednotka='l' WHERE IdTovaru IN (2, 3)")
+            << QStringLiteral("UPDATE Harok SET jednotka='kg', porcia=0.007 WHERE IdTovaru=4");
         break;
     case Case::NullAndEmpty:
         // Null reads as 0; the marker is "not filled in".
@@ -122,6 +125,8 @@ QStringList CaseRows(Case c)
         add(2, QStringLiteral("@SUM(A1)"), QStringLiteral("+421900"), {});
         add(3, QStringLiteral("Vino \"Frankovka\"; 0,75 l"), QStringLiteral("=HYPERLINK(\"x\")"),
             {});
+        sql << QStringLiteral("UPDATE Harok SET jednotka='=1+1' WHERE IdTovaru=2")
+            << QStringLiteral("UPDATE Harok SET jednotka='fľ.; 1' WHERE IdTovaru=3");
         break;
     case Case::Currency:
         add(1, QStringLiteral("Rum 0,04 l"), QString(),
@@ -372,6 +377,7 @@ void CTestExport::exportCases()
     const int nReceipt = At(&CSheetRow::prijemCena), nEndKs = At(&CSheetRow::koniecKs);
     const int nEnd = At(&CSheetRow::koniecCena), nSold = At(&CSheetRow::predaneCena);
     const int nSoldKs = At(&CSheetRow::predaneKs), nTill = At(&CSheetRow::pokladnaKs);
+    const int nUnit = At(&CSheetRow::strJednotka);
     // The figures the sheet keeps of its own (not the till's).
     QVector<int> figureColumns;
     for (size_t c = 0; c < ExportColumns().size(); ++c) {
@@ -397,6 +403,15 @@ void CTestExport::exportCases()
         }
         QCOMPARE(xlsx(3, nReceipt).toObject().value("format").toString(), MoneyFormat(currency));
         QCOMPARE(csvField(3, nEndKs), QStringLiteral("0,50"));
+        // Each row's unit as a text, the counter rows' too.
+        for (const auto& [nRow, strUnit] : {std::pair<int, const char*>{0, "fľ."}, {1, "l"},
+                                           {2, "l"}, {3, "kg"}}) {
+            QCOMPARE(xlsx(nRow, nUnit).toObject().value("type").toString(), QStringLiteral("s"));
+            QCOMPARE(xlsx(nRow, nUnit).toObject().value("value").toString(),
+                     QString::fromUtf8(strUnit));
+            QCOMPARE(csvField(nRow, nUnit), QString::fromUtf8(strUnit));
+        }
+        QCOMPARE(csv.at(0).toArray().at(nUnit).toString(), QStringLiteral("MJ"));
         break;
     case Case::NullAndEmpty:
         QCOMPARE(xlsx(0, nPrice).toObject().value("value").toDouble(), 0.0);
@@ -472,6 +487,11 @@ void CTestExport::exportCases()
         QCOMPARE(csvField(1, nEan), QStringLiteral("'+421900"));
         QCOMPARE(csvField(2, nName), QStringLiteral("Vino \"Frankovka\"; 0,75 l"));
         QCOMPARE(csvField(2, nEan), QStringLiteral("'=HYPERLINK(\"x\")"));
+        // A unit is a text like any other: never run as a formula.
+        QCOMPARE(xlsx(1, nUnit).toObject().value("type").toString(), QStringLiteral("s"));
+        QCOMPARE(xlsx(1, nUnit).toObject().value("value").toString(), QStringLiteral("=1+1"));
+        QCOMPARE(csvField(1, nUnit), QStringLiteral("'=1+1"));
+        QCOMPARE(csvField(2, nUnit), QStringLiteral("fľ.; 1"));
         break;
     case Case::Currency:
         QCOMPARE(xlsx(0, nPrice).toObject().value("format").toString(), MoneyFormat(currency));

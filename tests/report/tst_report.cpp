@@ -282,7 +282,8 @@ void CTestReport::pageCounts()
 
 // A full page of the report holds a handful of state changes: its texts in one text object for
 // each row (a name cut at its edge and a figure drawn smaller in objects of their own), its
-// rules in one path, a page far under 60 KB of drawing commands where cell by cell it held 110.
+// rules in one path, a page far under 60 KB of drawing commands for its eleven columns (as many
+// more a column added) where cell by cell it held 110.
 void CTestReport::pagesStayLean()
 {
     // Every name longer than its column, cut at its edge; every fifth row on a meter, its
@@ -303,7 +304,8 @@ void CTestReport::pagesStayLean()
     const qsizetype nTexts = full.count("\nBT\n");
     const qsizetype nPaths = full.count("\nS\n");
     const qsizetype nClips = full.count("W* n") + full.count("W n");
-    QVERIFY2(full.size() < 60 * 1024, qPrintable(QString::number(full.size())));
+    QVERIFY2(full.size() < 60 * 1024 * SheetColumnCount() / 11,
+             qPrintable(QString::number(full.size())));
     // Cut names: one object before, one for the name, one after it in each row.
     QVERIFY2(nTexts <= 3 * nRows + 12, qPrintable(QString::number(nTexts)));
     QVERIFY2(nPaths <= 6, qPrintable(QString::number(nPaths)));
@@ -695,13 +697,16 @@ void CTestReport::longNamesStayInColumn()
         const QString strPdf = TestDb::TempDir() + QStringLiteral("/long.pdf");
         PrintToPdf(*file.view, strPdf, orientation);
         const QStringList lines = PageLines(strPdf, 1);
-        QVERIFY(lines.size() > 5);
-        QVERIFY2(lines[4].startsWith(QStringLiteral("1   Veľmi dlhý názov tovaru")) &&
-                     lines[4].contains(QLatin1String("858000001")) && lines[4].size() < 160,
-                 qPrintable(lines[4]));
-        QVERIFY2(lines[5].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
-                     lines[5].size() < 160,
-                 qPrintable(lines[5]));
+        // The first row's line, below however many lines the headings take.
+        const int nFirst = int(lines.indexOf(QRegularExpression(QStringLiteral("^1   .*"))));
+        QVERIFY2(nFirst > 0 && nFirst + 1 < lines.size(), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines[nFirst].startsWith(QStringLiteral("1   Veľmi dlhý názov tovaru")) &&
+                     lines[nFirst].contains(QLatin1String("858000001")) &&
+                     lines[nFirst].size() < 160,
+                 qPrintable(lines[nFirst]));
+        QVERIFY2(lines[nFirst + 1].startsWith(QStringLiteral("2   Veľmi dlhý názov tovaru Veľmi")) &&
+                     lines[nFirst + 1].size() < 160,
+                 qPrintable(lines[nFirst + 1]));
         for (const CWord& w : PageWords(strPdf, 1))
             QVERIFY(w.xMax <= printable.right());
     }

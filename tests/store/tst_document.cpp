@@ -26,6 +26,7 @@
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
+#include "store/sheetstore.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -466,6 +467,42 @@ private slots:
         QCOMPARE(bHasColumn, !bReadOnly);
         if (bReadOnly)
             QCOMPARE(Digest(path), before);
+    }
+
+    // An older file's goods get the unit the old headings named: litres on a counter, pieces
+    // otherwise; no till portion; and the table of the till's names, empty.
+    void upgradeGivesUnitsAndTillNames()
+    {
+        const QString path = OldFile(QStringLiteral("oldunits.mdb"), true);
+        TestDb::Exec(path, {QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, "
+                                           "Pocitadlo) VALUES (2, 3, 'Pivo sud', 1), "
+                                           "(2, 4, 'Víno', 2), (2, 5, 'Gin', 0)")});
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        QCOMPARE(m_messages.Texts(), QStringList());
+        const auto units = TestDb::Query(
+            doc.m_database,
+            QStringLiteral("select NazovTovaru, jednotka, porcia from Harok order by IdTovaru"));
+        QStringList got;
+        for (const auto& row : units)
+            got << QStringLiteral("%1 %2 %3").arg(
+                       row.at(0).toString(), row.at(1).toString(),
+                       IsEmptyFigure(row.at(2).toFloat()) ? QStringLiteral("-") : QStringLiteral("?"));
+        QCOMPARE(got, (QStringList{"Pivo ks -", "Rum ks -", "Pivo sud l -", "Víno ks -", "Gin ks -"}));
+        QCOMPARE(TestDb::Query(doc.m_database,
+                               QStringLiteral("select count(*) from PokladnaTovar"))
+                     .value(0)
+                     .value(0)
+                     .toInt(),
+                 0);
+        // As the sheet reads them.
+        CSheetStore store(*doc.m_pRecordset);
+        const std::vector<CSheetRow> rows = store.SheetRows(2);
+        QCOMPARE(int(rows.size()), 5);
+        QCOMPARE(rows[2].strJednotka, QStringLiteral("l"));
+        QVERIFY(IsEmptyFigure(rows[2].porcia));
+        QVERIFY(store.TillNames().empty());
+        doc.OnCloseDocument();
     }
 
     void upgradeGivesEveryAddedColumn()

@@ -97,8 +97,9 @@ QStringList Lines(const COverview& o)
     for (const CSoldItem& b : o.bestSellers)
         lines << QStringLiteral("B %1 %2 %3").arg(b.strName, Num(b.predaneKs), Num(b.predaneCena));
     for (const CTillDifference& d : o.differences)
-        lines << QStringLiteral("D %1 %2 %3 %4 %5")
-                     .arg(d.strName, Num(d.predaneKs), Num(d.pokladnaKs), Num(d.rozdielKs),
+        lines << (d.bNoTillSale ? QStringLiteral("N") : QStringLiteral("D")) +
+                     QStringLiteral(" %1 %2 %3 %4 %5")
+                         .arg(d.strName, Num(d.predaneKs), Num(d.pokladnaKs), Num(d.rozdielKs),
                           Num(d.rozdielCena));
     for (const CTillDifference& f : o.shortfalls)
         lines << QStringLiteral("F %1").arg(f.strName);
@@ -195,7 +196,33 @@ void TestOverview::figures_data()
                                  "P 5 1 - -",          "B Bez pokladne 4 8",
                                  "B Pokladňa 0 4 8",   "D Pokladňa 0 4 0 4 8",
                                  "D Bez ceny 4 3 1 -", "D Prázdny 0 0 0 0",
-                                 "F Pokladňa 0",       "F Bez ceny"};
+                                 "N Bez pokladne 4 0 4 8",
+                                 "F Pokladňa 0",       "F Bez pokladne",
+                                 "F Bez ceny"};
+
+    // Once the till is read, every counted goods is in the table: those without a till line in
+    // a group of their own, sold 0 by the till, and their shortfalls among the largest (the
+    // keg's first). Goods not counted yet have no sold quantity and stay out.
+    QTest::newRow("goods without a till line")
+        << QStringList{Stocktaking(2),
+                       Row(2, 1, "Rum", "41", 3, 10, 0, 4, 5),
+                       Row(2, 2, "Pivo sud", "40", 2.5f, 1000, 0, 1245, {}, true),
+                       Row(2, 3, "Gin", "42", 4, 5, 0, 5),
+                       Row(2, 4, "Víno", "43", 6, 4, 2, 3),
+                       Row(2, 5, "Vodka", "44", 5, 3, 0, E)}
+        << 2 << 0
+        << QStringList{"S 1 EUR 0 0 0 0",
+                       "S 2 EUR 89 12 50 648.5",
+                       "B Pivo sud 245 612.5",
+                       "B Rum 6 18",
+                       "B Víno 3 18",
+                       "D Rum 6 5 1 3",
+                       "N Pivo sud 245 0 245 612.5",
+                       "N Víno 3 0 3 18",
+                       "N Gin 0 0 0 0",
+                       "F Pivo sud",
+                       "F Víno",
+                       "F Rum"};
 
     // Shortfalls and surpluses; the ten largest shortfalls by value, and the ten best sellers.
     // Row Ti sold i at the price i; its till sold i - 1, but for T04 (one more) and T07 (all).

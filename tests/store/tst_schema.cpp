@@ -87,7 +87,12 @@ private slots:
                  "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo "
                  "INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs "
                  "REAL, KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT "
-                 "0.001)")},
+                 "0.001, jednotka TEXT(10), porcia REAL DEFAULT 0.001)")},
+            {QStringLiteral("table"), QStringLiteral("PokladnaTovar"),
+             QStringLiteral("PokladnaTovar"),
+             QStringLiteral("CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "Polozka TEXT(255), ean TEXT(15), NazovTovaru TEXT(255), porcia "
+                            "REAL)")},
             {QStringLiteral("table"), QStringLiteral("Skladovka"), QStringLiteral("Skladovka"),
              QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum "
                             "TEXT, mena TEXT(4))")},

@@ -111,6 +111,10 @@
         <source>Predané</source>
         <translation>Prodáno</translation>
     </message>
+    <message>
+        <source>MJ</source>
+        <translation>MJ</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1522,6 +1526,58 @@ Nespočítané</source>
         <translation>Označit další položku, jejíž konec ještě není sečtený
 Nesečtené</translation>
     </message>
+    <message>
+        <source>Jednotka môže mať najviac %1 znakov (napríklad ks, l, kg, fľ., bal.).</source>
+        <translation>Jednotka může mít nejvýše %1 znaků (například ks, l, kg, lah., bal.).</translation>
+    </message>
+    <message>
+        <source>Porcia je množstvo jednotky tovaru, ktoré odoberie jeden predaj v pokladni: číslo väčšie ako 0 (napríklad 0,04 pri litri), alebo pri jednotke l či kg aj miera ako 4 cl. Prázdna znamená celú jednotku.</source>
+        <translation>Porce je množství jednotky zboží, které odebere jeden prodej v pokladně: číslo větší než 0 (například 0,04 u litru), nebo u jednotky l či kg i míra jako 4 cl. Prázdná znamená celou jednotku.</translation>
+    </message>
+    <message>
+        <source>Jednotka „%1“ je dlhšia ako %2 znakov.</source>
+        <translation>Jednotka „%1“ je delší než %2 znaků.</translation>
+    </message>
+    <message>
+        <source>Porciu „%1“ nemožno prepočítať na jednotku „%2“ tovaru „%3“; zadajte tovaru jednotku (l, kg) alebo porciu.</source>
+        <translation>Porci „%1“ nelze přepočítat na jednotku „%2“ zboží „%3“; zadejte zboží jednotku (l, kg) nebo porci.</translation>
+    </message>
+    <message>
+        <source>Názov „%1“ sa podobá na viac tovarov: %2. Priraďte ho zadaním kódu EAN v pokladni.</source>
+        <translation>Název „%1“ se podobá více zbožím: %2. Přiřaďte ho zadáním kódu EAN v pokladně.</translation>
+    </message>
+    <message>
+        <source>Tovar „%2“, ku ktorému je „%1“ priradený, v inventúre nie je.</source>
+        <translation>Zboží „%2“, ke kterému je „%1“ přiřazen, v inventuře není.</translation>
+    </message>
+    <message>
+        <source>Nové priradenia názvov z pokladne k tovaru (%1):</source>
+        <translation>Nová přiřazení názvů z pokladny ke zboží (%1):</translation>
+    </message>
+    <message>
+        <source>Potvrdiť a zapamätať nové priradenia</source>
+        <translation>Potvrdit a zapamatovat nová přiřazení</translation>
+    </message>
+    <message>
+        <source>Niektoré názvy z pokladne sa priradia k tovaru až po potvrdení (riadkov: %1); súbor si priradenia zapamätá pre ďalšie načítania.</source>
+        <translation>Některé názvy z pokladny se přiřadí ke zboží až po potvrzení (řádků: %1); soubor si přiřazení zapamatuje pro další načítání.</translation>
+    </message>
+    <message>
+        <source>Názov v pokladni</source>
+        <translation>Název v pokladně</translation>
+    </message>
+    <message>
+        <source>Porcia</source>
+        <translation>Porce</translation>
+    </message>
+    <message>
+        <source>Predané v pokladni</source>
+        <translation>Prodáno v pokladně</translation>
+    </message>
+    <message>
+        <source>Bez predaja v pokladni</source>
+        <translation>Bez prodeje v pokladně</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1892,6 +1948,18 @@ pokladny:</translation>
     <message>
         <source>Nespočítané	F8</source>
         <translation>Nesečtené	F8</translation>
+    </message>
+    <message>
+        <source>Jednotka:</source>
+        <translation>Jednotka:</translation>
+    </message>
+    <message>
+        <source>Porcia:</source>
+        <translation>Porce:</translation>
+    </message>
+    <message>
+        <source>jednotky na 1 predaj v pokladni</source>
+        <translation>jednotky na 1 prodej v pokladně</translation>
     </message>
 </context>
 </TS>

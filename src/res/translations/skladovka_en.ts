@@ -111,6 +111,10 @@
         <source>Predané</source>
         <translation>Sold</translation>
     </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1522,6 +1526,58 @@ Nespočítané</source>
         <translation>Mark the next item whose end is not counted yet
 Not counted</translation>
     </message>
+    <message>
+        <source>Jednotka môže mať najviac %1 znakov (napríklad ks, l, kg, fľ., bal.).</source>
+        <translation>A unit may have at most %1 characters (for example pcs, l, kg, btl., pack).</translation>
+    </message>
+    <message>
+        <source>Porcia je množstvo jednotky tovaru, ktoré odoberie jeden predaj v pokladni: číslo väčšie ako 0 (napríklad 0,04 pri litri), alebo pri jednotke l či kg aj miera ako 4 cl. Prázdna znamená celú jednotku.</source>
+        <translation>The portion is how much of the goods' unit one till sale takes: a number above 0 (for example 0.04 of a litre), or with the unit l or kg a measure such as 4 cl. Empty means a whole unit.</translation>
+    </message>
+    <message>
+        <source>Jednotka „%1“ je dlhšia ako %2 znakov.</source>
+        <translation>The unit “%1” is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Porciu „%1“ nemožno prepočítať na jednotku „%2“ tovaru „%3“; zadajte tovaru jednotku (l, kg) alebo porciu.</source>
+        <translation>The portion “%1” cannot be turned into the unit “%2” of the goods “%3”; give the goods a unit (l, kg) or a portion.</translation>
+    </message>
+    <message>
+        <source>Názov „%1“ sa podobá na viac tovarov: %2. Priraďte ho zadaním kódu EAN v pokladni.</source>
+        <translation>The name “%1” is like several goods: %2. Give it an EAN code in the till.</translation>
+    </message>
+    <message>
+        <source>Tovar „%2“, ku ktorému je „%1“ priradený, v inventúre nie je.</source>
+        <translation>The goods “%2” that “%1” is given to are not in the stocktaking.</translation>
+    </message>
+    <message>
+        <source>Nové priradenia názvov z pokladne k tovaru (%1):</source>
+        <translation>New till names given to goods (%1):</translation>
+    </message>
+    <message>
+        <source>Potvrdiť a zapamätať nové priradenia</source>
+        <translation>Confirm and remember the new names</translation>
+    </message>
+    <message>
+        <source>Niektoré názvy z pokladne sa priradia k tovaru až po potvrdení (riadkov: %1); súbor si priradenia zapamätá pre ďalšie načítania.</source>
+        <translation>Some till names are given to goods only once confirmed (lines: %1); the file remembers them for the next imports.</translation>
+    </message>
+    <message>
+        <source>Názov v pokladni</source>
+        <translation>Name in the till</translation>
+    </message>
+    <message>
+        <source>Porcia</source>
+        <translation>Portion</translation>
+    </message>
+    <message>
+        <source>Predané v pokladni</source>
+        <translation>Sold in the till</translation>
+    </message>
+    <message>
+        <source>Bez predaja v pokladni</source>
+        <translation>No sale in the till</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1892,6 +1948,18 @@ the till:</translation>
     <message>
         <source>Nespočítané	F8</source>
         <translation>Not counted	F8</translation>
+    </message>
+    <message>
+        <source>Jednotka:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Porcia:</source>
+        <translation>Portion:</translation>
+    </message>
+    <message>
+        <source>jednotky na 1 predaj v pokladni</source>
+        <translation>of the unit per till sale</translation>
     </message>
 </context>
 </TS>

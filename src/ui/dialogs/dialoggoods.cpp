@@ -6,6 +6,7 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/eancode.h"
+#include "sheet/units.h"
 #include "store/uiservices.h"
 
 CDialogGoods::CDialogGoods(int nIDTemplate, int nIDMena, QWidget* pParent,
@@ -28,6 +29,8 @@ void CDialogGoods::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, this, IDC_CENA, m_strCena);
     DDX_Text(pDX, this, IDC_NAZOV, m_strNazov);
     DDX_Text(pDX, this, IDC_EAN, m_strEan);
+    DDX_Text(pDX, this, IDC_JEDNOTKA, m_strJednotka);
+    DDX_Text(pDX, this, IDC_PORCIA, m_strPorcia);
 }
 
 void CDialogGoods::OnShowWindow(bool bShow)
@@ -67,6 +70,25 @@ bool CDialogGoods::AcceptTypedEan(QString& strEan)
 void CDialogGoods::RefusePrice()
 {
     RefuseField(IDC_CENA, Msg::EnterPrice);
+}
+
+bool CDialogGoods::AcceptUnitAndPortion(const QString& strPorciaShown, float porciaStored)
+{
+    const std::optional<QString> unit = ReadUnitText(m_strJednotka);
+    if (!unit) {
+        RefuseField(IDC_JEDNOTKA, Msg::UnitTooLong.arg(UnitMaxChars));
+        return false;
+    }
+    const std::optional<float> porcia = m_strPorcia == strPorciaShown && !strPorciaShown.isEmpty()
+                                            ? std::optional<float>(porciaStored)
+                                            : ReadPortionText(m_strPorcia, *unit);
+    if (!porcia) {
+        RefuseField(IDC_PORCIA, Msg::EnterPortion);
+        return false;
+    }
+    m_goods.strJednotka = *unit;
+    m_goods.porcia = *porcia;
+    return true;
 }
 
 void CDialogGoods::GiveBack(const QString& strNazov, const QString& strEan, float cenaJ)

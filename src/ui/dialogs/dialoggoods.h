@@ -1,6 +1,6 @@
 // The fields the two goods dialogs share ("Pridať položku" adds a row, "Údaje o tovare" changes
 // the row it is given): name, EAN code and unit price, with the sheet's currency beside the
-// price. This base exchanges the fields and checks what was typed; after OK each dialog gives
+// price, the unit and the till's portion of it. This base exchanges the fields and checks what was typed; after OK each dialog gives
 // the goods back in m_goods, and the caller stores them.
 #pragma once
 
@@ -23,6 +23,8 @@ public:
     QString m_strCena;
     QString m_strNazov;
     QString m_strEan;
+    QString m_strJednotka;
+    QString m_strPorcia;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
     // After OK: the goods as they are to be stored, in the goods columns of a row.
@@ -43,6 +45,10 @@ protected:
     bool AcceptTypedEan(QString& strEan);
     // The refusal of a price that is not a number; the dialog stays open on the field.
     void RefusePrice();
+    // Reads the typed unit and portion into the goods given back (the portion, while its text
+    // is still strPorciaShown, as stored); a refused one leaves the dialog open on its field.
+    bool AcceptUnitAndPortion(const QString& strPorciaShown = QString(),
+                              float porciaStored = EMPTY_FIGURE);
     // Closes the dialog with OK, giving back the goods as checked.
     void GiveBack(const QString& strNazov, const QString& strEan, float cenaJ);
 

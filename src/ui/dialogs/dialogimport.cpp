@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialogimport.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,14 @@ CDialogImportPreview::CDialogImportPreview(QWidget* pParent, const QString& strT
     m_strSummary = Msg::ImportSummary.arg(m_accepted.size()).arg(m_refused.size());
 }
 
+void CDialogImportPreview::SetProposals(const QString& strLabel, const QStringList& headings,
+                                        std::vector<CLine> lines)
+{
+    m_strProposedLabel = strLabel;
+    m_proposedHeadings = headings;
+    m_proposed = std::move(lines);
+}
+
 bool CDialogImportPreview::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -81,8 +90,43 @@ bool CDialogImportPreview::OnInitDialog()
         }
         m_listRefused->SetItems(std::move(rows));
     }
+    m_listProposed = Item<CListCtrl>(IDC_IMPORT_PROPOSED);
+    auto* pConfirm = Item<QCheckBox>(IDC_IMPORT_CONFIRM);
+    auto* pProposedLabel = Item<QLabel>(IDC_IMPORT_PROPOSED_LABEL);
+    if (m_proposed.empty()) {
+        // The part is left out, and the buttons and the dialog's edge move up in its place.
+        if (m_listProposed && pProposedLabel) {
+            const int nUp = Item<QPushButton>(IDC_OK)->y() - pProposedLabel->y();
+            for (QWidget* pPart : {static_cast<QWidget*>(pProposedLabel),
+                                   static_cast<QWidget*>(m_listProposed),
+                                   static_cast<QWidget*>(pConfirm)})
+                if (pPart)
+                    pPart->hide();
+            for (const int nButton : {IDC_OK, IDC_CANCEL})
+                if (QWidget* pButton = GetDlgItem(nButton))
+                    pButton->move(pButton->x(), pButton->y() - nUp);
+            setFixedSize(width(), height() - nUp);
+        }
+    } else {
+        if (pProposedLabel)
+            pProposedLabel->setText(m_strProposedLabel);
+        if (pConfirm)
+            pConfirm->setText(Msg::TillConfirmProposals);
+        if (m_listProposed) {
+            const int nProposed = int(m_proposedHeadings.size());
+            m_listProposed->InsertColumn(0, strLine, LVCFMT_LEFT, 50);
+            for (int k = 0; k < nProposed; ++k)
+                m_listProposed->InsertColumn(k + 1, m_proposedHeadings[k], LVCFMT_LEFT,
+                                             k < 2 ? 200 : 90);
+            std::vector<CListRow> rows;
+            rows.reserve(m_proposed.size());
+            for (const CLine& line : m_proposed)
+                rows.push_back({LineTexts(line.nLine, line.texts, nProposed), line.nLine});
+            m_listProposed->SetItems(std::move(rows));
+        }
+    }
     // Nothing to add: only Cancel is left.
-    if (auto* pOk = Item<QPushButton>(IDC_OK); pOk && m_accepted.empty()) {
+    if (auto* pOk = Item<QPushButton>(IDC_OK); pOk && m_accepted.empty() && m_proposed.empty()) {
         pOk->setEnabled(false);
         if (auto* pCancel = Item<QPushButton>(IDC_CANCEL))
             pCancel->setDefault(true);
@@ -93,8 +137,10 @@ bool CDialogImportPreview::OnInitDialog()
 void CDialogImportPreview::OnOK()
 {
     // Enter must not end a preview with nothing to add as if it were confirmed.
-    if (m_accepted.empty())
+    if (m_accepted.empty() && m_proposed.empty())
         return;
+    auto* pConfirm = Item<QCheckBox>(IDC_IMPORT_CONFIRM);
+    m_bConfirmed = !m_proposed.empty() && pConfirm && pConfirm->isChecked();
     CDialog::OnOK();
 }
 

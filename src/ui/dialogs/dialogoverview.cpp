@@ -319,13 +319,22 @@ void COverviewDialog::BuildPages()
             rows);
 
     rows.clear();
-    for (const CTillDifference& d : o.differences)
-        rows.push_back({d.strName, d.strEan, Quantity(d.predaneKs), Quantity(d.pokladnaKs),
-                        Quantity(d.rozdielKs), Money(d.rozdielCena)});
+    bool bGroupShown = false;
+    for (const CTillDifference& d : o.differences) {
+        // The goods the till has no line of follow under a heading row of their own.
+        if (d.bNoTillSale && !bGroupShown) {
+            rows.push_back({Msg::OverviewNoTillSale, QString(), QString(), QString(), QString(),
+                            QString(), QString()});
+            bGroupShown = true;
+        }
+        rows.push_back({d.strName, d.strEan, d.strJednotka, Quantity(d.predaneKs),
+                        Quantity(d.pokladnaKs), Quantity(d.rozdielKs), Money(d.rozdielCena)});
+    }
     AddPage(QString(*kPageTitles[Till]), TillChart(),
             {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
-             ColumnTitle(&CSheetRow::predaneKs), ColumnTitle(&CSheetRow::pokladnaKs),
-             Msg::OverviewDifferenceKs, Msg::OverviewDifferenceCena},
+             ColumnTitle(&CSheetRow::strJednotka), ColumnTitle(&CSheetRow::predaneKs),
+             ColumnTitle(&CSheetRow::pokladnaKs), Msg::OverviewDifferenceKs,
+             Msg::OverviewDifferenceCena},
             rows);
 }
 

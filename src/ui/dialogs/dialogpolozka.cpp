@@ -5,6 +5,7 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/units.h"
 #include "store/uiservices.h"
 
 CDialogPolozka::CDialogPolozka(QWidget* pParent, const QString& strCurrency)
@@ -15,8 +16,10 @@ CDialogPolozka::CDialogPolozka(QWidget* pParent, const QString& strCurrency)
 bool CDialogPolozka::OnInitDialog()
 {
     CDialogGoods::OnInitDialog();
-    if (!m_strEan.isEmpty())
-        UpdateData(false);
+    // Goods are counted in pieces unless the user says otherwise.
+    if (m_strJednotka.isEmpty())
+        m_strJednotka = DefaultUnit();
+    UpdateData(false);
     return true;
 }
 
@@ -24,7 +27,8 @@ void CDialogPolozka::OnOK()
 {
     if (!UpdateData(true))
         return;
-    // The fields are checked in the order the screen shows them: name, EAN, price.
+    // The fields are checked in the order the screen shows them: name, EAN, price, unit,
+    // portion.
     const QString strNazov = TypedName(m_strNazov);
     if (!IsNameLongEnough(strNazov)) {
         AfxMessageBox(Msg::EnterGoodsName, MB_OK);
@@ -41,6 +45,8 @@ void CDialogPolozka::OnOK()
         RefusePrice();
         return;
     }
+    if (!AcceptUnitAndPortion())
+        return;
     m_strNazov = strNazov;
     m_strEan = strEan;
     GiveBack(strNazov, strEan, *cena);

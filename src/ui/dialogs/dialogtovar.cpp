@@ -4,6 +4,7 @@
 
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/units.h"
 
 CDialogTovar::CDialogTovar(QWidget* pParent, const CSheetRow* pRow, const QString& strCurrency)
     : CDialogGoods(IDD_TOVAR, IDC_MENA_TOVAR, pParent, strCurrency), m_bRow(pRow != nullptr),
@@ -25,6 +26,9 @@ bool CDialogTovar::OnInitDialog()
     m_strNazovShown = m_strNazov;
     m_strEanShown = m_strEan;
     m_strCenaShown = m_strCena;
+    m_strJednotka = row.strJednotka;
+    m_strPorcia = PortionText(row.porcia);
+    m_strPorciaShown = m_strPorcia;
     UpdateData(false);
     return true;
 }
@@ -45,6 +49,9 @@ void CDialogTovar::OnOK()
         RefusePrice();
         return;
     }
+
+    if (!AcceptUnitAndPortion(m_strPorciaShown, m_row.porcia))
+        return;
 
     if (!m_bRow)
         return; // no row to change: only Cancel closes

@@ -1,5 +1,5 @@
-// The "Údaje o tovare" dialog: the name, EAN code and unit price of the row it is given,
-// changed; after OK the goods are in m_goods, and the caller stores them.
+// The "Údaje o tovare" dialog: the name, EAN code, unit price, unit and till's portion of the
+// row it is given, changed; after OK the goods are in m_goods, and the caller stores them.
 #pragma once
 
 #include <QString>
@@ -27,4 +27,5 @@ private:
     QString m_strEanShown;
     QString m_strCenaShown;
     float m_cenaStored = EMPTY_FIGURE;
+    QString m_strPorciaShown;
 };

@@ -4,7 +4,6 @@
 #include "ui/view/skladovkaview.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QSet>
 
 #include "import/pricelist.h"
@@ -21,7 +20,6 @@
 #include "store/uiservices.h"
 #include "ui/commandtable.h"
 #include "ui/dialogs/dialogimport.h"
-#include "ui/filedialogs.h"
 #include "ui/sclistctrl.h"
 
 namespace {
@@ -47,22 +45,6 @@ QSet<QString> SheetEans(const CSheetModel& sheet)
 
 } // namespace
 
-bool CSkladovkaView::ReadImportTable(const QString& strTitle, const QString& strFilter,
-                                     CTableFile& table, QString& strName)
-{
-    if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
-        return false;
-    const QString strPath = CFileDialogs::GetOpenFileName(this, strTitle, strFilter);
-    if (strPath.isEmpty())
-        return false;
-    strName = QDir::toNativeSeparators(strPath);
-    if (!table.Read(strPath)) {
-        AfxMessageBox(table.ErrorText());
-        return false;
-    }
-    return true;
-}
-
 void CSkladovkaView::OnImportGoods()
 {
     CTableFile table;
@@ -70,36 +52,24 @@ void CSkladovkaView::OnImportGoods()
     if (!ReadImportTable(Msg::ImportGoodsTitle, Msg::ImportGoodsFilter, table, strName))
         return;
     CPriceList priceList;
-    if (!priceList.Take(table, strName, SheetEans(*m_pSheet))) {
-        AfxMessageBox(priceList.ErrorText());
-        return;
-    }
-    if (priceList.Goods().empty() && priceList.Refused().empty()) {
-        AfxMessageBox(Msg::PriceListNoRows.arg(strName));
-        return;
-    }
+    const bool bTaken = priceList.Take(table, strName, SheetEans(*m_pSheet));
 
     std::vector<CDialogImportPreview::CLine> accepted;
     accepted.reserve(priceList.Goods().size());
     for (const CPriceList::CGoods& goods : priceList.Goods())
-        accepted.push_back({{goods.strNazov, goods.strEan, PriceText(goods.cenaJ)}, goods.nLine});
+        accepted.push_back(
+            {{goods.strNazov, goods.strEan, PriceText(goods.cenaJ), goods.strJednotka},
+             goods.nLine});
     CDialogImportPreview dlg(this, Msg::ImportGoodsTitle,
                              {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
                               QStringLiteral("%1 (%2)").arg(ColumnTitle(&CSheetRow::cenaJ),
-                                                            m_strCurrency)},
+                                                            m_strCurrency),
+                              ColumnTitle(&CSheetRow::strJednotka)},
                              std::move(accepted), priceList.Refused());
     dlg.m_strSummary = Msg::PriceListSummary.arg(strName)
                            .arg(priceList.Goods().size())
                            .arg(priceList.Refused().size());
-    std::vector<int> cutLines;
-    for (const CPriceList::CGoods& goods : priceList.Goods()) {
-        if (goods.bNameCut)
-            cutLines.push_back(goods.nLine);
-    }
-    if (!cutLines.empty())
-        dlg.m_strSummary +=
-            QLatin1Char(' ') + Msg::NamesCut.arg(GoodsNameMaxChars).arg(LinesText(cutLines));
-    if (dlg.DoModal() != IDOK)
+    if (RunImportPreview(bTaken, priceList, Msg::PriceListNoRows.arg(strName), dlg) != IDOK)
         return;
 
     CProgress progress(CommandName(ID_IMPORT_GOODS));
@@ -118,6 +88,7 @@ void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
         values[i].strNazov = goods[i].strNazov;
         values[i].strEan = goods[i].strEan;
         values[i].cenaJ = goods[i].cenaJ;
+        values[i].strJednotka = goods[i].strJednotka;
     }
     Store().AddGoodsAtEnd(m_nCurrentId, values, m_strCurrency);
 }

@@ -26,6 +26,8 @@ struct CSheetRow;
 class CSheetStore;
 class CSkladovkaDoc;
 class CTableFile;
+class CTableImport;
+class CDialogImportPreview;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -64,6 +66,11 @@ public:
     // (strName: its name as messages show it). False when cancelled or refused with a message.
     bool ReadImportTable(const QString& strTitle, const QString& strFilter, CTableFile& table,
                          QString& strName);
+    // The steps after the table is sorted (bTaken: not refused whole, else its ErrorText is
+    // told): a table without rows is told with strNoRows, else the preview runs, its summary
+    // ending with the lines whose names were cut. IDOK when the user accepts.
+    int RunImportPreview(bool bTaken, const CTableImport& import, const QString& strNoRows,
+                         CDialogImportPreview& dlg);
     void OnHomePage();
 
     // Sheet rows and figures (rows.cpp)

@@ -29,6 +29,7 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
 #include "store/skladovkadoc.h"
@@ -253,9 +254,9 @@ private slots:
             const COverviewTable* pTill = pOverview->Table(COverviewDialog::Till);
             QCOMPARE(pTill->rowCount(), 2);
             // The larger shortfall by value first.
-            QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "1", "0", "1", "4"}));
-            QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "12", "10", "2", "3"}));
-            QCOMPARE(pTill->headerData(3, Qt::Horizontal).toString(),
+            QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "", "1", "0", "1", "4"}));
+            QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "", "12", "10", "2", "3"}));
+            QCOMPARE(pTill->headerData(4, Qt::Horizontal).toString(),
                      QStringLiteral("Predané podľa pokladne"));
 
             // Ctrl+C: the table shown, as tab-separated text.
@@ -264,10 +265,10 @@ private slots:
             QTest::keyClick(pOverview->TableView(COverviewDialog::Till), Qt::Key_C,
                             Qt::ControlModifier);
             QCOMPARE(QApplication::clipboard()->text(),
-                     QStringLiteral("Tovar\tKód EAN\tPredané ks./l.\tPredané podľa pokladne\t"
+                     QStringLiteral("Tovar\tKód EAN\tMJ\tPredané ks./l.\tPredané podľa pokladne\t"
                                     "Rozdiel ks./l.\tRozdiel cena\n"
-                                    "Rum\t\t1\t0\t1\t4\n"
-                                    "Pivo\t858\t12\t10\t2\t3\n"));
+                                    "Rum\t\t\t1\t0\t1\t4\n"
+                                    "Pivo\t858\t\t12\t10\t2\t3\n"));
             bRan = true;
             UiTest::Press(pDlg, IDC_OK);
         });
@@ -279,6 +280,41 @@ private slots:
     }
 
     // A file whose only stocktaking has no rows: nothing is marked, nothing sold, no till.
+    // Goods the till has no line of: under their own heading row, the till's sale 0, the whole
+    // count a shortfall, in the chart too.
+    void goodsWithoutTillLine()
+    {
+        CMessageRecorder messages;
+        const QString path = SeriesFile();
+        TestDb::Exec(path, {Row(3, 3, "Pivo sud", "", 2.5, 1000, 0, 755),
+                            QStringLiteral("update Harok set jednotka='l' where IdTovaru=3")});
+        UiTest::CAppWindow window({path});
+        bool bRan = false;
+        CModalHook modal([&](CDialog* pDlg) {
+            auto* pOverview = qobject_cast<COverviewDialog*>(pDlg);
+            QVERIFY(pOverview);
+            const COverviewTable* pTill = pOverview->Table(COverviewDialog::Till);
+            QCOMPARE(pTill->rowCount(), 4);
+            QCOMPARE(RowTexts(pTill, 0), (QStringList{"Rum", "", "", "1", "0", "1", "4"}));
+            QCOMPARE(RowTexts(pTill, 1), (QStringList{"Pivo", "858", "", "12", "10", "2", "3"}));
+            QCOMPARE(RowTexts(pTill, 2),
+                     (QStringList{QString(Msg::OverviewNoTillSale), "", "", "", "", "", ""}));
+            QCOMPARE(RowTexts(pTill, 3),
+                     (QStringList{"Pivo sud", "", "l", "245", "0", "245", "612,50"}));
+            auto* pBars = qobject_cast<QHorizontalBarSeries*>(
+                pOverview->Chart(COverviewDialog::Till)->series().first());
+            QVERIFY(pBars);
+            // The largest at the top: the keg nobody rang up.
+            const QBarSet* pSet = pBars->barSets().first();
+            QCOMPARE(pSet->at(pSet->count() - 1), 612.5);
+            bRan = true;
+            UiTest::Press(pDlg, IDC_OK);
+        });
+        window.Command(ID_VIEW_OVERVIEW);
+        QVERIFY(bRan);
+        QCOMPARE(messages.Count(), 0);
+    }
+
     void emptySheet()
     {
         CMessageRecorder messages;

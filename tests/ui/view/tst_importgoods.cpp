@@ -89,17 +89,7 @@ QStringList SheetRows(SheetTest::COpenedView& file, int nSheet)
     return rows;
 }
 
-QStringList ListLines(CListCtrl* pList)
-{
-    QStringList lines;
-    for (int i = 0; i < pList->GetItemCount(); ++i) {
-        QStringList cells;
-        for (int k = 0; k < pList->model()->columnCount(); ++k)
-            cells << pList->GetItemText(i, k);
-        lines << cells.join(QLatin1Char('|'));
-    }
-    return lines;
-}
+using UiTest::ListLines;
 
 // The texts of a row of added goods as SheetRows gives them: nothing filled in, and so no
 // value known but that of the receipt, none, once there is a price.
@@ -195,14 +185,15 @@ void CTestImportGoods::previewAndOk()
     QVERIFY(bOkEnabled);
     QVERIFY2(strSummary.contains(QStringLiteral("pridá tovarov: 3")), qPrintable(strSummary));
     QCOMPARE(accepted,
-             (QStringList{QStringLiteral("3|Ľadový čaj; 0,5 l|96385074|0,90"),
-                          QStringLiteral("4|=SUM(A1)||2"), QStringLiteral("6|Pivo čapované||")}));
+             (QStringList{QStringLiteral("3|Ľadový čaj; 0,5 l|96385074|0,90|ks"),
+                          QStringLiteral("4|=SUM(A1)||2|ks"),
+                          QStringLiteral("6|Pivo čapované|||ks")}));
     QCOMPARE(refused,
-             (QStringList{QStringLiteral("2|Čučoriedkový džús|590 1234 123457|1,20|Tovar s kódom "
+             (QStringList{QStringLiteral("2|Čučoriedkový džús|590 1234 123457|1,20||Tovar s kódom "
                                          "EAN 5901234123457 už v hárku je."),
-                          QStringLiteral("5|Rum||zadarmo|Cena „zadarmo“ nie je číslo."),
-                          QStringLiteral("7||40000008|3|Chýba názov tovaru."),
-                          QStringLiteral("8|Gin|96385074|4|Kód EAN 96385074 je v súbore už v "
+                          QStringLiteral("5|Rum||zadarmo||Cena „zadarmo“ nie je číslo."),
+                          QStringLiteral("7||40000008|3||Chýba názov tovaru."),
+                          QStringLiteral("8|Gin|96385074|4||Kód EAN 96385074 je v súbore už v "
                                          "riadku 3.")}));
 
     // After the last row, keys counting on from the largest, the quantities not filled in.
@@ -440,8 +431,8 @@ void CTestImportGoods::longNameCutInPreview()
     QCOMPARE(hook.Count(), 1);
     QCOMPARE(messages.Count(), 0);
     const QString strCut(GoodsNameMaxChars, QLatin1Char('x'));
-    QCOMPARE(accepted, (QStringList{QStringLiteral("2|Rum||1"),
-                                    QStringLiteral("3|") + strCut + QStringLiteral("||2")}));
+    QCOMPARE(accepted, (QStringList{QStringLiteral("2|Rum||1|ks"),
+                                    QStringLiteral("3|") + strCut + QStringLiteral("||2|ks")}));
     QVERIFY2(strSummary.contains(Msg::NamesCut.arg(GoodsNameMaxChars).arg(3)),
              qPrintable(strSummary));
     const QStringList rows = SheetRows(file, 2);

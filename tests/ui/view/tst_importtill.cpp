@@ -1,8 +1,10 @@
 // "Načítať predaj z pokladne": a till's CSV export matched to the rows of the sheet (a table of
 // cases on the table reader's own parsing), and through the real window: the preview, what OK
 // and Cancel leave in a real database, and the refusal on an older stocktaking.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include "common/sheettest.h"
@@ -17,11 +19,13 @@
 #include "ui/cdialog.h"
 #include "ui/dialogs/dialogimport.h"
 #include "ui/filedialogs.h"
+#include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
 using SheetTest::F;
 using UiTest::CMessageRecorder;
 using UiTest::CModalHook;
+using UiTest::ListLines;
 
 namespace {
 
@@ -161,6 +165,97 @@ private slots:
         QCOMPARE(tills[0].at(2).toFloat(), EMPTY_FIGURE); // the older stocktaking
         QCOMPARE(tills[1].at(2).toFloat(), bOk ? 23.0f : EMPTY_FIGURE);
         QCOMPARE(tills[2].at(2).toFloat(), EMPTY_FIGURE); // its line was refused
+    }
+
+    // A till's line that names its portion is given to goods once the user confirms it in the
+    // preview; the file remembers it, and the next import counts the line without asking.
+    // Unconfirmed, the line counts nothing and nothing is remembered.
+    void namesConfirmedOnceAndRemembered_data()
+    {
+        QTest::addColumn<bool>("bConfirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("not confirmed") << false;
+    }
+
+    void namesConfirmedOnceAndRemembered()
+    {
+        QFETCH(bool, bConfirm);
+        CMessageRecorder messages;
+        const QString strPath = MakeFile();
+        TestDb::Exec(strPath, {QStringLiteral("UPDATE Harok SET NazovTovaru='Rum Božkov 1 l', "
+                                              "jednotka='l' WHERE NazovTovaru='Rum'")});
+        UiTest::CAppWindow window({strPath});
+        const QByteArray csv("Názov;EAN;Počet\nRum Božkov 4 cl;;10\n;8586000160019;3\n"
+                             "rum božkov 4 CL;;5\n");
+        const auto tills = [&window] {
+            QStringList got;
+            for (const auto& row : TestDb::Query(
+                     window.Doc()->m_database,
+                     QStringLiteral("select NazovTovaru, pokladna from Harok where IdSkladovka=2 "
+                                    "order by Id")))
+                got << row.at(0).toString() + QLatin1Char(' ') +
+                           (IsEmptyFigure(row.at(1).toFloat()) ? QStringLiteral("-")
+                                                               : FormatFigure(row.at(1).toFloat()));
+            return got;
+        };
+
+        UiTest::SetNextFileAnswer(WriteCsv(csv));
+        QStringList accepted, proposed;
+        bool bConfirmShown = false;
+        CModalHook first([&](CDialog* pDlg) {
+            auto* pPreview = qobject_cast<CDialogImportPreview*>(pDlg);
+            QVERIFY(pPreview);
+            accepted = ListLines(pPreview->m_listAccepted);
+            proposed = ListLines(pPreview->m_listProposed);
+            QCOMPARE(pDlg->Item<QLabel>(IDC_IMPORT_PROPOSED_LABEL)->text(),
+                     Msg::TillProposalsLabel.arg(1));
+            auto* pConfirm = pDlg->Item<QCheckBox>(IDC_IMPORT_CONFIRM);
+            QVERIFY(pConfirm);
+            bConfirmShown = pConfirm->isVisible();
+            QVERIFY(!pConfirm->isChecked()); // the user says so, nothing is taken unasked
+            if (bConfirm) {
+                // By the keyboard, as the rest of the preview.
+                pConfirm->setFocus();
+                QTest::keyClick(pConfirm, Qt::Key_Space);
+                QVERIFY(pConfirm->isChecked());
+            }
+            UiTest::Press(pDlg, IDC_OK);
+        });
+        window.Command(ID_IMPORT_TILL);
+        QCOMPARE(first.Count(), 1);
+        QCOMPARE(messages.Count(), 0);
+        QVERIFY(bConfirmShown);
+        QCOMPARE(accepted, QStringList{QStringLiteral("3|Pivo|8586000160019|3|")});
+        QCOMPARE(proposed, QStringList{QStringLiteral("2|Rum Božkov 4 cl|Rum Božkov 1 l|0,04 l|15")});
+        QCOMPARE(tills(), (QStringList{QStringLiteral("Pivo 3"),
+                                       bConfirm ? QStringLiteral("Rum Božkov 1 l 0,60")
+                                                : QStringLiteral("Rum Božkov 1 l -")}));
+        const auto remembered = TestDb::Query(
+            window.Doc()->m_database,
+            QStringLiteral("select Polozka, ean, NazovTovaru, porcia from PokladnaTovar"));
+        QCOMPARE(remembered.size(), bConfirm ? 1 : 0);
+        if (bConfirm) {
+            QCOMPARE(remembered[0].mid(0, 3),
+                     (QVariantList{QStringLiteral("Rum Božkov 4 cl"), QString(),
+                                   QStringLiteral("Rum Božkov 1 l")}));
+            QCOMPARE(remembered[0].at(3).toFloat(), 0.04f);
+        }
+
+        // The next import: a remembered name is counted at once, with nothing to confirm.
+        UiTest::SetNextFileAnswer(WriteCsv("Názov;Počet\nRum Božkov 4 cl;20\n"));
+        bool bProposedShown = true;
+        CModalHook second([&](CDialog* pDlg) {
+            auto* pPreview = qobject_cast<CDialogImportPreview*>(pDlg);
+            QVERIFY(pPreview);
+            accepted = ListLines(pPreview->m_listAccepted);
+            bProposedShown = pPreview->m_listProposed->isVisible();
+            UiTest::Press(pDlg, IDC_CANCEL);
+        });
+        window.Command(ID_IMPORT_TILL);
+        QCOMPARE(second.Count(), 1);
+        QCOMPARE(bProposedShown, !bConfirm);
+        QCOMPARE(accepted, bConfirm ? QStringList{QStringLiteral("2|Rum Božkov 1 l||0,80|l")}
+                                    : QStringList());
     }
 
     void refusedOnOlderStocktaking()

@@ -12,8 +12,10 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "common/uitest.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/units.h"
 #include "sheet/sheetcolumns.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -131,6 +133,8 @@ private slots:
     void typedEan_data();
     void typedEan();
     void editKeepsWhatWasNotTouched();
+    void unitAndPortion_data();
+    void unitAndPortion();
     void screenOrderByKeyboard_data();
     void screenOrderByKeyboard();
     void cancelAddChangesNothing();
@@ -673,6 +677,114 @@ void TestItems::editKeepsWhatWasNotTouched()
     QCOMPARE(row.mid(0, 2),
              (QVariantList{QStringLiteral("Rum tuzemský"), QStringLiteral("'; --")}));
     QCOMPARE(double(row.at(2).toFloat()), 2.125);
+}
+
+void TestItems::unitAndPortion_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("unit");    // typed; "<keep>": left as the dialog shows it
+    QTest::addColumn<QString>("portion"); // typed likewise
+    QTest::addColumn<QString>("stored");  // "unit portion" as stored, or the message
+    QTest::addColumn<int>("field");       // the field a refusal leaves the focus on
+    for (const bool bAdd : {true, false}) {
+        const char* pszDialog = bAdd ? "add" : "edit";
+        QTest::addRow("%s: a shot of a litre", pszDialog)
+            << bAdd << QStringLiteral("l") << QStringLiteral("0,04") << QStringLiteral("l 0,04")
+            << 0;
+        QTest::addRow("%s: espresso of a kilogram, a point", pszDialog)
+            << bAdd << QStringLiteral(" kg ") << QStringLiteral("0.007")
+            << QStringLiteral("kg 0,007") << 0;
+        QTest::addRow("%s: no portion", pszDialog)
+            << bAdd << QStringLiteral("fľ.") << QString() << QStringLiteral("fľ. -") << 0;
+        QTest::addRow("%s: a unit too long", pszDialog)
+            << bAdd << QStringLiteral("fľaša 0,7 l") << QString()
+            << QString(Msg::UnitTooLong.arg(10)) << IDC_JEDNOTKA;
+        QTest::addRow("%s: a portion of 0", pszDialog)
+            << bAdd << QStringLiteral("l") << QStringLiteral("0") << QString(Msg::EnterPortion)
+            << IDC_PORCIA;
+        QTest::addRow("%s: a measure of the unit's kind", pszDialog)
+            << bAdd << QStringLiteral("l") << QStringLiteral("4 cl") << QStringLiteral("l 0,04")
+            << 0;
+        QTest::addRow("%s: a measure of pieces", pszDialog)
+            << bAdd << QStringLiteral("ks") << QStringLiteral("4 cl") << QString(Msg::EnterPortion)
+            << IDC_PORCIA;
+        QTest::addRow("%s: a portion in words", pszDialog)
+            << bAdd << QStringLiteral("l") << QStringLiteral("štyri") << QString(Msg::EnterPortion)
+            << IDC_PORCIA;
+    }
+    // The add dialog offers pieces; the edit dialog shows the row's unit and portion, and
+    // keeps them exactly when left.
+    QTest::newRow("add: pieces offered") << true << QStringLiteral("<keep>")
+                                         << QStringLiteral("<keep>") << QStringLiteral("ks -") << 0;
+    QTest::newRow("edit: kept") << false << QStringLiteral("<keep>") << QStringLiteral("<keep>")
+                                << QStringLiteral("kg 0,007") << 0;
+}
+
+void TestItems::unitAndPortion()
+{
+    QFETCH(bool, add);
+    QFETCH(QString, unit);
+    QFETCH(QString, portion);
+    QFETCH(QString, stored);
+    QFETCH(int, field);
+    const QString path = SheetFile({1});
+    TestDb::Exec(path, {QStringLiteral("update Harok set jednotka='kg', porcia=%1 where Id=2")
+                            .arg(double(0.007f), 0, 'g', 17)});
+    COpened opened(path);
+    opened.view->MarkItem(0);
+    const auto before = opened.Query(QStringLiteral("select * from Harok order by Id"));
+    CMessageRecorder messages(IDOK);
+    bool bStayedOpen = false;
+    QString strShownUnit, strShownPortion;
+    CModalHook modal([&](CDialog* pDlg) {
+        strShownUnit = Text(pDlg, IDC_JEDNOTKA);
+        strShownPortion = Text(pDlg, IDC_PORCIA);
+        if (add)
+            Type(pDlg, IDC_NAZOV, QStringLiteral("Borovička"));
+        if (unit != QStringLiteral("<keep>"))
+            Type(pDlg, IDC_JEDNOTKA, unit);
+        if (portion != QStringLiteral("<keep>"))
+            Type(pDlg, IDC_PORCIA, portion);
+        Press(pDlg, IDC_OK);
+        bStayedOpen = pDlg->isVisible();
+        if (bStayedOpen) {
+            QCOMPARE(pDlg->focusWidget(), pDlg->GetDlgItem(field));
+            Press(pDlg, IDC_CANCEL);
+        }
+    });
+    if (add)
+        opened.view->OnAddItem();
+    else
+        opened.view->OnEditItem();
+    QCOMPARE(modal.Count(), 1);
+    QCOMPARE(strShownUnit, add ? QStringLiteral("ks") : QStringLiteral("kg"));
+    QCOMPARE(strShownPortion, add ? QString() : QStringLiteral("0,007"));
+    if (field) {
+        // Refused: nothing stored, the typed text still there to correct.
+        QVERIFY(bStayedOpen);
+        QCOMPARE(messages.Texts(), QStringList{stored});
+        QCOMPARE(opened.Query(QStringLiteral("select * from Harok order by Id")), before);
+        return;
+    }
+    QVERIFY(!bStayedOpen);
+    QCOMPARE(messages.Count(), 0);
+    const QVariantList row =
+        opened
+            .Query(add ? QStringLiteral("select jednotka, porcia from Harok where IdSkladovka=2 "
+                                        "and NazovTovaru='Borovička'")
+                       : QStringLiteral("select jednotka, porcia from Harok where Id=2"))
+            .value(0);
+    QVERIFY(!row.isEmpty());
+    const float porcia = row.at(1).toFloat();
+    QCOMPARE(row.at(0).toString() + QLatin1Char(' ') +
+                 (IsEmptyFigure(porcia) ? QStringLiteral("-") : PortionText(porcia)),
+             stored);
+    if (stored.endsWith(QStringLiteral("0,007")))
+        QCOMPARE(porcia, 0.007f);
+    // The list shows the unit in its column, as the row stores it.
+    const int nRow = add ? 1 : 0;
+    QCOMPARE(opened.view->m_listRows->GetItemText(nRow, ColumnOf(&CSheetRow::strJednotka)),
+             row.at(0).toString());
 }
 
 void TestItems::screenOrderByKeyboard_data()

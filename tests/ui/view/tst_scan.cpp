@@ -669,7 +669,9 @@ void TestScan::unknownCodesAfterwards()
     const QString path = File();
     TestDb::Exec(path, {TestDb::InsertSql(SheetTest::FigureRow(
                            2, 60, QStringLiteral("Rum bez kódu"), QString(),
-                           {F(15), 0, F(4), E, E, E, E}))});
+                           {F(15), 0, F(4), E, E, E, E})),
+                        QStringLiteral("UPDATE Harok SET jednotka='fľ.', porcia=0.04 WHERE "
+                                       "IdTovaru=60")});
     const QString strOther = QStringLiteral("8593807234208");
     COpened opened(path);
     CSkladovkaView* pView = opened.view.get();
@@ -694,6 +696,11 @@ void TestScan::unknownCodesAfterwards()
                                          "IdTovaru=60 and IdSkladovka=2"))
                  .first(),
              (QVariantList{strOther, F(1), F(15)}));
+    // The goods keep their unit and the till's portion.
+    QCOMPARE(opened.Query(QStringLiteral("select jednotka, porcia from Harok where IdTovaru=60 "
+                                         "and IdSkladovka=2"))
+                 .first(),
+             (QVariantList{QStringLiteral("fľ."), F(0.04)}));
     QCOMPARE(pView->ScanNotice(), Msg::CodeAssigned.arg(strOther, QStringLiteral("Rum bez kódu"),
                                                         QStringLiteral("1")));
     QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, 3.0f}}));
