@@ -47,7 +47,7 @@ inline constexpr CText GoodsNotFound{SK_TR("Inventúrny hárok neosahuje hľadan
 // Scanning: %1 the code read; the name of the row and its new end quantity.
 inline constexpr CText AskAddScannedGoods{SK_TR("Tovar s kódom EAN %1 v hárku nie je. Pridať ho?")};
 inline constexpr CText CounterNotScanned{SK_TR("Stav počítadla sa skenerom nepočíta.")};
-inline constexpr CText ScanCounted{SK_TR("%1: koniec %2 ks./l.")};
+inline constexpr CText ScanCounted{SK_TR("%1: koniec %2 %3")};
 // Rows whose end is not counted yet: in the totals row, %1 how many; in the status bar, %1 of
 // %2 rows; when the command finds none.
 inline constexpr CText NotCountedTotal{SK_TR("Nespočítané: %1")};
@@ -88,7 +88,7 @@ inline constexpr CText AssignCodeButton{SK_TR("Priradiť kód")};
 inline constexpr CText UnknownCodesHint{SK_TR("Kód pridajte ako nový tovar (Enter), alebo označte v "
                                         "hárku tovar bez kódu a stlačte Priradiť kód.")};
 // %1 the code, %2 the goods, %3 its end now.
-inline constexpr CText CodeAssigned{SK_TR("Kód %1 priradený tovaru %2: koniec %3 ks./l.")};
+inline constexpr CText CodeAssigned{SK_TR("Kód %1 priradený tovaru %2: koniec %3 %4")};
 inline constexpr CText AssignMarkRow{SK_TR("Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.")};
 inline constexpr CText AssignHasCode{SK_TR("%1 už má kód EAN %2: označte tovar bez kódu.")};
 

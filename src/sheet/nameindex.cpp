@@ -1,6 +1,7 @@
 #include "sheet/nameindex.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
@@ -22,7 +23,7 @@ QByteArray CNameIndex::Folded(const QString& strText)
     return FoldForSearch(QString::fromUtf8(strText.toUtf8())).toUtf8();
 }
 
-std::vector<int> CNameIndex::FindAll(const QString& strText) const
+std::vector<int> CNameIndex::Find(const QString& strText, size_t nMost) const
 {
     std::vector<int> rows;
     if (m_pRows == nullptr)
@@ -30,7 +31,7 @@ std::vector<int> CNameIndex::FindAll(const QString& strText) const
     const QByteArray folded = Folded(strText);
     const std::string_view prefix(folded.constData(), size_t(folded.size()));
     const int nCount = m_pRows->Count();
-    for (int i = 0; i < nCount; ++i) {
+    for (int i = 0; i < nCount && rows.size() < nMost; ++i) {
         const std::string_view name = m_pRows->FoldedName(i);
         if (name.size() >= prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
             rows.push_back(i);
@@ -38,19 +39,15 @@ std::vector<int> CNameIndex::FindAll(const QString& strText) const
     return rows;
 }
 
+std::vector<int> CNameIndex::FindAll(const QString& strText) const
+{
+    return Find(strText, SIZE_MAX);
+}
+
 int CNameIndex::FindFirst(const QString& strText) const
 {
-    if (m_pRows == nullptr)
-        return -1;
-    const QByteArray folded = Folded(strText);
-    const std::string_view prefix(folded.constData(), size_t(folded.size()));
-    const int nCount = m_pRows->Count();
-    for (int i = 0; i < nCount; ++i) {
-        const std::string_view name = m_pRows->FoldedName(i);
-        if (name.size() >= prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
-            return i;
-    }
-    return -1;
+    const std::vector<int> rows = Find(strText, 1);
+    return rows.empty() ? -1 : rows.front();
 }
 
 void CEanIndex::Build(const CSheetRows& rows)

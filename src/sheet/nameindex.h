@@ -26,6 +26,8 @@ private:
     // The folded text as the names are folded: bytes compare in the order of the letters, and
     // a prefix of letters is a prefix of bytes.
     static QByteArray Folded(const QString& strText);
+    // The positions of at most nMost rows whose folded name begins with the folded strText.
+    std::vector<int> Find(const QString& strText, size_t nMost) const;
 
     const CSheetRows* m_pRows = nullptr;
 };

@@ -199,8 +199,8 @@ Nejprve otevřete soubor inventury v nabídce Databáze/Otevřít... !</translat
         <translation>Stav počítadla se skenerem nepočítá.</translation>
     </message>
     <message>
-        <source>%1: koniec %2 ks./l.</source>
-        <translation>%1: konec %2 ks/l</translation>
+        <source>%1: koniec %2 %3</source>
+        <translation>%1: konec %2 %3</translation>
     </message>
     <message>
         <source>Počítanie skenerom: každé načítanie kódu pripočíta 1 ku koncovému množstvu (N*kód pripočíta N).</source>
@@ -1491,8 +1491,8 @@ Obnovit ze zálohy</translation>
         <translation>Kód přidejte jako nové zboží (Enter), nebo označte v listu zboží bez kódu a stiskněte Přiřadit kód.</translation>
     </message>
     <message>
-        <source>Kód %1 priradený tovaru %2: koniec %3 ks./l.</source>
-        <translation>Kód %1 přiřazen zboží %2: konec %3 ks/l</translation>
+        <source>Kód %1 priradený tovaru %2: koniec %3 %4</source>
+        <translation>Kód %1 přiřazen zboží %2: konec %3 %4</translation>
     </message>
     <message>
         <source>Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.</source>

@@ -199,8 +199,8 @@ First open a stocktaking file with Database/Open... !</translation>
         <translation>A counter reading is not counted with the scanner.</translation>
     </message>
     <message>
-        <source>%1: koniec %2 ks./l.</source>
-        <translation>%1: end %2 pcs/l</translation>
+        <source>%1: koniec %2 %3</source>
+        <translation>%1: end %2 %3</translation>
     </message>
     <message>
         <source>Počítanie skenerom: každé načítanie kódu pripočíta 1 ku koncovému množstvu (N*kód pripočíta N).</source>
@@ -1491,8 +1491,8 @@ Restore from backup</translation>
         <translation>Add the code as new goods (Enter), or mark goods without a code in the sheet and press Assign code.</translation>
     </message>
     <message>
-        <source>Kód %1 priradený tovaru %2: koniec %3 ks./l.</source>
-        <translation>The code %1 is assigned to %2: end %3 pcs/l</translation>
+        <source>Kód %1 priradený tovaru %2: koniec %3 %4</source>
+        <translation>The code %1 is assigned to %2: end %3 %4</translation>
     </message>
     <message>
         <source>Označte v hárku tovar bez kódu EAN, ktorému kód %1 patrí.</source>

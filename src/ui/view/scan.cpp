@@ -44,8 +44,10 @@ int FindCode(const CSkladovkaView& view, const QString& strCode)
 
 QString CountedText(const CSheetRow& row)
 {
-    return Msg::ScanCounted.arg(row.strNazov,
-                                FormatFigure(IsEmptyFigure(row.koniecKs) ? 0 : row.koniecKs));
+    return Msg::ScanCounted
+        .arg(row.strNazov, FormatFigure(IsEmptyFigure(row.koniecKs) ? 0 : row.koniecKs),
+             row.strJednotka)
+        .trimmed();
 }
 
 constexpr int UnknownCountRole = Qt::UserRole;
@@ -471,7 +473,8 @@ void CSkladovkaView::OnAssignUnknownCode()
                       m_scansDone.end());
     ShowStoredRow(row);
     MarkItem(nMark);
-    ShowScanNotice(Msg::CodeAssigned.arg(strCode, row.strNazov, FormatFigure(row.koniecKs)),
+    ShowScanNotice(Msg::CodeAssigned.arg(strCode, row.strNazov, FormatFigure(row.koniecKs), row.strJednotka)
+                       .trimmed(),
                    false);
     UpdateScanPanel();
 }

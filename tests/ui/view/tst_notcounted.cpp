@@ -132,6 +132,8 @@ void TestNotCounted::newStocktakingIsNotCountedYet()
     QVERIFY(QTest::qWaitForWindowActive(window.Frame()));
     // The latest sheet counts one row not counted (the coffee).
     QCOMPARE(Pane(window), QStringLiteral("Nespočítané: 1 z 5"));
+    // The day's backup, begun after the first paint, is not the command's.
+    window.Doc()->FinishBackups();
     const int nBackups = int(CBackups::Files(strPath).size());
 
     CModalHook hook([](CDialog* pDialog) { UiTest::PressOk(pDialog); });
@@ -139,7 +141,8 @@ void TestNotCounted::newStocktakingIsNotCountedYet()
     QCOMPARE(hook.Count(), 1);
     QCOMPARE(messages.Count(), 0);
     QCOMPARE(view.m_nCurrentId, 3);
-    // One command, one backup before it.
+    // One command, one backup before it (copied in the background).
+    window.Doc()->FinishBackups();
     QCOMPARE(int(CBackups::Files(strPath).size()), nBackups + 1);
 
     // The ends are empty, not 0, and so is everything that needs them; the start values are

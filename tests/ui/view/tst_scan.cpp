@@ -309,7 +309,7 @@ void TestScan::countingFollowsRow()
     QCOMPARE(opened.List()->GetItemText(0, ColumnOf(&CSheetRow::koniecCena)),
              QStringLiteral("37,50"));
     QCOMPARE(status.count(), 3);
-    QCOMPARE(status.last().first().toString(), QStringLiteral("Borovička: koniec 3 ks./l."));
+    QCOMPARE(status.last().first().toString(), QStringLiteral("Borovička: koniec 3"));
 }
 
 void TestScan::countingKeepsTotalsOfList()
@@ -448,7 +448,7 @@ void TestScan::commandInWindow()
     Scan(pView->m_listRows, Borovicka);
     Scan(pView->m_listRows, Borovicka);
     QCOMPARE(window.Frame()->m_wndStatusBar->currentMessage(),
-             QStringLiteral("Borovička: koniec 2 ks./l."));
+             QStringLiteral("Borovička: koniec 2"));
     QVERIFY(pView->m_listRows->hasFocus());
     QVERIFY(recorder.Texts().isEmpty());
 
@@ -581,7 +581,7 @@ void TestScan::burstsWithTheFocusAnywhere()
         unknownCount += 2;
         QCOMPARE(EndsOf(NamesAndEnds(pView)), ends);
         QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, unknownCount}}));
-        QCOMPARE(pView->ScanNotice(), QStringLiteral("Borovička: koniec %1 ks./l.")
+        QCOMPARE(pView->ScanNotice(), QStringLiteral("Borovička: koniec %1")
                                           .arg(FormatFigure(ends.at(0).toDouble())));
         QCOMPARE(pFrame->m_wndStatusBar->currentMessage(), pView->ScanNotice());
         // Nothing typed anywhere: the stocktaking shown, every name and code as it was.
@@ -702,7 +702,7 @@ void TestScan::unknownCodesAfterwards()
                  .first(),
              (QVariantList{QStringLiteral("fľ."), F(0.04)}));
     QCOMPARE(pView->ScanNotice(), Msg::CodeAssigned.arg(strOther, QStringLiteral("Rum bez kódu"),
-                                                        QStringLiteral("1")));
+                                                        QStringLiteral("1"), QStringLiteral("fľ.")));
     QCOMPARE(pView->UnknownCodes(), (Codes{{Unknown, 3.0f}}));
     // Now it is known: the next scan of it counts in its row.
     UiTest::TypeAsScanner(strOther + "\r");
