@@ -110,8 +110,8 @@ ${exec_line/\%f/\"$work/nova.mdb\"} &
 pid=\$!
 window=\$(xdotool search --sync --onlyvisible --pid \$pid | head -n 1)
 xdotool windowfocus --sync \$window
-# Alt reaches the menu bar; Info is its fourth menu, the help page its second entry.
-xdotool key --delay 250 alt Right Right Right Down Down Return
+# Alt+N opens Info (I&nfo) on its first entry; the help page is its second.
+xdotool key --delay 250 alt+n Down Return
 for _ in \$(seq 600); do [ -f "\$OPENED" ] && break; sleep 0.1; done
 kill \$pid
 wait \$pid || true
