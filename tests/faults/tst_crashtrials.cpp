@@ -4,7 +4,8 @@
 // after it; what a killed restore left beside the file is gone once the file is opened again. The
 // moments are drawn from the measured duration of an uninterrupted run, so a slow (sanitizer) build
 // is cut as often midway as a fast one. SKLADOVKA_CRASH_TRIALS sets the number of trials per
-// command (10), SKLADOVKA_CRASH_SEED the seed (printed either way).
+// command (10), SKLADOVKA_CRASH_SEED the seed (printed either way). SKLADOVKA_CRASH_SHARD "k/n"
+// runs every n-th case from the k-th only, so that n processes share the cases (ctest runs four).
 #include <QtTest>
 
 #include <QDir>
@@ -34,6 +35,12 @@ class TestCrashTrials : public QObject
 
     quint32 m_nSeed = 0;
     int m_nTrials = 10;
+    int m_nShard = 0;
+    int m_nShards = 1;
+    int m_nCase = 0; // the cases run so far, in the order of the data rows
+
+    // Whether this process runs the current case (SKLADOVKA_CRASH_SHARD).
+    bool Mine() { return m_nCase++ % m_nShards == m_nShard; }
 
 private slots:
     void initTestCase()
@@ -45,7 +52,19 @@ private slots:
         const int nTrials = qEnvironmentVariableIntValue("SKLADOVKA_CRASH_TRIALS", &bOk);
         if (bOk && nTrials > 0)
             m_nTrials = nTrials;
-        qInfo("seed %u (SKLADOVKA_CRASH_SEED), %d trials per command", m_nSeed, m_nTrials);
+        const QString strShard = qEnvironmentVariable("SKLADOVKA_CRASH_SHARD");
+        if (!strShard.isEmpty()) {
+            const QStringList parts = strShard.split(QLatin1Char('/'));
+            bool bShard = false, bShards = false;
+            const int nShard = parts.size() == 2 ? parts.at(0).toInt(&bShard) : 0;
+            const int nShards = parts.size() == 2 ? parts.at(1).toInt(&bShards) : 0;
+            QVERIFY2(bShard && bShards && nShard >= 1 && nShard <= nShards,
+                     qPrintable(QStringLiteral("SKLADOVKA_CRASH_SHARD is k/n: ") + strShard));
+            m_nShard = nShard - 1;
+            m_nShards = nShards;
+        }
+        qInfo("seed %u (SKLADOVKA_CRASH_SEED), %d trials per command, cases %d of every %d",
+              m_nSeed, m_nTrials, m_nShard + 1, m_nShards);
     }
 
     void killedMidway_data()
@@ -64,6 +83,8 @@ private slots:
 
     void killedMidway()
     {
+        if (!Mine())
+            QSKIP("another shard runs this case");
         QFETCH(QString, command);
         QFETCH(int, output);
         const bool target = output == Copy;
@@ -216,6 +237,8 @@ private slots:
 
     void outputKilledMidway()
     {
+        if (!Mine())
+            QSKIP("another shard runs this case");
         QFETCH(QString, command);
         QFETCH(QString, suffix);
         QFETCH(QByteArray, tail);
