@@ -42,15 +42,47 @@ int FindCode(const CSkladovkaView& view, const QString& strCode)
     return sheet.FindEan(strCode);
 }
 
+// A row's end as counting sees it: not filled in is none yet.
+QString EndText(const CSheetRow& row)
+{
+    return FormatFigure(IsEmptyFigure(row.koniecKs) ? 0 : row.koniecKs);
+}
+
 QString CountedText(const CSheetRow& row)
 {
-    return Msg::ScanCounted
-        .arg(row.strNazov, FormatFigure(IsEmptyFigure(row.koniecKs) ? 0 : row.koniecKs),
-             row.strJednotka)
-        .trimmed();
+    return Msg::ScanCounted.arg(row.strNazov, EndText(row), row.strJednotka).trimmed();
 }
 
 constexpr int UnknownCountRole = Qt::UserRole;
+
+QTreeWidgetItem* UnknownCodeItem(const QTreeWidget* pList, const QString& strCode)
+{
+    const QList<QTreeWidgetItem*> found =
+        pList->findItems(strCode, Qt::MatchFixedString | Qt::MatchCaseSensitive, 0);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+float UnknownCount(const QTreeWidgetItem* pItem)
+{
+    return pItem ? pItem->data(0, UnknownCountRole).toFloat() : 0.0f;
+}
+
+// The unknown code listed with count, or, at none, taken off the list (nullptr).
+QTreeWidgetItem* SetUnknownCount(QTreeWidget* pList, const QString& strCode, float count)
+{
+    QTreeWidgetItem* pItem = UnknownCodeItem(pList, strCode);
+    if (count <= 0) {
+        delete pItem;
+        return nullptr;
+    }
+    if (!pItem) {
+        pItem = new QTreeWidgetItem(pList, {strCode});
+        pItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    pItem->setData(0, UnknownCountRole, count);
+    pItem->setText(1, FormatFigure(count));
+    return pItem;
+}
 
 } // namespace
 
@@ -100,20 +132,21 @@ void CSkladovkaView::CreateScanPanel()
     }
     m_scanPanel->hide();
 
-    connect(m_buttonAddUnknown, &QPushButton::clicked, this, [this] {
-        ::RunCommand([this] { OnAddUnknownCode(); });
-        emit commandStateChanged();
-    });
-    connect(m_buttonAssignCode, &QPushButton::clicked, this, [this] {
-        ::RunCommand([this] { OnAssignUnknownCode(); });
-        emit commandStateChanged();
-    });
+    // The panel's commands run as the menu's do.
+    const auto command = [this](void (CSkladovkaView::*pHandler)()) {
+        return [this, pHandler] {
+            ::RunCommand([this, pHandler] { (this->*pHandler)(); });
+            emit commandStateChanged();
+        };
+    };
+    connect(m_buttonAddUnknown, &QPushButton::clicked, this,
+            command(&CSkladovkaView::OnAddUnknownCode));
+    connect(m_buttonAssignCode, &QPushButton::clicked, this,
+            command(&CSkladovkaView::OnAssignUnknownCode));
     connect(m_listUnknownCodes, &QTreeWidget::currentItemChanged, this,
             &CSkladovkaView::UpdateScanPanel);
-    connect(m_listUnknownCodes, &QTreeWidget::itemDoubleClicked, this, [this] {
-        ::RunCommand([this] { OnAddUnknownCode(); });
-        emit commandStateChanged();
-    });
+    connect(m_listUnknownCodes, &QTreeWidget::itemDoubleClicked, this,
+            command(&CSkladovkaView::OnAddUnknownCode));
     connect(m_listRows, &CListCtrl::selectionMarkChanged, this, &CSkladovkaView::UpdateScanPanel);
 
     m_timerPending = new QTimer(this);
@@ -180,7 +213,7 @@ std::vector<std::pair<QString, float>> CSkladovkaView::UnknownCodes() const
     std::vector<std::pair<QString, float>> codes;
     for (int i = 0; i < m_listUnknownCodes->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* pItem = m_listUnknownCodes->topLevelItem(i);
-        codes.emplace_back(pItem->text(0), pItem->data(0, UnknownCountRole).toFloat());
+        codes.emplace_back(pItem->text(0), UnknownCount(pItem));
     }
     return codes;
 }
@@ -276,8 +309,7 @@ bool CSkladovkaView::CountScan(int nRow, float fAdd, bool bUndoable)
         return false;
     case CSheetStore::CountResult::BelowNone:
         ShowStoredRow(counted);
-        RefuseScan(Msg::ScanBelowNone.arg(
-            counted.strNazov, FormatFigure(IsEmptyFigure(counted.koniecKs) ? 0 : counted.koniecKs)));
+        RefuseScan(Msg::ScanBelowNone.arg(counted.strNazov, EndText(counted)));
         return false;
     default:
         // The list did not show the file as it is: read it, and the scan looks again.
@@ -302,32 +334,21 @@ bool CSkladovkaView::CountScan(int nRow, float fAdd, bool bUndoable)
 
 void CSkladovkaView::UnknownCodeScanned(const QString& strCode, float fAdd)
 {
-    QTreeWidgetItem* pItem = nullptr;
-    for (int i = 0; !pItem && i < m_listUnknownCodes->topLevelItemCount(); ++i) {
-        if (m_listUnknownCodes->topLevelItem(i)->text(0) == strCode)
-            pItem = m_listUnknownCodes->topLevelItem(i);
-    }
-    const float before = pItem ? pItem->data(0, UnknownCountRole).toFloat() : 0.0f;
+    const QTreeWidgetItem* pListed = UnknownCodeItem(m_listUnknownCodes, strCode);
+    const float before = UnknownCount(pListed);
     const float after = before + fAdd;
-    if (after < 0 || (!pItem && after <= 0)) {
-        RefuseScan(pItem ? Msg::UnknownCodeListed.arg(strCode, FormatFigure(before))
+    if (after < 0 || (!pListed && after <= 0)) {
+        RefuseScan(pListed ? Msg::UnknownCodeListed.arg(strCode, FormatFigure(before))
                          : Msg::ScanNothingToTakeAway.arg(strCode));
         return;
     }
     m_scansDone.push_back({0, m_nCurrentId, strCode, fAdd, before, after});
-    if (after == 0) {
-        delete pItem;
-        ShowScanNotice(Msg::UnknownCodeGone.arg(strCode), false);
-    } else {
-        if (!pItem) {
-            pItem = new QTreeWidgetItem(m_listUnknownCodes, {strCode});
-            pItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        pItem->setData(0, UnknownCountRole, after);
-        pItem->setText(1, FormatFigure(after));
+    if (QTreeWidgetItem* pItem = SetUnknownCount(m_listUnknownCodes, strCode, after)) {
         m_listUnknownCodes->setCurrentItem(pItem);
         m_listUnknownCodes->scrollToItem(pItem);
         ShowScanNotice(Msg::UnknownCodeListed.arg(strCode, FormatFigure(after)), false);
+    } else {
+        ShowScanNotice(Msg::UnknownCodeGone.arg(strCode), false);
     }
     UpdateScanPanel();
 }
@@ -360,23 +381,11 @@ void CSkladovkaView::OnScanUndo()
     if (done.nRowId == 0) {
         m_scansDone.pop_back();
         // The unknown code's count as before that scan.
-        QTreeWidgetItem* pItem = nullptr;
-        for (int i = 0; !pItem && i < m_listUnknownCodes->topLevelItemCount(); ++i) {
-            if (m_listUnknownCodes->topLevelItem(i)->text(0) == done.strEan)
-                pItem = m_listUnknownCodes->topLevelItem(i);
-        }
-        const float now = pItem ? pItem->data(0, UnknownCountRole).toFloat() : 0.0f;
-        const float count = std::max(0.0f, now - done.fAdd);
-        if (count <= 0) {
-            delete pItem;
+        const float count = std::max(
+            0.0f, UnknownCount(UnknownCodeItem(m_listUnknownCodes, done.strEan)) - done.fAdd);
+        if (!SetUnknownCount(m_listUnknownCodes, done.strEan, count)) {
             ShowScanNotice(Msg::ScanUndone.arg(Msg::UnknownCodeGone.arg(done.strEan)), false);
         } else {
-            if (!pItem) {
-                pItem = new QTreeWidgetItem(m_listUnknownCodes, {done.strEan});
-                pItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-            }
-            pItem->setData(0, UnknownCountRole, count);
-            pItem->setText(1, FormatFigure(count));
             ShowScanNotice(
                 Msg::ScanUndone.arg(Msg::UnknownCodeListed.arg(done.strEan, FormatFigure(count))),
                 false);
@@ -415,7 +424,7 @@ void CSkladovkaView::OnAddUnknownCode()
     if (!pItem)
         return;
     const QString strCode = pItem->text(0);
-    const float count = pItem->data(0, UnknownCountRole).toFloat();
+    const float count = UnknownCount(pItem);
     if (!AddItem(strCode))
         return;
     // The goods were scanned before they were in the sheet: what was scanned is their end.
@@ -439,7 +448,7 @@ void CSkladovkaView::OnAssignUnknownCode()
     if (!pItem)
         return;
     const QString strCode = pItem->text(0);
-    const float count = pItem->data(0, UnknownCountRole).toFloat();
+    const float count = UnknownCount(pItem);
     const int nMark = m_listRows->GetSelectionMark();
     if (nMark < 0 || nMark >= m_pSheet->RowCount()) {
         ShowScanNotice(Msg::AssignMarkRow.arg(strCode), true);
