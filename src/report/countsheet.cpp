@@ -10,6 +10,7 @@
 #include "res/messages.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
+#include "sheet/units.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage)
 
 QString CountSheetUnit(const CSheetRow& row)
 {
+    if (!row.bCounter)
+        return RowUnit(row);
     const QString strUnit = row.strJednotka.trimmed();
-    if (row.bCounter)
-        return strUnit.isEmpty() ? QString(Msg::CountSheetCounterUnit)
-                                 : QStringLiteral("%1 %2").arg(Msg::CountSheetCounterUnit, strUnit);
-    return strUnit.isEmpty() ? QString(Msg::CountSheetUnit) : strUnit;
+    return strUnit.isEmpty() ? QString(Msg::CountSheetCounterUnit)
+                             : QStringLiteral("%1 %2").arg(Msg::CountSheetCounterUnit, strUnit);
 }
 
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo)

@@ -150,3 +150,8 @@ inline constexpr int IDC_PORCIA_UNIT = 1282;
 inline constexpr int IDC_IMPORT_PROPOSED_LABEL = 1283;
 inline constexpr int IDC_IMPORT_PROPOSED = 1284;
 inline constexpr int IDC_IMPORT_CONFIRM = 1285;
+// The quantities dialog's unit beside the start, the receipt, the end and the till's figure.
+inline constexpr int IDC_MJ_START = 1286;
+inline constexpr int IDC_MJ_PRIJEM = 1287;
+inline constexpr int IDC_MJ_KONIEC = 1288;
+inline constexpr int IDC_MJ_POKLADNA = 1289;

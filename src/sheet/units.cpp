@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QRegularExpression>
 
+#include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/sheetrules.h"
 
@@ -64,6 +65,12 @@ std::optional<float> Fitting(double value)
 QString DefaultUnit()
 {
     return QStringLiteral("ks");
+}
+
+QString RowUnit(const CSheetRow& row)
+{
+    const QString strUnit = row.strJednotka.trimmed();
+    return strUnit.isEmpty() ? QString(Msg::CountSheetUnit) : strUnit;
 }
 
 std::optional<QString> ReadUnitText(const QString& strText)

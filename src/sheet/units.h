@@ -13,6 +13,9 @@
 inline constexpr int UnitMaxChars = 10;
 // The unit of goods that name none.
 QString DefaultUnit();
+// The unit a row is counted in, as its goods name it; "ks./l." where a file shown without the
+// column names none.
+QString RowUnit(const CSheetRow& row);
 
 // A typed or imported unit: trimmed; nothing when it is longer than UnitMaxChars.
 std::optional<QString> ReadUnitText(const QString& strText);

@@ -7,6 +7,7 @@
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/figures.h"
+#include "sheet/units.h"
 
 CDialogMnozstvo::CDialogMnozstvo(QWidget* pParent, const CSheetRow& row, const QString& strCurrency)
     : CDialog(IDD_MNOZSTVO, pParent), m_strMenaKod(strCurrency), m_row(row)
@@ -37,6 +38,9 @@ bool CDialogMnozstvo::OnInitDialog()
     const CSheetRow& row = m_row;
     if (m_staticNazov)
         m_staticNazov->setText(row.strNazov);
+    for (const int nId : {IDC_MJ_START, IDC_MJ_PRIJEM, IDC_MJ_KONIEC, IDC_MJ_POKLADNA})
+        if (auto* pUnit = Item<QLabel>(nId))
+            pUnit->setText(RowUnit(row));
     m_bPocitadlo = row.bCounter;
     if (QWidget* pPrijem = GetDlgItem(IDC_PRIJEM))
         pPrijem->setEnabled(!m_bPocitadlo);

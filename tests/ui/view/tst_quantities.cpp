@@ -105,12 +105,17 @@ private slots:
 
 void TestQuantities::dialogShowsRow()
 {
-    COpened opened(File({Goods(1, QStringLiteral("Pivo")),
-                         Goods(2, QStringLiteral("Víno 🍷"), F(12.5), F(3), F(2.5), E)}));
+    const QString path = File({Goods(1, QStringLiteral("Pivo")),
+                               Goods(2, QStringLiteral("Víno 🍷"), F(12.5), F(3), F(2.5), E)});
+    TestDb::Exec(path, {QStringLiteral("UPDATE Harok SET jednotka='fľ.' WHERE IdTovaru=2")});
+    COpened opened(path);
     opened.view->MarkItem(1);
     CModalHook modal([](CDialog* pDlg) {
         QCOMPARE(pDlg->windowTitle(), QStringLiteral("Údaje o množstvách"));
         QCOMPARE(pDlg->Item<QLabel>(IDC_NAZOV_STATIC)->text(), QStringLiteral("Víno 🍷"));
+        // Each quantity in the unit the goods are counted in.
+        for (const int nId : {IDC_MJ_START, IDC_MJ_PRIJEM, IDC_MJ_KONIEC, IDC_MJ_POKLADNA})
+            QCOMPARE(pDlg->Item<QLabel>(nId)->text(), QStringLiteral("fľ."));
         QCOMPARE(pDlg->Item<QLabel>(IDC_MENA_MNOZSTVO)->text(), QStringLiteral("EUR"));
         QCOMPARE(Edit(pDlg, IDC_CENA_MNOZSTVO)->text(), QStringLiteral("12,50"));
         QCOMPARE(Edit(pDlg, IDC_START)->text(), QStringLiteral("3"));
