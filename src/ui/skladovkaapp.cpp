@@ -26,10 +26,12 @@
 #include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialogs/dialogoprograme.h"
+#include "ui/dialogs/dialogpassword.h"
 #include "ui/dialogs/dialogrestore.h"
 #include "ui/filedialogs.h"
 #include "ui/firstpaint.h"
@@ -141,6 +143,16 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
     QGuiApplication::setDesktopFileName(QStringLiteral("sk.korvant.Skladovka"));
     CMessageBox::Install();
     CProgressWindow::Install();
+    // A file with a password of its own asks for it in a dialog over the window.
+    SetPasswordHandler([this](const CPasswordRequest& request, Secrets::CKey* pKey,
+                              bool* pRemember) {
+        CDialogAskPassword dialog(m_pFrame, request);
+        if (dialog.DoModal() != IDOK)
+            return PasswordAnswer::Cancelled;
+        *pKey = std::move(dialog.m_key);
+        *pRemember = dialog.m_bRemember;
+        return PasswordAnswer::Given;
+    });
     LoadStdProfileSettings();
 
     if (!m_pDoc) {
@@ -224,7 +236,7 @@ void CSkladovkaApp::UpdateView()
     pView->OnInitialUpdate();
 }
 
-bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
+bool CSkladovkaApp::OpenDocumentFile(const QString& strPath, const Secrets::CKey* pKey)
 {
     if (!m_pDoc)
         return false;
@@ -237,7 +249,7 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
     const CDaoRecordset* pShown = m_pDoc->m_bOpen ? m_pDoc->m_pRecordset.get() : nullptr;
     bool bOpened = false;
     try {
-        if (m_pDoc->OnOpenDocument(strFull)) {
+        if (m_pDoc->OnOpenDocument(strFull, pKey)) {
             m_pDoc->SetPathName(strFull, true);
             bOpened = true;
         }
@@ -280,13 +292,52 @@ void CSkladovkaApp::OnFileNewDatabase()
         AskDatabaseName(m_pFrame, Msg::NewDatabaseTitle, QString(), false);
     if (strPath.isEmpty())
         return;
+    // The password of its own is offered at once: a file made without one is readable by
+    // anyone with the program until it gets one.
+    CDialogPassword password(m_pFrame);
+    password.m_strFile = QFileInfo(strPath).fileName();
+    password.m_bNew = true;
+    password.m_bKeyring = Secrets::Keyring::Available();
+    if (password.DoModal() != IDOK)
+        return;
+    Secrets::CKey key = password.m_action == CDialogPassword::Action::Set
+                            ? std::move(password.m_key)
+                            : Secrets::DefaultKey();
     try {
-        CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
+        CreateDatabaseFile(strPath, key.Password());
     } catch (const CDaoException& e) {
         AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
         return;
     }
-    OpenDocumentFile(strPath);
+    if (password.m_bRemember && !Secrets::IsDefault(key) &&
+        !Secrets::Keyring::Store(Secrets::FileIdentity(strPath), key))
+        AfxMessageBox(Msg::PasswordNotKept.arg(QFileInfo(strPath).fileName()), MB_ICONEXCLAMATION);
+    OpenDocumentFile(strPath, &key);
+}
+
+void CSkladovkaApp::OnFilePassword()
+{
+    if (!m_pDoc || !m_pDoc->CanSetPassword())
+        return;
+    const QString strName = QFileInfo(m_pDoc->GetPathName()).fileName();
+    CDialogPassword dialog(m_pFrame);
+    dialog.m_strFile = strName;
+    dialog.m_bOwn = m_pDoc->HasOwnPassword();
+    dialog.m_bKeyring = Secrets::Keyring::Available();
+    if (dialog.DoModal() != IDOK || dialog.m_action == CDialogPassword::Action::None)
+        return;
+    const bool bRemove = dialog.m_action == CDialogPassword::Action::Remove;
+    if (bRemove && AfxMessageBox(Msg::PasswordAskRemove.arg(strName),
+                                 MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        return;
+    const bool bChanged =
+        m_pDoc->SetFilePassword(bRemove ? nullptr : &dialog.m_key, dialog.m_bRemember);
+    dialog.m_key.Clear();
+    UpdateView();
+    UpdateFrameTitle();
+    if (bChanged)
+        AfxMessageBox(bRemove ? Msg::PasswordRemoved.arg(strName) : Msg::PasswordChanged.arg(strName),
+                      MB_ICONINFORMATION);
 }
 
 void CSkladovkaApp::OnFileImportJet()

@@ -13,6 +13,9 @@
 
 #include "ui/commandlineinfo.h"
 
+namespace Secrets {
+class CKey;
+}
 class CMainFrame;
 class CSkladovkaDoc;
 class CSkladovkaView;
@@ -50,7 +53,8 @@ public:
     void SetPrinterOrientation(int nLandscape);
 
     // Single-document flow
-    bool OpenDocumentFile(const QString& strPath);
+    // pKey: the key the file was just made with.
+    bool OpenDocumentFile(const QString& strPath, const Secrets::CKey* pKey = nullptr);
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewDatabase();
@@ -65,6 +69,7 @@ public:
     void OnHelp();
     // Backups: the restore dialog and what the user chose in it.
     void OnFileRestore();
+    void OnFilePassword();
     // The settings file holds the database key: only its owner may read it. Made with mode
     // 0600 before anything is written to it, and set back to 0600 when found wider.
     static void ProtectSettingsFile();
