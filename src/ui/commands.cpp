@@ -219,7 +219,7 @@ const std::vector<CCommandEntry> Table = {
     {ID_FILE_RESTORE, ID_FILE_RESTORE, T::Application, App<&CSkladovkaApp::OnFileRestore>,
      CanRestore, "document-revert", nullptr,
      &PromptFileRestore},
-    {ID_FILE_PASSWORD, ID_FILE_PASSWORD, T::Application, App<&CSkladovkaApp::OnFilePassword>,
+    {ID_FILE_PASSWORD, ID_FILE_PASSWORD, T::View, View<&CSkladovkaView::OnFilePassword>,
      CanSetPassword, "dialog-password", nullptr, &PromptFilePassword, W},
 };
 

@@ -315,31 +315,6 @@ void CSkladovkaApp::OnFileNewDatabase()
     OpenDocumentFile(strPath, &key);
 }
 
-void CSkladovkaApp::OnFilePassword()
-{
-    if (!m_pDoc || !m_pDoc->CanSetPassword())
-        return;
-    const QString strName = QFileInfo(m_pDoc->GetPathName()).fileName();
-    CDialogPassword dialog(m_pFrame);
-    dialog.m_strFile = strName;
-    dialog.m_bOwn = m_pDoc->HasOwnPassword();
-    dialog.m_bKeyring = Secrets::Keyring::Available();
-    if (dialog.DoModal() != IDOK || dialog.m_action == CDialogPassword::Action::None)
-        return;
-    const bool bRemove = dialog.m_action == CDialogPassword::Action::Remove;
-    if (bRemove && AfxMessageBox(Msg::PasswordAskRemove.arg(strName),
-                                 MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
-        return;
-    const bool bChanged =
-        m_pDoc->SetFilePassword(bRemove ? nullptr : &dialog.m_key, dialog.m_bRemember);
-    dialog.m_key.Clear();
-    UpdateView();
-    UpdateFrameTitle();
-    if (bChanged)
-        AfxMessageBox(bRemove ? Msg::PasswordRemoved.arg(strName) : Msg::PasswordChanged.arg(strName),
-                      MB_ICONINFORMATION);
-}
-
 void CSkladovkaApp::OnFileImportJet()
 {
     const QString strOld =

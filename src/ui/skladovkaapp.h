@@ -69,7 +69,6 @@ public:
     void OnHelp();
     // Backups: the restore dialog and what the user chose in it.
     void OnFileRestore();
-    void OnFilePassword();
     // The settings file holds the database key: only its owner may read it. Made with mode
     // 0600 before anything is written to it, and set back to 0600 when found wider.
     static void ProtectSettingsFile();
