@@ -43,8 +43,9 @@ QString Native(const QString& strPath)
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc)
 {
-    throw CDaoException::FromSqlite(
-        rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    // The system's error tells a full disk or the file-size limit from another failed write.
+    throw CDaoException::FromSqlite(rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+                                    db ? sqlite3_system_errno(db) : 0);
 }
 
 void Check(sqlite3* db, int rc)

@@ -83,8 +83,10 @@ QList<CWritingCommand> WritingCommands()
             strName = CommandBackupLabel(entry.nId);
         if (strName.isEmpty())
             strName = QStringLiteral("command %1").arg(entry.nId);
-        // Goods added before the last row move every row after them up by one key.
-        const bool bMany = entry.pBackupLabel || entry.nId == ID_ADD_ITEM;
+        // Goods added before the last row move every row after them up by one key; a new
+        // password writes every page of the file anew.
+        const bool bMany =
+            entry.pBackupLabel || entry.nId == ID_ADD_ITEM || entry.nId == ID_FILE_PASSWORD;
         commands.append({entry.nId, QString::number(entry.nId), strName, bMany});
     }
     return commands;

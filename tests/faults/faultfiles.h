@@ -17,9 +17,10 @@ namespace FaultFiles {
 QString SheetFile(const QString& strName, int nRows = 20000);
 
 // A digest of each stocktaking (its record with every row of its sheet) by Id, of the Bar
-// table under Id 0, and under kKeyId the key the file opened with.
+// table under Id 0, rows of no stocktaking under -1, and under kKeyId the key the file opened
+// with.
 using CState = std::map<int, QByteArray>;
-inline constexpr int kKeyId = -1;
+inline constexpr int kKeyId = -2;
 // The password the trials give a file of its own ("Heslo súboru...").
 inline constexpr const char* kTrialPassword = "heslo-pri-skuske";
 
