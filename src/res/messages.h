@@ -614,9 +614,11 @@ inline constexpr CText BackupOtherPassword{SK_TR("iné heslo")};
 inline constexpr CText BackupAskPassword{SK_TR("Záloha %1 má iné heslo, ako má súbor teraz "
                                          "(heslo, ktoré mal súbor vtedy). Zadajte ho:")};
 // Without a window.
-inline constexpr CText PasswordMissing{SK_TR("Súbor %1 má vlastné heslo: zadajte ho cez "
-                                         "--password-fd, na termináli, alebo ho uložte v kľúčenke "
-                                         "pri otvorení v okne.")};
+// A wrong key and a file that is no database look the same: both are named.
+inline constexpr CText PasswordMissing{SK_TR("Súbor %1 sa predvoleným kľúčom neotvorí: buď má "
+                                         "vlastné heslo (zadajte ho cez --password-fd alebo na "
+                                         "termináli, alebo ho uložte v kľúčenke pri otvorení v "
+                                         "okne), alebo nie je databázou inventúr či je poškodený.")};
 inline constexpr CText PasswordTerminalPrompt{SK_TR("Heslo súboru %1: ")};
 inline constexpr CText PasswordTerminalNew{SK_TR("Heslo nového súboru %1 (Enter: bez hesla): ")};
 inline constexpr CText PasswordTerminalRepeat{SK_TR("Heslo ešte raz: ")};

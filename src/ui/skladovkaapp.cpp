@@ -144,9 +144,13 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
     CMessageBox::Install();
     CProgressWindow::Install();
     // A file with a password of its own asks for it in a dialog over the window.
-    SetPasswordHandler([this](const CPasswordRequest& request, Secrets::CKey* pKey,
-                              bool* pRemember) {
-        CDialogAskPassword dialog(m_pFrame, request);
+    // The application of the moment: one made later (a test's) takes its place, and without
+    // one nobody is asked.
+    SetPasswordHandler([](const CPasswordRequest& request, Secrets::CKey* pKey, bool* pRemember) {
+        CSkladovkaApp* pApp = Instance();
+        if (!pApp)
+            return PasswordAnswer::NoWay;
+        CDialogAskPassword dialog(pApp->m_pFrame, request);
         if (dialog.DoModal() != IDOK)
             return PasswordAnswer::Cancelled;
         *pKey = std::move(dialog.m_key);

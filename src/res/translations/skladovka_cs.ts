@@ -1681,8 +1681,8 @@ Soubor zůstal s dosavadním heslem.</translation>
         <translation>Záloha %1 má jiné heslo, než má soubor teď (heslo, které měl soubor tehdy). Zadejte ho:</translation>
     </message>
     <message>
-        <source>Súbor %1 má vlastné heslo: zadajte ho cez --password-fd, na termináli, alebo ho uložte v kľúčenke pri otvorení v okne.</source>
-        <translation>Soubor %1 má vlastní heslo: zadejte ho přes --password-fd, na terminálu, nebo ho uložte v klíčence při otevření v okně.</translation>
+        <source>Súbor %1 sa predvoleným kľúčom neotvorí: buď má vlastné heslo (zadajte ho cez --password-fd alebo na termináli, alebo ho uložte v kľúčenke pri otvorení v okne), alebo nie je databázou inventúr či je poškodený.</source>
+        <translation>Soubor %1 se výchozím klíčem neotevře: buď má vlastní heslo (zadejte ho přes --password-fd nebo na terminálu, nebo ho uložte v klíčence při otevření v okně), nebo není databází inventur či je poškozený.</translation>
     </message>
     <message>
         <source>Heslo súboru %1: </source>

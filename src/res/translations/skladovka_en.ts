@@ -1681,8 +1681,8 @@ The file keeps its password so far.</translation>
         <translation>The backup %1 has another password than the file has now (the password the file had then). Enter it:</translation>
     </message>
     <message>
-        <source>Súbor %1 má vlastné heslo: zadajte ho cez --password-fd, na termináli, alebo ho uložte v kľúčenke pri otvorení v okne.</source>
-        <translation>The file %1 has a password of its own: give it with --password-fd, on the terminal, or keep it in the keyring when opening it in the window.</translation>
+        <source>Súbor %1 sa predvoleným kľúčom neotvorí: buď má vlastné heslo (zadajte ho cez --password-fd alebo na termináli, alebo ho uložte v kľúčenke pri otvorení v okne), alebo nie je databázou inventúr či je poškodený.</source>
+        <translation>The file %1 does not open with the default key: either it has a password of its own (give it with --password-fd or on the terminal, or keep it in the keyring when opening it in the window), or it is no stocktaking database or is damaged.</translation>
     </message>
     <message>
         <source>Heslo súboru %1: </source>
