@@ -201,7 +201,9 @@ private:
     // The first line of the descriptor.
     bool ReadFd(Secrets::CKey* pKey, QString* pError)
     {
+        // Room for the longest line at once: no reallocation leaves a copy behind.
         QByteArray bytes;
+        bytes.reserve(4100);
         char c = 0;
         for (;;) {
             const ssize_t n = ::read(m_nFd, &c, 1);
@@ -239,6 +241,7 @@ private:
             ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
         }
         QByteArray bytes;
+        bytes.reserve(4100);
         char c = 0;
         while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n' && bytes.size() <= 4096)
             bytes.append(c);

@@ -296,6 +296,11 @@ void CSkladovkaApp::OnFileNewDatabase()
         AskDatabaseName(m_pFrame, Msg::NewDatabaseTitle, QString(), false);
     if (strPath.isEmpty())
         return;
+    // A name taken is refused before a password is asked for in vain.
+    if (QFileInfo::exists(strPath) || QFileInfo(strPath).isSymLink()) {
+        AfxMessageBox(Msg::FileExists.arg(QFileInfo(strPath).fileName()), MB_ICONEXCLAMATION);
+        return;
+    }
     // The password of its own is offered at once: a file made without one is readable by
     // anyone with the program until it gets one.
     CDialogPassword password(m_pFrame);
