@@ -34,16 +34,16 @@ class CPasswordAnswers
 public:
     CPasswordAnswers()
     {
-        m_previous = SetPasswordHandler([this](const CPasswordRequest& request, CKey* pKey,
-                                               bool* pRemember) {
-            requests.append(request);
-            if (answers.isEmpty())
-                return PasswordAnswer::Cancelled;
-            QString strText = answers.takeFirst();
-            *pKey = CKey::Take(strText);
-            *pRemember = bRemember;
-            return PasswordAnswer::Given;
-        });
+        m_previous = SetPasswordHandler(
+            [this](const CPasswordRequest& request, CKey* pKey, bool* pRemember) {
+                requests.append(request);
+                if (answers.isEmpty())
+                    return PasswordAnswer::Cancelled;
+                QString strText = answers.takeFirst();
+                *pKey = CKey::Take(strText);
+                *pRemember = bRemember;
+                return PasswordAnswer::Given;
+            });
     }
     ~CPasswordAnswers() { SetPasswordHandler(std::move(m_previous)); }
 
@@ -119,10 +119,14 @@ private slots:
         QTest::addColumn<int>("strength");
         QTest::newRow("seven characters") << "Ab3$efg" << int(Secrets::Strength::TooShort);
         QTest::newRow("one letter repeated") << "aaaaaaaaaaaaaaaa" << int(Secrets::Strength::Weak);
-        QTest::newRow("eight small letters and digits") << "heslo123" << int(Secrets::Strength::Weak);
+        QTest::newRow("eight small letters and digits")
+            << "heslo123" << int(Secrets::Strength::Weak);
         QTest::newRow("three kinds") << "Heslo123" << int(Secrets::Strength::Fair);
-        QTest::newRow("ten letters") << "kohutibar" "x" << int(Secrets::Strength::Fair);
-        QTest::newRow("a long phrase") << "pivo na pulte u kohuta" << int(Secrets::Strength::Strong);
+        QTest::newRow("ten letters") << "kohutibar"
+                                        "x"
+                                     << int(Secrets::Strength::Fair);
+        QTest::newRow("a long phrase")
+            << "pivo na pulte u kohuta" << int(Secrets::Strength::Strong);
         QTest::newRow("twelve of four kinds") << "Kohut-Bar-27" << int(Secrets::Strength::Strong);
     }
     void strength()
@@ -376,7 +380,8 @@ private slots:
         doc.OnCloseDocument();
         const QString strFirstIdentity = Secrets::FileIdentity(strPath);
         CKey kept;
-        QCOMPARE(Secrets::Keyring::Read(strFirstIdentity, &kept), Secrets::Keyring::Result::Missing);
+        QCOMPARE(Secrets::Keyring::Read(strFirstIdentity, &kept),
+                 Secrets::Keyring::Result::Missing);
 
         CPasswordAnswers answers;
         answers.answers << QString::fromUtf8(kFirst);
@@ -389,7 +394,8 @@ private slots:
         doc.OnCloseDocument();
 
         // Moved elsewhere, the file keeps its identity and the keyring opens it.
-        const QString strMoved = QFileInfo(strPath).absolutePath() + QStringLiteral("/presunuty.mdb");
+        const QString strMoved =
+            QFileInfo(strPath).absolutePath() + QStringLiteral("/presunuty.mdb");
         QFile::remove(strMoved);
         QVERIFY(QFile::rename(strPath, strMoved));
         answers.requests.clear();
@@ -400,7 +406,8 @@ private slots:
         const CKey second = Key(kSecond);
         QVERIFY(doc.SetFilePassword(&second, true));
         const QString strSecondIdentity = Secrets::FileIdentity(strMoved);
-        QCOMPARE(Secrets::Keyring::Read(strFirstIdentity, &kept), Secrets::Keyring::Result::Missing);
+        QCOMPARE(Secrets::Keyring::Read(strFirstIdentity, &kept),
+                 Secrets::Keyring::Result::Missing);
         QCOMPARE(Secrets::Keyring::Read(strSecondIdentity, &kept), Secrets::Keyring::Result::Found);
         QCOMPARE(kept.Password(), QString::fromUtf8(kSecond));
         doc.OnCloseDocument();
@@ -417,7 +424,8 @@ private slots:
         QVERIFY(!answers.requests.first().bWrong);
 
         QVERIFY(doc.SetFilePassword(nullptr, false));
-        QCOMPARE(Secrets::Keyring::Read(strSecondIdentity, &kept), Secrets::Keyring::Result::Missing);
+        QCOMPARE(Secrets::Keyring::Read(strSecondIdentity, &kept),
+                 Secrets::Keyring::Result::Missing);
         QCOMPARE(messages.Texts(), QStringList());
     }
 

@@ -54,9 +54,9 @@ TestRun::CRun RunWithFd3(const QStringList& arguments, const QByteArray& passwor
         quoted << QLatin1Char('\'') + strArgument + QLatin1Char('\'');
     const TestRun::CRun run = TestRun::Run(
         QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("exec '%1' %2 --password-fd 3 3<'%3' </dev/null")
-                                   .arg(QStringLiteral(SKLADOVKA_PROGRAM), quoted.join(QLatin1Char(' ')),
-                                        strSecret)},
+        {QStringLiteral("-c"),
+         QStringLiteral("exec '%1' %2 --password-fd 3 3<'%3' </dev/null")
+             .arg(QStringLiteral(SKLADOVKA_PROGRAM), quoted.join(QLatin1Char(' ')), strSecret)},
         env);
     QFile::remove(strSecret);
     return run;
@@ -86,16 +86,18 @@ private slots:
         QVERIFY(OpensWith(strPath, QString::fromUtf8(kPassword)));
         QVERIFY(!OpensWith(strPath, TestDb::Password()));
 
-        const QString strShort = Folder(QStringLiteral("new-short")) + QStringLiteral("/kratke.mdb");
+        const QString strShort =
+            Folder(QStringLiteral("new-short")) + QStringLiteral("/kratke.mdb");
         const TestRun::CRun run = RunWithFd3({QStringLiteral("--new"), strShort}, "kratke");
         QCOMPARE(run.nExit, 1);
         QVERIFY2(run.strErr.contains(Msg::PasswordTooShort.arg(8)), qPrintable(run.strErr));
         QVERIFY(!QFileInfo::exists(strShort));
         // Without a descriptor and without a terminal: the default key, as before.
         const QString strPlain = Folder(QStringLiteral("new-plain")) + QStringLiteral("/bez.mdb");
-        QCOMPARE(TestRun::Run(QStringLiteral(SKLADOVKA_PROGRAM), {QStringLiteral("--new"), strPlain})
-                     .nExit,
-                 0);
+        QCOMPARE(
+            TestRun::Run(QStringLiteral(SKLADOVKA_PROGRAM), {QStringLiteral("--new"), strPlain})
+                .nExit,
+            0);
         QVERIFY(OpensWith(strPlain, TestDb::Password()));
     }
 
@@ -125,8 +127,9 @@ private slots:
         }
         for (const QString& strOut : {QStringLiteral("vykaz.csv"), QStringLiteral("vykaz.pdf")}) {
             const QString strTarget = QFileInfo(strPath).absolutePath() + QLatin1Char('/') + strOut;
-            const QStringList arguments{strOut.endsWith(QLatin1String("pdf")) ? QStringLiteral("--print-pdf")
-                                                                             : QStringLiteral("--export"),
+            const QStringList arguments{strOut.endsWith(QLatin1String("pdf"))
+                                            ? QStringLiteral("--print-pdf")
+                                            : QStringLiteral("--export"),
                                         strTarget, strPath};
             QProcessEnvironment env = TestRun::WithoutDisplay();
             TestRun::CRun run;
@@ -137,8 +140,9 @@ private slots:
             } else if (way == QLatin1String("fd0")) {
                 QProcess process;
                 process.setProcessEnvironment(env);
-                process.start(QStringLiteral(SKLADOVKA_PROGRAM),
-                              arguments + QStringList{QStringLiteral("--password-fd"), QStringLiteral("0")});
+                process.start(
+                    QStringLiteral(SKLADOVKA_PROGRAM),
+                    arguments + QStringList{QStringLiteral("--password-fd"), QStringLiteral("0")});
                 QVERIFY(process.waitForStarted());
                 process.write(QByteArray(kPassword) + "\n");
                 process.closeWriteChannel();
@@ -155,9 +159,11 @@ private slots:
             QVERIFY2(run.nExit == exit, qPrintable(run.strErr));
             QCOMPARE(QFileInfo::exists(strTarget), exit == 0);
             if (way == QLatin1String("wrong"))
-                QVERIFY2(run.strErr.contains(Msg::PasswordWrong.arg(strPath)), qPrintable(run.strErr));
+                QVERIFY2(run.strErr.contains(Msg::PasswordWrong.arg(strPath)),
+                         qPrintable(run.strErr));
             if (way == QLatin1String("none") || way == QLatin1String("environment"))
-                QVERIFY2(run.strErr.contains(Msg::PasswordMissing.arg(strPath)), qPrintable(run.strErr));
+                QVERIFY2(run.strErr.contains(Msg::PasswordMissing.arg(strPath)),
+                         qPrintable(run.strErr));
             // Never said back, never written out.
             for (const QString& strText : {run.strOut, run.strErr})
                 QVERIFY(!strText.contains(QString::fromUtf8(kPassword)));
@@ -174,11 +180,12 @@ private slots:
     {
         const QString strPath = MadeWithPassword(QStringLiteral("argument"));
         QVERIFY(!strPath.isEmpty());
-        for (const QString& strSwitch : {QStringLiteral("--password"), QStringLiteral("--pwd"),
-                                         QStringLiteral("--key")}) {
+        for (const QString& strSwitch :
+             {QStringLiteral("--password"), QStringLiteral("--pwd"), QStringLiteral("--key")}) {
             const TestRun::CRun run = TestRun::Run(
                 QStringLiteral(SKLADOVKA_PROGRAM),
-                {QStringLiteral("--export"), QFileInfo(strPath).absolutePath() + QStringLiteral("/x.csv"),
+                {QStringLiteral("--export"),
+                 QFileInfo(strPath).absolutePath() + QStringLiteral("/x.csv"),
                  strSwitch + QLatin1Char('=') + QString::fromUtf8(kPassword), strPath});
             QCOMPARE(run.nExit, 2);
         }

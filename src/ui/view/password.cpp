@@ -16,9 +16,9 @@ void CSkladovkaView::OnFilePassword()
     CSkladovkaDoc* pDoc = GetDocument();
     if (!pDoc || !pDoc->CanSetPassword())
         return;
-    const QString strName = QFileInfo(pDoc->GetPathName().isEmpty() ? pDoc->m_strFilePath
-                                                                    : pDoc->GetPathName())
-                                .fileName();
+    const QString strName =
+        QFileInfo(pDoc->GetPathName().isEmpty() ? pDoc->m_strFilePath : pDoc->GetPathName())
+            .fileName();
     CDialogPassword dialog(this);
     dialog.m_strFile = strName;
     dialog.m_bOwn = pDoc->HasOwnPassword();

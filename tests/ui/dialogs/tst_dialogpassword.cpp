@@ -178,9 +178,11 @@ private slots:
         window.UpdateCommands();
         window.Command(ID_FILE_PASSWORD);
         QCOMPARE(nShown, 1);
-        QCOMPARE(hints, (QStringList{Msg::PasswordStrengthShort.arg(8), QString(Msg::PasswordStrengthWeak),
-                                     QString(Msg::PasswordStrengthStrong)}));
-        QCOMPARE(messages.Texts(), (QStringList{Msg::PasswordTooShort.arg(8), QString(Msg::PasswordMismatch)}));
+        QCOMPARE(hints,
+                 (QStringList{Msg::PasswordStrengthShort.arg(8), QString(Msg::PasswordStrengthWeak),
+                              QString(Msg::PasswordStrengthStrong)}));
+        QCOMPARE(messages.Texts(),
+                 (QStringList{Msg::PasswordTooShort.arg(8), QString(Msg::PasswordMismatch)}));
         QVERIFY(window.Doc()->HasOwnPassword());
         QCOMPARE(window.Frame()->statusBar()->currentMessage(),
                  Msg::PasswordChanged.arg(QStringLiteral("set.mdb")));
@@ -194,7 +196,8 @@ private slots:
         window.UpdateCommands();
         window.Command(ID_FILE_PASSWORD);
         QCOMPARE(remove.Count(), 1);
-        QCOMPARE(messages.Texts(), QStringList{Msg::PasswordAskRemove.arg(QStringLiteral("set.mdb"))});
+        QCOMPARE(messages.Texts(),
+                 QStringList{Msg::PasswordAskRemove.arg(QStringLiteral("set.mdb"))});
         QVERIFY(!window.Doc()->HasOwnPassword());
         window.App()->OnFileNew();
         QVERIFY(OpensWith(strPath, TestDb::Password()));
