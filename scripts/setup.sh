@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   mdbtools mdbtools-dev python3
   locales
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
 )
 # Node.js runs mdb-reader, the second reader of the Jet test files.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -15,6 +15,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_FILE_SAVE_AS, SK_TR("Uložiť ako...")},
              {ID_FILE_EXPORT, SK_TR("Exportovať...")},
              {ID_FILE_RESTORE, SK_TR("Obnoviť zo zálohy...")},
+             {ID_FILE_PASSWORD, SK_TR("Heslo súboru...")},
              {ID_FILE_IMPORT_JET, SK_TR("Importovať starú databázu...")},
              {0, nullptr},
              {ID_FILE_PRINT, SK_TR("Tlačiť...\tCtrl+P")},

@@ -538,6 +538,8 @@ inline constexpr CText PromptFileImportJet{SK_TR("Preniesť databázu staršieho
                                            "nového súboru\nImportovať starú databázu")};
 inline constexpr CText PromptFileMruFile1{SK_TR("Otvoriť tento súbor")};
 inline constexpr CText PromptAppAbout{SK_TR("Informácie o programe\nO programe")};
+inline constexpr CText PromptFilePassword{SK_TR("Nastaviť, zmeniť alebo odstrániť vlastné heslo "
+                                          "súboru\nHeslo súboru")};
 inline constexpr CText PromptFileRestore{SK_TR("Prezrieť zálohy databázy alebo ju obnoviť zo "
                                          "zálohy\nObnoviť zo zálohy")};
 
@@ -574,5 +576,60 @@ inline constexpr CText FieldStart{SK_TR("Štart množstvo")};
 inline constexpr CText FieldReceipt{SK_TR("Príjem množstvo")};
 inline constexpr CText FieldEnd{SK_TR("Koniec množstvo")};
 inline constexpr CText FieldTillSold{SK_TR("Predané podľa pokladne")};
+
+// A file's own password.
+inline constexpr CText PasswordWrong{SK_TR("Nesprávne heslo alebo poškodený súbor: %1")};
+inline constexpr CText PasswordAskTitle{SK_TR("Heslo súboru")};
+inline constexpr CText PasswordAskText{SK_TR("Súbor %1 má vlastné heslo. Zadajte ho:")};
+inline constexpr CText PasswordAskWrong{SK_TR("Nesprávne heslo alebo poškodený súbor. Pokus %1 z %2.")};
+inline constexpr CText PasswordNoKeyring{SK_TR("Kľúčenka pracovnej plochy neodpovedá: heslo sa "
+                                         "nedá zapamätať a program sa naň opýta pri každom otvorení.")};
+inline constexpr CText PasswordNotKept{SK_TR("Heslo súboru %1 sa do kľúčenky neuložilo: kľúčenka "
+                                       "pracovnej plochy neodpovedá. Program sa naň opýta pri "
+                                       "každom otvorení.")};
+inline constexpr CText PasswordSetTitle{SK_TR("Heslo súboru %1")};
+inline constexpr CText PasswordStateDefault{SK_TR("Súbor nemá vlastné heslo: je zašifrovaný kľúčom, "
+                                            "ktorý pozná každá inštalácia programu, takže ho "
+                                            "prečíta každý, kto má tento program.")};
+inline constexpr CText PasswordStateOwn{SK_TR("Súbor má vlastné heslo: bez neho sa neotvorí. "
+                                        "Zabudnuté heslo sa nedá obnoviť.")};
+inline constexpr CText PasswordTooShort{SK_TR("Heslo musí mať aspoň %1 znakov.")};
+inline constexpr CText PasswordMismatch{SK_TR("Heslá sa nezhodujú: zadajte rovnaké heslo dvakrát.")};
+inline constexpr CText PasswordStrengthShort{SK_TR("Sila hesla: prikrátke (aspoň %1 znakov)")};
+inline constexpr CText PasswordStrengthWeak{SK_TR("Sila hesla: slabé")};
+inline constexpr CText PasswordStrengthFair{SK_TR("Sila hesla: stredné")};
+inline constexpr CText PasswordStrengthStrong{SK_TR("Sila hesla: silné")};
+inline constexpr CText PasswordAskRemove{SK_TR("Odstrániť vlastné heslo súboru %1?\nSúbor potom "
+                                         "prečíta každý, kto má tento program.")};
+inline constexpr CText PasswordChanged{SK_TR("Heslo súboru %1 je nastavené. Zálohy urobené "
+                                       "odteraz majú nové heslo; staršie zálohy sa otvárajú "
+                                       "heslom, ktoré mal súbor vtedy.")};
+inline constexpr CText PasswordRemoved{SK_TR("Súbor %1 už nemá vlastné heslo.")};
+inline constexpr CText PasswordRekeyFailed{SK_TR("Heslo súboru %1 sa nezmenilo: %2\nSúbor zostal "
+                                           "s doterajším heslom.")};
+inline constexpr CText PasswordNewOptional{SK_TR("Nový súbor %1 môže mať vlastné heslo. Bez neho "
+                                           "ho prečíta každý, kto má tento program.")};
+inline constexpr CText PasswordNoneButton{SK_TR("Bez hesla")};
+inline constexpr CText BackupOtherPassword{SK_TR("iné heslo")};
+inline constexpr CText BackupAskPassword{SK_TR("Záloha %1 má iné heslo, ako má súbor teraz "
+                                         "(heslo, ktoré mal súbor vtedy). Zadajte ho:")};
+// Without a window.
+// A wrong key and a file that is no database look the same: both are named.
+inline constexpr CText PasswordMissing{SK_TR("Súbor %1 sa predvoleným kľúčom neotvorí: buď má "
+                                         "vlastné heslo (zadajte ho cez --password-fd alebo na "
+                                         "termináli, alebo ho uložte v kľúčenke pri otvorení v "
+                                         "okne), alebo nie je databázou inventúr či je poškodený.")};
+inline constexpr CText PasswordTerminalPrompt{SK_TR("Heslo súboru %1: ")};
+inline constexpr CText PasswordTerminalNew{SK_TR("Heslo nového súboru %1 (Enter: bez hesla): ")};
+inline constexpr CText PasswordTerminalRepeat{SK_TR("Heslo ešte raz: ")};
+inline constexpr CText PasswordFdUnreadable{SK_TR("Heslo sa nedá prečítať z deskriptora %1: %2")};
+inline constexpr CText HelpPasswordFd{SK_TR("Prečíta heslo súboru z deskriptora súboru N (prvý "
+                                        "riadok). Heslo sa nikdy nezadáva ako argument ani v "
+                                        "prostredí.")};
+inline constexpr CText HelpValueFd{SK_TR("N")};
+inline constexpr CText PasswordFdWindow{SK_TR("Prepínač --password-fd platí iba s --print-pdf, "
+                                        "--export, --import-jet alebo --new.")};
+inline constexpr CText PasswordFdNotNumber{SK_TR("Prepínač --password-fd potrebuje číslo "
+                                           "deskriptora súboru, nie „%1“.")};
 
 } // namespace Msg

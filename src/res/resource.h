@@ -135,6 +135,19 @@ inline constexpr int IDC_OVERVIEW_COPY = 1276;
 
 // Backups: the restore command and its dialog 141
 inline constexpr int ID_FILE_RESTORE = 32803;
+// A file's own password: the command, its dialog and the dialog that asks for it at an opening.
+inline constexpr int ID_FILE_PASSWORD = 32806;
+inline constexpr int IDD_PASSWORD = 143;
+inline constexpr int IDD_PASSWORD_ASK = 144;
+inline constexpr int IDC_PASSWORD_STATE = 1286;
+inline constexpr int IDC_PASSWORD_NEW = 1287;
+inline constexpr int IDC_PASSWORD_REPEAT = 1288;
+inline constexpr int IDC_PASSWORD_STRENGTH = 1289;
+inline constexpr int IDC_PASSWORD_REMEMBER = 1290;
+inline constexpr int IDC_PASSWORD_REMOVE = 1291;
+inline constexpr int IDC_PASSWORD_TEXT = 1292;
+inline constexpr int IDC_PASSWORD_ERROR = 1293;
+inline constexpr int IDC_PASSWORD_KEYRING = 1294;
 inline constexpr int IDD_RESTORE = 141;
 inline constexpr int IDC_RESTORE_LIST = 1250;
 inline constexpr int IDC_RESTORE_RESTORE = 1252;

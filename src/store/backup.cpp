@@ -43,8 +43,9 @@ QString Native(const QString& strPath)
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc)
 {
-    throw CDaoException::FromSqlite(
-        rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    // The system's error tells a full disk or the file-size limit from another failed write.
+    throw CDaoException::FromSqlite(rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+                                    db ? sqlite3_system_errno(db) : 0);
 }
 
 void Check(sqlite3* db, int rc)
@@ -536,6 +537,14 @@ CBackups::CEntry CBackups::Read(const QString& strBackup, const QString& strPass
         if (CDaoDatabase::KindOfPath(strBackup) != CDaoDatabase::PathKind::File || info.size() == 0)
             throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strBackup)));
         const Connection db = OpenKeyed(strBackup, false, strPassword);
+        try {
+            QueryText(db.get(), "SELECT count(*) FROM sqlite_master");
+        } catch (const CDaoException& e) {
+            // Not the key: a backup from before the file's password changed.
+            entry.bOtherKey = (e.Code() & 0xff) == SQLITE_NOTADB;
+            throw CDaoException(e.Code(), entry.bOtherKey ? QString(Msg::BackupOtherPassword)
+                                                          : e.Description());
+        }
         if (!HasTable(db.get(), Schema::Harok) || !HasTable(db.get(), Schema::Skladovka))
             throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strBackup)));
         entry.nStocktakings = QueryText(db.get(), "SELECT count(*) FROM Skladovka").toInt();
@@ -581,6 +590,23 @@ std::vector<CBackups::CEntry> CBackups::List(const QString& strFile, const QStri
 void CBackups::CopyDatabase(const QString& strSource, const QString& strTarget,
                             const QString& strPassword)
 {
+    CopyDatabase(strSource, strTarget, strPassword, strPassword);
+}
+
+void CBackups::CopyOpen(CDaoDatabase& db, const QString& strTarget, const QString& strPassword)
+{
+    if (!db.IsOpen())
+        throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
+                            QStringLiteral("copy without an open database"));
+    if (QFileInfo::exists(strTarget))
+        throw CDaoException(SQLITE_CANTOPEN, Msg::FileExists.arg(QFileInfo(strTarget).fileName()),
+                            QStringLiteral("file exists: ") + strTarget);
+    CopyInto(db.Handle(), strTarget, strPassword);
+}
+
+void CBackups::CopyDatabase(const QString& strSource, const QString& strTarget,
+                            const QString& strPassword, const QString& strTargetPassword)
+{
     if (CDaoDatabase::KindOfPath(strSource) != CDaoDatabase::PathKind::File ||
         QFileInfo(strSource).size() == 0)
         throw CDaoException(SQLITE_NOTADB, Msg::BackupNotOurs.arg(Native(strSource)));
@@ -597,11 +623,17 @@ void CBackups::CopyDatabase(const QString& strSource, const QString& strTarget,
                                 e.Detail());
         throw;
     }
-    CopyInto(src.get(), strTarget, strPassword);
+    CopyInto(src.get(), strTarget, strTargetPassword);
 }
 
 QString CBackups::StageRestore(const QString& strBackup, const QString& strFile,
                                const QString& strPassword)
+{
+    return StageRestore(strBackup, strFile, strPassword, strPassword);
+}
+
+QString CBackups::StageRestore(const QString& strBackup, const QString& strFile,
+                               const QString& strPassword, const QString& strTargetPassword)
 {
     const QFileInfo file(strFile);
     if (QFileInfo(strBackup) == file)
@@ -610,7 +642,7 @@ QString CBackups::StageRestore(const QString& strBackup, const QString& strFile,
     const QString strPart =
         file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".obnova"));
     QFile::remove(strPart);
-    CopyDatabase(strBackup, strPart, strPassword);
+    CopyDatabase(strBackup, strPart, strPassword, strTargetPassword);
     if (file.exists())
         QFile::setPermissions(strPart, QFile::permissions(strFile));
     return strPart;

@@ -37,6 +37,8 @@ public:
         QDateTime latest; // the date of its latest stocktaking
         int nRows = 0;
         bool bReadable = false;
+        // It did not open with the key tried: it has another one (the file's former password).
+        bool bOtherKey = false;
         QString strError;
     };
 
@@ -66,6 +68,13 @@ public:
     // must not exist, with the backup's own table dropped. Throws CDaoException.
     static void CopyDatabase(const QString& strSource, const QString& strTarget,
                              const QString& strPassword);
+    // The same, the copy keyed with strTargetPassword: a backup of another key brought over to
+    // the file's present one.
+    static void CopyDatabase(const QString& strSource, const QString& strTarget,
+                             const QString& strPassword, const QString& strTargetPassword);
+    // A copy of the file open on db at strTarget (which must not exist), keyed with
+    // strPassword, written whole and synced: the file re-keyed, before it replaces the file.
+    static void CopyOpen(CDaoDatabase& db, const QString& strTarget, const QString& strPassword);
     // Replaces strFile, which no connection may hold open, with the content of strBackup: the
     // copy is written beside it under a temporary name and renamed over it, so the file is
     // either wholly the old one or wholly the backup. Throws CDaoException.
@@ -75,6 +84,8 @@ public:
     // close it): the copy written beside strFile (its path returned), then renamed over it.
     static QString StageRestore(const QString& strBackup, const QString& strFile,
                                 const QString& strPassword);
+    static QString StageRestore(const QString& strBackup, const QString& strFile,
+                                const QString& strPassword, const QString& strTargetPassword);
     static void CompleteRestore(const QString& strStaged, const QString& strFile);
 };
 

@@ -66,12 +66,87 @@ QString Refusal(CDaoDatabase& db, const QString& strFile)
     return QString();
 }
 
-// What a killed restore left beside the file: the copy it had not yet renamed over it.
+// The copy of a file with its new key, written beside it before it is renamed over it.
+QString RekeyPart(const QString& strFile)
+{
+    const QFileInfo file(strFile);
+    return file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() +
+                                       QStringLiteral(".heslo"));
+}
+
+// What a killed restore or re-keying left beside the file: the copy it had not yet renamed over
+// it.
 void RemoveRestoreLeftover(const QString& strFile)
 {
     const QFileInfo file(strFile);
     QFile::remove(file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() +
                                               QStringLiteral(".obnova")));
+    QFile::remove(RekeyPart(strFile));
+}
+
+// The key that opens a file the default key did not: the one the keyring keeps under its
+// identity, else the user's, asked up to three times. tryKey opens with a key and gives the
+// refusal (empty: opened); its *pWrong tells a wrong key from another failure. False with
+// *pRefusal empty: the user cancelled.
+bool FindKey(const QString& strFile, bool bBackup,
+             const std::function<QString(const Secrets::CKey&, bool*)>& tryKey,
+             Secrets::CKey* pKey, QString* pRefusal)
+{
+    namespace Keyring = Secrets::Keyring;
+    const QString strName = QDir::toNativeSeparators(strFile);
+    const QString strIdentity = Secrets::FileIdentity(strFile);
+    Secrets::CKey kept;
+    const Keyring::Result kept_ = Keyring::Read(strIdentity, &kept);
+    if (kept_ == Keyring::Result::Found) {
+        bool bWrong = false;
+        const QString strRefusal = tryKey(kept, &bWrong);
+        if (strRefusal.isEmpty()) {
+            *pKey = std::move(kept);
+            return true;
+        }
+        if (!bWrong) {
+            *pRefusal = strRefusal;
+            return false;
+        }
+    }
+    kept.Clear();
+    CPasswordRequest request;
+    request.strFile = strFile;
+    request.bKeyring = kept_ != Keyring::Result::Unavailable && !strIdentity.isEmpty();
+    request.bBackup = bBackup;
+    for (int nTry = 1; nTry <= kPasswordTries; ++nTry) {
+        request.nTry = nTry;
+        Secrets::CKey typed;
+        bool bRemember = false;
+        switch (AskFilePassword(request, &typed, &bRemember)) {
+        case PasswordAnswer::Cancelled:
+            pRefusal->clear();
+            return false;
+        case PasswordAnswer::NoWay:
+            *pRefusal = request.bWrong ? Msg::PasswordWrong.arg(strName)
+                                       : Msg::PasswordMissing.arg(strName);
+            return false;
+        case PasswordAnswer::Given:
+            break;
+        }
+        bool bWrong = false;
+        const QString strRefusal = typed.IsEmpty() ? QString(Msg::PasswordWrong.arg(strName))
+                                                   : tryKey(typed, &bWrong);
+        if (strRefusal.isEmpty()) {
+            if (bRemember && !Keyring::Store(strIdentity, typed))
+                AfxMessageBox(Msg::PasswordNotKept.arg(QFileInfo(strFile).fileName()),
+                              MB_ICONEXCLAMATION);
+            *pKey = std::move(typed);
+            return true;
+        }
+        if (!bWrong && !typed.IsEmpty()) {
+            *pRefusal = strRefusal;
+            return false;
+        }
+        request.bWrong = true;
+    }
+    *pRefusal = Msg::PasswordWrong.arg(strName);
+    return false;
 }
 
 } // namespace
@@ -93,13 +168,13 @@ CSkladovkaDoc::~CSkladovkaDoc()
 
 QString CSkladovkaDoc::Password()
 {
-    const QVariant value =
-        QSettings().value(QStringLiteral("database/password"), QStringLiteral("zrkadlovyprah"));
-    // A password typed into the settings file by hand with a comma and no quotes reads as a
-    // list; as a plain string it would be empty, and new files would get no key at all.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return Secrets::DefaultKey().Password();
+}
+
+bool CSkladovkaDoc::CanSetPassword() const
+{
+    return m_bOpen && !IsBackupView() && !m_bReadingOnly && m_database.IsOpen() &&
+           !m_database.IsReadOnly();
 }
 
 QString CSkladovkaDoc::GetTitle() const
@@ -123,7 +198,7 @@ bool CSkladovkaDoc::OnNewDocument()
     return true;
 }
 
-bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
+bool CSkladovkaDoc::OnOpenDocument(const QString& strPath, const Secrets::CKey* pKey)
 {
     m_bRefused = true;
     RegisterDaoEngine();
@@ -164,7 +239,7 @@ bool CSkladovkaDoc::OnOpenDocument(const QString& strPath)
         CloseDatabase();
     const QString strPrevious = m_strFilePath;
     m_strFilePath = strFull;
-    if (OpenDatabase()) {
+    if (OpenDatabase(pKey)) {
         EndBackupView();         // its copy was closed with the connection it was open on
         emit recordsetChanged(); // the view never holds the record set of the file before
         return true;
@@ -211,15 +286,10 @@ void CSkladovkaDoc::CloseDatabase(bool bReport) noexcept
     m_bOpen = false;
 }
 
-bool CSkladovkaDoc::OpenDatabase()
+QString CSkladovkaDoc::OpenWith(CDaoDatabase& fresh, const Secrets::CKey& key, bool* pWrongKey)
 {
-    QString strPassword = Password();
-    QString strConnect = CDaoDatabase::ConnectText(strPassword);
-    Secrets::Wipe(strPassword);
-    CWaitCursor wait;
-    // The new file is opened on a connection of its own; the document switches over only once
-    // it has opened, so a file that fails leaves what was open as it was.
-    CDaoDatabase fresh;
+    *pWrongKey = false;
+    QString strConnect = CDaoDatabase::ConnectText(key.Password());
     QString strRefusal;
     try {
         try {
@@ -236,8 +306,37 @@ bool CSkladovkaDoc::OpenDatabase()
         strRefusal = Refusal(fresh, m_strFilePath);
     } catch (const CDaoException& e) {
         strRefusal = e.Description();
+        *pWrongKey = (e.Code() & 0xff) == SQLITE_NOTADB;
     }
     Secrets::Wipe(strConnect);
+    if (!strRefusal.isEmpty())
+        fresh.Close();
+    return strRefusal;
+}
+
+bool CSkladovkaDoc::OpenDatabase(const Secrets::CKey* pKnown)
+{
+    CWaitCursor wait;
+    // The new file is opened on a connection of its own; the document switches over only once
+    // it has opened, so a file that fails leaves what was open as it was.
+    CDaoDatabase fresh;
+    Secrets::CKey key = pKnown ? pKnown->Copy() : Secrets::DefaultKey();
+    bool bWrongKey = false;
+    QString strRefusal = OpenWith(fresh, key, &bWrongKey);
+    // A file the default key does not open may have a password of its own. A file too short
+    // for a salt, or a plain SQLite file, has none: its refusal stands.
+    if (bWrongKey && !pKnown && !Secrets::FileIdentity(m_strFilePath).isEmpty()) {
+        const bool bOpened = FindKey(
+            m_strFilePath, false,
+            [this, &fresh](const Secrets::CKey& tried, bool* pWrong) {
+                return OpenWith(fresh, tried, pWrong);
+            },
+            &key, &strRefusal);
+        if (bOpened)
+            strRefusal.clear();
+        else if (strRefusal.isEmpty())
+            return false; // cancelled
+    }
     if (!strRefusal.isEmpty()) {
         fresh.Close();
         AfxMessageBox(strRefusal, MB_ICONEXCLAMATION);
@@ -255,6 +354,7 @@ bool CSkladovkaDoc::OpenDatabase()
     ReportBackups();
     m_strDayKey.clear();
     m_database.Swap(fresh);
+    std::swap(m_key, key);
     m_bOpen = false;
     m_bBackedUpAtOpening = false;
     if (OpenRecordset()) {
@@ -273,6 +373,7 @@ bool CSkladovkaDoc::OpenDatabase()
     ReportBackups();
     m_pRecordset = std::move(pPrevious);
     m_database.Swap(fresh);
+    std::swap(m_key, key);
     m_bOpen = bWasOpen;
     m_strSql = strPreviousSql;
     return false;
@@ -376,10 +477,8 @@ void CSkladovkaDoc::UpgradeReadingCopy()
         throw CDaoException(SQLITE_CANTOPEN, Msg::DatabaseCantOpen, pCopy->errorString());
     const QString strCopy = pCopy->filePath(QFileInfo(m_strFilePath).fileName());
     // Copied through the connection's own shared lock: no writer can come between.
-    CBackups::CopyDatabase(m_database.GetName(), strCopy, Password());
-    QString strPassword = Password();
-    QString strConnect = CDaoDatabase::ConnectText(strPassword);
-    Secrets::Wipe(strPassword);
+    CBackups::CopyDatabase(m_database.GetName(), strCopy, m_key.Password());
+    QString strConnect = CDaoDatabase::ConnectText(m_key.Password());
     try {
         m_database.Open(strCopy, true, false, strConnect);
     } catch (...) {
@@ -500,13 +599,14 @@ void CSkladovkaDoc::SetPathName(const QString& strPath, bool bAddToRecentList)
             CloseDatabase();
         if (!m_strFilePath.isEmpty() && !CopyFileTo(strFinal)) {
             if (bWasOpen) {
-                OpenDatabase();
+                OpenDatabase(&m_key);
                 emit recordsetChanged();
             }
             return;
         }
         m_strFilePath = strTarget;
-        OpenDatabase();
+        // The copy has the file's key: Save As keeps the password.
+        OpenDatabase(m_key.IsEmpty() ? nullptr : &m_key);
         emit recordsetChanged();
     }
     m_strPathName = strTarget;
@@ -561,7 +661,7 @@ bool CSkladovkaDoc::StartBackup(const QString& strCommand)
         return false;
     ReportBackups();
     try {
-        m_pBackup->Start(m_database, Password(), strCommand);
+        m_pBackup->Start(m_database, m_key.Password(), strCommand);
         return true;
     } catch (const CDaoException& e) {
         emit backupFailed(e.Description(), CBackups::BesideFolder(m_database.GetName()));
@@ -658,12 +758,17 @@ bool CSkladovkaDoc::OpenBackupView(const QString& strBackup)
     if (strOf.isEmpty())
         return false;
     const QString strName = QFileInfo(strBackup).fileName();
+    Secrets::CKey backupKey;
+    if (!KeyOfBackup(strBackup, &backupKey))
+        return false;
     auto pCopy = std::make_unique<QTemporaryDir>();
     const QString strCopy = pCopy->isValid() ? pCopy->filePath(strName) : QString();
+    // The copy on show gets the file's key, whichever key the backup has.
+    Secrets::CKey fileKey = m_key.Copy();
     try {
         if (strCopy.isEmpty())
             throw CDaoException(SQLITE_CANTOPEN, pCopy->errorString());
-        CBackups::CopyDatabase(strBackup, strCopy, Password());
+        CBackups::CopyDatabase(strBackup, strCopy, backupKey.Password(), fileKey.Password());
     } catch (const CDaoException& e) {
         AfxMessageBox(Msg::BackupNotReadable.arg(strName, e.Description()), MB_ICONEXCLAMATION);
         return false;
@@ -671,7 +776,7 @@ bool CSkladovkaDoc::OpenBackupView(const QString& strBackup)
     const QString strPrevious = m_strFilePath;
     m_strFilePath = strCopy;
     m_bOpeningBackup = true;
-    const bool bOpened = OpenDatabase();
+    const bool bOpened = OpenDatabase(&fileKey);
     m_bOpeningBackup = false;
     if (!bOpened) {
         m_strFilePath = strPrevious;
@@ -692,9 +797,15 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
     const QString strName = QFileInfo(strFile).fileName();
     // The backup is copied beside the file first: backing the file up may remove the oldest
     // backup, which may be this one.
+    // The content comes back with the file's present key, whichever key the backup has.
+    Secrets::CKey backupKey;
+    if (!KeyOfBackup(strBackup, &backupKey))
+        return false;
+    Secrets::CKey fileKey = m_key.Copy();
     QString strStaged;
     try {
-        strStaged = CBackups::StageRestore(strBackup, strFile, Password());
+        strStaged = CBackups::StageRestore(strBackup, strFile, backupKey.Password(),
+                                           fileKey.Password());
     } catch (const CDaoException& e) {
         AfxMessageBox(Msg::RestoreFailed.arg(strName, e.Description()), MB_ICONSTOP);
         return false;
@@ -703,7 +814,7 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
     // be undone; without that backup nothing is replaced. The copy staged beside it is no
     // leftover for that opening.
     m_bRestoring = true;
-    const bool bReopened = !IsBackupView() || OnOpenDocument(strFile);
+    const bool bReopened = !IsBackupView() || OnOpenDocument(strFile, &fileKey);
     m_bRestoring = false;
     if (!bReopened) {
         QFile::remove(strStaged);
@@ -711,7 +822,8 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
     }
     FinishBackups();
     try {
-        emit backupWritten(CBackups::Write(m_database, Password(), Msg::BackupBeforeRestore));
+        emit backupWritten(
+            CBackups::Write(m_database, m_key.Password(), Msg::BackupBeforeRestore));
     } catch (const CDaoException& e) {
         QFile::remove(strStaged);
         AfxMessageBox(Msg::RestoreNoBackup.arg(strName, e.Description()), MB_ICONSTOP);
@@ -727,7 +839,84 @@ bool CSkladovkaDoc::RestoreBackup(const QString& strBackup)
         bRestored = false;
     }
     m_strFilePath = strFile;
-    OpenDatabase();
+    OpenDatabase(&fileKey);
     emit recordsetChanged();
     return bRestored;
+}
+
+bool CSkladovkaDoc::KeyOfBackup(const QString& strBackup, Secrets::CKey* pKey)
+{
+    const auto tryKey = [&strBackup](const Secrets::CKey& key, bool* pWrong) {
+        const CBackups::CEntry entry = CBackups::Read(strBackup, key.Password());
+        *pWrong = entry.bOtherKey;
+        return entry.bReadable ? QString() : entry.strError;
+    };
+    bool bWrong = false;
+    QString strRefusal = tryKey(m_key, &bWrong);
+    if (strRefusal.isEmpty()) {
+        *pKey = m_key.Copy();
+        return true;
+    }
+    if (bWrong) {
+        Secrets::CKey defaultKey = Secrets::DefaultKey();
+        strRefusal = tryKey(defaultKey, &bWrong);
+        if (strRefusal.isEmpty()) {
+            *pKey = std::move(defaultKey);
+            return true;
+        }
+    }
+    if (bWrong && FindKey(strBackup, true, tryKey, pKey, &strRefusal))
+        return true;
+    if (!strRefusal.isEmpty())
+        AfxMessageBox(Msg::BackupNotReadable.arg(QFileInfo(strBackup).fileName(), strRefusal),
+                      MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool CSkladovkaDoc::SetFilePassword(const Secrets::CKey* pNew, bool bRemember)
+{
+    if (!CanSetPassword())
+        return false;
+    Secrets::CKey newKey = pNew && !pNew->IsEmpty() ? pNew->Copy() : Secrets::DefaultKey();
+    const QString strFile = m_strFilePath;
+    const QString strName = QFileInfo(strFile).fileName();
+    const QString strOldIdentity = Secrets::FileIdentity(strFile);
+    // The backups begun so far hold the file with its present key.
+    FinishBackups();
+    const QString strPart = RekeyPart(strFile);
+    QFile::remove(strPart);
+    try {
+        CWaitCursor wait;
+        // Read through the connection's own lock: no writer comes between; written whole and
+        // synced before anything replaces the file.
+        CBackups::CopyOpen(m_database, strPart, newKey.Password());
+        QFile::setPermissions(strPart, QFile::permissions(strFile));
+    } catch (const CDaoException& e) {
+        QFile::remove(strPart);
+        AfxMessageBox(Msg::PasswordRekeyFailed.arg(strName, e.Description()), MB_ICONSTOP);
+        return false;
+    }
+    m_strSql.clear();
+    CloseDatabase();
+    bool bChanged = true;
+    try {
+        CBackups::CompleteRestore(strPart, strFile);
+    } catch (const CDaoException& e) {
+        AfxMessageBox(Msg::PasswordRekeyFailed.arg(strName, e.Description()), MB_ICONSTOP);
+        bChanged = false;
+    }
+    m_strFilePath = strFile;
+    if (bChanged) {
+        // The password kept for the file's former identity opens it no more.
+        Secrets::Keyring::Remove(strOldIdentity);
+        if (bRemember && !Secrets::IsDefault(newKey) &&
+            !Secrets::Keyring::Store(Secrets::FileIdentity(strFile), newKey))
+            AfxMessageBox(Msg::PasswordNotKept.arg(strName), MB_ICONEXCLAMATION);
+        OpenDatabase(&newKey);
+    } else {
+        Secrets::CKey oldKey = m_key.Copy();
+        OpenDatabase(&oldKey);
+    }
+    emit recordsetChanged();
+    return bChanged;
 }

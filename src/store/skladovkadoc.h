@@ -14,6 +14,7 @@
 
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
+#include "store/secrets.h"
 
 class CBackgroundBackup;
 class CCmdUI;
@@ -30,7 +31,9 @@ public:
     bool OnNewDocument();
     // False when the file was refused or did not open as a database (its message was shown);
     // the database open before then stays open, with its path.
-    bool OnOpenDocument(const QString& strPath);
+    // pKey: the key the file is known to have (just made with it); else the default key, the
+    // keyring and the user are tried in turn.
+    bool OnOpenDocument(const QString& strPath, const Secrets::CKey* pKey = nullptr);
     // The last OnOpenDocument refused the file before trying to open it (type, missing, not a
     // file, unreadable), as against a file that failed to open as a database.
     bool WasRefused() const { return m_bRefused; }
@@ -52,14 +55,29 @@ public:
     // Own operations, in the order an opening calls them
     void RegisterDaoEngine();
     // False when the file did not open; what was open before then stays open.
-    bool OpenDatabase();
+    bool OpenDatabase(const Secrets::CKey* pKnown = nullptr);
     bool OpenRecordset();
     void UpgradeSchema();
     bool AddColumnIfMissing(const char* table, const char* column, const char* type,
                             const char* defaultText);
 
-    // The password of database files: a setting, default "zrkadlovyprah".
+    // The password of database files without one of their own: a setting, default
+    // "zrkadlovyprah" (Secrets::DefaultKey).
     static QString Password();
+    // The key the open file was opened with, which its backups get too.
+    const Secrets::CKey& Key() const { return m_key; }
+    bool HasOwnPassword() const { return m_bOpen && !Secrets::IsDefault(m_key); }
+    // Whether the file's password can be changed now (a file open for writing, not a backup).
+    bool CanSetPassword() const;
+    // Re-keys the open file with a password of its own, or with the default key (pNew null or
+    // empty: the password removed). A copy with the new key is written whole beside the file
+    // and renamed over it, so the file has either key, never a part of each. bRemember keeps
+    // the new password in the keyring. The file is open again afterwards either way; true when
+    // the key changed.
+    bool SetFilePassword(const Secrets::CKey* pNew, bool bRemember);
+    // The key that opens a backup of the open file: the file's own, the default, the one the
+    // keyring keeps for it, or asked for. False when none did (told, or the user cancelled).
+    bool KeyOfBackup(const QString& strBackup, Secrets::CKey* pKey);
 
     // Backups. BackupBefore is the one hook of every command that removes or rewrites many
     // records: it begins a backup of the open file as it is, made before strCommand, outside any
@@ -119,6 +137,9 @@ private:
     void AddMissingColumns(bool bNeededOnly);
     void UpgradeReadingCopy();
     void OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect);
+    // Opens m_strFilePath on db with one key: the refusal, empty when it opened. *pWrongKey:
+    // the key did not open it (a wrong key, or no database at all).
+    QString OpenWith(CDaoDatabase& db, const Secrets::CKey& key, bool* pWrongKey);
     // The backup at the first opening of a file each day (not of a backup shown).
     void BackupOfTheDay();
     bool StartBackup(const QString& strCommand);
@@ -126,6 +147,8 @@ private:
     void EndBackupView() noexcept;
 
     QString m_strPathName;
+    // The key of the open file: the default one or its own password.
+    Secrets::CKey m_key;
     bool m_bModified = false;
     bool m_bRefused = false;
     // While a backup is shown: the file it belongs to, the time it was made, and the folder of

@@ -36,6 +36,28 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return previous;
 }
 
+PasswordHandler& PasswordAsker()
+{
+    static PasswordHandler handler;
+    return handler;
+}
+
+PasswordAnswer AskFilePassword(const CPasswordRequest& request, Secrets::CKey* pKey,
+                               bool* pRemember)
+{
+    *pRemember = false;
+    if (!PasswordAsker())
+        return PasswordAnswer::NoWay;
+    return PasswordAsker()(request, pKey, pRemember);
+}
+
+PasswordHandler SetPasswordHandler(PasswordHandler handler)
+{
+    PasswordHandler previous = std::move(PasswordAsker());
+    PasswordAsker() = std::move(handler);
+    return previous;
+}
+
 CWaitCursor::CWaitCursor()
 {
     if (WaitHandler())

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "store/secrets.h"
+
 enum : unsigned {
     MB_OK = 0x0,
     MB_OKCANCEL = 0x1,
@@ -92,3 +94,27 @@ public:
     // The sink the window installs (nullptr: none); the previous one is returned.
     static CSink* SetSink(CSink* pSink);
 };
+
+// Asking for the password of a file (or a backup) that the default key does not open. The
+// window asks in a dialog, the command line on its descriptor or the terminal, a test answers.
+struct CPasswordRequest
+{
+    QString strFile;
+    int nTry = 1;          // of kPasswordTries
+    bool bWrong = false;   // the password given before did not open it
+    bool bKeyring = false; // a keyring answers: the password can be kept in it
+    bool bBackup = false;  // a backup, whose password may be the file's former one
+};
+inline constexpr int kPasswordTries = 3;
+enum class PasswordAnswer
+{
+    Given,
+    Cancelled, // the user chose not to open it: no message
+    NoWay,     // nobody can be asked (no window, no terminal, no descriptor)
+};
+using PasswordHandler = std::function<PasswordAnswer(const CPasswordRequest& request,
+                                                     Secrets::CKey* pKey, bool* pRemember)>;
+PasswordAnswer AskFilePassword(const CPasswordRequest& request, Secrets::CKey* pKey,
+                               bool* pRemember);
+// Installs a handler and returns the previous one.
+PasswordHandler SetPasswordHandler(PasswordHandler handler);

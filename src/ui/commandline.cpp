@@ -1,5 +1,6 @@
 #include "ui/commandline.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +9,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QSet>
+#include <termios.h>
+#include <unistd.h>
 
 #include "jet/jetimport.h"
 #include "jet/jetreader.h"
@@ -20,6 +24,7 @@
 #include "sheet/numericlocale.h"
 #include "store/secrets.h"
 #include "store/skladovkadoc.h"
+#include "store/uiservices.h"
 #include "ui/skladovkaapp.h"
 
 namespace {
@@ -64,7 +69,8 @@ public:
           m_optPdf(QStringLiteral("print-pdf"), Msg::HelpPrintPdf, Msg::HelpValuePdf),
           m_optExport(QStringLiteral("export"), Msg::HelpExport, Msg::HelpValueExport),
           m_optDate(QStringLiteral("date"), Msg::HelpDate, Msg::HelpValueDate),
-          m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet)
+          m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet),
+          m_optPasswordFd(QStringLiteral("password-fd"), Msg::HelpPasswordFd, Msg::HelpValueFd)
     {
         m_parser.setApplicationDescription(Msg::HelpDescription);
         // Our own help and version switches, so their descriptions are Slovak too.
@@ -75,6 +81,7 @@ public:
         m_parser.addOption(m_optExport);
         m_parser.addOption(m_optDate);
         m_parser.addOption(m_optImportJet);
+        m_parser.addOption(m_optPasswordFd);
         m_parser.addPositionalArgument(Msg::HelpValueDatabase, Msg::HelpDatabase,
                                        Msg::HelpValueOptionalDatabase);
     }
@@ -89,6 +96,20 @@ public:
             return line;
         }
         const QStringList positional = m_parser.positionalArguments();
+        if (m_parser.isSet(m_optPasswordFd)) {
+            bool bNumber = false;
+            const QString strFd = m_parser.value(m_optPasswordFd);
+            line.nPasswordFd = strFd.toInt(&bNumber);
+            if (!bNumber || line.nPasswordFd < 0) {
+                line.strError = Msg::PasswordFdNotNumber.arg(strFd);
+                return line;
+            }
+            if (!m_parser.isSet(m_optNew) && !m_parser.isSet(m_optPdf) &&
+                !m_parser.isSet(m_optExport) && !m_parser.isSet(m_optImportJet)) {
+                line.strError = Msg::PasswordFdWindow;
+                return line;
+            }
+        }
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
         line.bImportJet = m_parser.isSet(m_optImportJet);
@@ -147,7 +168,143 @@ private:
     QCommandLineOption m_optExport;
     QCommandLineOption m_optDate;
     QCommandLineOption m_optImportJet;
+    QCommandLineOption m_optPasswordFd;
 };
+
+// The password of a run without a window: read from the descriptor of --password-fd (once: a
+// wrong one is not asked again), else typed on the terminal without echo when standard input is
+// one. Never from an argument or the environment.
+class CConsolePassword
+{
+public:
+    explicit CConsolePassword(int nFd) : m_nFd(nFd) {}
+
+    // False with *pError set when the descriptor could not be read; an empty key when there
+    // is no way to ask.
+    bool Read(const QString& strPrompt, Secrets::CKey* pKey, QString* pError)
+    {
+        if (m_nFd >= 0) {
+            if (m_bUsed)
+                return true;
+            m_bUsed = true;
+            return ReadFd(pKey, pError);
+        }
+        if (!::isatty(STDIN_FILENO))
+            return true;
+        ReadTerminal(strPrompt, pKey);
+        return true;
+    }
+    bool HasDescriptor() const { return m_nFd >= 0; }
+    bool CanAsk() const { return m_nFd >= 0 ? !m_bUsed : ::isatty(STDIN_FILENO) == 1; }
+
+private:
+    // The first line of the descriptor.
+    bool ReadFd(Secrets::CKey* pKey, QString* pError)
+    {
+        // Room for the longest line at once: no reallocation leaves a copy behind.
+        QByteArray bytes;
+        bytes.reserve(4100);
+        char c = 0;
+        for (;;) {
+            const ssize_t n = ::read(m_nFd, &c, 1);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                *pError = Msg::PasswordFdUnreadable.arg(m_nFd).arg(
+                    QString::fromLocal8Bit(std::strerror(errno)));
+                Secrets::Wipe(bytes);
+                return false;
+            }
+            if (n == 0 || c == '\n' || bytes.size() > 4096)
+                break;
+            bytes.append(c);
+        }
+        c = 0;
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        QString strPassword = QString::fromUtf8(bytes);
+        Secrets::Wipe(bytes);
+        *pKey = Secrets::CKey::Take(strPassword);
+        return true;
+    }
+
+    static void ReadTerminal(const QString& strPrompt, Secrets::CKey* pKey)
+    {
+        std::fputs(strPrompt.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        termios before{};
+        const bool bTerminal = ::tcgetattr(STDIN_FILENO, &before) == 0;
+        if (bTerminal) {
+            termios quiet = before;
+            quiet.c_lflag &= ~tcflag_t(ECHO);
+            quiet.c_lflag |= ECHONL;
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+        QByteArray bytes;
+        bytes.reserve(4100);
+        char c = 0;
+        while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n' && bytes.size() <= 4096)
+            bytes.append(c);
+        c = 0;
+        if (bTerminal)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+        QString strPassword = QString::fromUtf8(bytes);
+        Secrets::Wipe(bytes);
+        *pKey = Secrets::CKey::Take(strPassword);
+    }
+
+    int m_nFd;
+    bool m_bUsed = false;
+};
+
+// Answers the document's question for a file's password on the console.
+void InstallConsolePassword(CConsolePassword& console)
+{
+    SetPasswordHandler([&console](const CPasswordRequest& request, Secrets::CKey* pKey, bool*) {
+        if (!console.CanAsk())
+            return PasswordAnswer::NoWay;
+        QString strError;
+        if (!console.Read(Msg::PasswordTerminalPrompt.arg(QDir::toNativeSeparators(request.strFile)),
+                          pKey, &strError)) {
+            PrintError(strError);
+            return PasswordAnswer::NoWay;
+        }
+        return pKey->IsEmpty() && !console.HasDescriptor() ? PasswordAnswer::NoWay
+                                                           : PasswordAnswer::Given;
+    });
+}
+
+// The key of a file about to be made: a password of its own from the descriptor or typed twice
+// on the terminal, else the default key. False (told) when the password is refused.
+bool NewFileKey(CConsolePassword& console, const QString& strPath, Secrets::CKey* pKey)
+{
+    *pKey = Secrets::DefaultKey();
+    const QString strName = QDir::toNativeSeparators(strPath);
+    if (!console.CanAsk())
+        return true;
+    Secrets::CKey typed;
+    QString strError;
+    if (!console.Read(Msg::PasswordTerminalNew.arg(strName), &typed, &strError)) {
+        PrintError(strError);
+        return false;
+    }
+    if (typed.IsEmpty() && !console.HasDescriptor())
+        return true; // Enter: no password of its own
+    if (typed.Password().size() < Secrets::kMinPasswordLength) {
+        PrintError(Msg::PasswordTooShort.arg(Secrets::kMinPasswordLength));
+        return false;
+    }
+    if (!console.HasDescriptor()) {
+        Secrets::CKey repeated;
+        console.Read(Msg::PasswordTerminalRepeat, &repeated, &strError);
+        if (repeated != typed) {
+            PrintError(Msg::PasswordMismatch);
+            return false;
+        }
+    }
+    *pKey = std::move(typed);
+    return true;
+}
 
 // Which kind of application object the run needs, decided before there is one.
 enum class Mode
@@ -232,14 +389,17 @@ QString HelpText(CCommandLineRules& rules)
     return strHelp;
 }
 
-int CreateDatabaseCommand(const QString& strPath)
+int CreateDatabaseCommand(const QString& strPath, CConsolePassword& console)
 {
     if (strPath.isEmpty() || !CSkladovkaApp::HasDatabaseSuffix(strPath)) {
         PrintError(Msg::NewNeedsMdb.arg(strPath));
         return 1;
     }
+    Secrets::CKey key;
+    if (!NewFileKey(console, strPath, &key))
+        return 1;
     try {
-        CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
+        CreateDatabaseFile(strPath, key.Password());
     } catch (const CDaoException& e) {
         PrintError(e.Description());
         return 1;
@@ -248,15 +408,17 @@ int CreateDatabaseCommand(const QString& strPath)
 }
 
 // Brings an older Jet file over into a new file, as the menu command does, without a window.
-int ImportJetCommand(const QString& strOld, const QString& strNew)
+int ImportJetCommand(const QString& strOld, const QString& strNew, CConsolePassword& console)
 {
     if (!CSkladovkaApp::HasDatabaseSuffix(strNew)) {
         PrintError(Msg::NewNeedsMdb.arg(strNew));
         return 1;
     }
+    Secrets::CKey key;
+    if (!NewFileKey(console, strNew, &key))
+        return 1;
     try {
-        const CJetImportResult result =
-            ImportJetDatabase(strOld, strNew, CSkladovkaDoc::Password());
+        const CJetImportResult result = ImportJetDatabase(strOld, strNew, key.Password());
         std::fprintf(stdout, "%s\n", JetImportSummary(result, strNew).toLocal8Bit().constData());
     } catch (const CDaoException& e) {
         PrintError(e.Description());
@@ -300,6 +462,9 @@ int RunProgram(int argc, char** argv)
         return 2;
     }
 
+    CConsolePassword console(line.nPasswordFd);
+    if (mode != Mode::Window)
+        InstallConsolePassword(console);
     switch (mode) {
     case Mode::Console:
         if (rules.Parser().isSet(QStringLiteral("help"))) {
@@ -309,8 +474,8 @@ int RunProgram(int argc, char** argv)
         if (rules.Parser().isSet(QStringLiteral("version")))
             rules.Parser().showVersion();
         if (line.bImportJet)
-            return ImportJetCommand(line.strJetOld, line.strJetNew);
-        return CreateDatabaseCommand(line.strNew);
+            return ImportJetCommand(line.strJetOld, line.strJetNew, console);
+        return CreateDatabaseCommand(line.strNew, console);
     case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
     case Mode::Export:

@@ -20,5 +20,7 @@ struct CCommandLineInfo
     bool bImportJet = false;
     QString strJetOld;
     QString strJetNew;
+    // --password-fd N: the descriptor a file's password is read from (-1: none).
+    int nPasswordFd = -1;
     QString strError; // empty for a valid line
 };

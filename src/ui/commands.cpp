@@ -102,6 +102,10 @@ void CanRestore(const Context& c, CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(c.pDoc && !c.pDoc->BackupsOf().isEmpty());
 }
+void CanSetPassword(const Context& c, CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(c.pDoc && c.pDoc->CanSetPassword());
+}
 using T = CommandTarget;
 using namespace Msg;
 constexpr unsigned W = CmdWrites;
@@ -215,6 +219,8 @@ const std::vector<CCommandEntry> Table = {
     {ID_FILE_RESTORE, ID_FILE_RESTORE, T::Application, App<&CSkladovkaApp::OnFileRestore>,
      CanRestore, "document-revert", nullptr,
      &PromptFileRestore},
+    {ID_FILE_PASSWORD, ID_FILE_PASSWORD, T::View, View<&CSkladovkaView::OnFilePassword>,
+     CanSetPassword, "dialog-password", nullptr, &PromptFilePassword, W},
 };
 
 bool HasTarget(const Context& ctx, CommandTarget target)

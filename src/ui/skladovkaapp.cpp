@@ -26,10 +26,12 @@
 #include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
+#include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialogs/dialogoprograme.h"
+#include "ui/dialogs/dialogpassword.h"
 #include "ui/dialogs/dialogrestore.h"
 #include "ui/filedialogs.h"
 #include "ui/firstpaint.h"
@@ -141,6 +143,20 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
     QGuiApplication::setDesktopFileName(QStringLiteral("sk.korvant.Skladovka"));
     CMessageBox::Install();
     CProgressWindow::Install();
+    // A file with a password of its own asks for it in a dialog over the window.
+    // The application of the moment: one made later (a test's) takes its place, and without
+    // one nobody is asked.
+    SetPasswordHandler([](const CPasswordRequest& request, Secrets::CKey* pKey, bool* pRemember) {
+        CSkladovkaApp* pApp = Instance();
+        if (!pApp)
+            return PasswordAnswer::NoWay;
+        CDialogAskPassword dialog(pApp->m_pFrame, request);
+        if (dialog.DoModal() != IDOK)
+            return PasswordAnswer::Cancelled;
+        *pKey = std::move(dialog.m_key);
+        *pRemember = dialog.m_bRemember;
+        return PasswordAnswer::Given;
+    });
     LoadStdProfileSettings();
 
     if (!m_pDoc) {
@@ -224,7 +240,7 @@ void CSkladovkaApp::UpdateView()
     pView->OnInitialUpdate();
 }
 
-bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
+bool CSkladovkaApp::OpenDocumentFile(const QString& strPath, const Secrets::CKey* pKey)
 {
     if (!m_pDoc)
         return false;
@@ -237,7 +253,7 @@ bool CSkladovkaApp::OpenDocumentFile(const QString& strPath)
     const CDaoRecordset* pShown = m_pDoc->m_bOpen ? m_pDoc->m_pRecordset.get() : nullptr;
     bool bOpened = false;
     try {
-        if (m_pDoc->OnOpenDocument(strFull)) {
+        if (m_pDoc->OnOpenDocument(strFull, pKey)) {
             m_pDoc->SetPathName(strFull, true);
             bOpened = true;
         }
@@ -280,13 +296,32 @@ void CSkladovkaApp::OnFileNewDatabase()
         AskDatabaseName(m_pFrame, Msg::NewDatabaseTitle, QString(), false);
     if (strPath.isEmpty())
         return;
+    // A name taken is refused before a password is asked for in vain.
+    if (QFileInfo::exists(strPath) || QFileInfo(strPath).isSymLink()) {
+        AfxMessageBox(Msg::FileExists.arg(QFileInfo(strPath).fileName()), MB_ICONEXCLAMATION);
+        return;
+    }
+    // The password of its own is offered at once: a file made without one is readable by
+    // anyone with the program until it gets one.
+    CDialogPassword password(m_pFrame);
+    password.m_strFile = QFileInfo(strPath).fileName();
+    password.m_bNew = true;
+    password.m_bKeyring = Secrets::Keyring::Available();
+    if (password.DoModal() != IDOK)
+        return;
+    Secrets::CKey key = password.m_action == CDialogPassword::Action::Set
+                            ? std::move(password.m_key)
+                            : Secrets::DefaultKey();
     try {
-        CreateDatabaseFile(strPath, CSkladovkaDoc::Password());
+        CreateDatabaseFile(strPath, key.Password());
     } catch (const CDaoException& e) {
         AfxMessageBox(e.Description(), MB_ICONEXCLAMATION);
         return;
     }
-    OpenDocumentFile(strPath);
+    if (password.m_bRemember && !Secrets::IsDefault(key) &&
+        !Secrets::Keyring::Store(Secrets::FileIdentity(strPath), key))
+        AfxMessageBox(Msg::PasswordNotKept.arg(QFileInfo(strPath).fileName()), MB_ICONEXCLAMATION);
+    OpenDocumentFile(strPath, &key);
 }
 
 void CSkladovkaApp::OnFileImportJet()

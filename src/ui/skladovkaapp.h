@@ -13,6 +13,9 @@
 
 #include "ui/commandlineinfo.h"
 
+namespace Secrets {
+class CKey;
+}
 class CMainFrame;
 class CSkladovkaDoc;
 class CSkladovkaView;
@@ -50,7 +53,8 @@ public:
     void SetPrinterOrientation(int nLandscape);
 
     // Single-document flow
-    bool OpenDocumentFile(const QString& strPath);
+    // pKey: the key the file was just made with.
+    bool OpenDocumentFile(const QString& strPath, const Secrets::CKey* pKey = nullptr);
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewDatabase();

@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include "common/uitest.h"
+#include "faults/faultfiles.h"
 #include "res/resource.h"
 #include "sheet/numericlocale.h"
 #include "sheet/sheetmodel.h"
@@ -161,6 +162,15 @@ const std::map<int, CCommand>& Hooks()
           [](CDialog* pDlg) {
               UiTest::SetEditText(pDlg, IDC_DATUM_EDIT,
                                   DateEditText(QDateTime(QDate(2026, 12, 16), QTime(0, 0))));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        // The file re-keyed with a password of its own, typed twice.
+        {ID_FILE_PASSWORD,
+         {nullptr,
+          [](CDialog* pDlg) {
+              for (int nID : {IDC_PASSWORD_NEW, IDC_PASSWORD_REPEAT})
+                  UiTest::SetEditText(pDlg, nID, QString::fromLatin1(FaultFiles::kTrialPassword));
               UiTest::PressOk(pDlg);
           },
           nullptr}},

@@ -83,8 +83,10 @@ QList<CWritingCommand> WritingCommands()
             strName = CommandBackupLabel(entry.nId);
         if (strName.isEmpty())
             strName = QStringLiteral("command %1").arg(entry.nId);
-        // Goods added before the last row move every row after them up by one key.
-        const bool bMany = entry.pBackupLabel || entry.nId == ID_ADD_ITEM;
+        // Goods added before the last row move every row after them up by one key; a new
+        // password writes every page of the file anew.
+        const bool bMany =
+            entry.pBackupLabel || entry.nId == ID_ADD_ITEM || entry.nId == ID_FILE_PASSWORD;
         commands.append({entry.nId, QString::number(entry.nId), strName, bMany});
     }
     return commands;
@@ -98,9 +100,21 @@ CState ReadState(const QString& strPath, QString& strError)
         strMessage += strText;
         return IDOK;
     });
+    // A file re-keyed by a trial opens with its password, given once.
+    bool bAsked = false;
+    const PasswordHandler previousAsker =
+        SetPasswordHandler([&bAsked](const CPasswordRequest& request, Secrets::CKey* pKey, bool*) {
+            if (request.nTry > 1)
+                return PasswordAnswer::Cancelled;
+            bAsked = true;
+            QString strPassword = QString::fromLatin1(kTrialPassword);
+            *pKey = Secrets::CKey::Take(strPassword);
+            return PasswordAnswer::Given;
+        });
     CSkladovkaDoc doc;
     const bool bOpened = doc.OnOpenDocument(strPath);
     SetMessageBoxHandler(previous);
+    SetPasswordHandler(previousAsker);
     if (!bOpened) {
         strError = QStringLiteral("did not open: ") + strMessage;
         return {};
@@ -117,6 +131,7 @@ CState ReadState(const QString& strPath, QString& strError)
         return {};
     }
     CState state;
+    state[kKeyId] = bAsked ? QByteArrayLiteral("its own password") : QByteArrayLiteral("default key");
     state[0] = Digest(db, "SELECT * FROM Bar ORDER BY Id", strError);
     QList<int> ids;
     if (sqlite3_prepare_v2(db, "SELECT Id FROM Skladovka ORDER BY Id", -1, &stmt, nullptr) ==

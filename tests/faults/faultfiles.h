@@ -16,12 +16,17 @@ namespace FaultFiles {
 // per size; each call returns a fresh copy named strName in the test's folder.
 QString SheetFile(const QString& strName, int nRows = 20000);
 
-// A digest of each stocktaking (its record with every row of its sheet) by Id, and of the Bar
-// table under Id 0.
+// A digest of each stocktaking (its record with every row of its sheet) by Id, of the Bar
+// table under Id 0, rows of no stocktaking under -1, and under kKeyId the key the file opened
+// with.
 using CState = std::map<int, QByteArray>;
+inline constexpr int kKeyId = -2;
+// The password the trials give a file of its own ("Heslo súboru...").
+inline constexpr const char* kTrialPassword = "heslo-pri-skuske";
 
-// Opens the file as the program does and reads its state; an empty state with strError set
-// when it does not open or PRAGMA integrity_check finds a fault.
+// Opens the file as the program does (with the default key, else the trials' password) and
+// reads its state; an empty state with strError set when it does not open or PRAGMA
+// integrity_check finds a fault.
 CState ReadState(const QString& strPath, QString& strError);
 
 // Where two states differ: the Ids whose digest is in neither of the allowed states.

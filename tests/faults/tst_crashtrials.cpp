@@ -153,16 +153,19 @@ private slots:
                                          .arg(command)
                                          .arg(nTrial)
                                          .arg(nDelay);
-            // A restore cut short may leave its copy beside the file; the next opening of the
-            // file (reading its state opens it as the program does) removes it.
+            // A restore or a re-keying cut short may leave its copy beside the file; the next
+            // opening of the file (reading its state opens it as the program does) removes it.
             const QFileInfo file(strPath);
-            const QString strLeftover = file.absoluteDir().filePath(
-                QLatin1Char('.') + file.fileName() + QStringLiteral(".obnova"));
-            if (QFile::exists(strLeftover))
-                ++nLeftovers;
+            QStringList leftovers;
+            for (const char* suffix : {".obnova", ".heslo"})
+                leftovers << file.absoluteDir().filePath(QLatin1Char('.') + file.fileName() +
+                                                         QLatin1String(suffix));
+            for (const QString& strLeftover : leftovers)
+                nLeftovers += QFile::exists(strLeftover) ? 1 : 0;
             const CState source = FaultFiles::ReadState(strPath, strError);
             QVERIFY2(strError.isEmpty(), qPrintable(strWhere + QStringLiteral(": ") + strError));
-            QVERIFY2(!QFile::exists(strLeftover), qPrintable(strWhere));
+            for (const QString& strLeftover : leftovers)
+                QVERIFY2(!QFile::exists(strLeftover), qPrintable(strWhere));
             CState now = source;
             bool bDone = false;
             if (target) {
@@ -212,7 +215,8 @@ private slots:
               "the child had ended",
               qPrintable(command), m_nTrials, nDuration, nBefore, nAfter, nLate);
         if (nLeftovers > 0)
-            qInfo("%s: %d trials left the restore's copy, removed at the next opening",
+            qInfo("%s: %d trials left the restore's or re-keying's copy, removed at the next "
+                  "opening",
                   qPrintable(command), nLeftovers);
     }
 

@@ -136,6 +136,9 @@ private slots:
         QTest::addColumn<QString>("outcome");
         const QString path = QStringLiteral("{path}");
         const QString notOurs = Msg::NotADatabase;
+        // The default key does not open it, and it might be a file of its own password: the
+        // opening without anyone to ask names both.
+        const QString keyOrNotOurs = Msg::PasswordMissing.arg(path);
         const QString corrupt = Msg::DatabaseCorrupt;
         const QString damaged = Msg::FileDamaged.arg(path, QStringLiteral("{backups}"));
         const QByteArray valid = ValidFile();
@@ -148,15 +151,15 @@ private slots:
                                << Msg::FileEmpty.arg(QStringLiteral("{name}")) << "refused";
         QTest::newRow("one byte") << "bytes" << QByteArray("S") << notOurs << "refused";
         QTest::newRow("text") << "bytes" << QByteArray("Toto je obyčajný text, nie databáza.\n")
-                              << notOurs << "refused";
-        QTest::newRow("random") << "bytes" << random << notOurs << "refused";
+                              << keyOrNotOurs << "refused";
+        QTest::newRow("random") << "bytes" << random << keyOrNotOurs << "refused";
         QTest::newRow("truncated in the header")
-            << "bytes" << valid.left(100) << notOurs << "refused";
+            << "bytes" << valid.left(100) << keyOrNotOurs << "refused";
         QTest::newRow("truncated after a page and a half")
             << "bytes" << valid.left(kPage * 3 / 2) << corrupt << "refused";
         QTest::newRow("truncated by the last page")
             << "bytes" << valid.left(valid.size() - kPage) << corrupt << "refused";
-        QTest::newRow("flipped byte, first page") << "bytes" << Flipped(0) << notOurs << "refused";
+        QTest::newRow("flipped byte, first page") << "bytes" << Flipped(0) << keyOrNotOurs << "refused";
         // A page that the opening would not need is read and checked too.
         QTest::newRow("flipped byte, middle page") << "bytes" << Flipped(1) << damaged << "refused";
         QTest::newRow("flipped byte, last page") << "bytes" << Flipped(-1) << damaged << "refused";
@@ -164,7 +167,7 @@ private slots:
             << "plain" << QByteArray() << notOurs << "refused";
         QTest::newRow("plain SQLite, one table")
             << "plainharok" << QByteArray() << notOurs << "refused";
-        QTest::newRow("wrong key") << "password" << QByteArray() << notOurs << "refused";
+        QTest::newRow("wrong key") << "password" << QByteArray() << keyOrNotOurs << "refused";
         QTest::newRow("right key, foreign tables")
             << "noharok" << QByteArray() << Msg::ForeignTables.arg(path, "Harok") << "refused";
         // Refused before the structure upgrade would add the columns it lacks and back it up.

@@ -458,7 +458,9 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("bOpenBefore");
     QTest::addColumn<QString>("message");
-    const QString strJunk = QStringLiteral("Súbor nie je databáza inventúry alebo má iné heslo.");
+    // The default key opens neither: the window asks for a password (three wrong ones here),
+    // then says it is wrong or the file damaged, without telling which.
+    const QString strJunk = QStringLiteral("Nesprávne heslo alebo poškodený súbor: %1");
     const QString strInUse = QStringLiteral(
         "Databázový súbor práve používa iný program. Zatvorte ho a skúste to znova.");
     for (bool bOpenBefore : {true, false}) {
@@ -506,6 +508,13 @@ void TestMainFrame::failedOpeningKeepsWhatWasOpen()
         QVERIFY(holder->Holds());
     }
     const QByteArray before = TestDb::Digest(strBad);
+    // Each question for a password is answered with a wrong one.
+    UiTest::CModalHook passwords([](CDialog* pDlg) {
+        if (pDlg->TemplateId() == IDD_PASSWORD_ASK) {
+            UiTest::SetEditText(pDlg, IDC_PASSWORD_NEW, QStringLiteral("zle heslo"));
+            UiTest::PressOk(pDlg);
+        }
+    });
 
     UiTest::CAppWindow window;
     CSkladovkaView* pView = window.View();
@@ -733,7 +742,10 @@ void TestMainFrame::newDatabaseFromMenu()
     QFile::remove(strPath);
     UiTest::CAppWindow window;
     UiTest::SetNextFileAnswer(strPath);
+    // The password offered at once: none.
+    UiTest::CModalHook noPassword([](CDialog* pDlg) { UiTest::Press(pDlg, IDC_PASSWORD_REMOVE); });
     window.Command(ID_FILE_NEW_DATABASE);
+    QCOMPARE(noPassword.Count(), 1);
     QCOMPARE(m_pMessages->Count(), 0);
     QVERIFY(window.Doc()->m_bOpen);
     QCOMPARE(window.Title(), QStringLiteral("nova.mdb - Skladovka"));
@@ -745,6 +757,7 @@ void TestMainFrame::newDatabaseFromMenu()
     const QByteArray before = TestDb::Digest(strOther);
     UiTest::SetNextFileAnswer(strOther);
     window.Command(ID_FILE_NEW_DATABASE);
+    QCOMPARE(noPassword.Count(), 1); // refused before any password is asked for
     QCOMPARE(m_pMessages->Count(), 1);
     QVERIFY(m_pMessages->LastText().contains(QStringLiteral("existujuca.mdb")));
     QCOMPARE(TestDb::Digest(strOther), before);

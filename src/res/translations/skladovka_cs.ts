@@ -1578,6 +1578,144 @@ Nesečtené</translation>
         <source>Bez predaja v pokladni</source>
         <translation>Bez prodeje v pokladně</translation>
     </message>
+    <message>
+        <source>Nastaviť, zmeniť alebo odstrániť vlastné heslo súboru
+Heslo súboru</source>
+        <translation>Nastavit, změnit nebo odstranit vlastní heslo souboru
+Heslo souboru</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo alebo poškodený súbor: %1</source>
+        <translation>Nesprávné heslo nebo poškozený soubor: %1</translation>
+    </message>
+    <message>
+        <source>Heslo súboru</source>
+        <translation>Heslo souboru</translation>
+    </message>
+    <message>
+        <source>Súbor %1 má vlastné heslo. Zadajte ho:</source>
+        <translation>Soubor %1 má vlastní heslo. Zadejte ho:</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo alebo poškodený súbor. Pokus %1 z %2.</source>
+        <translation>Nesprávné heslo nebo poškozený soubor. Pokus %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Kľúčenka pracovnej plochy neodpovedá: heslo sa nedá zapamätať a program sa naň opýta pri každom otvorení.</source>
+        <translation>Klíčenka pracovní plochy neodpovídá: heslo nelze zapamatovat a program se na ně zeptá při každém otevření.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1 sa do kľúčenky neuložilo: kľúčenka pracovnej plochy neodpovedá. Program sa naň opýta pri každom otvorení.</source>
+        <translation>Heslo souboru %1 se do klíčenky neuložilo: klíčenka pracovní plochy neodpovídá. Program se na ně zeptá při každém otevření.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1</source>
+        <translation>Heslo souboru %1</translation>
+    </message>
+    <message>
+        <source>Súbor nemá vlastné heslo: je zašifrovaný kľúčom, ktorý pozná každá inštalácia programu, takže ho prečíta každý, kto má tento program.</source>
+        <translation>Soubor nemá vlastní heslo: je zašifrován klíčem, který zná každá instalace programu, takže ho přečte každý, kdo má tento program.</translation>
+    </message>
+    <message>
+        <source>Súbor má vlastné heslo: bez neho sa neotvorí. Zabudnuté heslo sa nedá obnoviť.</source>
+        <translation>Soubor má vlastní heslo: bez něj se neotevře. Zapomenuté heslo nelze obnovit.</translation>
+    </message>
+    <message>
+        <source>Heslo musí mať aspoň %1 znakov.</source>
+        <translation>Heslo musí mít alespoň %1 znaků.</translation>
+    </message>
+    <message>
+        <source>Heslá sa nezhodujú: zadajte rovnaké heslo dvakrát.</source>
+        <translation>Hesla se neshodují: zadejte stejné heslo dvakrát.</translation>
+    </message>
+    <message>
+        <source>Sila hesla: prikrátke (aspoň %1 znakov)</source>
+        <translation>Síla hesla: příliš krátké (alespoň %1 znaků)</translation>
+    </message>
+    <message>
+        <source>Sila hesla: slabé</source>
+        <translation>Síla hesla: slabé</translation>
+    </message>
+    <message>
+        <source>Sila hesla: stredné</source>
+        <translation>Síla hesla: střední</translation>
+    </message>
+    <message>
+        <source>Sila hesla: silné</source>
+        <translation>Síla hesla: silné</translation>
+    </message>
+    <message>
+        <source>Odstrániť vlastné heslo súboru %1?
+Súbor potom prečíta každý, kto má tento program.</source>
+        <translation>Odstranit vlastní heslo souboru %1?
+Soubor pak přečte každý, kdo má tento program.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1 je nastavené. Zálohy urobené odteraz majú nové heslo; staršie zálohy sa otvárajú heslom, ktoré mal súbor vtedy.</source>
+        <translation>Heslo souboru %1 je nastaveno. Zálohy pořízené od teď mají nové heslo; starší zálohy se otevírají heslem, které měl soubor tehdy.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už nemá vlastné heslo.</source>
+        <translation>Soubor %1 už nemá vlastní heslo.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1 sa nezmenilo: %2
+Súbor zostal s doterajším heslom.</source>
+        <translation>Heslo souboru %1 se nezměnilo: %2
+Soubor zůstal s dosavadním heslem.</translation>
+    </message>
+    <message>
+        <source>Nový súbor %1 môže mať vlastné heslo. Bez neho ho prečíta každý, kto má tento program.</source>
+        <translation>Nový soubor %1 může mít vlastní heslo. Bez něj ho přečte každý, kdo má tento program.</translation>
+    </message>
+    <message>
+        <source>Bez hesla</source>
+        <translation>Bez hesla</translation>
+    </message>
+    <message>
+        <source>iné heslo</source>
+        <translation>jiné heslo</translation>
+    </message>
+    <message>
+        <source>Záloha %1 má iné heslo, ako má súbor teraz (heslo, ktoré mal súbor vtedy). Zadajte ho:</source>
+        <translation>Záloha %1 má jiné heslo, než má soubor teď (heslo, které měl soubor tehdy). Zadejte ho:</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa predvoleným kľúčom neotvorí: buď má vlastné heslo (zadajte ho cez --password-fd alebo na termináli, alebo ho uložte v kľúčenke pri otvorení v okne), alebo nie je databázou inventúr či je poškodený.</source>
+        <translation>Soubor %1 se výchozím klíčem neotevře: buď má vlastní heslo (zadejte ho přes --password-fd nebo na terminálu, nebo ho uložte v klíčence při otevření v okně), nebo není databází inventur či je poškozený.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1: </source>
+        <translation>Heslo souboru %1: </translation>
+    </message>
+    <message>
+        <source>Heslo nového súboru %1 (Enter: bez hesla): </source>
+        <translation>Heslo nového souboru %1 (Enter: bez hesla): </translation>
+    </message>
+    <message>
+        <source>Heslo ešte raz: </source>
+        <translation>Heslo znovu: </translation>
+    </message>
+    <message>
+        <source>Heslo sa nedá prečítať z deskriptora %1: %2</source>
+        <translation>Heslo nelze přečíst z deskriptoru %1: %2</translation>
+    </message>
+    <message>
+        <source>Prečíta heslo súboru z deskriptora súboru N (prvý riadok). Heslo sa nikdy nezadáva ako argument ani v prostredí.</source>
+        <translation>Přečte heslo souboru z deskriptoru souboru N (první řádek). Heslo se nikdy nezadává jako argument ani v prostředí.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Prepínač --password-fd platí iba s --print-pdf, --export, --import-jet alebo --new.</source>
+        <translation>Přepínač --password-fd platí jen s --print-pdf, --export, --import-jet nebo --new.</translation>
+    </message>
+    <message>
+        <source>Prepínač --password-fd potrebuje číslo deskriptora súboru, nie „%1“.</source>
+        <translation>Přepínač --password-fd potřebuje číslo deskriptoru souboru, ne „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1960,6 +2098,38 @@ pokladny:</translation>
     <message>
         <source>jednotky na 1 predaj v pokladni</source>
         <translation>jednotky na 1 prodej v pokladně</translation>
+    </message>
+    <message>
+        <source>Heslo súboru</source>
+        <translation>Heslo souboru</translation>
+    </message>
+    <message>
+        <source>Nové heslo:</source>
+        <translation>Nové heslo:</translation>
+    </message>
+    <message>
+        <source>Heslo ešte raz:</source>
+        <translation>Heslo znovu:</translation>
+    </message>
+    <message>
+        <source>Zapamätať v kľúčenke</source>
+        <translation>Zapamatovat v klíčence</translation>
+    </message>
+    <message>
+        <source>Nastaviť heslo</source>
+        <translation>Nastavit heslo</translation>
+    </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation>Odstranit heslo</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Heslo súboru...</source>
+        <translation>Heslo souboru...</translation>
     </message>
 </context>
 </TS>

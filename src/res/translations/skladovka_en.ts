@@ -1578,6 +1578,144 @@ Not counted</translation>
         <source>Bez predaja v pokladni</source>
         <translation>No sale in the till</translation>
     </message>
+    <message>
+        <source>Nastaviť, zmeniť alebo odstrániť vlastné heslo súboru
+Heslo súboru</source>
+        <translation>Set, change or remove the file&apos;s own password
+File password</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo alebo poškodený súbor: %1</source>
+        <translation>Wrong password or damaged file: %1</translation>
+    </message>
+    <message>
+        <source>Heslo súboru</source>
+        <translation>File password</translation>
+    </message>
+    <message>
+        <source>Súbor %1 má vlastné heslo. Zadajte ho:</source>
+        <translation>The file %1 has a password of its own. Enter it:</translation>
+    </message>
+    <message>
+        <source>Nesprávne heslo alebo poškodený súbor. Pokus %1 z %2.</source>
+        <translation>Wrong password or damaged file. Try %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Kľúčenka pracovnej plochy neodpovedá: heslo sa nedá zapamätať a program sa naň opýta pri každom otvorení.</source>
+        <translation>The desktop&apos;s keyring does not answer: the password can&apos;t be remembered, and the program asks for it at every opening.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1 sa do kľúčenky neuložilo: kľúčenka pracovnej plochy neodpovedá. Program sa naň opýta pri každom otvorení.</source>
+        <translation>The password of the file %1 was not kept in the keyring: the desktop&apos;s keyring does not answer. The program asks for it at every opening.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1</source>
+        <translation>Password of the file %1</translation>
+    </message>
+    <message>
+        <source>Súbor nemá vlastné heslo: je zašifrovaný kľúčom, ktorý pozná každá inštalácia programu, takže ho prečíta každý, kto má tento program.</source>
+        <translation>The file has no password of its own: it is encrypted with a key every installation of the program knows, so anyone who has this program can read it.</translation>
+    </message>
+    <message>
+        <source>Súbor má vlastné heslo: bez neho sa neotvorí. Zabudnuté heslo sa nedá obnoviť.</source>
+        <translation>The file has a password of its own: it does not open without it. A forgotten password can&apos;t be recovered.</translation>
+    </message>
+    <message>
+        <source>Heslo musí mať aspoň %1 znakov.</source>
+        <translation>The password must have at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Heslá sa nezhodujú: zadajte rovnaké heslo dvakrát.</source>
+        <translation>The passwords differ: enter the same password twice.</translation>
+    </message>
+    <message>
+        <source>Sila hesla: prikrátke (aspoň %1 znakov)</source>
+        <translation>Password strength: too short (at least %1 characters)</translation>
+    </message>
+    <message>
+        <source>Sila hesla: slabé</source>
+        <translation>Password strength: weak</translation>
+    </message>
+    <message>
+        <source>Sila hesla: stredné</source>
+        <translation>Password strength: fair</translation>
+    </message>
+    <message>
+        <source>Sila hesla: silné</source>
+        <translation>Password strength: strong</translation>
+    </message>
+    <message>
+        <source>Odstrániť vlastné heslo súboru %1?
+Súbor potom prečíta každý, kto má tento program.</source>
+        <translation>Remove the own password of the file %1?
+Anyone who has this program can then read the file.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1 je nastavené. Zálohy urobené odteraz majú nové heslo; staršie zálohy sa otvárajú heslom, ktoré mal súbor vtedy.</source>
+        <translation>The password of the file %1 is set. Backups made from now on have the new password; older backups open with the password the file had then.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už nemá vlastné heslo.</source>
+        <translation>The file %1 no longer has a password of its own.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1 sa nezmenilo: %2
+Súbor zostal s doterajším heslom.</source>
+        <translation>The password of the file %1 did not change: %2
+The file keeps its password so far.</translation>
+    </message>
+    <message>
+        <source>Nový súbor %1 môže mať vlastné heslo. Bez neho ho prečíta každý, kto má tento program.</source>
+        <translation>The new file %1 may have a password of its own. Without one, anyone who has this program can read it.</translation>
+    </message>
+    <message>
+        <source>Bez hesla</source>
+        <translation>No password</translation>
+    </message>
+    <message>
+        <source>iné heslo</source>
+        <translation>another password</translation>
+    </message>
+    <message>
+        <source>Záloha %1 má iné heslo, ako má súbor teraz (heslo, ktoré mal súbor vtedy). Zadajte ho:</source>
+        <translation>The backup %1 has another password than the file has now (the password the file had then). Enter it:</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa predvoleným kľúčom neotvorí: buď má vlastné heslo (zadajte ho cez --password-fd alebo na termináli, alebo ho uložte v kľúčenke pri otvorení v okne), alebo nie je databázou inventúr či je poškodený.</source>
+        <translation>The file %1 does not open with the default key: either it has a password of its own (give it with --password-fd or on the terminal, or keep it in the keyring when opening it in the window), or it is no stocktaking database or is damaged.</translation>
+    </message>
+    <message>
+        <source>Heslo súboru %1: </source>
+        <translation>Password of the file %1: </translation>
+    </message>
+    <message>
+        <source>Heslo nového súboru %1 (Enter: bez hesla): </source>
+        <translation>Password of the new file %1 (Enter: none): </translation>
+    </message>
+    <message>
+        <source>Heslo ešte raz: </source>
+        <translation>Password again: </translation>
+    </message>
+    <message>
+        <source>Heslo sa nedá prečítať z deskriptora %1: %2</source>
+        <translation>The password can&apos;t be read from descriptor %1: %2</translation>
+    </message>
+    <message>
+        <source>Prečíta heslo súboru z deskriptora súboru N (prvý riadok). Heslo sa nikdy nezadáva ako argument ani v prostredí.</source>
+        <translation>Reads the file&apos;s password from file descriptor N (its first line). A password is never given as an argument or in the environment.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Prepínač --password-fd platí iba s --print-pdf, --export, --import-jet alebo --new.</source>
+        <translation>The switch --password-fd works only with --print-pdf, --export, --import-jet or --new.</translation>
+    </message>
+    <message>
+        <source>Prepínač --password-fd potrebuje číslo deskriptora súboru, nie „%1“.</source>
+        <translation>The switch --password-fd needs the number of a file descriptor, not “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
@@ -1960,6 +2098,38 @@ the till:</translation>
     <message>
         <source>jednotky na 1 predaj v pokladni</source>
         <translation>of the unit per till sale</translation>
+    </message>
+    <message>
+        <source>Heslo súboru</source>
+        <translation>File password</translation>
+    </message>
+    <message>
+        <source>Nové heslo:</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>Heslo ešte raz:</source>
+        <translation>Password again:</translation>
+    </message>
+    <message>
+        <source>Zapamätať v kľúčenke</source>
+        <translation>Remember in the keyring</translation>
+    </message>
+    <message>
+        <source>Nastaviť heslo</source>
+        <translation>Set password</translation>
+    </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation>Remove password</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Heslo súboru...</source>
+        <translation>File password...</translation>
     </message>
 </context>
 </TS>

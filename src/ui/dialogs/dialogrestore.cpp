@@ -33,7 +33,8 @@ bool CDialogRestore::OnInitDialog()
     }
     {
         CWaitCursor wait;
-        m_entries = CBackups::List(strFile, CSkladovkaDoc::Password());
+        // Each opened with the file's key: one that another key opens is listed as such.
+        m_entries = CBackups::List(strFile, m_pDoc ? m_pDoc->Key().Password() : QString());
     }
     m_listBackups = Item<CListCtrl>(IDC_RESTORE_LIST);
     if (!m_listBackups)
@@ -87,7 +88,8 @@ const CBackups::CEntry* CDialogRestore::MarkedEntry() const
     if (nMark < 0 || nMark >= int(m_entries.size()))
         return nullptr;
     const CBackups::CEntry& entry = m_entries[size_t(m_listBackups->GetItemData(nMark))];
-    return entry.bReadable ? &entry : nullptr;
+    // One of another key is shown or restored once its password is given.
+    return entry.bReadable || entry.bOtherKey ? &entry : nullptr;
 }
 
 void CDialogRestore::UpdateButtons()

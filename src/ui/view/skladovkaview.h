@@ -150,6 +150,8 @@ public:
 
     // Shop information (shopinfo.cpp)
     void OnShopInfo();
+    // "Heslo súboru...": the file's own password set, changed or removed (password.cpp).
+    void OnFilePassword();
     void OnUpdateShopInfo(CCmdUI* pCmdUI);
 
     // Printing (viewprint.cpp)
