@@ -113,8 +113,20 @@ public:
     // Blocks until every backup begun has ended.
     void Wait();
     std::vector<CResult> TakeResults();
+
+    // Has the copying thread derive the key of db's pages from strPassword once, ahead of the
+    // backups: each backup of the file is then keyed with it raw instead of deriving it again
+    // (which costs as much as the copy of a small file). For after the window first shows the
+    // file; outside any transaction. Without it the first backup derives the key.
+    void PrepareKey(CDaoDatabase& db, const QString& strPassword);
+    // Lets the key derived go, its bytes cleared (the file is closed).
+    void ForgetKey();
+    // How many keys the copying thread has derived.
+    int KeyDerivations() const;
+
     struct CSnapshot;
     struct CJob;
+    struct CDerivedKey;
 
 private:
     void Run(int nKeep);
@@ -130,4 +142,7 @@ private:
     // Held by the backups that have not copied it yet.
     std::weak_ptr<const CSnapshot> m_pSnapshot;
     sqlite3* m_pDatabase = nullptr;
+    // The key last derived, with what it was derived from; used by the copying thread alone.
+    std::shared_ptr<CDerivedKey> m_pKey;
+    int m_nDerivations = 0;
 };
