@@ -345,7 +345,10 @@ void CSkladovkaDoc::UpgradeSchema()
     // The index on the code alone of older files is replaced by the one on the sheet and the
     // code; a backup on show is only looked at and keeps its own.
     const bool bOldIndex = !m_bOpeningBackup && m_database.HasIndex(Schema::OldEanIndex);
-    if (!m_bOpeningBackup && (lacksAny() || bOldIndex))
+    // A file that lacks nothing is not written to at all.
+    if (!lacksAny() && !bOldIndex)
+        return;
+    if (!m_bOpeningBackup)
         m_bBackedUpAtOpening = BackupBefore(Msg::BackupBeforeUpgrade);
     CDaoTransaction transaction(m_database);
     AddMissingColumns(false);
