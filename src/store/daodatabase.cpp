@@ -360,14 +360,22 @@ void CDaoDatabase::Execute(const QString& strSql)
     ExecRaw(strSql.toUtf8().constData());
 }
 
+void CDaoDatabase::ExecPrepared(const QByteArray& sql)
+{
+    // From the cache: a command's transaction is begun and ended at every entry and scan, and
+    // preparing its statements again cost as much as its own update.
+    const CDaoStatement stmt(*this, sql);
+    Check(sqlite3_step(stmt.get()));
+}
+
 void CDaoDatabase::BeginTrans()
 {
     if (m_nTransDepth == 0) {
         BeforeWrite();
-        ExecRaw("BEGIN IMMEDIATE");
+        ExecPrepared(QByteArrayLiteral("BEGIN IMMEDIATE"));
+    } else {
+        ExecPrepared("SAVEPOINT sp" + QByteArray::number(m_nTransDepth));
     }
-    else
-        ExecRaw(QByteArray("SAVEPOINT sp" + QByteArray::number(m_nTransDepth)).constData());
     ++m_nTransDepth;
 }
 
@@ -379,10 +387,10 @@ void CDaoDatabase::CommitTrans()
         // A command the user cancelled is rolled back whole, up to its commit; once committed
         // it stays.
         CProgress::CheckCancel();
-        ExecRaw("COMMIT");
+        ExecPrepared(QByteArrayLiteral("COMMIT"));
         CProgress::Stored();
     } else
-        ExecRaw(QByteArray("RELEASE sp" + QByteArray::number(m_nTransDepth - 1)).constData());
+        ExecPrepared("RELEASE sp" + QByteArray::number(m_nTransDepth - 1));
     --m_nTransDepth;
 }
 

@@ -127,6 +127,8 @@ private:
     void OpenFile(const QString& strPath, int flags, bool bExclusive, const QString& strConnect);
     [[noreturn]] void Throw(int rc) const;
     void ExecRaw(const char* sql);
+    // One statement without rows, prepared once and kept in the cache.
+    void ExecPrepared(const QByteArray& sql);
     // The one integer a query returns.
     int QueryCount(const QByteArray& sql);
     void ClearCache() noexcept;
