@@ -61,12 +61,11 @@ QString Refusal(CDaoDatabase& db, const QString& strFile, bool bPutOffWhole)
                                              QLatin1String(column));
         }
     }
-    const QString strDamaged =
-        Msg::FileDamaged.arg(strName, QDir::toNativeSeparators(CBackups::BesideFolder(strFile)));
+    const QString strFolder = QDir::toNativeSeparators(CBackups::BesideFolder(strFile));
     if (bPutOffWhole)
-        db.PutOffWholeCheck(strDamaged);
+        db.PutOffWholeCheck(Msg::FileDamagedShown.arg(strName, strFolder));
     else if (!db.IsWhole())
-        return strDamaged;
+        return Msg::FileDamaged.arg(strName, strFolder);
     return QString();
 }
 
@@ -668,7 +667,7 @@ void CSkladovkaDoc::AfterShowing()
         // backed up.
         m_strDayKey.clear();
         const QString strFile = m_strFilePath;
-        AfxMessageBox(Msg::FileDamaged.arg(QDir::toNativeSeparators(strFile),
+        AfxMessageBox(Msg::FileDamagedShown.arg(QDir::toNativeSeparators(strFile),
                                            QDir::toNativeSeparators(CBackups::BesideFolder(strFile))),
                       MB_ICONEXCLAMATION);
         OnNewDocument();

@@ -364,7 +364,7 @@ private slots:
             QCOMPARE(file.write(bytes), qint64(bytes.size()));
         }
         const QByteArray before = Contents(path);
-        const QString damaged = Msg::FileDamaged.arg(path, CBackups::BesideFolder(path));
+        const QString damaged = Msg::FileDamagedShown.arg(path, CBackups::BesideFolder(path));
         std::vector<std::function<void()>> putOff;
         CSkladovkaDoc doc;
         doc.SetDeferral([&putOff](std::function<void()> fn) { putOff.push_back(std::move(fn)); });
