@@ -796,6 +796,11 @@ CBackgroundBackup::CBackgroundBackup(std::function<void()> notify)
 CBackgroundBackup::~CBackgroundBackup()
 {
     Wait();
+    {
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -845,12 +850,22 @@ void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
     m_pSnapshot = pSnapshot;
     m_pDatabase = h;
     m_queue.push_back(std::move(pJob));
-    if (!m_bThreadRuns) {
-        if (m_thread.joinable())
-            m_thread.join();
-        m_bThreadRuns = true;
-        m_thread = std::thread([this, nKeep = CBackups::Keep()] { Run(nKeep); });
-    }
+    WakeThread();
+}
+
+void CBackgroundBackup::WakeThread()
+{
+    // One thread for the document's life, waiting between backups: a thread begun for each
+    // backup had the window's thread wait, at the next one, for the last to end, and a thread
+    // of low priority may wait long for the processor.
+    m_nKeep = CBackups::Keep();
+    if (m_bThreadRuns)
+        return;
+    m_bThreadRuns = true;
+    if (m_thread.joinable())
+        m_wake.notify_one();
+    else
+        m_thread = std::thread([this] { Run(); });
 }
 
 void CBackgroundBackup::PrepareKey(CDaoDatabase& db, const QString& strPassword)
@@ -874,12 +889,7 @@ void CBackgroundBackup::PrepareKey(CDaoDatabase& db, const QString& strPassword)
     pJob->salt = salt;
     const std::lock_guard<std::mutex> guard(m_mutex);
     m_queue.push_back(std::move(pJob));
-    if (!m_bThreadRuns) {
-        if (m_thread.joinable())
-            m_thread.join();
-        m_bThreadRuns = true;
-        m_thread = std::thread([this, nKeep = CBackups::Keep()] { Run(nKeep); });
-    }
+    WakeThread();
 }
 
 void CBackgroundBackup::ForgetKey()
@@ -895,24 +905,28 @@ int CBackgroundBackup::KeyDerivations() const
     return m_nDerivations;
 }
 
-void CBackgroundBackup::Run(int nKeep)
+void CBackgroundBackup::Run()
 {
     // Work no one waits for yields to the window's thread.
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
     for (;;) {
         std::shared_ptr<CJob> pJob;
         std::shared_ptr<CDerivedKey> pKey;
+        int nKeep = 0;
         {
-            const std::lock_guard<std::mutex> guard(m_mutex);
-            pKey = m_pKey;
+            std::unique_lock<std::mutex> guard(m_mutex);
             if (m_queue.empty()) {
                 // The file is no longer held as it was once no copy needs it.
                 m_pSnapshot.reset();
                 m_pDatabase = nullptr;
                 m_bThreadRuns = false;
                 m_ended.notify_all();
-                break;
+                m_wake.wait(guard, [this] { return !m_queue.empty() || m_bStop; });
+                if (m_queue.empty())
+                    break;
             }
+            pKey = m_pKey;
+            nKeep = m_nKeep;
             pJob = m_queue.front();
         }
         bool bDerived = false;

@@ -129,11 +129,16 @@ public:
     struct CDerivedKey;
 
 private:
-    void Run(int nKeep);
+    void Run();
+    // The copying thread takes the jobs queued; made at the first. Under m_mutex.
+    void WakeThread();
 
     std::function<void()> m_notify;
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
+    std::condition_variable m_wake;
+    bool m_bStop = false;
+    int m_nKeep = 0; // the number of backups kept, as the setting was at the last one begun
     std::deque<std::shared_ptr<CJob>> m_queue;
     std::vector<CResult> m_results;
     std::thread m_thread;
