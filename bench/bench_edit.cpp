@@ -9,6 +9,7 @@
 #include "benchdb.h"
 #include "benchview.h"
 #include "res/resource.h"
+#include "sheet/sheetmodel.h"
 #include "sheet/sheetrules.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
@@ -72,7 +73,8 @@ void RecalcSheet_Bound(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * nRows);
 }
 
-// One quantities entry as its OK stores it, then the single-row refresh of the view.
+// One quantities entry as its OK stores it (the row read, its entry and derived figures
+// written in one transaction) and the view shows the row given back: its line and the totals.
 void QuantitiesEntry(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
@@ -80,20 +82,28 @@ void QuantitiesEntry(benchmark::State& state)
     CSkladovkaView& view = opened.view;
     const int nRowId = nRows / 2;
     view.MarkItem(view.m_listRows->FindItem(LVFI_PARAM, nRowId)); // the entry is for the marked row
+    const int nRow = view.m_pSheet->FindRow(nRowId, view.m_listRows->GetSelectionMark());
+    if (nRow < 0) {
+        state.SkipWithError("row not shown");
+        return;
+    }
+    const CSheetRow shown = view.m_pSheet->Row(nRow);
+    CQuantities entry;
+    entry.bCounter = shown.bCounter;
+    entry.cenaJ = shown.cenaJ;
+    entry.startKs = shown.startKs;
+    entry.prijemKs = shown.prijemKs;
+    entry.pokladnaKs = shown.pokladnaKs;
     int i = 0;
     for (auto _ : state) {
-        {
-            CDaoTransaction transaction(*view.m_pSet->Database());
-            view.m_pSet->Close();
-            view.m_pSet->Open(dbOpenDynaset, Schema::Sql(Schema::SqlRow, nRowId));
-            view.m_pSet->Edit();
-            view.m_pSet->SetFieldValue(Schema::KoniecKs, QVariant::fromValue(float(++i % 13)));
-            view.m_pSet->Update();
-            view.RecalcRow(nRowId);
-            view.m_pSet->Close();
-            transaction.Commit();
+        entry.koniecKs = float(++i % 13);
+        const std::optional<CSheetRow> stored =
+            view.Store().EnterQuantities(nRowId, entry, view.m_strCurrency);
+        if (!stored) {
+            state.SkipWithError("row not stored");
+            break;
         }
-        view.LoadSheet(nRowId);
+        view.ShowStoredRow(*stored);
     }
 }
 

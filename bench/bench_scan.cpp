@@ -1,5 +1,5 @@
 // Counting with the scanner through the real view, beside the plain SQLite work a scan cannot
-// avoid on the same file: the row looked up by its code through the index on Harok(ean) and one
+// avoid on the same file: the row looked up by its code through the index on Harok(IdSkladovka, ean) and one
 // UPDATE of its end and values, in one transaction. A scan finds its row, stores, recalculates,
 // and refreshes that row and the totals; the keys of the code typed into the rows list first,
 // in the second benchmark.
@@ -85,11 +85,10 @@ void Scan_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     CPlain plain(nRows);
-    plain.Exec("CREATE INDEX IF NOT EXISTS HarokEan ON Harok (ean)");
     sqlite3_stmt* begin = plain.Prepare("BEGIN IMMEDIATE");
     sqlite3_stmt* commit = plain.Prepare("COMMIT");
     sqlite3_stmt* find = plain.Prepare("select Id, KoniecKs from Harok where ean=?1 and "
-                                       "+IdSkladovka=?2 order by IdTovaru limit 1");
+                                       "IdSkladovka=?2 order by +IdTovaru limit 1");
     sqlite3_stmt* update = plain.Prepare("UPDATE Harok SET KoniecKs=?, StartCena=?, PrijemCena=?, "
                                          "KoniecCena=?, PredaneCena=?, PredaneKs=? WHERE Id=?");
     const QByteArray code = CodeOf(ScannedRow(nRows)).toUtf8();

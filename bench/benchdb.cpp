@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QStandardPaths>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -13,13 +14,20 @@
 
 #include "store/newdatabase.h"
 #include "sheet/numericlocale.h"
+#include "store/schema.h"
 #include "store/skladovkadoc.h"
 
 namespace BenchDb {
 
 static QString Folder()
 {
-    const QString dir = QDir::tempPath() + QStringLiteral("/skladovka-bench");
+    // Named by the schema the files are made with: a file of an older one would be upgraded
+    // (and backed up) at every opening of a benchmark.
+    const QByteArray schema = QByteArray(Schema::SqlCreateHarok) + Schema::SqlCreateSheetIndex +
+                              Schema::SqlCreateEanIndex;
+    const QString dir = QDir::tempPath() + QStringLiteral("/skladovka-bench-") +
+                        QString::fromLatin1(
+                            QCryptographicHash::hash(schema, QCryptographicHash::Sha1).toHex().left(8));
     QDir().mkpath(dir);
     return dir;
 }

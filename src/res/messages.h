@@ -119,6 +119,11 @@ inline constexpr CText LacksColumns{SK_TR("Súbor %1 nie je databáza inventúry
 inline constexpr CText FileDamaged{SK_TR("Súbor %1 je poškodený: niektoré jeho časti sa nedajú "
                                    "prečítať. Súbor sa neotvoril ani nezálohoval; obnovte ho zo "
                                    "zálohy (priečinok %2).")};
+// The same found after the window showed the file.
+inline constexpr CText FileDamagedShown{SK_TR("Súbor %1 je poškodený: niektoré jeho časti sa "
+                                        "nedajú prečítať. Nič sa doň nezapísalo ani sa "
+                                        "nezálohoval a program ho zatvorí; obnovte ho zo zálohy "
+                                        "(priečinok %2).")};
 inline constexpr CText NewFileNoFolder{SK_TR("Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje.")};
 // %1 the target, %2 why, %3 the file that stays open.
 inline constexpr CText SaveAsFailed{SK_TR("Databázu sa nepodarilo uložiť ako %1.\n%2\n"

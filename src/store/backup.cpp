@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <openssl/evp.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -54,19 +55,30 @@ void Check(sqlite3* db, int rc)
         ThrowSqlite(db, rc);
 }
 
-// A connection with the key on a file; a new one is made only with bCreate.
-Connection OpenKeyed(const QString& strPath, bool bCreate, const QString& strPassword)
+// A connection keyed with key (a password, or SQLCipher's raw key text) on a file; a new one
+// is made only with bCreate.
+Connection OpenWithKey(const QString& strPath, bool bCreate, const QByteArray& key)
 {
     sqlite3* raw = nullptr;
     const int flags = bCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(QFile::encodeName(strPath).constData(), &raw, flags, nullptr);
     Connection db(raw);
     Check(db.get(), rc);
-    QByteArray key = strPassword.toUtf8();
-    const int rcKey = sqlite3_key(db.get(), key.constData(), int(key.size()));
-    Secrets::Wipe(key);
-    Check(db.get(), rcKey);
+    Check(db.get(), sqlite3_key(db.get(), key.constData(), int(key.size())));
     return db;
+}
+
+Connection OpenKeyed(const QString& strPath, bool bCreate, const QString& strPassword)
+{
+    QByteArray key = strPassword.toUtf8();
+    try {
+        Connection db = OpenWithKey(strPath, bCreate, key);
+        Secrets::Wipe(key);
+        return db;
+    } catch (...) {
+        Secrets::Wipe(key);
+        throw;
+    }
 }
 
 void Exec(sqlite3* db, const char* sql)
@@ -117,9 +129,9 @@ bool SyncPath(const QString& strPath, bool bFolder)
 
 // A new keyed file that is of no use before it is complete: no journal, and one sync of our
 // own at the end.
-Connection CreateTarget(const QString& strTarget, const QString& strPassword)
+Connection CreateTarget(const QString& strTarget, const QByteArray& key)
 {
-    Connection dest = OpenKeyed(strTarget, true, strPassword);
+    Connection dest = OpenWithKey(strTarget, true, key);
     Exec(dest.get(), "PRAGMA journal_mode=OFF");
     Exec(dest.get(), "PRAGMA synchronous=OFF");
     return dest;
@@ -174,7 +186,9 @@ void CloseAndSync(Connection& dest, const QString& strTarget)
 void CopyInto(sqlite3* src, const QString& strTarget, const QString& strPassword)
 {
     try {
-        Connection dest = CreateTarget(strTarget, strPassword);
+        QByteArray key = strPassword.toUtf8();
+        Connection dest = CreateTarget(strTarget, key);
+        Secrets::Wipe(key);
         CopyPages(dest.get(), src);
         Exec(dest.get(), (QByteArray("DROP TABLE IF EXISTS ") + CBackups::InfoTable).constData());
         if (QueryText(dest.get(), "PRAGMA quick_check") != QLatin1String("ok"))
@@ -318,6 +332,14 @@ struct CBackgroundBackup::CSnapshot
     }
 };
 
+// How SQLCipher derives the key of a file's pages from its password: PBKDF2 over the HMAC of
+// the connection's algorithm, with its iterations, of the file's salt (its first 16 bytes).
+struct CKdf
+{
+    int nIterations = 0;
+    const EVP_MD* (*digest)() = nullptr;
+};
+
 struct CBackgroundBackup::CJob
 {
     // Let go once the bytes are copied: the file need not be held as it was any longer.
@@ -326,12 +348,118 @@ struct CBackgroundBackup::CJob
     QString strCommand;
     QDateTime made;
     QString strFile;
+    CKdf kdf;
+    // Only the key derived, of this salt: no backup.
+    bool bKeyOnly = false;
+    QByteArray salt;
+
+    // The last holder of the password's bytes clears them: the document's key does at its end.
+    ~CJob() { Secrets::Wipe(strPassword); }
+};
+
+// A key derived for the backups of a file, with what it was derived from; its bytes and the
+// password's are cleared when it goes.
+struct CBackgroundBackup::CDerivedKey
+{
+    QString strPassword;
+    QByteArray salt;
+    int nIterations = 0;
+    const EVP_MD* (*digest)() = nullptr;
+    QByteArray key;
+
+    CDerivedKey() = default;
+    CDerivedKey(const CDerivedKey&) = delete;
+    CDerivedKey& operator=(const CDerivedKey&) = delete;
+    ~CDerivedKey() { Forget(); }
+    void Forget() noexcept
+    {
+        Secrets::Wipe(strPassword);
+        Secrets::Wipe(key);
+        salt.clear();
+        nIterations = 0;
+    }
+    bool Fits(const CJob& job, const QByteArray& fileSalt) const
+    {
+        return !key.isEmpty() && salt == fileSalt && nIterations == job.kdf.nIterations &&
+               digest == job.kdf.digest && strPassword == job.strPassword;
+    }
 };
 
 namespace {
 
 using CSnapshot = CBackgroundBackup::CSnapshot;
 using CJob = CBackgroundBackup::CJob;
+using CDerivedKey = CBackgroundBackup::CDerivedKey;
+
+constexpr int kSaltBytes = 16; // SQLCipher's salt, the first bytes of the file
+constexpr int kKeyBytes = 32;  // of its AES-256
+
+// The connection's key derivation, asked of the library: SQLCipher 4 names its algorithm,
+// SQLCipher 3 has only PBKDF2 over HMAC-SHA1.
+CKdf KdfOf(sqlite3* db)
+{
+    CKdf kdf;
+    kdf.nIterations = QueryText(db, "PRAGMA kdf_iter").toInt();
+    const QString strAlgorithm = QueryText(db, "PRAGMA cipher_kdf_algorithm");
+    if (strAlgorithm.isEmpty() || strAlgorithm == QLatin1String("PBKDF2_HMAC_SHA1"))
+        kdf.digest = &EVP_sha1;
+    else if (strAlgorithm == QLatin1String("PBKDF2_HMAC_SHA256"))
+        kdf.digest = &EVP_sha256;
+    else if (strAlgorithm == QLatin1String("PBKDF2_HMAC_SHA512"))
+        kdf.digest = &EVP_sha512;
+    return kdf;
+}
+
+// The key of pages salted with salt, derived into key as the library derives it.
+void Derive(const CJob& job, const QByteArray& salt, CDerivedKey& key)
+{
+    key.Forget();
+    QByteArray password = job.strPassword.toUtf8();
+    QByteArray derived(kKeyBytes, '\0');
+    const int ok = PKCS5_PBKDF2_HMAC(
+        password.constData(), int(password.size()),
+        reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+        job.kdf.nIterations, job.kdf.digest(), int(derived.size()),
+        reinterpret_cast<unsigned char*>(derived.data()));
+    Secrets::Wipe(password);
+    if (ok != 1) {
+        Secrets::Wipe(derived);
+        throw CDaoException::FromSqlite(SQLITE_ERROR, QStringLiteral("key derivation failed"));
+    }
+    key.strPassword = job.strPassword;
+    key.strPassword.detach();
+    key.salt = salt;
+    key.nIterations = job.kdf.nIterations;
+    key.digest = job.kdf.digest;
+    key.key = derived;
+}
+
+// What a backup made of pages salted with salt is keyed with: SQLCipher's raw key with its salt,
+// x'<key><salt>' in hexadecimal, derived once into key and taken from there while the password
+// and the salt stay; the password itself where the library's derivation is not known (a file
+// without a key is opened with none). bDerived tells whether it was derived now.
+QByteArray BackupKey(const CJob& job, const QByteArray& salt, CDerivedKey& key, bool& bDerived)
+{
+    if (job.strPassword.isEmpty() || salt.size() != kSaltBytes || job.kdf.nIterations <= 0 ||
+        !job.kdf.digest)
+        return job.strPassword.toUtf8();
+    if (!key.Fits(job, salt)) {
+        Derive(job, salt, key);
+        bDerived = true;
+    }
+    static const char hex[] = "0123456789abcdef";
+    QByteArray text;
+    text.reserve(3 + 2 * (kKeyBytes + kSaltBytes));
+    text.append("x'");
+    for (const QByteArray* bytes : std::initializer_list<const QByteArray*>{&key.key, &salt}) {
+        for (const char c : *bytes) {
+            text.append(hex[(uchar(c) >> 4) & 0xf]);
+            text.append(hex[uchar(c) & 0xf]);
+        }
+    }
+    text.append('\'');
+    return text;
+}
 
 // The file as it is now, held so while a copy reads it; outside any transaction only.
 std::shared_ptr<const CSnapshot> TakeSnapshot(sqlite3* db, const QString& strFile)
@@ -360,8 +488,8 @@ void WriteAll(int fd, const char* data, qint64 nBytes)
 }
 
 // The snapshot's bytes into fdOut, a piece at a time: each piece holds up the connection's
-// writes to the file only while it is read.
-void CopyBytes(const CSnapshot& snapshot, int fdOut)
+// writes to the file only while it is read. The file's first bytes, its salt, into salt.
+void CopyBytes(const CSnapshot& snapshot, int fdOut, QByteArray& salt)
 {
     constexpr qint64 kPiece = 1 << 20;
     std::vector<char> buffer(static_cast<size_t>(kPiece));
@@ -369,6 +497,8 @@ void CopyBytes(const CSnapshot& snapshot, int fdOut)
         const qint64 n = qMin(kPiece, snapshot.file.Size() - nOffset);
         if (!snapshot.file.Read(nOffset, buffer.data(), n))
             ThrowErrno(errno);
+        if (nOffset == 0)
+            salt = QByteArray(buffer.data(), int(qMin<qint64>(n, kSaltBytes)));
         WriteAll(fdOut, buffer.data(), n);
     }
 }
@@ -398,8 +528,10 @@ void Rotate(const QString& strFile, const QString& strFinal, int nKeep)
     }
 }
 
-// One backup of a snapshot into strFolder; its path. Nothing of a failed one is left.
-QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
+// One backup of a snapshot into strFolder; its path. Nothing of a failed one is left. Keyed
+// with key, derived into it when it does not fit (bDerived).
+QString WriteIn(const CJob& job, const QString& strFolder, int nKeep, CDerivedKey& key,
+                bool& bDerived)
 {
     const QString strFile = job.strFile;
     CheckFolder(strFolder);
@@ -417,8 +549,9 @@ QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
     try {
         // The copy being written, which no output of the program may replace.
         const CHeldFile held(strPart);
+        QByteArray salt;
         try {
-            CopyBytes(*job.pSnapshot, fd);
+            CopyBytes(*job.pSnapshot, fd, salt);
             job.pSnapshot.reset();
         } catch (...) {
             ::close(fd);
@@ -426,8 +559,19 @@ QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
         }
         if (::close(fd) != 0)
             ThrowErrno(errno);
-        // The key is used for the backup's own table alone; the pages went as they were.
-        Connection dest = CreateTarget(strPart, job.strPassword);
+        // The key is used for the backup's own table alone; the pages went as they were, so
+        // the backup opens with the file's password.
+        QByteArray keyText = BackupKey(job, salt, key, bDerived);
+        Connection dest = [&] {
+            try {
+                Connection opened = CreateTarget(strPart, keyText);
+                Secrets::Wipe(keyText);
+                return opened;
+            } catch (...) {
+                Secrets::Wipe(keyText);
+                throw;
+            }
+        }();
         WriteInfo(dest.get(), job.strCommand, job.made, strFile);
         CloseAndSync(dest, strPart);
         // A backup is as private as its file.
@@ -449,20 +593,22 @@ QString WriteIn(const CJob& job, const QString& strFolder, int nKeep)
 
 // A backup into the folder beside the file, else into the user's data folder; the reason of
 // the folder beside is told when neither takes it.
-CBackgroundBackup::CResult RunJob(const CJob& job, int nKeep = CBackups::Keep())
+CBackgroundBackup::CResult RunJob(const CJob& job, CDerivedKey& key, bool& bDerived,
+                                  int nKeep = CBackups::Keep())
 {
     CBackgroundBackup::CResult result;
     result.strCommand = job.strCommand;
     const QString strFile = job.strFile;
     result.strFolder = CBackups::BesideFolder(strFile);
     try {
-        result.strPath = WriteIn(job, result.strFolder, nKeep);
+        result.strPath = WriteIn(job, result.strFolder, nKeep, key, bDerived);
     } catch (const CDaoException& beside) {
         // Only while the file's state is still held: a failure after its copy is told.
         result.strError = beside.Description();
         if (job.pSnapshot) {
             try {
-                result.strPath = WriteIn(job, CBackups::FallbackFolder(strFile), nKeep);
+                result.strPath =
+                    WriteIn(job, CBackups::FallbackFolder(strFile), nKeep, key, bDerived);
                 result.strError.clear();
             } catch (const CDaoException&) {
             }
@@ -511,8 +657,11 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("backup without an open database"));
     CBackgroundBackup::CJob job{TakeSnapshot(db.Handle(), db.GetName()), strPassword, strCommand,
-                                now, QFileInfo(db.GetName()).absoluteFilePath()};
-    const CBackgroundBackup::CResult result = RunJob(job);
+                                now, QFileInfo(db.GetName()).absoluteFilePath(),
+                                KdfOf(db.Handle()), false, QByteArray()};
+    CDerivedKey key;
+    bool bDerived = false;
+    const CBackgroundBackup::CResult result = RunJob(job, key, bDerived);
     if (result.strPath.isEmpty())
         throw CDaoException(SQLITE_IOERR, result.strError);
     return result.strPath;
@@ -674,11 +823,19 @@ void CBackups::Restore(const QString& strBackup, const QString& strFile, const Q
     CompleteRestore(StageRestore(strBackup, strFile, strPassword), strFile);
 }
 
-CBackgroundBackup::CBackgroundBackup(std::function<void()> notify) : m_notify(std::move(notify)) {}
+CBackgroundBackup::CBackgroundBackup(std::function<void()> notify)
+    : m_notify(std::move(notify)), m_pKey(std::make_shared<CDerivedKey>())
+{
+}
 
 CBackgroundBackup::~CBackgroundBackup()
 {
     Wait();
+    {
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -722,46 +879,118 @@ void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
         Wait();
         pSnapshot = TakeSnapshot(h, strFile);
     }
-    auto pJob = std::make_shared<CJob>(CJob{pSnapshot, strPassword, strCommand, now, strFile});
+    auto pJob = std::make_shared<CJob>(
+        CJob{pSnapshot, strPassword, strCommand, now, strFile, KdfOf(h), false, QByteArray()});
     const std::lock_guard<std::mutex> guard(m_mutex);
     m_pSnapshot = pSnapshot;
     m_pDatabase = h;
     m_queue.push_back(std::move(pJob));
-    if (!m_bThreadRuns) {
-        if (m_thread.joinable())
-            m_thread.join();
-        m_bThreadRuns = true;
-        m_thread = std::thread([this, nKeep = CBackups::Keep()] { Run(nKeep); });
-    }
+    WakeThread();
 }
 
-void CBackgroundBackup::Run(int nKeep)
+void CBackgroundBackup::WakeThread()
+{
+    // One thread for the document's life, waiting between backups: a thread begun for each
+    // backup had the window's thread wait, at the next one, for the last to end, and a thread
+    // of low priority may wait long for the processor.
+    m_nKeep = CBackups::Keep();
+    if (m_bThreadRuns)
+        return;
+    m_bThreadRuns = true;
+    if (m_thread.joinable())
+        m_wake.notify_one();
+    else
+        m_thread = std::thread([this] { Run(); });
+}
+
+void CBackgroundBackup::PrepareKey(CDaoDatabase& db, const QString& strPassword)
+{
+    sqlite3* h = db.Handle();
+    if (!h || strPassword.isEmpty() || !sqlite3_get_autocommit(h))
+        return;
+    // The salt as the file holds it, read through the connection's own handle: a descriptor
+    // of our own, closed, would take the connection's locks with it.
+    sqlite3_file* pFile = nullptr;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &pFile) != SQLITE_OK ||
+        !pFile || !pFile->pMethods)
+        return;
+    QByteArray salt(kSaltBytes, '\0');
+    if (pFile->pMethods->xRead(pFile, salt.data(), kSaltBytes, 0) != SQLITE_OK)
+        return;
+    auto pJob = std::make_shared<CJob>();
+    pJob->strPassword = strPassword;
+    pJob->kdf = KdfOf(h);
+    pJob->bKeyOnly = true;
+    pJob->salt = salt;
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    m_queue.push_back(std::move(pJob));
+    WakeThread();
+}
+
+void CBackgroundBackup::ForgetKey()
+{
+    // Cleared when the copying thread, should it be using it, lets it go too.
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    m_pKey = std::make_shared<CDerivedKey>();
+}
+
+int CBackgroundBackup::KeyDerivations() const
+{
+    const std::lock_guard<std::mutex> guard(m_mutex);
+    return m_nDerivations;
+}
+
+void CBackgroundBackup::Run()
 {
     // Work no one waits for yields to the window's thread.
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
     for (;;) {
         std::shared_ptr<CJob> pJob;
+        std::shared_ptr<CDerivedKey> pKey;
+        int nKeep = 0;
         {
-            const std::lock_guard<std::mutex> guard(m_mutex);
+            std::unique_lock<std::mutex> guard(m_mutex);
             if (m_queue.empty()) {
                 // The file is no longer held as it was once no copy needs it.
                 m_pSnapshot.reset();
                 m_pDatabase = nullptr;
                 m_bThreadRuns = false;
                 m_ended.notify_all();
-                break;
+                m_wake.wait(guard, [this] { return !m_queue.empty() || m_bStop; });
+                if (m_queue.empty())
+                    break;
             }
+            pKey = m_pKey;
+            nKeep = m_nKeep;
             pJob = m_queue.front();
         }
-        CResult result = RunJob(*pJob, nKeep);
+        bool bDerived = false;
+        CResult result;
+        if (pJob->bKeyOnly) {
+            try {
+                if (!pKey->Fits(*pJob, pJob->salt)) {
+                    Derive(*pJob, pJob->salt, *pKey);
+                    bDerived = true;
+                }
+            } catch (const CDaoException&) {
+                // The backup derives it then, and says what failed.
+            }
+        } else {
+            result = RunJob(*pJob, *pKey, bDerived, nKeep);
+        }
         Secrets::Wipe(pJob->strPassword);
         {
             const std::lock_guard<std::mutex> guard(m_mutex);
             m_queue.pop_front();
-            m_results.push_back(std::move(result));
+            if (bDerived)
+                ++m_nDerivations;
+            if (!pJob->bKeyOnly)
+                m_results.push_back(std::move(result));
         }
+        const bool bNotify = !pJob->bKeyOnly;
         pJob.reset();
-        if (m_notify)
+        pKey.reset();
+        if (m_notify && bNotify)
             m_notify();
     }
 }

@@ -124,15 +124,32 @@ public:
     // Blocks until every backup begun has ended.
     void Wait();
     std::vector<CResult> TakeResults();
+
+    // Has the copying thread derive the key of db's pages from strPassword once, ahead of the
+    // backups: each backup of the file is then keyed with it raw instead of deriving it again
+    // (which costs as much as the copy of a small file). For after the window first shows the
+    // file; outside any transaction. Without it the first backup derives the key.
+    void PrepareKey(CDaoDatabase& db, const QString& strPassword);
+    // Lets the key derived go, its bytes cleared (the file is closed).
+    void ForgetKey();
+    // How many keys the copying thread has derived.
+    int KeyDerivations() const;
+
     struct CSnapshot;
     struct CJob;
+    struct CDerivedKey;
 
 private:
-    void Run(int nKeep);
+    void Run();
+    // The copying thread takes the jobs queued; made at the first. Under m_mutex.
+    void WakeThread();
 
     std::function<void()> m_notify;
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
+    std::condition_variable m_wake;
+    bool m_bStop = false;
+    int m_nKeep = 0; // the number of backups kept, as the setting was at the last one begun
     std::deque<std::shared_ptr<CJob>> m_queue;
     std::vector<CResult> m_results;
     std::thread m_thread;
@@ -141,4 +158,7 @@ private:
     // Held by the backups that have not copied it yet.
     std::weak_ptr<const CSnapshot> m_pSnapshot;
     sqlite3* m_pDatabase = nullptr;
+    // The key last derived, with what it was derived from; used by the copying thread alone.
+    std::shared_ptr<CDerivedKey> m_pKey;
+    int m_nDerivations = 0;
 };

@@ -150,6 +150,8 @@ void CDaoDatabase::Swap(CDaoDatabase& other) noexcept
     std::swap(m_strPath, other.m_strPath);
     std::swap(m_pHeld, other.m_pHeld);
     std::swap(m_nTransDepth, other.m_nTransDepth);
+    std::swap(m_wholeCheck, other.m_wholeCheck);
+    std::swap(m_strNotWhole, other.m_strNotWhole);
     std::swap(m_cache, other.m_cache);
     std::swap(m_nIdle, other.m_nIdle);
 }
@@ -252,6 +254,13 @@ QStringList CDaoDatabase::Columns(const char* table)
     return columns;
 }
 
+bool CDaoDatabase::HasIndex(const char* name)
+{
+    return QueryCount(QByteArray("SELECT count(*) FROM sqlite_master WHERE type='index' AND "
+                                 "name='") +
+                      name + "'") > 0;
+}
+
 bool CDaoDatabase::IsWhole()
 {
     // Every page of every table and index is read, and with it checked against the key: a
@@ -268,8 +277,30 @@ bool CDaoDatabase::IsWhole()
     return text && qstrcmp(text, "ok") == 0;
 }
 
+void CDaoDatabase::PutOffWholeCheck(const QString& strRefusal)
+{
+    m_wholeCheck = WholeCheck::PutOff;
+    m_strNotWhole = strRefusal;
+}
+
+bool CDaoDatabase::CheckPutOff()
+{
+    if (m_wholeCheck == WholeCheck::PutOff)
+        m_wholeCheck = IsWhole() ? WholeCheck::Done : WholeCheck::Failed;
+    return m_wholeCheck != WholeCheck::Failed;
+}
+
+void CDaoDatabase::BeforeWrite()
+{
+    if (m_wholeCheck != WholeCheck::Done && !CheckPutOff())
+        throw CDaoException(SQLITE_CORRUPT, m_strNotWhole,
+                            QStringLiteral("write refused: the file is damaged"));
+}
+
 void CDaoDatabase::Close()
 {
+    m_wholeCheck = WholeCheck::Done;
+    m_strNotWhole.clear();
     if (!m_db)
         return;
     if (m_nTransDepth > 0)
@@ -323,17 +354,28 @@ void CDaoDatabase::Execute(const QString& strSql)
     if (!m_db)
         throw CDaoException(SQLITE_MISUSE, Msg::NoDatabase,
                             QStringLiteral("Execute without an open database"));
+    BeforeWrite();
     // The statement may change the structure: cached statements would keep the old columns.
     ClearCache();
     ExecRaw(strSql.toUtf8().constData());
 }
 
+void CDaoDatabase::ExecPrepared(const QByteArray& sql)
+{
+    // From the cache: a command's transaction is begun and ended at every entry and scan, and
+    // preparing its statements again cost as much as its own update.
+    const CDaoStatement stmt(*this, sql);
+    Check(sqlite3_step(stmt.get()));
+}
+
 void CDaoDatabase::BeginTrans()
 {
-    if (m_nTransDepth == 0)
-        ExecRaw("BEGIN IMMEDIATE");
-    else
-        ExecRaw(QByteArray("SAVEPOINT sp" + QByteArray::number(m_nTransDepth)).constData());
+    if (m_nTransDepth == 0) {
+        BeforeWrite();
+        ExecPrepared(QByteArrayLiteral("BEGIN IMMEDIATE"));
+    } else {
+        ExecPrepared("SAVEPOINT sp" + QByteArray::number(m_nTransDepth));
+    }
     ++m_nTransDepth;
 }
 
@@ -345,10 +387,10 @@ void CDaoDatabase::CommitTrans()
         // A command the user cancelled is rolled back whole, up to its commit; once committed
         // it stays.
         CProgress::CheckCancel();
-        ExecRaw("COMMIT");
+        ExecPrepared(QByteArrayLiteral("COMMIT"));
         CProgress::Stored();
     } else
-        ExecRaw(QByteArray("RELEASE sp" + QByteArray::number(m_nTransDepth - 1)).constData());
+        ExecPrepared("RELEASE sp" + QByteArray::number(m_nTransDepth - 1));
     --m_nTransDepth;
 }
 
@@ -384,12 +426,19 @@ CDaoDatabase::StatementPtr CDaoDatabase::AcquireStatement(const QByteArray& sql)
         StatementPtr stmt = std::move(it->second.idle.back());
         it->second.idle.pop_back();
         --m_nIdle;
+        if (m_wholeCheck != WholeCheck::Done && !sqlite3_stmt_readonly(stmt.get())) {
+            ReleaseStatement(sql, std::move(stmt));
+            BeforeWrite();
+            return AcquireStatement(sql);
+        }
         return stmt;
     }
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(m_db.get(), sql.constData(), int(sql.size()), &raw, nullptr);
     StatementPtr stmt(raw);
     Check(rc);
+    if (m_wholeCheck != WholeCheck::Done && !sqlite3_stmt_readonly(stmt.get()))
+        BeforeWrite();
     return stmt;
 }
 

@@ -65,8 +65,17 @@ public:
 
     // The columns of a table of the schema (none when there is no such table).
     QStringList Columns(const char* table);
+    // Whether the schema has an index of that name (one of the schema's own names).
+    bool HasIndex(const char* name);
     // Whether every page of the file reads back whole (no page damaged or changed).
     bool IsWhole();
+    // The check of IsWhole put off, for a file shown before it is read whole: it runs at
+    // CheckPutOff or before the first statement that writes, whichever comes first. A file that
+    // fails it refuses every write from then on with strRefusal (CDaoException), so nothing is
+    // ever written to a damaged file.
+    void PutOffWholeCheck(const QString& strRefusal);
+    // Runs the check put off, if any: false when the file failed it (now or before).
+    bool CheckPutOff();
 
     // Executes one statement; an error is raised, never ignored (dbFailOnError).
     void Execute(const QString& strSql);
@@ -118,15 +127,27 @@ private:
     void OpenFile(const QString& strPath, int flags, bool bExclusive, const QString& strConnect);
     [[noreturn]] void Throw(int rc) const;
     void ExecRaw(const char* sql);
+    // One statement without rows, prepared once and kept in the cache.
+    void ExecPrepared(const QByteArray& sql);
     // The one integer a query returns.
     int QueryCount(const QByteArray& sql);
     void ClearCache() noexcept;
+    // Before a statement that may write: the check put off runs, a damaged file refuses.
+    void BeforeWrite();
 
     ConnectionPtr m_db;
     QString m_strPath;
     // The open file, so that no output of the program is written over it.
     std::unique_ptr<CHeldFile> m_pHeld;
     int m_nTransDepth = 0;
+    enum class WholeCheck
+    {
+        Done,
+        PutOff,
+        Failed,
+    };
+    WholeCheck m_wholeCheck = WholeCheck::Done;
+    QString m_strNotWhole;
 
     // Per SQL text: its idle prepared statements and what is known about the query.
     struct CacheEntry

@@ -147,12 +147,19 @@ inline constexpr char SqlRememberTillName[] =
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 
-// Scanning and the search by EAN code: the code is a value of the query. The index on the code
-// serves the look-up in new files; a file without it is searched through its sheet's rows.
-inline constexpr char SqlCreateEanIndex[] = "CREATE INDEX HarokEan ON Harok (ean)";
-// The "+" keeps the sheet index from being taken for the order: the code's index finds the rows.
+// Scanning and the search by EAN code: the code is a value of the query. New files find the
+// rows of one sheet by their code through an index on both; a file without it is searched
+// through its sheet's rows. The index is on the sheet first: a new stocktaking's rows all go to
+// its end, where an index on the code alone took them into every sheet's run of that code.
+inline constexpr char EanIndex[] = "HarokSheetEan";
+inline constexpr char SqlCreateEanIndex[] = "CREATE INDEX HarokSheetEan ON Harok (IdSkladovka, ean)";
+// The index on the code alone that older files have; the structure upgrade replaces it.
+inline constexpr char OldEanIndex[] = "HarokEan";
+inline constexpr char SqlDropOldEanIndex[] = "DROP INDEX HarokEan";
+// The "+" keeps the sheet index from being taken for the order: the code's index finds the
+// rows, which are few, and they are sorted then.
 inline constexpr char SqlSearchByEan[] =
-    "select Id from Harok where +IdSkladovka=:id and ean=:ean order by IdTovaru";
+    "select Id from Harok where IdSkladovka=:id and ean=:ean order by +IdTovaru";
 // The row the sheet model found for the code, confirmed by its Id.
 inline constexpr char SqlEanRow[] =
     "select Id from Harok where Id=:row and IdSkladovka=:id and ean=:ean";
@@ -167,7 +174,8 @@ inline constexpr char SqlImportStocktaking[] =
 inline constexpr CMadeSql SqlImportRow{&MakeImportRow};
 inline constexpr char SqlImportShop[] = "INSERT INTO Bar (Nazov) VALUES (?1)";
 // The rows' indexes are built once after the rows, not row by row, with their own texts.
-inline constexpr char SqlImportDropIndexes[] = "DROP INDEX HarokSheet; DROP INDEX HarokEan";
+inline constexpr char SqlImportDropIndexes[] =
+    "DROP INDEX HarokSheet; DROP INDEX HarokSheetEan";
 
 // printf-style formatting of the texts above
 inline QString Sql(const char* text)

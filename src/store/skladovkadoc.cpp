@@ -36,8 +36,9 @@ bool RefuseSaveAs(const QString& strTarget, const QString& strWhy, const QString
 }
 
 // Why the file open on db can't be taken, found by reading alone; empty when it can. Runs before
-// anything is written to it: no upgrade, no backup.
-QString Refusal(CDaoDatabase& db, const QString& strFile)
+// anything is written to it: no upgrade, no backup. With bPutOffWhole the reading of every page
+// waits for CheckPutOff or the first write.
+QString Refusal(CDaoDatabase& db, const QString& strFile, bool bPutOffWhole)
 {
     const QString strName = QDir::toNativeSeparators(strFile);
     struct CTable
@@ -60,9 +61,11 @@ QString Refusal(CDaoDatabase& db, const QString& strFile)
                                              QLatin1String(column));
         }
     }
-    if (!db.IsWhole())
-        return Msg::FileDamaged.arg(strName,
-                                    QDir::toNativeSeparators(CBackups::BesideFolder(strFile)));
+    const QString strFolder = QDir::toNativeSeparators(CBackups::BesideFolder(strFile));
+    if (bPutOffWhole)
+        db.PutOffWholeCheck(Msg::FileDamagedShown.arg(strName, strFolder));
+    else if (!db.IsWhole())
+        return Msg::FileDamaged.arg(strName, strFolder);
     return QString();
 }
 
@@ -280,6 +283,7 @@ void CSkladovkaDoc::CloseDatabase(bool bReport) noexcept
     else
         m_pBackup->TakeResults();
     m_strDayKey.clear();
+    m_pBackup->ForgetKey();
     m_pRecordset.reset();
     m_database.Close();
     m_pReadingCopy.reset();
@@ -303,7 +307,8 @@ QString CSkladovkaDoc::OpenWith(CDaoDatabase& fresh, const Secrets::CKey& key, b
                 throw;
             OpenRolledBackCopy(fresh, strConnect);
         }
-        strRefusal = Refusal(fresh, m_strFilePath);
+        strRefusal = Refusal(fresh, m_strFilePath,
+                             m_bCheckAfterShowing && !m_bReadingOnly && !m_bOpeningBackup);
     } catch (const CDaoException& e) {
         strRefusal = e.Description();
         *pWrongKey = (e.Code() & 0xff) == SQLITE_NOTADB;
@@ -365,6 +370,11 @@ bool CSkladovkaDoc::OpenDatabase(const Secrets::CKey* pKnown)
                 RemoveRestoreLeftover(m_strFilePath);
             ++m_nOpening;
             BackupOfTheDay();
+            const int nOpening = m_nOpening;
+            m_defer([this, nOpening] {
+                if (nOpening == m_nOpening)
+                    AfterShowing();
+            });
         }
         return true;
     }
@@ -432,10 +442,21 @@ void CSkladovkaDoc::UpgradeSchema()
         AddMissingColumns(true);
         return;
     }
-    if (!m_bOpeningBackup && lacksAny())
+    // The index on the code alone of older files is replaced by the one on the sheet and the
+    // code; a backup on show is only looked at and keeps its own.
+    const bool bOldIndex = !m_bOpeningBackup && m_database.HasIndex(Schema::OldEanIndex);
+    // A file that lacks nothing is not written to at all.
+    if (!lacksAny() && !bOldIndex)
+        return;
+    if (!m_bOpeningBackup)
         m_bBackedUpAtOpening = BackupBefore(Msg::BackupBeforeUpgrade);
     CDaoTransaction transaction(m_database);
     AddMissingColumns(false);
+    if (bOldIndex) {
+        m_database.Execute(Schema::Sql(Schema::SqlDropOldEanIndex));
+        if (!m_database.HasIndex(Schema::EanIndex))
+            m_database.Execute(Schema::Sql(Schema::SqlCreateEanIndex));
+    }
     transaction.Commit();
 }
 
@@ -659,6 +680,10 @@ bool CSkladovkaDoc::StartBackup(const QString& strCommand)
                                                  QDir(m_pBackupCopy->path()).absolutePath();
     if (!m_bOpen || !m_database.IsOpen() || bShowsCopy || m_bOpeningBackup || m_bReadingOnly)
         return false;
+    // A damaged file is not backed up: its backup would push out a whole one. The command's
+    // first write says why.
+    if (!m_database.CheckPutOff())
+        return false;
     ReportBackups();
     try {
         m_pBackup->Start(m_database, m_key.Password(), strCommand);
@@ -729,13 +754,29 @@ void CSkladovkaDoc::BackupOfTheDay()
         return;
     }
     // Nothing writes to the file before it begins: it is begun once the window shows the
-    // file, or before the first command that writes.
+    // file (AfterShowing), or before the first command that writes.
     m_strDayKey = strKey;
-    const int nOpening = m_nOpening;
-    m_defer([this, nOpening] {
-        if (nOpening == m_nOpening)
-            StartDueBackup();
-    });
+}
+
+void CSkladovkaDoc::AfterShowing()
+{
+    if (!m_bOpen || !m_database.IsOpen())
+        return;
+    if (!m_database.CheckPutOff()) {
+        // As the opening would have refused it: with its message, and nothing written or
+        // backed up.
+        m_strDayKey.clear();
+        const QString strFile = m_strFilePath;
+        AfxMessageBox(Msg::FileDamagedShown.arg(QDir::toNativeSeparators(strFile),
+                                           QDir::toNativeSeparators(CBackups::BesideFolder(strFile))),
+                      MB_ICONEXCLAMATION);
+        OnNewDocument();
+        emit damagedFileClosed();
+        return;
+    }
+    // Derived on the copying thread while the user looks at the file: no backup waits for it.
+    m_pBackup->PrepareKey(m_database, m_key.Password());
+    StartDueBackup();
 }
 
 QString CSkladovkaDoc::BackupsOf() const

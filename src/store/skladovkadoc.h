@@ -97,6 +97,11 @@ public:
     // How work that can wait for the window to show is run (the day's backup): by default at
     // the next turn of the event loop; the window runs it after its next paint.
     void SetDeferral(std::function<void(std::function<void()>)> defer);
+    // The window shows a file before every page of it is read for damage: the check runs with
+    // the work put off (before the day's backup), or before anything writes to the file or
+    // backs it up, whichever comes first. A file that fails it is closed with its message
+    // (damagedFileClosed). Otherwise a damaged file is refused at its opening.
+    void CheckAfterShowing(bool bAfter) { m_bCheckAfterShowing = bAfter; }
     // Shows a backup read-only: a private copy of it is opened, and every write to it is
     // refused. The file it belongs to stays the document's path.
     bool OpenBackupView(const QString& strBackup);
@@ -123,6 +128,8 @@ signals:
     // A backup was written before a command, or could not be (the reason for the user).
     void backupWritten(const QString& strPath);
     void backupFailed(const QString& strReason, const QString& strFolder);
+    // The file shown was found damaged after it was shown, its message given, and closed.
+    void damagedFileClosed();
 
 private:
     // bReport: the backups that end with the file are told (not while the document goes).
@@ -142,6 +149,9 @@ private:
     QString OpenWith(CDaoDatabase& db, const Secrets::CKey& key, bool* pWrongKey);
     // The backup at the first opening of a file each day (not of a backup shown).
     void BackupOfTheDay();
+    // What runs once the window shows the file: the check put off, the backups' key, the
+    // day's backup.
+    void AfterShowing();
     bool StartBackup(const QString& strCommand);
     void ReportBackups();
     void EndBackupView() noexcept;
@@ -164,6 +174,7 @@ private:
     bool m_bOpeningBackup = false;
     bool m_bBackedUpAtOpening = false;
     bool m_bRestoring = false;
+    bool m_bCheckAfterShowing = false;
     // Opened by OpenForReading, and the folder of the upgraded copy read instead of the file.
     bool m_bReadingOnly = false;
     std::unique_ptr<QTemporaryDir> m_pReadingCopy;

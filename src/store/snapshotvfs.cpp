@@ -79,7 +79,26 @@ public:
     }
     bool Read(long long nOffset, char* pBuffer, long long nBytes) const
     {
+        // The file is read without the lock, so that the connection's writes never wait for a
+        // copy's reading (which runs at a lower priority, and may wait for the processor while
+        // holding it). A block written meanwhile was kept before it was written: the kept
+        // blocks laid over what was read, under the lock, give the bytes as they were. A read
+        // cut short (the file shortened meanwhile) is made again under the lock.
+        if (ReadFile(nOffset, pBuffer, nBytes)) {
+            const std::lock_guard<std::mutex> guard(m_mutex);
+            LayKept(nOffset, pBuffer, nBytes);
+            return true;
+        }
         const std::lock_guard<std::mutex> guard(m_mutex);
+        if (!ReadFile(nOffset, pBuffer, nBytes))
+            return false;
+        LayKept(nOffset, pBuffer, nBytes);
+        return true;
+    }
+
+private:
+    bool ReadFile(long long nOffset, char* pBuffer, long long nBytes) const
+    {
         for (long long nDone = 0; nDone < nBytes;) {
             const ssize_t n =
                 ::pread(m_fd, pBuffer + nDone, size_t(nBytes - nDone), nOffset + nDone);
@@ -92,7 +111,11 @@ public:
             }
             nDone += n;
         }
-        // The blocks written since the snapshot began, as they were.
+        return true;
+    }
+    // The blocks written since the snapshot began, as they were; under the lock.
+    void LayKept(long long nOffset, char* pBuffer, long long nBytes) const
+    {
         for (long long nBlock = nOffset / kBlock; nBlock * kBlock < nOffset + nBytes; ++nBlock) {
             const auto it = m_kept.find(nBlock);
             if (it == m_kept.end())
@@ -104,10 +127,8 @@ public:
                 std::memcpy(pBuffer + (nStart - nOffset),
                             it->second.data() + (nStart - nBlock * kBlock), size_t(nStop - nStart));
         }
-        return true;
     }
 
-private:
     const int m_fd;
     mutable std::mutex m_mutex;
     int m_nSnapshots = 0;

@@ -164,9 +164,15 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
         connect(m_pDoc, &CSkladovkaDoc::pathNameChanged, this, &CSkladovkaApp::OnPathNameChanged);
         connect(m_pDoc, &CSkladovkaDoc::backupWritten, this, &CSkladovkaApp::OnBackupWritten);
         connect(m_pDoc, &CSkladovkaDoc::backupFailed, this, &CSkladovkaApp::OnBackupFailed);
-        // What can wait for the window (the day's backup) runs once it has painted the file.
+        // What can wait for the window (the check of every page, the backups' key, the day's
+        // backup) runs once it has painted the file; a file found damaged then is closed.
         m_pDoc->SetDeferral([this](std::function<void()> fn) {
             RunAfterNextPaint(m_pFrame, m_pDoc, std::move(fn));
+        });
+        m_pDoc->CheckAfterShowing(true);
+        connect(m_pDoc, &CSkladovkaDoc::damagedFileClosed, this, [this] {
+            UpdateView();
+            UpdateFrameTitle();
         });
     }
     if (!m_pFrame) {

@@ -16,6 +16,7 @@
 #include "store/backup.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
+#include "store/newdatabase.h"
 
 using TestDb::Digest;
 
@@ -89,6 +90,7 @@ private slots:
     void writesKeyedCopyOfOpenFile();
     void backgroundCopyHoldsStateBefore();
     void backgroundCopyDuringLargeCommand();
+    void keyDerivedOncePerFileAndPassword();
     void namesUniqueWithinMinute();
     void keepsTheNewest_data();
     void keepsTheNewest();
@@ -245,6 +247,82 @@ void TestBackup::backgroundCopyDuringLargeCommand()
     // Nothing of the backup's went into the file, which holds the command's work.
     QVERIFY(Digest(file) != before);
     QCOMPARE(Count(file, "Harok WHERE IdSkladovka <> 1"), 0);
+}
+
+// The key of a file's pages is derived once, ahead of its backups, and each backup is keyed with
+// it raw: every backup still opens with the plain password, its salt the file's. Another file,
+// another password or a key let go is derived again.
+void TestBackup::keyDerivedOncePerFileAndPassword()
+{
+    const QString file = MakeFile(QStringLiteral("keyonce"));
+    // A file made of its own, with a salt of its own (the test's files are copies of one).
+    const QString other = TestDb::TempDir() + QStringLiteral("/keyother/bar.mdb");
+    QDir(QFileInfo(other).absolutePath()).removeRecursively();
+    QDir().mkpath(QFileInfo(other).absolutePath());
+    CreateDatabaseFile(other, TestDb::Password(), kNow);
+    const auto salt = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.read(16) : QByteArray();
+    };
+    QVERIFY(salt(file) != salt(other));
+    CDaoDatabase db;
+    db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+    CBackgroundBackup background;
+    QStringList backups;
+    const auto take = [&background, &backups] {
+        background.Wait();
+        for (const CBackgroundBackup::CResult& result : background.TakeResults()) {
+            QVERIFY2(result.strError.isEmpty(), qPrintable(result.strError));
+            backups << result.strPath;
+        }
+    };
+    background.PrepareKey(db, TestDb::Password());
+    background.Wait();
+    QCOMPARE(background.KeyDerivations(), 1);
+    for (int i = 3; i >= 1; --i) {
+        background.Start(db, TestDb::Password(), QStringLiteral("Príkaz %1").arg(i), kNow);
+        db.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = %1").arg(i));
+    }
+    take();
+    QCOMPARE(background.KeyDerivations(), 1);
+
+    // Another file on the same thread.
+    {
+        CDaoDatabase second;
+        second.Open(other, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
+        background.Start(second, TestDb::Password(), QStringLiteral("Iný súbor"), kNow);
+        take();
+    }
+    QCOMPARE(background.KeyDerivations(), 2);
+    // The file under a new password: the key derived for the old one does not fit.
+    background.Start(db, TestDb::Password(), QStringLiteral("Pred heslom"), kNow);
+    take();
+    QCOMPARE(background.KeyDerivations(), 3);
+    const QString strNew = QStringLiteral("nové heslo");
+    db.Execute(QStringLiteral("PRAGMA rekey='%1'").arg(strNew));
+    background.Start(db, strNew, QStringLiteral("Po hesle"), kNow);
+    take();
+    QCOMPARE(background.KeyDerivations(), 4);
+    background.ForgetKey();
+    background.Start(db, strNew, QStringLiteral("Po zabudnutí"), kNow);
+    take();
+    QCOMPARE(background.KeyDerivations(), 5);
+    db.Close();
+
+    QCOMPARE(backups.size(), 7);
+    const QList<int> rows{3, 2, 1, 0, 0, 0, 0};
+    for (int i = 0; i < backups.size(); ++i) {
+        const QString password = i >= 5 ? strNew : TestDb::Password();
+        const CBackups::CEntry entry = CBackups::Read(backups[i], password);
+        QVERIFY2(entry.bReadable, qPrintable(QString::number(i) + entry.strError));
+        QCOMPARE(entry.nRows, rows[i]);
+        QCOMPARE(salt(backups[i]), salt(i == 3 ? other : file));
+        CDaoDatabase opened;
+        opened.Open(backups[i], false, true, CDaoDatabase::ConnectText(password));
+        QVERIFY(opened.IsWhole());
+    }
+    QCOMPARE(CBackups::Read(backups[6], strNew).strCommand, QStringLiteral("Po zabudnutí"));
+    QVERIFY(!CBackups::Read(backups[6], TestDb::Password()).bReadable);
 }
 
 void TestBackup::namesUniqueWithinMinute()

@@ -18,11 +18,13 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
+#include "store/backup.h"
 #include "store/daoexception.h"
 #include "store/daorecordset.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
 #include "store/sheetrecords.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 
@@ -338,6 +340,65 @@ private slots:
         // A refused file is not backed up either.
         if (!open)
             QCOMPARE(Contents(folder + QStringLiteral("/x.zalohy")), QByteArray("<missing>"));
+    }
+
+    // The window shows a file before every page of it is read: a damaged page found afterwards
+    // closes the file with the opening's message, and nothing is written to it or backed up,
+    // also by a command that comes before the check.
+    void damagedFileShownBeforeItsCheck_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("bWriteFirst");
+        QTest::newRow("middle page, checked after showing") << Flipped(1) << false;
+        QTest::newRow("middle page, a command first") << Flipped(1) << true;
+        QTest::newRow("last page, a command first") << Flipped(-1) << true;
+    }
+    void damagedFileShownBeforeItsCheck()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, bWriteFirst);
+        const QString folder = TestDb::TempDir() + QStringLiteral("/shown-%1").arg(++m_nCase);
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/x.mdb");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+        const QByteArray before = Contents(path);
+        const QString damaged = Msg::FileDamagedShown.arg(path, CBackups::BesideFolder(path));
+        std::vector<std::function<void()>> putOff;
+        CSkladovkaDoc doc;
+        doc.SetDeferral([&putOff](std::function<void()> fn) { putOff.push_back(std::move(fn)); });
+        doc.CheckAfterShowing(true);
+        QSignalSpy closed(&doc, &CSkladovkaDoc::damagedFileClosed);
+        const bool bOpened = doc.OnOpenDocument(path);
+        QVERIFY2(bOpened, qPrintable(m_messages.Texts().join(QLatin1Char('|'))));
+        doc.SetPathName(path, false);
+        QCOMPARE(m_messages.Texts(), QStringList());
+        if (bWriteFirst) {
+            // A command's backup is not begun, and its first write is refused with the reason.
+            QVERIFY(!doc.BackupBefore(QStringLiteral("Nová inventúra")));
+            CSheetStore store(*doc.m_pRecordset);
+            QString strError;
+            try {
+                store.NewStocktaking(QDateTime(QDate(2026, 12, 20), QTime()));
+            } catch (const CDaoException& e) {
+                strError = e.Description();
+            }
+            QCOMPARE(strError, damaged);
+            QVERIFY(doc.m_bOpen);
+        }
+        for (const std::function<void()>& fn : putOff)
+            fn();
+        QCOMPARE(m_messages.Texts(), QStringList{damaged});
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!doc.m_bOpen);
+        doc.OnCloseDocument();
+        QCOMPARE(Contents(path), before);
+        QCOMPARE(Contents(path + QStringLiteral("-journal")), QByteArray("<missing>"));
+        QCOMPARE(Contents(folder + QStringLiteral("/x.zalohy")), QByteArray("<missing>"));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "res/messages.h"
+#include "store/backup.h"
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
@@ -410,6 +411,55 @@ private slots:
         QVERIFY(OpenLikeFramework(again, path));
         again.OnCloseDocument();
         QCOMPARE(Digest(path), upgraded);
+    }
+
+    // A file with the index on the code alone gets the one on the sheet and the code at its
+    // opening, after a backup that keeps the file as it was; the next opening changes nothing.
+    void oldEanIndexIsReplaced()
+    {
+        const QString path = TestDb::Create(QStringLiteral("oldindex.mdb"));
+        QDir(CBackups::BesideFolder(path)).removeRecursively();
+        TestDb::Row pivo;
+        pivo.nazov = QStringLiteral("Pivo");
+        pivo.ean = QStringLiteral("8586000000017");
+        TestDb::Exec(path, {QStringLiteral("DROP INDEX HarokSheetEan"),
+                            QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)"),
+                            TestDb::InsertSql(pivo)});
+        const auto indexes = [](CDaoDatabase& db) {
+            QStringList list;
+            for (const QVariantList& row :
+                 TestDb::Query(db, QStringLiteral("select sql from sqlite_master where "
+                                                  "type='index' order by name")))
+                list << row.at(0).toString();
+            return list;
+        };
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        QCOMPARE(m_messages.Texts(), QStringList());
+        QCOMPARE(indexes(doc.m_database),
+                 (QStringList{QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)"),
+                              QString::fromLatin1(Schema::SqlCreateEanIndex)}));
+        CSheetStore store(*doc.m_pRecordset);
+        QVERIFY(store.FindByEan(1, pivo.ean).has_value());
+        doc.FinishBackups();
+        const QStringList backups = CBackups::Files(path);
+        QCOMPARE(backups.size(), 1);
+        {
+            CDaoDatabase backup;
+            backup.Open(backups.at(0), false, true, CDaoDatabase::ConnectText(TestDb::Password()));
+            QCOMPARE(indexes(backup),
+                     (QStringList{QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)"),
+                                  QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, "
+                                                 "IdTovaru)")}));
+        }
+        doc.OnCloseDocument();
+
+        const QByteArray upgraded = Digest(path);
+        CSkladovkaDoc again;
+        QVERIFY(OpenLikeFramework(again, path));
+        again.OnCloseDocument();
+        QCOMPARE(Digest(path), upgraded);
+        QCOMPARE(CBackups::Files(path).size(), 1);
     }
 
     // A file that has the currency and EAN columns but not the till's gets it at opening; when

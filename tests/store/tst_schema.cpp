@@ -74,10 +74,10 @@ private slots:
             path, QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by "
                                  "type, name"));
         const QVector<QVariantList> expected{
-            {QStringLiteral("index"), QStringLiteral("HarokEan"), QStringLiteral("Harok"),
-             QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)")},
             {QStringLiteral("index"), QStringLiteral("HarokSheet"), QStringLiteral("Harok"),
              QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)")},
+            {QStringLiteral("index"), QStringLiteral("HarokSheetEan"), QStringLiteral("Harok"),
+             QStringLiteral("CREATE INDEX HarokSheetEan ON Harok (IdSkladovka, ean)")},
             {QStringLiteral("table"), QStringLiteral("Bar"), QStringLiteral("Bar"),
              QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov "
                             "TEXT(255))")},
@@ -195,6 +195,45 @@ private slots:
                 QVERIFY2(Value(field, carried[i]) == Value(field, expected), field.name);
             }
         }
+    }
+
+    // The code's search and the carry-over's read of the sheet go through an index: neither
+    // reads the other sheets' rows (a scan of Harok grows with the whole series).
+    void searchAndCarryOverUseTheirIndexes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("search by code") << QString::fromLatin1(Schema::SqlSearchByEan)
+                                        << QStringLiteral("HarokSheetEan (IdSkladovka=? AND ean=?)");
+        QTest::newRow("carry-over") << Schema::Sql(Schema::SqlSheet, 2)
+                                    << QStringLiteral("HarokSheet (IdSkladovka=?)");
+        QTest::newRow("code confirmed") << QString::fromLatin1(Schema::SqlEanRow)
+                                        << QStringLiteral("INTEGER PRIMARY KEY (rowid=?)");
+    }
+    void searchAndCarryOverUseTheirIndexes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, index);
+        const QString path = TestDb::Create(QStringLiteral("plans.mdb"));
+        QStringList rows;
+        for (int nSheet = 1; nSheet <= 3; ++nSheet) {
+            for (int nKey = 1; nKey <= 20; ++nKey) {
+                TestDb::Row row;
+                row.idSkladovka = nSheet;
+                row.idTovaru = nKey;
+                row.nazov = QStringLiteral("Tovar %1").arg(nKey);
+                row.ean = nKey % 4 == 0 ? QString() : QStringLiteral("85800000%1").arg(nKey);
+                rows << TestDb::InsertSql(row);
+            }
+        }
+        TestDb::Exec(path, rows);
+        QStringList details;
+        for (const QVariantList& step :
+             TestDb::Query(path, QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+            details << step.last().toString();
+        const QString plan = details.join(QLatin1Char('\n'));
+        QVERIFY2(plan.contains(index), qPrintable(plan));
+        QVERIFY2(!plan.contains(QLatin1String("SCAN")), qPrintable(plan));
     }
 };
 

@@ -364,6 +364,38 @@ private slots:
         QCOMPARE(messages.Texts(), QStringList());
     }
 
+    // A file opened with its own password, then shown: the backups made after the window shows
+    // it (their key derived then, once) carry that password, not the default.
+    void shownFileBackupsWithItsOwnKey()
+    {
+        UiTest::CMessageRecorder messages;
+        const QString strPath = MakeFile(QStringLiteral("shown"));
+        {
+            CSkladovkaDoc doc;
+            QVERIFY(doc.OnOpenDocument(strPath));
+            const CKey first = Key(kFirst);
+            QVERIFY(doc.SetFilePassword(&first, false));
+            doc.OnCloseDocument();
+        }
+        CPasswordAnswers answers;
+        answers.answers << QString::fromUtf8(kFirst);
+        CSkladovkaDoc doc;
+        QVERIFY(doc.OnOpenDocument(strPath));
+        QCoreApplication::processEvents(); // what waits for the window to show the file
+        doc.FinishBackups();
+        const QStringList before = CBackups::Files(strPath);
+        doc.m_database.Execute(QStringLiteral("DELETE FROM Harok WHERE IdTovaru = 3"));
+        QVERIFY(doc.BackupBefore(QStringLiteral("Skúška")));
+        doc.FinishBackups();
+        QStringList files = CBackups::Files(strPath);
+        for (const QString& strOld : before)
+            files.removeAll(strOld);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(OpensWith(files.constFirst(), QString::fromUtf8(kFirst)));
+        QVERIFY(!OpensWith(files.constFirst(), TestDb::Password()));
+        QCOMPARE(messages.Texts(), QStringList());
+    }
+
     // The keyring of the test's own: a password kept at an opening opens the file the next time
     // without a question; a change keeps the new one under the file's new identity and drops
     // the old; removing the password drops it too.

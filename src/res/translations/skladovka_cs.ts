@@ -259,6 +259,10 @@ Nejprve otevřete soubor inventury v nabídce Databáze/Otevřít... !</translat
         <translation>Soubor %1 je poškozený: některé jeho části nelze přečíst. Soubor se neotevřel ani nezálohoval; obnovte ho ze zálohy (složka %2).</translation>
     </message>
     <message>
+        <source>Súbor %1 je poškodený: niektoré jeho časti sa nedajú prečítať. Nič sa doň nezapísalo ani sa nezálohoval a program ho zatvorí; obnovte ho zo zálohy (priečinok %2).</source>
+        <translation>Soubor %1 je poškozený: některé jeho části nelze přečíst. Nic se do něj nezapsalo ani se nezálohoval a program ho zavře; obnovte ho ze zálohy (složka %2).</translation>
+    </message>
+    <message>
         <source>Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje.</source>
         <translation>Soubor %1 nelze vytvořit: složka %2 neexistuje.</translation>
     </message>

@@ -259,6 +259,10 @@ First open a stocktaking file with Database/Open... !</translation>
         <translation>The file %1 is damaged: some of its parts cannot be read. The file was neither opened nor backed up; restore it from a backup (folder %2).</translation>
     </message>
     <message>
+        <source>Súbor %1 je poškodený: niektoré jeho časti sa nedajú prečítať. Nič sa doň nezapísalo ani sa nezálohoval a program ho zatvorí; obnovte ho zo zálohy (priečinok %2).</source>
+        <translation>The file %1 is damaged: some of its parts cannot be read. Nothing was written to it or backed up, and the program closes it; restore it from a backup (folder %2).</translation>
+    </message>
+    <message>
         <source>Súbor %1 sa nedá vytvoriť: priečinok %2 neexistuje.</source>
         <translation>The file %1 cannot be created: the folder %2 does not exist.</translation>
     </message>

@@ -190,10 +190,15 @@ void CSkladovkaView::ShowScanNotice(const QString& strText, bool bRefused)
 {
     m_bScanRefused = bRefused;
     m_staticScanNotice->setText(strText);
-    // A refusal stands out until the next scan.
-    m_staticScanNotice->setStyleSheet(
-        bRefused ? QStringLiteral("QLabel { background: #f8d7da; color: #58151c; }")
-                 : QStringLiteral("QLabel { background: #e8f3e8; color: #1b3d1b; }"));
+    // A refusal stands out until the next scan. The style is set only when it changes: setting
+    // one polishes the label again, which took as long as storing the scan.
+    const int nStyle = bRefused ? 1 : 0;
+    if (nStyle != m_nScanNoticeStyle) {
+        m_nScanNoticeStyle = nStyle;
+        m_staticScanNotice->setStyleSheet(
+            bRefused ? QStringLiteral("QLabel { background: #f8d7da; color: #58151c; }")
+                     : QStringLiteral("QLabel { background: #e8f3e8; color: #1b3d1b; }"));
+    }
     emit statusText(strText);
 }
 

@@ -252,6 +252,7 @@ private:
     std::vector<QString> m_pendingScans;
     QTimer* m_timerPending = nullptr;
     bool m_bScanRefused = false;
+    int m_nScanNoticeStyle = -1; // the notice's style as set: none yet, 0 counted, 1 refused
 
     CSkladovkaDoc* m_pDoc;
     PrinterSource m_printerSource;

@@ -409,9 +409,9 @@ void TestScan::fileWithoutEanIndex()
 {
     const QString path = File();
     QVERIFY(!TestDb::Query(path, QStringLiteral("select name from sqlite_master where "
-                                                "type='index' and name='HarokEan'"))
+                                                "type='index' and name='HarokSheetEan'"))
                  .isEmpty());
-    TestDb::Exec(path, {QStringLiteral("DROP INDEX HarokEan")});
+    TestDb::Exec(path, {QStringLiteral("DROP INDEX HarokSheetEan")});
     COpened opened(path);
     opened.view->m_bScanCounting = true;
     CMessageRecorder recorder;
