@@ -150,3 +150,14 @@ inline constexpr int IDC_PORCIA_UNIT = 1282;
 inline constexpr int IDC_IMPORT_PROPOSED_LABEL = 1283;
 inline constexpr int IDC_IMPORT_PROPOSED = 1284;
 inline constexpr int IDC_IMPORT_CONFIRM = 1285;
+
+// Receiving from a supplier's invoice: its command and its preview dialog 143
+inline constexpr int ID_IMPORT_INVOICE = 32806;
+inline constexpr int IDD_INVOICE_PREVIEW = 143;
+inline constexpr int IDC_INVOICE_SUMMARY = 1290;
+inline constexpr int IDC_INVOICE_LINES = 1291;
+inline constexpr int IDC_INVOICE_GOODS_LABEL = 1292;
+inline constexpr int IDC_INVOICE_GOODS = 1293;
+inline constexpr int IDC_INVOICE_PACK_LABEL = 1294;
+inline constexpr int IDC_INVOICE_PACK = 1295;
+inline constexpr int IDC_INVOICE_METHOD = 1296;

@@ -36,6 +36,7 @@ struct CSheetRow
     // sale of the till takes (EMPTY_FIGURE: a whole unit).
     QString strJednotka;
     float porcia = EMPTY_FIGURE;
+    float nakupnaCena = EMPTY_FIGURE; // TEMP until i26
 };
 
 namespace SheetRow {
@@ -61,6 +62,7 @@ inline constexpr char pokladna[] = "pokladna";
 // The goods' unit and the till's portion of it; added to older files at opening.
 inline constexpr char jednotka[] = "jednotka";
 inline constexpr char porcia[] = "porcia";
+inline constexpr char nakupnaCena[] = "nakupnaCena";
 
 // What a column holds: a key or integer (int member), a text, a single-precision figure.
 enum class Kind
@@ -102,7 +104,8 @@ enum Writes : unsigned
 {
     WriteGoods = 1,      // the goods dialogs; goods are added with these columns
     WriteQuantities = 2, // the quantities dialog
-    WriteCount = 4       // a counting scan
+    WriteCount = 4,      // a counting scan
+    WriteReceipt = 8     // a receipt from an invoice: the quantity received, the purchase price
 };
 
 struct CField
@@ -186,7 +189,7 @@ inline constexpr CField Fields[] = {
     Figure(StartKs, &CSheetRow::startKs, Origin::Entered, Carry::From, KoniecKs)
         .WrittenBy(WriteQuantities),
     Figure(StartCena, &CSheetRow::startCena, Origin::Derived, Carry::From, KoniecCena),
-    Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered).WrittenBy(WriteQuantities),
+    Figure(PrijemKs, &CSheetRow::prijemKs, Origin::Entered).WrittenBy(WriteQuantities | WriteReceipt),
     Figure(PrijemCena, &CSheetRow::prijemCena, Origin::Derived),
     Figure(KoniecKs, &CSheetRow::koniecKs, Origin::Entered, Carry::Empty)
         .WrittenBy(WriteQuantities | WriteCount),
@@ -203,6 +206,8 @@ inline constexpr CField Fields[] = {
     // Not filled in: a till's sale is one whole unit.
     {porcia, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::porcia,
      Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods},
+    {nakupnaCena, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::nakupnaCena,
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods | WriteReceipt},
 };
 inline constexpr int FieldCount = int(sizeof Fields / sizeof Fields[0]);
 

@@ -96,7 +96,7 @@ const char* MakeAddGoods()
 const char* SqlUpdate(unsigned writes)
 {
     // Every combination of the writes, made at once.
-    constexpr unsigned nCombinations = 8;
+    constexpr unsigned nCombinations = 16;
     static const std::array<QByteArray, nCombinations> texts = [] {
         std::array<QByteArray, nCombinations> made;
         for (unsigned nWrites = 0; nWrites < nCombinations; ++nWrites) {
@@ -139,6 +139,12 @@ const std::vector<CAddedColumn>& AddedColumns()
         return added;
     }();
     return columns;
+}
+
+const std::vector<const char*>& OwnTables()
+{
+    static const std::vector<const char*> tables = {PokladnaTovar, DodavatelKod, Faktura, Nastavenie};
+    return tables;
 }
 
 const std::vector<const char*>& OriginalHarokColumns()

@@ -16,6 +16,10 @@ inline constexpr char Harok[] = "Harok";
 inline constexpr char Bar[] = "Bar";
 // The till's names the user gave goods to, remembered for the next import of the till's sales.
 inline constexpr char PokladnaTovar[] = "PokladnaTovar";
+// Suppliers' item codes given to goods, the invoices read in, and the file's own settings.
+inline constexpr char DodavatelKod[] = "DodavatelKod";
+inline constexpr char Faktura[] = "Faktura";
+inline constexpr char Nastavenie[] = "Nastavenie";
 
 // Columns of every table
 inline constexpr char Id[] = "Id";
@@ -33,6 +37,22 @@ inline constexpr char Nazov[] = "Nazov";
 // PokladnaTovar: the till's name of a line (Polozka), the goods it is (by EAN code, or by name
 // when it has none) and how much of their unit one sale takes (porcia).
 inline constexpr char Polozka[] = "Polozka";
+
+// DodavatelKod: the supplier (VAT or company number), its code of the goods (Kod), the goods by
+// EAN code or by name, and the goods' units in one invoiced unit (balenie).
+inline constexpr char Dodavatel[] = "Dodavatel";
+inline constexpr char Kod[] = "Kod";
+inline constexpr char balenie[] = "balenie";
+// Faktura: an invoice read in: its supplier, number (Cislo), date of issue, SHA-256 of the file,
+// when it was read (Nacitana), into which stocktaking, and whether it was a credit note.
+inline constexpr char Cislo[] = "Cislo";
+inline constexpr char sha256[] = "sha256";
+inline constexpr char Nacitana[] = "Nacitana";
+// Nastavenie: a setting (Kluc) and its value (Hodnota); "nakupnaCenaMetoda": how a receipt
+// changes the purchase price.
+inline constexpr char Kluc[] = "Kluc";
+inline constexpr char Hodnota[] = "Hodnota";
+inline constexpr char PriceMethodKey[] = "nakupnaCenaMetoda";
 
 // The declared type and default of Skladovka's column that older files lack; Harok's are in
 // the row's field table.
@@ -66,6 +86,9 @@ struct CAddedColumn
     const char* valueFrom = nullptr;
 };
 const std::vector<CAddedColumn>& AddedColumns();
+// The program's own tables beside the sheet, which the upgrade makes in a file without them:
+// the till's names, the suppliers' codes, the invoices read, the settings.
+const std::vector<const char*>& OwnTables();
 // The Harok columns every file has had.
 const std::vector<const char*>& OriginalHarokColumns();
 
@@ -81,6 +104,7 @@ inline constexpr char SqlStocktaking[] = "select * from Skladovka where Id=%d";
 inline constexpr char SqlSheet[] = "select * from Harok where IdSkladovka=%d order by IdTovaru";
 inline constexpr char SqlSheetUnordered[] = "select * from Harok where IdSkladovka=%d";
 inline constexpr char SqlRow[] = "select * from Harok where Id=%d";
+inline constexpr char SqlRowByKey[] = "select * from Harok where IdSkladovka=%d and IdTovaru=%d";
 inline constexpr char SqlSheetDesc[] =
     "select * from Harok where IdSkladovka=%d order by IdTovaru desc";
 inline constexpr char SqlSheetBehindDesc[] =
@@ -144,6 +168,34 @@ inline constexpr char SqlPokladnaTovar[] = "select * from PokladnaTovar order by
 inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";
 inline constexpr char SqlRememberTillName[] =
     "INSERT INTO PokladnaTovar (Polozka, ean, NazovTovaru, porcia) VALUES (?1, ?2, ?3, ?4)";
+// Also made by the structure upgrade in a file without them.
+inline constexpr char SqlCreateDodavatelKod[] =
+    "CREATE TABLE DodavatelKod (Id INTEGER PRIMARY KEY AUTOINCREMENT, Dodavatel TEXT(40), "
+    "Kod TEXT(255), ean TEXT(15), NazovTovaru TEXT(255), balenie REAL)";
+inline constexpr char SqlCreateFaktura[] =
+    "CREATE TABLE Faktura (Id INTEGER PRIMARY KEY AUTOINCREMENT, Dodavatel TEXT(40), "
+    "Cislo TEXT(255), Datum TEXT, sha256 TEXT(64), Nacitana TEXT, IdSkladovka INTEGER, "
+    "Dobropis INTEGER)";
+inline constexpr char SqlCreateNastavenie[] =
+    "CREATE TABLE Nastavenie (Kluc TEXT(50) PRIMARY KEY, Hodnota TEXT(255))";
+inline constexpr char SqlDodavatelKod[] = "select * from DodavatelKod order by Id";
+inline constexpr char SqlForgetSupplierCode[] =
+    "DELETE FROM DodavatelKod WHERE Dodavatel=?1 AND Kod=?2";
+inline constexpr char SqlRememberSupplierCode[] =
+    "INSERT INTO DodavatelKod (Dodavatel, Kod, ean, NazovTovaru, balenie) "
+    "VALUES (?1, ?2, ?3, ?4, ?5)";
+// The same invoice: by its supplier and number, or by the file's bytes.
+inline constexpr char SqlInvoiceRead[] =
+    "select Nacitana from Faktura where (Dodavatel=:supplier and Cislo=:number) or "
+    "sha256=:sha order by Id";
+inline constexpr char SqlRememberInvoice[] =
+    "INSERT INTO Faktura (Dodavatel, Cislo, Datum, sha256, Nacitana, IdSkladovka, Dobropis) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+inline constexpr char SqlInvoicesOf[] =
+    "select * from Faktura where IdSkladovka=%d order by Id";
+inline constexpr char SqlSetting[] = "select Hodnota from Nastavenie where Kluc=:key";
+inline constexpr char SqlSetSetting[] =
+    "INSERT OR REPLACE INTO Nastavenie (Kluc, Hodnota) VALUES (?1, ?2)";
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 

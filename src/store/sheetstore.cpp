@@ -1,8 +1,11 @@
 #include "store/sheetstore.h"
 
 #include <QVariant>
+#include <sqlite3.h>
 
+#include "res/messages.h"
 #include "store/daocommand.h"
+#include "store/daoexception.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
 #include "store/daotransaction.h"
@@ -429,6 +432,146 @@ std::vector<CTillName> CSheetStore::TillNames()
                                                     set.GetFloat(Schema::porcia)});
                                });
     return names;
+}
+
+std::vector<CSupplierCode> CSheetStore::SupplierCodes()
+{
+    std::vector<CSupplierCode> codes;
+    if (m_set.Database()->Columns(Schema::DodavatelKod).isEmpty())
+        return codes;
+    SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlDodavatelKod),
+                               [&codes](CDaoRecordset& set) {
+                                   codes.push_back({set.GetText(Schema::Dodavatel),
+                                                    set.GetText(Schema::Kod),
+                                                    set.GetText(Schema::ean),
+                                                    set.GetText(Schema::NazovTovaru),
+                                                    set.GetFloat(Schema::balenie)});
+                               });
+    return codes;
+}
+
+std::optional<QDateTime> CSheetStore::InvoiceReadAt(const QString& strSupplier,
+                                                    const QString& strNumber,
+                                                    const QString& strSha256)
+{
+    if (m_set.Database()->Columns(Schema::Faktura).isEmpty())
+        return std::nullopt;
+    QString strRead;
+    if (!SheetRecords::WithFirstRecord(
+            m_set, Schema::Sql(Schema::SqlInvoiceRead),
+            {QVariant(strSupplier), QVariant(strNumber), QVariant(strSha256)},
+            [&strRead](CDaoRecordset& set) { strRead = set.GetText(Schema::Nacitana); }))
+        return std::nullopt;
+    return QDateTime::fromString(strRead, Qt::ISODate);
+}
+
+std::optional<PriceMethod> CSheetStore::StoredPriceMethod()
+{
+    if (m_set.Database()->Columns(Schema::Nastavenie).isEmpty())
+        return std::nullopt;
+    QString strValue;
+    if (!SheetRecords::WithFirstRecord(
+            m_set, Schema::Sql(Schema::SqlSetting), {QVariant(QString::fromLatin1(Schema::PriceMethodKey))},
+            [&strValue](CDaoRecordset& set) { strValue = set.GetText(Schema::Hodnota); }))
+        return std::nullopt;
+    return PriceMethodFromText(strValue);
+}
+
+std::vector<CSheetRow> CSheetStore::StoreInvoiceReceipt(int nSheet,
+                                                        const std::vector<CReceipt>& receipts,
+                                                        const std::vector<CSupplierCode>& codes,
+                                                        const CInvoiceRecord& invoice,
+                                                        PriceMethod method, const QDateTime& readAt,
+                                                        const QString& strCurrency)
+{
+    CDaoDatabase& database = *m_set.Database();
+    // The whole invoice or nothing of it.
+    CDaoTransaction transaction(database);
+    CProgress::Begin(qint64(receipts.size()));
+    qint64 nDone = 0;
+    int nNew = 0;
+    for (const CReceipt& receipt : receipts)
+        nNew += receipt.nRowId == 0 ? 1 : 0;
+    int nKey = nNew > 0 ? RenumberKeysIfFull(nSheet, nNew) : 0;
+    CDaoCommand insert(database, Schema::SqlInsertGoods);
+    for (const CReceipt& receipt : receipts) {
+        CProgress::Step(nDone++);
+        if (receipt.nRowId == 0) {
+            CSheetRow row;
+            row.nIdSkladovka = nSheet;
+            CopyWrites(row, SheetRow::WriteGoods, receipt.newGoods);
+            row.startKs = EMPTY_FIGURE;
+            row.koniecKs = EMPTY_FIGURE;
+            row.prijemKs = SheetRecords::AsStored(receipt.quantity);
+            row.nakupnaCena = receipt.nakupnaCena;
+            row = DerivedFigures(row, strCurrency);
+            nKey = NewRowKey(nKey);
+            row.nIdTovaru = nKey;
+            SheetRecords::BindInsert(insert, row);
+            insert.Run();
+            // The insert leaves the program's own columns to their defaults: the price after it.
+            CSheetRow added;
+            if (!SheetRecords::WithFirstRecord(m_set, Schema::Sql(Schema::SqlRowByKey, nSheet, nKey),
+                                               [&added](CDaoRecordset& set) { added = SheetRecords::ReadRow(set); }))
+                throw CDaoException(SQLITE_NOTFOUND, Msg::InvoiceRowGone, QStringLiteral("new row"));
+            added.nakupnaCena = receipt.nakupnaCena;
+            StoreWrites(database, SheetRow::WriteReceipt, added, strCurrency);
+            continue;
+        }
+        std::optional<CSheetRow> stored = Row(receipt.nRowId);
+        if (!stored || stored->nIdSkladovka != nSheet)
+            throw CDaoException(SQLITE_NOTFOUND, Msg::InvoiceRowGone,
+                                QStringLiteral("row %1").arg(receipt.nRowId));
+        CSheetRow row = *stored;
+        const float before = IsEmptyFigure(row.prijemKs) ? 0.0f : row.prijemKs;
+        row.prijemKs = before + receipt.quantity;
+        if (!IsEmptyFigure(receipt.nakupnaCena))
+            row.nakupnaCena = receipt.nakupnaCena;
+        StoreWrites(database, SheetRow::WriteReceipt, row, strCurrency);
+    }
+    if (!codes.empty()) {
+        CDaoCommand forget(database, Schema::SqlForgetSupplierCode);
+        CDaoCommand remember(database, Schema::SqlRememberSupplierCode);
+        for (const CSupplierCode& code : codes) {
+            forget.BindText(1, code.strDodavatel);
+            forget.BindText(2, code.strKod);
+            forget.Run();
+            remember.BindText(1, code.strDodavatel);
+            remember.BindText(2, code.strKod);
+            remember.BindText(3, code.strEan);
+            remember.BindText(4, code.strNazov);
+            remember.BindFigure(5, code.balenie);
+            remember.Run();
+        }
+    }
+    CDaoCommand keep(database, Schema::SqlRememberInvoice);
+    keep.BindText(1, invoice.strDodavatel);
+    keep.BindText(2, invoice.strCislo);
+    keep.BindText(3, invoice.datum.toString(Qt::ISODate));
+    keep.BindText(4, invoice.strSha256);
+    keep.BindText(5, readAt.toString(Qt::ISODate));
+    keep.BindInt(6, nSheet);
+    keep.BindInt(7, invoice.bDobropis ? 1 : 0);
+    keep.Run();
+    CDaoCommand setting(database, Schema::SqlSetSetting);
+    setting.BindText(1, QString::fromLatin1(Schema::PriceMethodKey));
+    setting.BindText(2, PriceMethodText(method));
+    setting.Run();
+    transaction.Commit();
+    return SheetRows(nSheet);
+}
+
+QStringList CSheetStore::InvoicesOf(int nSheet)
+{
+    QStringList invoices;
+    if (m_set.Database()->Columns(Schema::Faktura).isEmpty())
+        return invoices;
+    SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlInvoicesOf, nSheet),
+                               [&invoices](CDaoRecordset& set) {
+                                   invoices << QStringLiteral("%1 (%2)").arg(
+                                       set.GetText(Schema::Cislo), set.GetText(Schema::Dodavatel));
+                               });
+    return invoices;
 }
 
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)

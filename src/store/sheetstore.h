@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sheet/overview.h"
+#include "sheet/purchase.h"
 #include "sheet/sheetrules.h"
 #include "sheet/units.h"
 #include "store/sheetrecords.h"
@@ -110,6 +111,41 @@ public:
     // The till's names given to goods, in the order they were given (none in a file that has no
     // table of them yet, as a read-only older one).
     std::vector<CTillName> TillNames();
+
+    // Receiving from suppliers' invoices.
+    // The suppliers' codes given to goods (none in a file without their table).
+    std::vector<CSupplierCode> SupplierCodes();
+    // When an invoice of strSupplier numbered strNumber, or a file of the same SHA-256 (hex),
+    // was read in; none when it never was.
+    std::optional<QDateTime> InvoiceReadAt(const QString& strSupplier, const QString& strNumber,
+                                           const QString& strSha256);
+    // The file's method of the purchase price; none while the user has not set it.
+    std::optional<PriceMethod> StoredPriceMethod();
+    struct CInvoiceRecord
+    {
+        QString strDodavatel;
+        QString strCislo;
+        QDate datum;
+        QString strSha256; // hex
+        bool bDobropis = false;
+    };
+    // What comes in by one invoice, in one transaction: each row's quantity added to its
+    // receipt and its purchase price set (EMPTY_FIGURE: kept), goods added at the end of sheet
+    // nSheet with their receipt, the supplier's codes remembered, the invoice kept as read at
+    // readAt, the method stored. Gives the sheet as stored.
+    struct CReceipt
+    {
+        int nRowId = 0; // 0: newGoods added
+        float quantity = 0;
+        float nakupnaCena = EMPTY_FIGURE;
+        CSheetRow newGoods;
+    };
+    std::vector<CSheetRow> StoreInvoiceReceipt(int nSheet, const std::vector<CReceipt>& receipts,
+                                               const std::vector<CSupplierCode>& codes,
+                                               const CInvoiceRecord& invoice, PriceMethod method,
+                                               const QDateTime& readAt, const QString& strCurrency);
+    // The invoices read into stocktaking nSheet: "number (supplier)", in the order read.
+    QStringList InvoicesOf(int nSheet);
 
     // The derived figures of row nRowId stored again (nothing when it is gone).
     void RecalcRow(int nRowId, const QString& strCurrency);

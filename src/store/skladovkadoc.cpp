@@ -316,7 +316,10 @@ void CSkladovkaDoc::UpgradeSchema()
             if (!HasColumn(added.table, added.column))
                 return true;
         }
-        return m_database.Columns(Schema::PokladnaTovar).isEmpty();
+        for (const char* pszTable : Schema::OwnTables())
+            if (m_database.Columns(pszTable).isEmpty())
+                return true;
+        return false;
     };
     if (m_bReadingOnly) {
         // The file itself is only read: an older one is upgraded in a private copy.
@@ -348,8 +351,14 @@ void CSkladovkaDoc::AddMissingColumns(bool bNeededOnly)
                 QString::asprintf(Schema::SqlSetColumnFrom, added.table, added.column, added.valueFrom));
     }
     // The till's remembered names: a file is shown without them, so a read-only one goes without.
-    if (!bNeededOnly && m_database.Columns(Schema::PokladnaTovar).isEmpty())
-        m_database.Execute(Schema::Sql(Schema::SqlCreatePokladnaTovar));
+    if (!bNeededOnly) {
+        const char* const creates[] = {Schema::SqlCreatePokladnaTovar, Schema::SqlCreateDodavatelKod,
+                                       Schema::SqlCreateFaktura, Schema::SqlCreateNastavenie};
+        const std::vector<const char*>& tables = Schema::OwnTables();
+        for (size_t i = 0; i < tables.size(); ++i)
+            if (m_database.Columns(tables[i]).isEmpty())
+                m_database.Execute(Schema::Sql(creates[i]));
+    }
 }
 
 void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)

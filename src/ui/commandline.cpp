@@ -20,6 +20,7 @@
 #include "sheet/numericlocale.h"
 #include "store/secrets.h"
 #include "store/skladovkadoc.h"
+#include "ui/checkinvoice.h"
 #include "ui/skladovkaapp.h"
 
 namespace {
@@ -64,7 +65,9 @@ public:
           m_optPdf(QStringLiteral("print-pdf"), Msg::HelpPrintPdf, Msg::HelpValuePdf),
           m_optExport(QStringLiteral("export"), Msg::HelpExport, Msg::HelpValueExport),
           m_optDate(QStringLiteral("date"), Msg::HelpDate, Msg::HelpValueDate),
-          m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet)
+          m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet),
+          m_optCheckInvoice(QStringLiteral("check-invoice"), Msg::HelpCheckInvoice,
+                            Msg::HelpValueInvoice)
     {
         m_parser.setApplicationDescription(Msg::HelpDescription);
         // Our own help and version switches, so their descriptions are Slovak too.
@@ -75,6 +78,7 @@ public:
         m_parser.addOption(m_optExport);
         m_parser.addOption(m_optDate);
         m_parser.addOption(m_optImportJet);
+        m_parser.addOption(m_optCheckInvoice);
         m_parser.addPositionalArgument(Msg::HelpValueDatabase, Msg::HelpDatabase,
                                        Msg::HelpValueOptionalDatabase);
     }
@@ -92,6 +96,17 @@ public:
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
         line.bImportJet = m_parser.isSet(m_optImportJet);
+        line.bCheckInvoice = m_parser.isSet(m_optCheckInvoice);
+        if (line.bCheckInvoice) {
+            if (line.bNew || line.bPdf || line.bImportJet || m_parser.isSet(m_optExport) ||
+                m_parser.isSet(m_optDate) || positional.size() != 1) {
+                line.strError = Msg::CheckInvoiceUsage;
+            } else {
+                line.strInvoice = m_parser.value(m_optCheckInvoice);
+                line.strInvoiceDb = positional.constFirst();
+            }
+            return line;
+        }
         if (line.bImportJet) {
             if (line.bNew || line.bPdf || m_parser.isSet(m_optExport) ||
                 m_parser.isSet(m_optDate) || positional.size() != 1) {
@@ -147,6 +162,7 @@ private:
     QCommandLineOption m_optExport;
     QCommandLineOption m_optDate;
     QCommandLineOption m_optImportJet;
+    QCommandLineOption m_optCheckInvoice;
 };
 
 // Which kind of application object the run needs, decided before there is one.
@@ -167,7 +183,8 @@ Mode PeekMode(int argc, char** argv)
             break;
         if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
             mode = Mode::Pdf;
-        else if (arg == "--import-jet" || arg.startsWith("--import-jet="))
+        else if (arg == "--import-jet" || arg.startsWith("--import-jet=") ||
+                 arg == "--check-invoice" || arg.startsWith("--check-invoice="))
             return Mode::Console;
         else if (arg == "--export" || arg.startsWith("--export="))
             return Mode::Export;
@@ -310,6 +327,8 @@ int RunProgram(int argc, char** argv)
             rules.Parser().showVersion();
         if (line.bImportJet)
             return ImportJetCommand(line.strJetOld, line.strJetNew);
+        if (line.bCheckInvoice)
+            return CheckInvoiceCommand(line.strInvoice, line.strInvoiceDb);
         return CreateDatabaseCommand(line.strNew);
     case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);

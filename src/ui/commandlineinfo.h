@@ -20,5 +20,9 @@ struct CCommandLineInfo
     bool bImportJet = false;
     QString strJetOld;
     QString strJetNew;
+    // --check-invoice INVOICE FILE.mdb
+    bool bCheckInvoice = false;
+    QString strInvoice;
+    QString strInvoiceDb;
     QString strError; // empty for a valid line
 };

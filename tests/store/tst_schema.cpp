@@ -78,9 +78,19 @@ private slots:
              QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)")},
             {QStringLiteral("index"), QStringLiteral("HarokSheet"), QStringLiteral("Harok"),
              QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)")},
+            {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_Nastavenie_1"),
+             QStringLiteral("Nastavenie"), QString()},
             {QStringLiteral("table"), QStringLiteral("Bar"), QStringLiteral("Bar"),
              QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov "
                             "TEXT(255))")},
+            {QStringLiteral("table"), QStringLiteral("DodavatelKod"), QStringLiteral("DodavatelKod"),
+             QStringLiteral("CREATE TABLE DodavatelKod (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "Dodavatel TEXT(40), Kod TEXT(255), ean TEXT(15), NazovTovaru TEXT(255), "
+                            "balenie REAL)")},
+            {QStringLiteral("table"), QStringLiteral("Faktura"), QStringLiteral("Faktura"),
+             QStringLiteral("CREATE TABLE Faktura (Id INTEGER PRIMARY KEY AUTOINCREMENT, Dodavatel "
+                            "TEXT(40), Cislo TEXT(255), Datum TEXT, sha256 TEXT(64), Nacitana TEXT, "
+                            "IdSkladovka INTEGER, Dobropis INTEGER)")},
             {QStringLiteral("table"), QStringLiteral("Harok"), QStringLiteral("Harok"),
              QStringLiteral(
                  "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
@@ -88,6 +98,8 @@ private slots:
                  "INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs "
                  "REAL, KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT "
                  "0.001, jednotka TEXT(10), porcia REAL DEFAULT 0.001)")},
+            {QStringLiteral("table"), QStringLiteral("Nastavenie"), QStringLiteral("Nastavenie"),
+             QStringLiteral("CREATE TABLE Nastavenie (Kluc TEXT(50) PRIMARY KEY, Hodnota TEXT(255))")},
             {QStringLiteral("table"), QStringLiteral("PokladnaTovar"),
              QStringLiteral("PokladnaTovar"),
              QStringLiteral("CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
