@@ -71,6 +71,10 @@ int CheckInvoiceCommand(const QString& strInvoice, const QString& strDb)
             return 1;
         }
         const CSheetStore::CStocktaking& latest = stocktakings.back();
+        if (latest.IsClosed()) {
+            PrintError(Msg::StocktakingClosedStore);
+            return 1;
+        }
         const QString strSha = QString::fromLatin1(invoice.sha256.toHex());
         if (const std::optional<QDateTime> read =
                 store.InvoiceReadAt(invoice.strSupplier, invoice.strNumber, strSha)) {

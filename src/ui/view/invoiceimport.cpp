@@ -26,6 +26,11 @@ void CSkladovkaView::OnImportInvoice()
 {
     if (!CheckDatabaseOpen() || !CheckLatestToAddTo())
         return;
+    // A closed stocktaking takes no receipt: said before a file is chosen, not after its preview.
+    if (Store().IsClosed(m_nCurrentId)) {
+        AfxMessageBox(Msg::StocktakingClosedStore);
+        return;
+    }
     const QStringList paths =
         CFileDialogs::GetOpenFileNames(this, Msg::ImportInvoiceTitle, Msg::ImportInvoiceFilter);
     for (const QString& strPath : paths) {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/filedigest.h"
+#include "common/programrun.h"
 #include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
@@ -111,6 +112,9 @@ private slots:
     void sameInvoiceTwiceRefused();
     void badFileRefusedNothingAdded();
     void cancelStoresNothing();
+    void closedStocktakingRefused();
+    void checkInvoiceChangesNothing_data();
+    void checkInvoiceChangesNothing();
 };
 
 void TestInvoiceImport::threeInvoicesAndACreditNote()
@@ -308,6 +312,56 @@ void TestInvoiceImport::cancelStoresNothing()
                  .toInt(),
              0);
     QCOMPARE(LatestFigures(window.Doc()->m_database)[1].prijem, 0.0);
+}
+
+void TestInvoiceImport::closedStocktakingRefused()
+{
+    CMessageRecorder messages;
+    const QString strPath = MakeFile();
+    TestDb::Exec(strPath, {QStringLiteral(
+                              "UPDATE Skladovka SET uzavreta='2027-01-10 12:00:00' WHERE Id=2")});
+    UiTest::CAppWindow window({strPath});
+    UiTest::ClearFileAnswers();
+    UiTest::SetNextFileAnswer(Fixture("dobropis.xml"));
+    CModalHook modal([](CDialog*) { QFAIL("no preview for a closed stocktaking"); });
+    window.View()->OnImportInvoice();
+    QCOMPARE(messages.Texts(), QStringList{Msg::StocktakingClosedStore});
+    QCOMPARE(CFileDialogs::PendingAnswers(), 1); // no file was asked for
+    UiTest::ClearFileAnswers();
+}
+
+void TestInvoiceImport::checkInvoiceChangesNothing_data()
+{
+    QTest::addColumn<QString>("strInvoice");
+    QTest::addColumn<int>("nExit");
+    QTest::addColumn<QString>("strOut"); // a text of its table, or of its message
+    QTest::newRow("every line matched") << Fixture("dobropis.xml") << 0 << QStringLiteral("-5 ks");
+    QTest::newRow("some waiting") << Fixture("pivovar-1.xml") << 3 << QStringLiteral("neznámy");
+    QTest::newRow("refused") << Fixture("../invoices") << 1 << QStringLiteral("invoices");
+}
+
+void TestInvoiceImport::checkInvoiceChangesNothing()
+{
+    QFETCH(QString, strInvoice);
+    QFETCH(int, nExit);
+    QFETCH(QString, strOut);
+    const QString strPath = MakeFile();
+    const QByteArray before = TestDb::Digest(strPath);
+    QProcessEnvironment env = TestRun::WithoutDisplay();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+    const TestRun::CRun run =
+        TestRun::Run(QStringLiteral(SKLADOVKA_PROGRAM),
+                     {QStringLiteral("--check-invoice"), strInvoice, strPath}, env);
+    QCOMPARE(run.nExit, nExit);
+    QVERIFY2((nExit == 1 ? run.strErr : run.strOut).contains(strOut),
+             qPrintable(run.strOut + run.strErr));
+    if (nExit != 1) {
+        // The heading, then a line for each of the invoice's lines.
+        const QStringList lines = run.strOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Riadok")));
+        QCOMPARE(lines.size(), nExit == 0 ? 2 : 7);
+    }
+    QCOMPARE(TestDb::Digest(strPath), before);
 }
 
 SKLADOVKA_TEST_MAIN(TestInvoiceImport)
