@@ -64,7 +64,7 @@ bool CDialogInvoicePreview::OnInitDialog()
     if (m_listLines) {
         const QStringList headings = CInvoiceReceipt::Headings();
         m_listLines->InsertColumn(0, Msg::ImportLineHeading, LVCFMT_LEFT, 40);
-        const int widths[] = {90, 190, 70, 170, 80, 80, 80, 220};
+        const int widths[] = {80, 160, 65, 150, 60, 80, 75, 240};
         for (int k = 0; k < int(headings.size()); ++k)
             m_listLines->InsertColumn(k + 1, headings[k], LVCFMT_LEFT, widths[k]);
         connect(m_listLines, &CListCtrl::selectionMarkChanged, this,
