@@ -171,7 +171,10 @@ bool CInvoiceReceipt::Take(const CInvoice& invoice, const QString& strName,
 
     QHash<QString, int> byGtin; // the rows' EAN codes as digits: the first row by key
     QHash<int, int> byId;       // row Id: its place in rows
+    // A counter's row counts what its meter shows, not goods received.
     for (int i = 0; i < int(rows.size()); ++i) {
+        if (rows[size_t(i)].bCounter)
+            continue;
         byId.insert(rows[size_t(i)].nId, i);
         const QString strDigits = CInvoiceFile::GtinDigits(rows[size_t(i)].strEan);
         if (!strDigits.isEmpty() && !byGtin.contains(strDigits))
@@ -192,7 +195,7 @@ bool CInvoiceReceipt::Take(const CInvoice& invoice, const QString& strName,
                 remembered.insert(code.strKod, &code);
     const auto rowOfCode = [&rows](const CSupplierCode& code) -> int {
         for (int i = 0; i < int(rows.size()); ++i)
-            if (IsGoodsOf(code, rows[size_t(i)]))
+            if (!rows[size_t(i)].bCounter && IsGoodsOf(code, rows[size_t(i)]))
                 return i;
         return -1;
     };

@@ -306,8 +306,6 @@ inline constexpr char SqlInvoiceRead[] =
 inline constexpr char SqlRememberInvoice[] =
     "INSERT INTO Faktura (Dodavatel, Cislo, Datum, sha256, Nacitana, IdSkladovka, Dobropis) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
-inline constexpr char SqlInvoicesOf[] =
-    "select * from Faktura where IdSkladovka=%d order by Id";
 inline constexpr char SqlSetting[] = "select Hodnota from Nastavenie where Kluc=:key";
 inline constexpr char SqlSetSetting[] =
     "INSERT OR REPLACE INTO Nastavenie (Kluc, Hodnota) VALUES (?1, ?2)";

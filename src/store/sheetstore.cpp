@@ -562,19 +562,6 @@ std::vector<CSheetRow> CSheetStore::StoreInvoiceReceipt(int nSheet,
     return SheetRows(nSheet);
 }
 
-QStringList CSheetStore::InvoicesOf(int nSheet)
-{
-    QStringList invoices;
-    if (m_set.Database()->Columns(Schema::Faktura).isEmpty())
-        return invoices;
-    SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlInvoicesOf, nSheet),
-                               [&invoices](CDaoRecordset& set) {
-                                   invoices << QStringLiteral("%1 (%2)").arg(
-                                       set.GetText(Schema::Cislo), set.GetText(Schema::Dodavatel));
-                               });
-    return invoices;
-}
-
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)
 {
     if (const std::optional<CSheetRow> row = Row(nRowId)) {

@@ -145,8 +145,6 @@ public:
                                                const std::vector<CSupplierCode>& codes,
                                                const CInvoiceRecord& invoice, PriceMethod method,
                                                const QDateTime& readAt, const QString& strCurrency);
-    // The invoices read into stocktaking nSheet: "number (supplier)", in the order read.
-    QStringList InvoicesOf(int nSheet);
 
     // The derived figures of row nRowId stored again (nothing when it is gone).
     void RecalcRow(int nRowId, const QString& strCurrency);

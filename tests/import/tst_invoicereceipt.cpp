@@ -43,6 +43,11 @@ const std::vector<CSheetRow>& Sheet()
         Goods(8, "Kofola", "", "l", 10, 0.80f),
         Goods(9, "Arašidy", "0012345678905", "kg"),
         Goods(10, "Chybný kód", "1234567890128", "ks"),
+        [] {
+            CSheetRow counter = Goods(11, "Čapované pivo (počítadlo)", "8580000000017", "l", 100);
+            counter.bCounter = true;
+            return counter;
+        }(),
     };
     return rows;
 }
@@ -280,6 +285,8 @@ void CTestInvoiceReceipt::gtinAsDigits_data()
     QTest::newRow("UPC without its zero") << QByteArray("12345678905") << 9;
     QTest::newRow("wrong check digit, as stored") << QByteArray("1234567890128") << 10;
     QTest::newRow("another check digit") << QByteArray("8586000160011") << 0;
+    // A counter's row counts its meter, not goods received.
+    QTest::newRow("a counter's code") << QByteArray("8580000000017") << 0;
 }
 
 void CTestInvoiceReceipt::gtinAsDigits()
