@@ -41,6 +41,7 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_DELETE_ITEM, SK_TR("Vymazať položku\tDelete")},
              {ID_IMPORT_GOODS, SK_TR("Načítať tovar zo súboru...")},
              {ID_IMPORT_TILL, SK_TR("Načítať predaj z pokladne...")},
+             {ID_IMPORT_INVOICE, SK_TR("Načítať príjem z faktúry...")},
              {0, nullptr},
              {ID_CURRENCY, SK_TR("Peňažná mena")},
              {ID_RECALCULATE, SK_TR("Prepočítať inventúru")},

@@ -297,6 +297,81 @@ inline constexpr CText ImportGoodsFilter{SK_TR("Cenník CSV, zošit tabuľkovéh
 inline constexpr CText ImportTillTitle{SK_TR("Načítať predaj z pokladne")};
 inline constexpr CText ImportTillFilter{SK_TR("Predaj z pokladne CSV (*.csv *.txt);;Všetky súbory (*)")};
 
+// Receiving from suppliers' invoices: the file dialog, the refusals of a file (%1 the file),
+// the reasons of a line, the preview, the command line.
+inline constexpr CText ImportInvoiceTitle{SK_TR("Načítať príjem z faktúry")};
+inline constexpr CText ImportInvoiceFilter{SK_TR("Elektronické faktúry (*.xml *.isdoc *.isdocx);;"
+                                           "Všetky súbory (*)")};
+inline constexpr CText InvoiceCantOpen{SK_TR("Súbor %1 sa nedá otvoriť: %2")};
+inline constexpr CText InvoiceTooLarge{SK_TR("Súbor %1 je väčší ako %2 MB; faktúra taká veľká nie je. "
+                                       "Nič sa nepridalo.")};
+inline constexpr CText InvoiceNotXml{SK_TR("Súbor %1 nie je XML: %2. Nič sa nepridalo.")};
+inline constexpr CText InvoiceEmpty{SK_TR("neobsahuje žiadny prvok")};
+inline constexpr CText InvoiceOtherKind{SK_TR("Súbor %1 nie je faktúra UBL ani ISDOC (jeho koreňový "
+                                        "prvok je %2). Nič sa nepridalo.")};
+inline constexpr CText InvoiceDtd{SK_TR("Súbor %1 obsahuje definíciu typu dokumentu (DTD) alebo "
+                                  "entity. Faktúra ich nemá a program ich nečíta. Nič sa nepridalo.")};
+inline constexpr CText InvoiceTooManyLines{SK_TR("Faktúra %1 má viac ako %2 riadkov. Nič sa nepridalo.")};
+inline constexpr CText InvoiceBadZip{SK_TR("Súbor %1 nie je čitateľný archív ISDOCX: %2. "
+                                     "Nič sa nepridalo.")};
+inline constexpr CText InvoiceZipNoMain{SK_TR("archív neobsahuje faktúru ISDOC")};
+inline constexpr CText InvoiceZipTooLarge{SK_TR("Archív %1 sa rozbalí na viac ako %2 MB alebo má viac "
+                                          "ako %3 súborov. Nič sa nepridalo.")};
+inline constexpr CText InvoiceNoNumber{SK_TR("Faktúra %1 nemá číslo (ID). Nič sa nepridalo.")};
+inline constexpr CText InvoiceOtherCurrency{SK_TR("Faktúra %1 je v mene %2, inventúra je v mene %3. "
+                                            "Nič sa nepridalo.")};
+// %1 the file, %2 the invoice's number, %3 the supplier, %4 when it was read.
+inline constexpr CText InvoiceAlreadyRead{SK_TR("Faktúra %2 od dodávateľa %3 (súbor %1) už bola "
+                                          "načítaná %4. Nič sa nepridalo.")};
+inline constexpr CText InvoiceNoLines{SK_TR("Faktúra %1 nemá žiadne riadky.")};
+inline constexpr CText InvoiceRowGone{SK_TR("Riadok inventúry, do ktorého mal ísť príjem, medzitým "
+                                      "zmizol. Nič sa nepridalo.")};
+inline constexpr CText InvoiceLeftByUser{SK_TR("vynechaný")};
+inline constexpr CText InvoiceNoQuantity{SK_TR("riadok nemá množstvo")};
+inline constexpr CText InvoiceQuantityNotFigure{SK_TR("množstvo „%1“ nie je číslo")};
+inline constexpr CText InvoiceLineCurrency{SK_TR("riadok je v inej mene (%1)")};
+inline constexpr CText InvoiceService{SK_TR("služba, nie tovar")};
+inline constexpr CText InvoiceZeroQuantity{SK_TR("nulové množstvo")};
+inline constexpr CText InvoiceAllowanceLine{SK_TR("zľava alebo príplatok, nie tovar")};
+inline constexpr CText InvoiceCodeGoodsGone{SK_TR("tovar „%1“ priradený ku kódu v inventúre nie je")};
+inline constexpr CText InvoiceSuggested{SK_TR("podobný názov: potvrďte tovar")};
+inline constexpr CText InvoiceUnknown{SK_TR("priraďte tovar alebo ho pridajte")};
+// %1 the invoiced unit code, %2 the goods' unit.
+inline constexpr CText InvoiceNeedsPack{SK_TR("zadajte, koľko %2 je v jednom balení %1")};
+inline constexpr CText InvoiceUnitNotInGoods{SK_TR("jednotku %1 nemožno prepočítať na %2: zadajte, "
+                                             "koľko %2 je v jednej %1")};
+inline constexpr CText InvoiceStatusMatched{SK_TR("priradený")};
+inline constexpr CText InvoiceStatusNew{SK_TR("nový tovar")};
+inline constexpr CText InvoiceStatusSuggested{SK_TR("návrh")};
+inline constexpr CText InvoiceStatusUnknown{SK_TR("neznámy")};
+inline constexpr CText InvoiceStatusNeedsPack{SK_TR("bez balenia")};
+inline constexpr CText InvoiceStatusLeftOut{SK_TR("vynechaný")};
+inline constexpr CText InvoiceColumnCode{SK_TR("Kód")};
+inline constexpr CText InvoiceColumnLine{SK_TR("Na faktúre")};
+inline constexpr CText InvoiceColumnInvoiced{SK_TR("Fakturované")};
+inline constexpr CText InvoiceColumnGoods{SK_TR("Tovar")};
+inline constexpr CText InvoiceColumnQuantity{SK_TR("Príjem")};
+inline constexpr CText InvoiceColumnPrice{SK_TR("Nákupná cena za jednotku")};
+inline constexpr CText InvoiceColumnStatus{SK_TR("Stav")};
+inline constexpr CText InvoiceColumnReason{SK_TR("Poznámka")};
+// %1 the file, %2 the number, %3 the supplier, %4 the date; %5 a credit note's word or empty.
+inline constexpr CText InvoiceSummary{SK_TR("Faktúra %2%5 od %3 zo dňa %4 (súbor %1): priradené "
+                                      "riadky %6, nové tovary %7, čaká na vás %8, vynechané %9.")};
+inline constexpr CText InvoiceCreditWord{SK_TR(" (dobropis, príjem sa odpočíta)")};
+inline constexpr CText InvoiceChoiceNone{SK_TR("— nepriradený —")};
+inline constexpr CText InvoiceChoiceAdd{SK_TR("Pridať ako nový tovar")};
+inline constexpr CText InvoiceChoiceLeaveOut{SK_TR("Vynechať riadok")};
+inline constexpr CText InvoicePackLabel{SK_TR("Jednotiek tovaru v jednej fakturovanej:")};
+inline constexpr CText InvoicePackBad{SK_TR("Počet jednotiek tovaru v balení musí byť číslo väčšie ako 0.")};
+inline constexpr CText InvoiceMethodAverage{SK_TR("Nákupná cena: vážený priemer")};
+inline constexpr CText InvoiceMethodLast{SK_TR("Nákupná cena: posledná cena")};
+inline constexpr CText CheckInvoiceUsage{SK_TR("Pri --check-invoice zadajte faktúru a súbor inventúry: "
+                                         "--check-invoice FAKTÚRA SÚBOR.mdb")};
+inline constexpr CText HelpCheckInvoice{SK_TR("Vypíše, ako by sa FAKTÚRA načítala do príjmu poslednej "
+                                        "inventúry súboru; nič nezmení. Návratový kód 0: všetky "
+                                        "riadky priradené, 3: niektoré nie, 1: faktúra odmietnutá.")};
+inline constexpr CText HelpValueInvoice{SK_TR("FAKTÚRA")};
+
 // The import preview. %1 lines to add, %2 lines left out.
 inline constexpr CText ImportSummary{SK_TR("Pridať sa dá riadkov: %1, vynechá sa riadkov: %2.")};
 inline constexpr CText ImportAcceptedLabel{SK_TR("Pridá sa (%1):")};
@@ -399,6 +474,7 @@ inline constexpr CText BackupBeforeRecalculate{SK_TR("Prepočítať inventúru")
 inline constexpr CText BackupBeforeUpgrade{SK_TR("Úprava štruktúry súboru")};
 inline constexpr CText BackupBeforeImportGoods{SK_TR("Načítať tovar zo súboru")};
 inline constexpr CText BackupBeforeImportTill{SK_TR("Načítať predaj z pokladne")};
+inline constexpr CText BackupBeforeImportInvoice{SK_TR("Načítať príjem z faktúry")};
 inline constexpr CText BackupOfTheDay{SK_TR("Prvé otvorenie dňa")};
 inline constexpr CText BackupBeforeRestore{SK_TR("Obnovenie zo zálohy")};
 inline constexpr CText BackupUnknownCommand{SK_TR("neznámy")};
@@ -530,6 +606,8 @@ inline constexpr CText PromptPrintCountSheet{SK_TR("Vytlačiť zobrazený hárok
 inline constexpr CText PromptViewOverview{SK_TR("Grafy a tabuľky celej série inventúr\nPrehľad inventúr")};
 inline constexpr CText PromptImportTill{SK_TR("Zapísať predaj podľa pokladne z jej súboru CSV do "
                                         "poslednej inventúry\nPredaj z pokladne")};
+inline constexpr CText PromptImportInvoice{SK_TR("Pridať do príjmu poslednej inventúry tovar z "
+                                           "elektronickej faktúry dodávateľa (UBL, ISDOC)\nPríjem z faktúry")};
 inline constexpr CText PromptFilePrint{SK_TR("Tlač zobrazenej inventúry\nTlač")};
 inline constexpr CText PromptFileExport{SK_TR("Uložiť zobrazenú inventúru do zošita Excel alebo súboru "
                                         "CSV\nExportovať")};
@@ -633,8 +711,32 @@ inline constexpr CText HelpPasswordFd{SK_TR("Prečíta heslo súboru z deskripto
                                         "prostredí.")};
 inline constexpr CText HelpValueFd{SK_TR("N")};
 inline constexpr CText PasswordFdWindow{SK_TR("Prepínač --password-fd platí iba s --print-pdf, "
-                                        "--export, --import-jet alebo --new.")};
+                                        "--export, --check-invoice, --import-jet alebo --new.")};
 inline constexpr CText PasswordFdNotNumber{SK_TR("Prepínač --password-fd potrebuje číslo "
                                            "deskriptora súboru, nie „%1“.")};
+// The shop's identity: %1 the number as typed, %2 the check digit it calls for or the DIČ.
+inline constexpr CText IcoDigits{SK_TR("IČO musí mať 8 číslic, zadané je „%1“.")};
+inline constexpr CText IcoCheck{SK_TR("IČO %1 nemá správnu kontrolnú číslicu: posledná číslica "
+                                      "by mala byť %2. Skontrolujte, prosím, číslice IČO.")};
+inline constexpr CText DicDigits{SK_TR("DIČ musí mať 10 číslic, zadané je „%1“.")};
+inline constexpr CText IcDphForm{SK_TR("IČ DPH sa píše ako SK a 10 číslic (napríklad "
+                                       "SK2020123456), zadané je „%1“.")};
+inline constexpr CText IcDphNotDic{SK_TR("IČ DPH %1 nezodpovedá DIČ %2: IČ DPH je SK a číslice "
+                                         "DIČ.")};
+inline constexpr CText IcDphNeeded{SK_TR("Platiteľ DPH musí mať vyplnené IČ DPH.")};
+// The stocktaking's own data: %1 the end, %2 the start.
+inline constexpr CText InfoEndBeforeStart{SK_TR("Koniec inventúry (%1) je skôr ako jej začiatok "
+                                                "(%2).")};
+// A norm of natural loss: %1 the text typed.
+inline constexpr CText NormRefused{SK_TR("Norma prirodzeného úbytku je percento od 0 do 100, "
+                                         "zadané je „%1“.")};
+// A closed stocktaking refused by the file itself (any write of it or its rows).
+inline constexpr CText StocktakingClosedStore{SK_TR("Inventúra je uzavretá a nedá sa meniť. Ak "
+                                                    "ju treba opraviť, otvorte ju v menu "
+                                                    "Databáza/Otvoriť uzavretú inventúru....")};
+// A closed stocktaking: %1 its date, %2 when it was closed.
+inline constexpr CText StocktakingClosed{SK_TR("Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá "
+                                               "sa meniť. Ak ju treba opraviť, otvorte ju v menu "
+                                               "Databáza/Otvoriť uzavretú inventúru....")};
 
 } // namespace Msg

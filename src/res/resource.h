@@ -164,7 +164,18 @@ inline constexpr int IDC_IMPORT_PROPOSED_LABEL = 1283;
 inline constexpr int IDC_IMPORT_PROPOSED = 1284;
 inline constexpr int IDC_IMPORT_CONFIRM = 1285;
 // The quantities dialog's unit beside the start, the receipt, the end and the till's figure.
-inline constexpr int IDC_MJ_START = 1286;
-inline constexpr int IDC_MJ_PRIJEM = 1287;
-inline constexpr int IDC_MJ_KONIEC = 1288;
-inline constexpr int IDC_MJ_POKLADNA = 1289;
+inline constexpr int IDC_MJ_START = 1340;
+inline constexpr int IDC_MJ_PRIJEM = 1341;
+inline constexpr int IDC_MJ_KONIEC = 1342;
+inline constexpr int IDC_MJ_POKLADNA = 1343;
+
+// Receiving from a supplier's invoice: its command and its preview dialog
+inline constexpr int ID_IMPORT_INVOICE = 32807;
+inline constexpr int IDD_INVOICE_PREVIEW = 151;
+inline constexpr int IDC_INVOICE_SUMMARY = 1350;
+inline constexpr int IDC_INVOICE_LINES = 1351;
+inline constexpr int IDC_INVOICE_GOODS_LABEL = 1352;
+inline constexpr int IDC_INVOICE_GOODS = 1353;
+inline constexpr int IDC_INVOICE_PACK_LABEL = 1354;
+inline constexpr int IDC_INVOICE_PACK = 1355;
+inline constexpr int IDC_INVOICE_METHOD = 1356;

@@ -67,6 +67,8 @@ public:
     QStringList Columns(const char* table);
     // Whether the schema has an index of that name (one of the schema's own names).
     bool HasIndex(const char* name);
+    // Whether the file has a trigger of the schema by this name.
+    bool HasTrigger(const char* name);
     // Whether every page of the file reads back whole (no page damaged or changed).
     bool IsWhole();
     // The check of IsWhole put off, for a file shown before it is read whole: it runs at

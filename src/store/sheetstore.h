@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "sheet/inventorydata.h"
 #include "sheet/overview.h"
+#include "sheet/purchase.h"
 #include "sheet/sheetrules.h"
 #include "sheet/units.h"
 #include "store/sheetrecords.h"
@@ -111,6 +113,39 @@ public:
     // table of them yet, as a read-only older one).
     std::vector<CTillName> TillNames();
 
+    // Receiving from suppliers' invoices.
+    // The suppliers' codes given to goods (none in a file without their table).
+    std::vector<CSupplierCode> SupplierCodes();
+    // When an invoice of strSupplier numbered strNumber, or a file of the same SHA-256 (hex),
+    // was read in; none when it never was.
+    std::optional<QDateTime> InvoiceReadAt(const QString& strSupplier, const QString& strNumber,
+                                           const QString& strSha256);
+    // The file's method of the purchase price; none while the user has not set it.
+    std::optional<PriceMethod> StoredPriceMethod();
+    struct CInvoiceRecord
+    {
+        QString strDodavatel;
+        QString strCislo;
+        QDate datum;
+        QString strSha256; // hex
+        bool bDobropis = false;
+    };
+    // What comes in by one invoice, in one transaction: each row's quantity added to its
+    // receipt and its purchase price set (EMPTY_FIGURE: kept), goods added at the end of sheet
+    // nSheet with their receipt, the supplier's codes remembered, the invoice kept as read at
+    // readAt, the method stored. Gives the sheet as stored.
+    struct CReceipt
+    {
+        int nRowId = 0; // 0: newGoods added
+        float quantity = 0;
+        float nakupnaCena = EMPTY_FIGURE;
+        CSheetRow newGoods;
+    };
+    std::vector<CSheetRow> StoreInvoiceReceipt(int nSheet, const std::vector<CReceipt>& receipts,
+                                               const std::vector<CSupplierCode>& codes,
+                                               const CInvoiceRecord& invoice, PriceMethod method,
+                                               const QDateTime& readAt, const QString& strCurrency);
+
     // The derived figures of row nRowId stored again (nothing when it is gone).
     void RecalcRow(int nRowId, const QString& strCurrency);
     // The derived figures of every row of sheet nSheet; gives the rows as stored now.
@@ -138,6 +173,38 @@ public:
     // (with the placeholder the report prints), and its name shows empty.
     QString ShopNameToEdit();
     void SetShopName(const QString& strName);
+
+    // The shop's identity (table Obchod; empty when the file has none yet), and the shop's
+    // name with its identity stored together (the identity as given: check it first).
+    CShopIdentity ShopIdentity();
+    void SetShop(const QString& strName, const CShopIdentity& identity);
+
+    // The own data of stocktaking nSheet (when it was counted, by whom, notes); false when
+    // there is none. Its reading is part of Stocktaking(nSheet).
+    bool SetStocktakingInfo(int nSheet, const CStocktakingInfo& info);
+
+    // The file's places: those of table Miesto in their order, then the names the goods of
+    // sheet nSheet give that the table lacks (no norm, bStored false).
+    std::vector<CPlace> Places(int nSheet);
+    // The norm of each place given, by name: a place the table lacks is added to it.
+    void SetPlaceNorms(const std::vector<CPlace>& places);
+
+    // A closed stocktaking: the file itself refuses every change of it or its rows (its
+    // triggers, Schema::ClosedGuards), so every write of any caller fails with the message
+    // StocktakingClosedStore as a CDaoException; a new stocktaking after it, the shop's data
+    // and reopening it are what is left.
+    bool IsClosed(int nSheet);
+    // Stocktaking nSheet closed at when, the closing kept in the history: the Id of the
+    // closing, whose count list digest SetClosingHash stores once written (Null until then).
+    // None when nSheet is not the latest stocktaking or is closed already.
+    std::optional<int> CloseStocktaking(int nSheet, const QDateTime& when);
+    void SetClosingHash(int nClosing, const QString& strSha256);
+    // Closed stocktaking nSheet open again, the reason kept in the history with when; false
+    // when it is not closed.
+    bool ReopenStocktaking(int nSheet, const QDateTime& when, const QString& strDovod);
+    // What happened to stocktaking nSheet, oldest first; its closings with their digests.
+    std::vector<CHistoryEvent> History(int nSheet);
+    std::vector<CClosing> Closings(int nSheet);
 
 private:
     // Before nAdded rows go after the largest key of sheet nSheet: when it has no successor,

@@ -25,6 +25,7 @@
 #include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
+#include "ui/checkinvoice.h"
 #include "ui/skladovkaapp.h"
 
 namespace {
@@ -70,7 +71,9 @@ public:
           m_optExport(QStringLiteral("export"), Msg::HelpExport, Msg::HelpValueExport),
           m_optDate(QStringLiteral("date"), Msg::HelpDate, Msg::HelpValueDate),
           m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet),
-          m_optPasswordFd(QStringLiteral("password-fd"), Msg::HelpPasswordFd, Msg::HelpValueFd)
+          m_optPasswordFd(QStringLiteral("password-fd"), Msg::HelpPasswordFd, Msg::HelpValueFd),
+          m_optCheckInvoice(QStringLiteral("check-invoice"), Msg::HelpCheckInvoice,
+                            Msg::HelpValueInvoice)
     {
         m_parser.setApplicationDescription(Msg::HelpDescription);
         // Our own help and version switches, so their descriptions are Slovak too.
@@ -82,6 +85,7 @@ public:
         m_parser.addOption(m_optDate);
         m_parser.addOption(m_optImportJet);
         m_parser.addOption(m_optPasswordFd);
+        m_parser.addOption(m_optCheckInvoice);
         m_parser.addPositionalArgument(Msg::HelpValueDatabase, Msg::HelpDatabase,
                                        Msg::HelpValueOptionalDatabase);
     }
@@ -105,7 +109,8 @@ public:
                 return line;
             }
             if (!m_parser.isSet(m_optNew) && !m_parser.isSet(m_optPdf) &&
-                !m_parser.isSet(m_optExport) && !m_parser.isSet(m_optImportJet)) {
+                !m_parser.isSet(m_optExport) && !m_parser.isSet(m_optImportJet) &&
+                !m_parser.isSet(m_optCheckInvoice)) {
                 line.strError = Msg::PasswordFdWindow;
                 return line;
             }
@@ -113,6 +118,17 @@ public:
         line.bNew = m_parser.isSet(m_optNew);
         line.bPdf = m_parser.isSet(m_optPdf);
         line.bImportJet = m_parser.isSet(m_optImportJet);
+        line.bCheckInvoice = m_parser.isSet(m_optCheckInvoice);
+        if (line.bCheckInvoice) {
+            if (line.bNew || line.bPdf || line.bImportJet || m_parser.isSet(m_optExport) ||
+                m_parser.isSet(m_optDate) || positional.size() != 1) {
+                line.strError = Msg::CheckInvoiceUsage;
+            } else {
+                line.strInvoice = m_parser.value(m_optCheckInvoice);
+                line.strInvoiceDb = positional.constFirst();
+            }
+            return line;
+        }
         if (line.bImportJet) {
             if (line.bNew || line.bPdf || m_parser.isSet(m_optExport) ||
                 m_parser.isSet(m_optDate) || positional.size() != 1) {
@@ -169,6 +185,7 @@ private:
     QCommandLineOption m_optDate;
     QCommandLineOption m_optImportJet;
     QCommandLineOption m_optPasswordFd;
+    QCommandLineOption m_optCheckInvoice;
 };
 
 // The password of a run without a window: read from the descriptor of --password-fd (once: a
@@ -324,7 +341,8 @@ Mode PeekMode(int argc, char** argv)
             break;
         if (arg == "--print-pdf" || arg.startsWith("--print-pdf="))
             mode = Mode::Pdf;
-        else if (arg == "--import-jet" || arg.startsWith("--import-jet="))
+        else if (arg == "--import-jet" || arg.startsWith("--import-jet=") ||
+                 arg == "--check-invoice" || arg.startsWith("--check-invoice="))
             return Mode::Console;
         else if (arg == "--export" || arg.startsWith("--export="))
             return Mode::Export;
@@ -475,6 +493,8 @@ int RunProgram(int argc, char** argv)
             rules.Parser().showVersion();
         if (line.bImportJet)
             return ImportJetCommand(line.strJetOld, line.strJetNew, console);
+        if (line.bCheckInvoice)
+            return CheckInvoiceCommand(line.strInvoice, line.strInvoiceDb);
         return CreateDatabaseCommand(line.strNew, console);
     case Mode::Pdf:
         return PrintReportToPdf(line.strPdfOut, line.strPdfDb);

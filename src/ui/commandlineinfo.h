@@ -22,5 +22,9 @@ struct CCommandLineInfo
     QString strJetNew;
     // --password-fd N: the descriptor a file's password is read from (-1: none).
     int nPasswordFd = -1;
+    // --check-invoice INVOICE FILE.mdb
+    bool bCheckInvoice = false;
+    QString strInvoice;
+    QString strInvoiceDb;
     QString strError; // empty for a valid line
 };

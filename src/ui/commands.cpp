@@ -167,6 +167,10 @@ const std::vector<CCommandEntry> Table = {
      LatestStocktaking, nullptr, nullptr,
      &PromptImportTill,
      W, &BackupBeforeImportTill},
+    {ID_IMPORT_INVOICE, ID_IMPORT_INVOICE, T::View, View<&CSkladovkaView::OnImportInvoice>,
+     LatestStocktaking, nullptr, nullptr,
+     &PromptImportInvoice,
+     W, &BackupBeforeImportInvoice},
 
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,

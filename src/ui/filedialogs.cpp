@@ -43,6 +43,15 @@ QString CFileDialogs::GetOpenFileName(QWidget* pParent, const QString& strCaptio
     return QFileDialog::getOpenFileName(pParent, strCaption, QString(), strFilter);
 }
 
+QStringList CFileDialogs::GetOpenFileNames(QWidget* pParent, const QString& strCaption,
+                                           const QString& strFilter)
+{
+    QString strAnswer;
+    if (TakeAnswer(strCaption, strFilter, strAnswer))
+        return strAnswer.isEmpty() ? QStringList() : strAnswer.split(QLatin1Char('\n'));
+    return QFileDialog::getOpenFileNames(pParent, strCaption, QString(), strFilter);
+}
+
 QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaption,
                                       const QString& strFilter, const QString& strSuggested,
                                       const QString& strDefaultSuffix, bool bConfirmOverwrite)

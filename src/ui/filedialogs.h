@@ -15,6 +15,9 @@ public:
                                    const QString& strFilter);
     // A path to save to (with strDefaultSuffix added to a name without one), or empty.
     // bConfirmOverwrite asks before an existing file is chosen.
+    // One or several files to read; a test's answer names several on lines of their own.
+    static QStringList GetOpenFileNames(QWidget* pParent, const QString& strCaption,
+                                        const QString& strFilter);
     static QString GetSaveFileName(QWidget* pParent, const QString& strCaption,
                                    const QString& strFilter, const QString& strSuggested,
                                    const QString& strDefaultSuffix, bool bConfirmOverwrite);

@@ -30,6 +30,7 @@
 #include "ui/cdialog.h"
 #include "ui/commandtable.h"
 #include "ui/dialogs/dialogdatum.h"
+#include "ui/dialogs/dialoginvoice.h"
 #include "ui/sclistctrl.h"
 #include "ui/view/skladovkaview.h"
 
@@ -126,8 +127,8 @@ const std::map<int, CCommand>& Hooks()
          {[](CContext& c) {
               QByteArray text = "Názov;EAN;Cena\r\n";
               for (int i = 1; i <= 2000; ++i)
-                  text += "Dovoz č. " + QByteArray::number(i) + ";;" +
-                          QByteArray::number(i % 40) + ",50\r\n";
+                  text += "Dovoz č. " + QByteArray::number(i) + ";;" + QByteArray::number(i % 40) +
+                          ",50\r\n";
               WriteInput(c, text);
           },
           nullptr, [](CContext& c) { UiTest::SetNextFileAnswer(InputFile(c)); }}},
@@ -141,6 +142,38 @@ const std::map<int, CCommand>& Hooks()
               WriteInput(c, text);
           },
           nullptr, [](CContext& c) { UiTest::SetNextFileAnswer(InputFile(c)); }}},
+        // A supplier's invoice of 100 lines in the sheet's currency (the sheet's codes are not
+        // GTINs), each given in the preview to a row of the sheet, as the user gives them.
+        {ID_IMPORT_INVOICE,
+         {[](CContext& c) {
+              QByteArray xml =
+                  "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                  "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:"
+                  "CommonAggregateComponents-2\" "
+                  "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-"
+                  "2\">"
+                  "<cbc:ID>F-1</cbc:ID><cbc:DocumentCurrencyCode>SKK</cbc:DocumentCurrencyCode>";
+              for (int i = 1; i <= 100; ++i)
+                  xml += "<cac:InvoiceLine><cbc:ID>" + QByteArray::number(i) +
+                         "</cbc:ID><cbc:InvoicedQuantity unitCode=\"C62\">" +
+                         QByteArray::number(i % 5 + 1) +
+                         "</cbc:InvoicedQuantity><cac:Item><cbc:Name>Dodávka " +
+                         QByteArray::number(i) +
+                         "</cbc:Name></cac:Item><cac:Price><cbc:PriceAmount>1.20"
+                         "</cbc:PriceAmount></cac:Price></cac:InvoiceLine>";
+              WriteInput(c, xml + "</Invoice>");
+          },
+          [](CDialog* pDlg) {
+              if (auto* pPreview = qobject_cast<CDialogInvoicePreview*>(pDlg)) {
+                  // The goods list: three choices, then the rows by their Id.
+                  for (int nLine = 1; nLine <= 100; ++nLine)
+                      pPreview->Choose(nLine, {CInvoiceReceipt::CChoice::Kind::Row,
+                                               pPreview->m_comboGoods->itemData(2 + nLine).toInt(),
+                                               EMPTY_FIGURE});
+              }
+              UiTest::PressOk(pDlg);
+          },
+          [](CContext& c) { UiTest::SetNextFileAnswer(InputFile(c)); }}},
         // The commands that store one record, on the first row.
         {ID_QUANTITIES,
          {[](CContext& c) { c.view.MarkItem(0); },
@@ -313,8 +346,8 @@ int main(int argc, char** argv)
     std::optional<CCommand> found;
     if (args.size() == 2) {
         const auto it = Commands().find(args.at(0));
-        found = it != Commands().end() ? std::optional<CCommand>(it->second)
-                                       : TableCommand(args.at(0));
+        found =
+            it != Commands().end() ? std::optional<CCommand>(it->second) : TableCommand(args.at(0));
     }
     if (!found) {
         std::fprintf(stderr, "usage: skladovka_faultchild COMMAND FILE [--target FILE] "

@@ -24,6 +24,7 @@
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commandtable.h"
+#include "ui/dialogs/dialoginvoice.h"
 #include "ui/dialogs/dialogrestore.h"
 #include "ui/mainframe.h"
 #include "ui/sclistctrl.h"
@@ -167,6 +168,9 @@ void TestBackups::backupBeforeCommand_data()
         {ID_IMPORT_TILL,
          {"Načítať predaj z pokladne", "SELECT pokladna FROM Harok WHERE IdTovaru = 1",
           QVariant(double(EMPTY_FIGURE)), QVariant(3.0)}},
+        {ID_IMPORT_INVOICE,
+         {"Načítať príjem z faktúry", "SELECT PrijemKs FROM Harok WHERE IdTovaru = 1",
+          QVariant(5.0), QVariant(8.0)}},
         {ID_RECALCULATE,
          {"Prepočítať inventúru", "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2",
           QVariant(999.0), QVariant(4.5)}},
@@ -196,7 +200,16 @@ void TestBackups::backupBeforeCommand()
     {
         QFile csv(priceList);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write(command == ID_IMPORT_TILL ? "Názov;Množstvo\nPivo;3\n" : "Názov;Cena\nRum;5\n");
+        csv.write(command == ID_IMPORT_TILL ? "Názov;Množstvo\nPivo;3\n"
+                  : command == ID_IMPORT_INVOICE
+                      ? "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+                        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                        "<cbc:ID>1</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>"
+                        "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:InvoicedQuantity unitCode=\"C62\">3"
+                        "</cbc:InvoicedQuantity><cac:Item><cbc:Name>Pivo</cbc:Name></cac:Item>"
+                        "<cac:Price><cbc:PriceAmount>1</cbc:PriceAmount></cac:Price></cac:InvoiceLine></Invoice>"
+                      : "Názov;Cena\nRum;5\n");
     }
     UiTest::SetNextFileAnswer(priceList);
     CMessageRecorder messages(IDYES);
@@ -212,6 +225,10 @@ void TestBackups::backupBeforeCommand()
         CModalHook hook([](CDialog* pDialog) {
             if (auto* pCombo = pDialog->Item<QComboBox>(IDC_MENA_COMBO))
                 pCombo->setCurrentIndex(pCombo->findText("CZK"));
+            // The invoice's line only suggests its goods by name: the user takes the suggestion.
+            if (auto* pInvoice = qobject_cast<CDialogInvoicePreview*>(pDialog))
+                pInvoice->Choose(1, {CInvoiceReceipt::CChoice::Kind::Row,
+                                     pInvoice->Receipt().Lines().at(0).nRowId, EMPTY_FIGURE});
             UiTest::PressOk(pDialog);
         });
         window.Command(command);

@@ -119,6 +119,216 @@
 <context>
     <name>Msg</name>
     <message>
+        <source>Načítať príjem z faktúry</source>
+        <translation>Načíst příjem z faktury</translation>
+    </message>
+    <message>
+        <source>Elektronické faktúry (*.xml *.isdoc *.isdocx);;Všetky súbory (*)</source>
+        <translation>Elektronické faktury (*.xml *.isdoc *.isdocx);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Soubor %1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je väčší ako %2 MB; faktúra taká veľká nie je. Nič sa nepridalo.</source>
+        <translation>Soubor %1 je větší než %2 MB; tak velká faktura není. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je XML: %2. Nič sa nepridalo.</source>
+        <translation>Soubor %1 není XML: %2. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>neobsahuje žiadny prvok</source>
+        <translation>neobsahuje žádný prvek</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je faktúra UBL ani ISDOC (jeho koreňový prvok je %2). Nič sa nepridalo.</source>
+        <translation>Soubor %1 není faktura UBL ani ISDOC (jeho kořenový prvek je %2). Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 obsahuje definíciu typu dokumentu (DTD) alebo entity. Faktúra ich nemá a program ich nečíta. Nič sa nepridalo.</source>
+        <translation>Soubor %1 obsahuje definici typu dokumentu (DTD) nebo entity. Faktura je nemá a program je nečte. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 má viac ako %2 riadkov. Nič sa nepridalo.</source>
+        <translation>Faktura %1 má více než %2 řádků. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je čitateľný archív ISDOCX: %2. Nič sa nepridalo.</source>
+        <translation>Soubor %1 není čitelný archiv ISDOCX: %2. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>archív neobsahuje faktúru ISDOC</source>
+        <translation>archiv neobsahuje fakturu ISDOC</translation>
+    </message>
+    <message>
+        <source>Archív %1 sa rozbalí na viac ako %2 MB alebo má viac ako %3 súborov. Nič sa nepridalo.</source>
+        <translation>Archiv %1 se rozbalí na více než %2 MB nebo má více než %3 souborů. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 nemá číslo (ID). Nič sa nepridalo.</source>
+        <translation>Faktura %1 nemá číslo (ID). Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 je v mene %2, inventúra je v mene %3. Nič sa nepridalo.</source>
+        <translation>Faktura %1 je v měně %2, inventura je v měně %3. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Faktúra %2 od dodávateľa %3 (súbor %1) už bola načítaná %4. Nič sa nepridalo.</source>
+        <translation>Faktura %2 od dodavatele %3 (soubor %1) už byla načtena %4. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 nemá žiadne riadky.</source>
+        <translation>Faktura %1 nemá žádné řádky.</translation>
+    </message>
+    <message>
+        <source>Riadok inventúry, do ktorého mal ísť príjem, medzitým zmizol. Nič sa nepridalo.</source>
+        <translation>Řádek inventury, do kterého měl jít příjem, mezitím zmizel. Nic se nepřidalo.</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>vynechaný</translation>
+    </message>
+    <message>
+        <source>riadok nemá množstvo</source>
+        <translation>řádek nemá množství</translation>
+    </message>
+    <message>
+        <source>množstvo „%1“ nie je číslo</source>
+        <translation>množství „%1“ není číslo</translation>
+    </message>
+    <message>
+        <source>riadok je v inej mene (%1)</source>
+        <translation>řádek je v jiné měně (%1)</translation>
+    </message>
+    <message>
+        <source>služba, nie tovar</source>
+        <translation>služba, ne zboží</translation>
+    </message>
+    <message>
+        <source>nulové množstvo</source>
+        <translation>nulové množství</translation>
+    </message>
+    <message>
+        <source>zľava alebo príplatok, nie tovar</source>
+        <translation>sleva nebo příplatek, ne zboží</translation>
+    </message>
+    <message>
+        <source>tovar „%1“ priradený ku kódu v inventúre nie je</source>
+        <translation>zboží „%1“ přiřazené ke kódu v inventuře není</translation>
+    </message>
+    <message>
+        <source>podobný názov: potvrďte tovar</source>
+        <translation>podobný název: potvrďte zboží</translation>
+    </message>
+    <message>
+        <source>priraďte tovar alebo ho pridajte</source>
+        <translation>přiřaďte zboží nebo ho přidejte</translation>
+    </message>
+    <message>
+        <source>zadajte, koľko %2 je v jednom balení %1</source>
+        <translation>zadejte, kolik %2 je v jednom balení %1</translation>
+    </message>
+    <message>
+        <source>jednotku %1 nemožno prepočítať na %2: zadajte, koľko %2 je v jednej %1</source>
+        <translation>jednotku %1 nelze přepočítat na %2: zadejte, kolik %2 je v jedné %1</translation>
+    </message>
+    <message>
+        <source>priradený</source>
+        <translation>přiřazený</translation>
+    </message>
+    <message>
+        <source>nový tovar</source>
+        <translation>nové zboží</translation>
+    </message>
+    <message>
+        <source>návrh</source>
+        <translation>návrh</translation>
+    </message>
+    <message>
+        <source>bez balenia</source>
+        <translation>bez balení</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Na faktúre</source>
+        <translation>Na faktuře</translation>
+    </message>
+    <message>
+        <source>Fakturované</source>
+        <translation>Fakturováno</translation>
+    </message>
+    <message>
+        <source>Nákupná cena za jednotku</source>
+        <translation>Nákupní cena za jednotku</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Faktúra %2%5 od %3 zo dňa %4 (súbor %1): priradené riadky %6, nové tovary %7, čaká na vás %8, vynechané %9.</source>
+        <translation>Faktura %2%5 od %3 ze dne %4 (soubor %1): přiřazené řádky %6, nové zboží %7, čeká na vás %8, vynechané %9.</translation>
+    </message>
+    <message>
+        <source> (dobropis, príjem sa odpočíta)</source>
+        <translation> (dobropis, příjem se odečte)</translation>
+    </message>
+    <message>
+        <source>— nepriradený —</source>
+        <translation>— nepřiřazený —</translation>
+    </message>
+    <message>
+        <source>Pridať ako nový tovar</source>
+        <translation>Přidat jako nové zboží</translation>
+    </message>
+    <message>
+        <source>Vynechať riadok</source>
+        <translation>Vynechat řádek</translation>
+    </message>
+    <message>
+        <source>Jednotiek tovaru v jednej fakturovanej:</source>
+        <translation>Jednotek zboží v jedné fakturované:</translation>
+    </message>
+    <message>
+        <source>Počet jednotiek tovaru v balení musí byť číslo väčšie ako 0.</source>
+        <translation>Počet jednotek zboží v balení musí být číslo větší než 0.</translation>
+    </message>
+    <message>
+        <source>Nákupná cena: vážený priemer</source>
+        <translation>Nákupní cena: vážený průměr</translation>
+    </message>
+    <message>
+        <source>Nákupná cena: posledná cena</source>
+        <translation>Nákupní cena: poslední cena</translation>
+    </message>
+    <message>
+        <source>Pri --check-invoice zadajte faktúru a súbor inventúry: --check-invoice FAKTÚRA SÚBOR.mdb</source>
+        <translation>U --check-invoice zadejte fakturu a soubor inventury: --check-invoice FAKTURA SOUBOR.mdb</translation>
+    </message>
+    <message>
+        <source>Vypíše, ako by sa FAKTÚRA načítala do príjmu poslednej inventúry súboru; nič nezmení. Návratový kód 0: všetky riadky priradené, 3: niektoré nie, 1: faktúra odmietnutá.</source>
+        <translation>Vypíše, jak by se FAKTURA načetla do příjmu poslední inventury souboru; nic nezmění. Návratový kód 0: všechny řádky přiřazené, 3: některé ne, 1: faktura odmítnuta.</translation>
+    </message>
+    <message>
+        <source>FAKTÚRA</source>
+        <translation>FAKTURA</translation>
+    </message>
+    <message>
+        <source>Pridať do príjmu poslednej inventúry tovar z elektronickej faktúry dodávateľa (UBL, ISDOC)
+Príjem z faktúry</source>
+        <translation>Přidat do příjmu poslední inventury zboží z elektronické faktury dodavatele (UBL, ISDOC)
+Příjem z faktury</translation>
+    </message>
+    <message>
         <source>Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, napríklad %2.</source>
         <translation>Datum: zadejte datum, například %1, případně i s časem, například %2.</translation>
     </message>
@@ -1713,16 +1923,68 @@ Soubor zůstal s dosavadním heslem.</translation>
         <translation>N</translation>
     </message>
     <message>
-        <source>Prepínač --password-fd platí iba s --print-pdf, --export, --import-jet alebo --new.</source>
-        <translation>Přepínač --password-fd platí jen s --print-pdf, --export, --import-jet nebo --new.</translation>
+        <source>Prepínač --password-fd platí iba s --print-pdf, --export, --check-invoice, --import-jet alebo --new.</source>
+        <translation>Přepínač --password-fd platí jen s --print-pdf, --export, --check-invoice, --import-jet nebo --new.</translation>
     </message>
     <message>
         <source>Prepínač --password-fd potrebuje číslo deskriptora súboru, nie „%1“.</source>
         <translation>Přepínač --password-fd potřebuje číslo deskriptoru souboru, ne „%1“.</translation>
     </message>
+    <message>
+        <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
+        <translation>IČO musí mít 8 číslic, zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>IČO %1 nemá správnu kontrolnú číslicu: posledná číslica by mala byť %2. Skontrolujte, prosím, číslice IČO.</source>
+        <translation>IČO %1 nemá správnou kontrolní číslici: poslední číslice by měla být %2. Zkontrolujte prosím číslice IČO.</translation>
+    </message>
+    <message>
+        <source>DIČ musí mať 10 číslic, zadané je „%1“.</source>
+        <translation>DIČ musí mít 10 číslic, zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>IČ DPH sa píše ako SK a 10 číslic (napríklad SK2020123456), zadané je „%1“.</source>
+        <translation>IČ DPH se píše jako SK a 10 číslic (například SK2020123456), zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>IČ DPH %1 nezodpovedá DIČ %2: IČ DPH je SK a číslice DIČ.</source>
+        <translation>IČ DPH %1 neodpovídá DIČ %2: IČ DPH je SK a číslice DIČ.</translation>
+    </message>
+    <message>
+        <source>Platiteľ DPH musí mať vyplnené IČ DPH.</source>
+        <translation>Plátce DPH musí mít vyplněné IČ DPH.</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry (%1) je skôr ako jej začiatok (%2).</source>
+        <translation>Konec inventury (%1) je dříve než její začátek (%2).</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku je percento od 0 do 100, zadané je „%1“.</source>
+        <translation>Norma přirozeného úbytku je procento od 0 do 100, zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>Inventura je uzavřená a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Databáze/Otevřít uzavřenou inventuru....</translation>
+    </message>
+    <message>
+        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>Inventura ze dne %1 je uzavřená (dne %2) a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Databáze/Otevřít uzavřenou inventuru....</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
+    <message>
+        <source>Načítať príjem z faktúry...</source>
+        <translation>Načíst příjem z faktury...</translation>
+    </message>
+    <message>
+        <source>Príjem z faktúry</source>
+        <translation>Příjem z faktury</translation>
+    </message>
+    <message>
+        <source>Tovar pre označený riadok:</source>
+        <translation>Zboží pro označený řádek:</translation>
+    </message>
     <message>
         <source>&amp;Inventúra</source>
         <translation>&amp;Inventura</translation>

@@ -119,6 +119,216 @@
 <context>
     <name>Msg</name>
     <message>
+        <source>Načítať príjem z faktúry</source>
+        <translation>Read receipts from an invoice</translation>
+    </message>
+    <message>
+        <source>Elektronické faktúry (*.xml *.isdoc *.isdocx);;Všetky súbory (*)</source>
+        <translation>Electronic invoices (*.xml *.isdoc *.isdocx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je väčší ako %2 MB; faktúra taká veľká nie je. Nič sa nepridalo.</source>
+        <translation>The file %1 is larger than %2 MB; no invoice is that large. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je XML: %2. Nič sa nepridalo.</source>
+        <translation>The file %1 is not XML: %2. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>neobsahuje žiadny prvok</source>
+        <translation>it holds no element</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je faktúra UBL ani ISDOC (jeho koreňový prvok je %2). Nič sa nepridalo.</source>
+        <translation>The file %1 is neither a UBL nor an ISDOC invoice (its root element is %2). Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 obsahuje definíciu typu dokumentu (DTD) alebo entity. Faktúra ich nemá a program ich nečíta. Nič sa nepridalo.</source>
+        <translation>The file %1 holds a document type definition (DTD) or entities. An invoice has none, and the program does not read them. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 má viac ako %2 riadkov. Nič sa nepridalo.</source>
+        <translation>The invoice %1 has more than %2 lines. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 nie je čitateľný archív ISDOCX: %2. Nič sa nepridalo.</source>
+        <translation>The file %1 is not a readable ISDOCX archive: %2. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>archív neobsahuje faktúru ISDOC</source>
+        <translation>the archive holds no ISDOC invoice</translation>
+    </message>
+    <message>
+        <source>Archív %1 sa rozbalí na viac ako %2 MB alebo má viac ako %3 súborov. Nič sa nepridalo.</source>
+        <translation>The archive %1 expands to more than %2 MB or holds more than %3 files. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 nemá číslo (ID). Nič sa nepridalo.</source>
+        <translation>The invoice %1 has no number (ID). Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 je v mene %2, inventúra je v mene %3. Nič sa nepridalo.</source>
+        <translation>The invoice %1 is in %2, the stocktaking in %3. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Faktúra %2 od dodávateľa %3 (súbor %1) už bola načítaná %4. Nič sa nepridalo.</source>
+        <translation>The invoice %2 of the supplier %3 (file %1) was already read on %4. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Faktúra %1 nemá žiadne riadky.</source>
+        <translation>The invoice %1 has no lines.</translation>
+    </message>
+    <message>
+        <source>Riadok inventúry, do ktorého mal ísť príjem, medzitým zmizol. Nič sa nepridalo.</source>
+        <translation>A row of the stocktaking the receipt was to go into is gone. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>riadok nemá množstvo</source>
+        <translation>the line has no quantity</translation>
+    </message>
+    <message>
+        <source>množstvo „%1“ nie je číslo</source>
+        <translation>the quantity “%1” is not a number</translation>
+    </message>
+    <message>
+        <source>riadok je v inej mene (%1)</source>
+        <translation>the line is in another currency (%1)</translation>
+    </message>
+    <message>
+        <source>služba, nie tovar</source>
+        <translation>a service, not goods</translation>
+    </message>
+    <message>
+        <source>nulové množstvo</source>
+        <translation>a quantity of zero</translation>
+    </message>
+    <message>
+        <source>zľava alebo príplatok, nie tovar</source>
+        <translation>an allowance or a charge, not goods</translation>
+    </message>
+    <message>
+        <source>tovar „%1“ priradený ku kódu v inventúre nie je</source>
+        <translation>the goods “%1” given to the code are not in the stocktaking</translation>
+    </message>
+    <message>
+        <source>podobný názov: potvrďte tovar</source>
+        <translation>a similar name: confirm the goods</translation>
+    </message>
+    <message>
+        <source>priraďte tovar alebo ho pridajte</source>
+        <translation>match it to goods or add it</translation>
+    </message>
+    <message>
+        <source>zadajte, koľko %2 je v jednom balení %1</source>
+        <translation>enter how many %2 one %1 holds</translation>
+    </message>
+    <message>
+        <source>jednotku %1 nemožno prepočítať na %2: zadajte, koľko %2 je v jednej %1</source>
+        <translation>the unit %1 cannot be turned into %2: enter how many %2 one %1 holds</translation>
+    </message>
+    <message>
+        <source>priradený</source>
+        <translation>matched</translation>
+    </message>
+    <message>
+        <source>nový tovar</source>
+        <translation>new goods</translation>
+    </message>
+    <message>
+        <source>návrh</source>
+        <translation>suggested</translation>
+    </message>
+    <message>
+        <source>bez balenia</source>
+        <translation>no pack size</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Na faktúre</source>
+        <translation>On the invoice</translation>
+    </message>
+    <message>
+        <source>Fakturované</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Nákupná cena za jednotku</source>
+        <translation>Purchase price per unit</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Faktúra %2%5 od %3 zo dňa %4 (súbor %1): priradené riadky %6, nové tovary %7, čaká na vás %8, vynechané %9.</source>
+        <translation>Invoice %2%5 of %3 dated %4 (file %1): lines matched %6, new goods %7, waiting for you %8, left out %9.</translation>
+    </message>
+    <message>
+        <source> (dobropis, príjem sa odpočíta)</source>
+        <translation> (a credit note: the receipt is subtracted)</translation>
+    </message>
+    <message>
+        <source>— nepriradený —</source>
+        <translation>— not matched —</translation>
+    </message>
+    <message>
+        <source>Pridať ako nový tovar</source>
+        <translation>Add as new goods</translation>
+    </message>
+    <message>
+        <source>Vynechať riadok</source>
+        <translation>Leave the line out</translation>
+    </message>
+    <message>
+        <source>Jednotiek tovaru v jednej fakturovanej:</source>
+        <translation>Goods&apos; units in one invoiced unit:</translation>
+    </message>
+    <message>
+        <source>Počet jednotiek tovaru v balení musí byť číslo väčšie ako 0.</source>
+        <translation>The goods&apos; units in a pack must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>Nákupná cena: vážený priemer</source>
+        <translation>Purchase price: weighted average</translation>
+    </message>
+    <message>
+        <source>Nákupná cena: posledná cena</source>
+        <translation>Purchase price: last price</translation>
+    </message>
+    <message>
+        <source>Pri --check-invoice zadajte faktúru a súbor inventúry: --check-invoice FAKTÚRA SÚBOR.mdb</source>
+        <translation>With --check-invoice give the invoice and the stocktaking file: --check-invoice INVOICE FILE.mdb</translation>
+    </message>
+    <message>
+        <source>Vypíše, ako by sa FAKTÚRA načítala do príjmu poslednej inventúry súboru; nič nezmení. Návratový kód 0: všetky riadky priradené, 3: niektoré nie, 1: faktúra odmietnutá.</source>
+        <translation>Prints how INVOICE would be read into the receipts of the file&apos;s latest stocktaking; changes nothing. Exit code 0: every line matched, 3: some not, 1: the invoice refused.</translation>
+    </message>
+    <message>
+        <source>FAKTÚRA</source>
+        <translation>INVOICE</translation>
+    </message>
+    <message>
+        <source>Pridať do príjmu poslednej inventúry tovar z elektronickej faktúry dodávateľa (UBL, ISDOC)
+Príjem z faktúry</source>
+        <translation>Add goods from a supplier&apos;s electronic invoice (UBL, ISDOC) to the receipts of the latest stocktaking
+Receipts from an invoice</translation>
+    </message>
+    <message>
         <source>Dátum: zadajte dátum, napríklad %1, prípadne aj s časom, napríklad %2.</source>
         <translation>Date: enter a date, for example %1, with a time of day if you like, for example %2.</translation>
     </message>
@@ -1713,16 +1923,68 @@ The file keeps its password so far.</translation>
         <translation>N</translation>
     </message>
     <message>
-        <source>Prepínač --password-fd platí iba s --print-pdf, --export, --import-jet alebo --new.</source>
-        <translation>The switch --password-fd works only with --print-pdf, --export, --import-jet or --new.</translation>
+        <source>Prepínač --password-fd platí iba s --print-pdf, --export, --check-invoice, --import-jet alebo --new.</source>
+        <translation>The switch --password-fd works only with --print-pdf, --export, --check-invoice, --import-jet or --new.</translation>
     </message>
     <message>
         <source>Prepínač --password-fd potrebuje číslo deskriptora súboru, nie „%1“.</source>
         <translation>The switch --password-fd needs the number of a file descriptor, not “%1”.</translation>
     </message>
+    <message>
+        <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
+        <translation>The company ID (IČO) must have 8 digits; “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>IČO %1 nemá správnu kontrolnú číslicu: posledná číslica by mala byť %2. Skontrolujte, prosím, číslice IČO.</source>
+        <translation>The company ID (IČO) %1 has a wrong check digit: the last digit should be %2. Please check the digits.</translation>
+    </message>
+    <message>
+        <source>DIČ musí mať 10 číslic, zadané je „%1“.</source>
+        <translation>The tax ID (DIČ) must have 10 digits; “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>IČ DPH sa píše ako SK a 10 číslic (napríklad SK2020123456), zadané je „%1“.</source>
+        <translation>The VAT ID (IČ DPH) is SK followed by 10 digits (for example SK2020123456); “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>IČ DPH %1 nezodpovedá DIČ %2: IČ DPH je SK a číslice DIČ.</source>
+        <translation>The VAT ID %1 does not match the tax ID %2: the VAT ID is SK followed by the digits of the tax ID.</translation>
+    </message>
+    <message>
+        <source>Platiteľ DPH musí mať vyplnené IČ DPH.</source>
+        <translation>A VAT payer must have a VAT ID (IČ DPH).</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry (%1) je skôr ako jej začiatok (%2).</source>
+        <translation>The end of the stocktaking (%1) is before its start (%2).</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku je percento od 0 do 100, zadané je „%1“.</source>
+        <translation>The natural loss norm is a percentage from 0 to 100; “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>The stocktaking is closed and cannot be changed. To correct it, open it with Database/Reopen closed stocktaking....</translation>
+    </message>
+    <message>
+        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>The stocktaking of %1 was closed on %2 and cannot be changed. To correct it, open it with Database/Reopen closed stocktaking....</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
+    <message>
+        <source>Načítať príjem z faktúry...</source>
+        <translation>Read receipts from an invoice...</translation>
+    </message>
+    <message>
+        <source>Príjem z faktúry</source>
+        <translation>Receipts from an invoice</translation>
+    </message>
+    <message>
+        <source>Tovar pre označený riadok:</source>
+        <translation>Goods of the marked line:</translation>
+    </message>
     <message>
         <source>&amp;Inventúra</source>
         <translation>&amp;Stocktaking</translation>

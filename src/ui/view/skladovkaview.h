@@ -64,6 +64,9 @@ public:
     bool CheckLatestToAddTo();
     // The first steps of an import: rows can be added, a file is chosen and read as a table
     // (strName: its name as messages show it). False when cancelled or refused with a message.
+    // One invoice file read, previewed and stored; false when the user cancelled its preview,
+    // which ends the files chosen with it.
+    bool ImportInvoiceFile(const QString& strPath);
     bool ReadImportTable(const QString& strTitle, const QString& strFilter, CTableFile& table,
                          QString& strName);
     // The steps after the table is sorted (bTaken: not refused whole, else its ErrorText is
@@ -147,6 +150,7 @@ public:
     void OnViewOverview();
     // The till's sales from its CSV export (tillimport.cpp)
     void OnImportTill();
+    void OnImportInvoice();
 
     // Shop information (shopinfo.cpp)
     void OnShopInfo();
