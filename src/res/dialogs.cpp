@@ -56,7 +56,7 @@ std::vector<DialogTemplate> MakeTemplates()
          8,
          {
              {Ctl::Static, IDC_STOCKTAKING_LABEL, SK_TR("Inventúra:"), 3, 3, 36, 8, 0},
-             {Ctl::ComboBox, IDC_STOCKTAKINGS, "", 51, 1, 86, 103,
+             {Ctl::ComboBox, IDC_STOCKTAKINGS, "", 42, 1, 98, 103,
               DropDownList | VScroll | TabStop},
              {Ctl::PushButton, IDC_NEW_STOCKTAKING, SK_TR("Nová inventúra"), 144, 1, 62, 12,
               Flat | TabStop},
