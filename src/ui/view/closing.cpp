@@ -45,6 +45,15 @@ QString Examples(const QStringList& names)
 
 } // namespace
 
+QDateTime CSkladovkaView::Now() const
+{
+    if (m_fixedNow.isValid())
+        return m_fixedNow;
+    // To the second, as the file keeps it.
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+}
+
 bool CSkladovkaView::IsDisplayedClosed() const
 {
     if (!m_comboStocktakings || m_comboStocktakings->currentIndex() < 0)
@@ -141,9 +150,7 @@ void CSkladovkaView::OnCloseStocktaking()
                                    MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
 
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime closedAt(now.date(),
-                             QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    const QDateTime closedAt = Now();
     std::optional<int> closing;
     if (!::RunCommand([&] { closing = Store().CloseStocktaking(m_nCurrentId, closedAt); }) ||
         !closing)
@@ -168,9 +175,7 @@ void CSkladovkaView::OnReopenStocktaking()
                                                 DateTimeText(stocktaking->uzavreta)));
     if (dlg.DoModal() != IDOK)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime reopenedAt(now.date(),
-                               QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    const QDateTime reopenedAt = Now();
     if (!::RunCommand([&] { Store().ReopenStocktaking(m_nCurrentId, reopenedAt, dlg.m_strDovod); }))
         return;
     const int nShown = m_nCurrentId;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <QString>
 #include <optional>
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -104,6 +105,9 @@ public:
     bool IsDisplayedClosed() const;
     // The stocktakings combo's entries hold when each was closed (invalid: open).
     static constexpr int ClosedRole = Qt::UserRole + 1;
+    // When a closing or reopening is stored: now, or this time where it is valid (a test's).
+    QDateTime Now() const;
+    QDateTime m_fixedNow;
     // What the closed one says why a command is refused ("closed on ...").
     QString ClosedRefusal() const;
     void OnStocktakingInfo();
