@@ -179,3 +179,32 @@ inline constexpr int IDC_INVOICE_GOODS = 1353;
 inline constexpr int IDC_INVOICE_PACK_LABEL = 1354;
 inline constexpr int IDC_INVOICE_PACK = 1355;
 inline constexpr int IDC_INVOICE_METHOD = 1356;
+
+// The stocktaking's records data: the goods' place, purchase price and norm (dialogs 131 and
+// 136), the shop's identity (dialog 135), the stocktaking's own data (dialog 152), the norms of
+// the places (dialog 153), the reason of a reopening (dialog 154), and their commands
+inline constexpr int IDC_MIESTO = 1360;
+inline constexpr int IDC_NAKUPNA_CENA = 1361;
+inline constexpr int IDC_NORMA = 1362;
+inline constexpr int IDC_ZACIATOK = 1363;
+inline constexpr int IDC_KONIEC_INVENTURY = 1364;
+inline constexpr int IDC_ZODPOVEDNY = 1365;
+inline constexpr int IDC_POCITALI = 1366;
+inline constexpr int IDC_POZNAMKA = 1367;
+inline constexpr int IDC_ICO = 1368;
+inline constexpr int IDC_DIC = 1369;
+inline constexpr int IDC_ICDPH = 1370;
+inline constexpr int IDC_SIDLO = 1371;
+inline constexpr int IDC_PLATITEL = 1372;
+inline constexpr int IDC_NORMA_MIESTO = 1373;
+inline constexpr int IDC_NORMA_PERCENT = 1374;
+inline constexpr int IDC_DOVOD = 1375;
+inline constexpr int IDC_DOVOD_LABEL = 1376;
+inline constexpr int IDC_STOCKTAKING_INFO = 1377;
+inline constexpr int IDD_UDAJE = 152;
+inline constexpr int IDD_NORMY = 153;
+inline constexpr int IDD_DOVOD = 154;
+inline constexpr int ID_STOCKTAKING_INFO = 32810;
+inline constexpr int ID_PLACE_NORMS = 32811;
+inline constexpr int ID_CLOSE_STOCKTAKING = 32812;
+inline constexpr int ID_REOPEN_STOCKTAKING = 32813;

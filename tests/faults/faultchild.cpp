@@ -26,6 +26,7 @@
 #include "res/resource.h"
 #include "sheet/numericlocale.h"
 #include "sheet/sheetmodel.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "ui/cdialog.h"
 #include "ui/commandtable.h"
@@ -211,6 +212,27 @@ const std::map<int, CCommand>& Hooks()
          {nullptr,
           [](CDialog* pDlg) {
               UiTest::SetEditText(pDlg, IDC_OBCHOD, QStringLiteral("Bar U Kohúta"));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        {ID_PLACE_NORMS,
+         {nullptr,
+          [](CDialog* pDlg) {
+              pDlg->Item<QComboBox>(IDC_NORMA_MIESTO)->setEditText(QStringLiteral("Pivnica"));
+              UiTest::SetEditText(pDlg, IDC_NORMA_PERCENT, QStringLiteral("2"));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        // Closing at a fixed time, so that every run stores the same.
+        {ID_CLOSE_STOCKTAKING,
+         {[](CContext& c) { c.view.m_fixedNow = QDateTime(QDate(2026, 12, 16), QTime(9, 0)); },
+          nullptr, nullptr}},
+        // Reopening with a reason; the trials' file has no closed stocktaking, so it finds
+        // nothing to open and writes nothing.
+        {ID_REOPEN_STOCKTAKING,
+         {nullptr,
+          [](CDialog* pDlg) {
+              UiTest::SetEditText(pDlg, IDC_DOVOD, QStringLiteral("Oprava príjmu"));
               UiTest::PressOk(pDlg);
           },
           nullptr}},

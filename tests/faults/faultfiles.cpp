@@ -132,7 +132,11 @@ CState ReadState(const QString& strPath, QString& strError)
     }
     CState state;
     state[kKeyId] = bAsked ? QByteArrayLiteral("its own password") : QByteArrayLiteral("default key");
-    state[0] = Digest(db, "SELECT * FROM Bar ORDER BY Id", strError);
+    // The shop with its identity, and the file's places; each closing and reopening goes with
+    // its stocktaking.
+    state[0] = Digest(db, "SELECT * FROM Bar ORDER BY Id", strError) +
+               Digest(db, "SELECT * FROM Obchod ORDER BY Id", strError) +
+               Digest(db, "SELECT * FROM Miesto ORDER BY Id", strError);
     QList<int> ids;
     if (sqlite3_prepare_v2(db, "SELECT Id FROM Skladovka ORDER BY Id", -1, &stmt, nullptr) ==
         SQLITE_OK) {
@@ -145,6 +149,14 @@ CState ReadState(const QString& strPath, QString& strError)
             Digest(db, "SELECT * FROM Skladovka WHERE Id=" + QByteArray::number(nId), strError) +
             Digest(db,
                    "SELECT * FROM Harok WHERE IdSkladovka=" + QByteArray::number(nId) +
+                       " ORDER BY Id",
+                   strError) +
+            Digest(db,
+                   "SELECT * FROM Historia WHERE IdSkladovka=" + QByteArray::number(nId) +
+                       " ORDER BY Id",
+                   strError) +
+            Digest(db,
+                   "SELECT * FROM Uzavretie WHERE IdSkladovka=" + QByteArray::number(nId) +
                        " ORDER BY Id",
                    strError);
     // Rows of no stocktaking would be rows a command left behind.

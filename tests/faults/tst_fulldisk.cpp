@@ -8,6 +8,7 @@
 #include "common/testmain.h"
 #include "faults/faultfiles.h"
 #include "res/messages.h"
+#include "res/resource.h"
 #include "store/backup.h"
 
 using FaultFiles::CState;
@@ -27,6 +28,10 @@ private slots:
         // The limit in bytes; 0 for the file's own size, -1 for half of it.
         QTest::addColumn<qint64>("limit");
         for (const FaultFiles::CWritingCommand& command : FaultFiles::WritingCommands()) {
+            // Reopening needs a closed stocktaking, which the trials' file has not; its one
+            // transaction is tried on a closed one by tst_inventorystore and tst_closing.
+            if (command.nId == ID_REOPEN_STOCKTAKING)
+                continue;
             const QByteArray name = command.strName.toUtf8();
             if (command.bRewritesMany) {
                 QTest::addRow("%s, no room for the journal", name.constData())
