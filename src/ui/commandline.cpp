@@ -63,7 +63,8 @@ public:
           m_optNew(QStringLiteral("new"), Msg::HelpNew, Msg::HelpValueDatabase),
           m_optPdf(QStringLiteral("print-pdf"), Msg::HelpPrintPdf, Msg::HelpValuePdf),
           m_optExport(QStringLiteral("export"), Msg::HelpExport, Msg::HelpValueExport),
-          m_optDate(QStringLiteral("date"), Msg::HelpDate, Msg::HelpValueDate),
+          m_optDate(QStringLiteral("date"), Msg::HelpPdfDate, Msg::HelpValueDate),
+          m_optRecord(QStringLiteral("record"), Msg::HelpRecord, Msg::HelpValueRecord),
           m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet)
     {
         m_parser.setApplicationDescription(Msg::HelpDescription);
@@ -74,6 +75,7 @@ public:
         m_parser.addOption(m_optPdf);
         m_parser.addOption(m_optExport);
         m_parser.addOption(m_optDate);
+        m_parser.addOption(m_optRecord);
         m_parser.addOption(m_optImportJet);
         m_parser.addPositionalArgument(Msg::HelpValueDatabase, Msg::HelpDatabase,
                                        Msg::HelpValueOptionalDatabase);
@@ -94,7 +96,8 @@ public:
         line.bImportJet = m_parser.isSet(m_optImportJet);
         if (line.bImportJet) {
             if (line.bNew || line.bPdf || m_parser.isSet(m_optExport) ||
-                m_parser.isSet(m_optDate) || positional.size() != 1) {
+                m_parser.isSet(m_optDate) || m_parser.isSet(m_optRecord) ||
+                positional.size() != 1) {
                 line.strError = Msg::JetImportUsage;
             } else {
                 line.strJetOld = m_parser.value(m_optImportJet);
@@ -108,14 +111,20 @@ public:
             line.strExportDate = m_parser.value(m_optDate);
             if (line.bNew || line.bPdf)
                 line.strError = Msg::ExportWithOtherMode;
+            else if (m_parser.isSet(m_optRecord))
+                line.strError = Msg::RecordWithoutPdf;
             else if (positional.size() != 1)
                 line.strError = Msg::ExportOneDatabase;
             else
                 line.strExportDb = positional.constFirst();
             return line;
         }
-        if (m_parser.isSet(m_optDate)) {
-            line.strError = Msg::DateWithoutExport;
+        if (m_parser.isSet(m_optDate) && !line.bPdf) {
+            line.strError = Msg::DateWithoutOutput;
+            return line;
+        }
+        if (m_parser.isSet(m_optRecord) && !line.bPdf) {
+            line.strError = Msg::RecordWithoutPdf;
             return line;
         }
         if (line.bNew && line.bPdf) {
@@ -126,7 +135,11 @@ public:
                 line.strError = Msg::NewExtraFile.arg(positional.join(QLatin1Char(' ')));
         } else if (line.bPdf) {
             line.strPdfOut = m_parser.value(m_optPdf);
-            if (positional.size() != 1)
+            line.strPdfDate = m_parser.value(m_optDate);
+            line.strPdfRecord = m_parser.value(m_optRecord);
+            if (m_parser.isSet(m_optRecord) && !PdfRecordNamed(line.strPdfRecord))
+                line.strError = Msg::RecordUnknown.arg(line.strPdfRecord);
+            else if (positional.size() != 1)
                 line.strError = Msg::PdfOneDatabase;
             else
                 line.strPdfDb = positional.constFirst();
@@ -146,6 +159,7 @@ private:
     QCommandLineOption m_optPdf;
     QCommandLineOption m_optExport;
     QCommandLineOption m_optDate;
+    QCommandLineOption m_optRecord;
     QCommandLineOption m_optImportJet;
 };
 
@@ -312,7 +326,9 @@ int RunProgram(int argc, char** argv)
             return ImportJetCommand(line.strJetOld, line.strJetNew);
         return CreateDatabaseCommand(line.strNew);
     case Mode::Pdf:
-        return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
+        return PrintReportToPdf(line.strPdfOut, line.strPdfDb,
+                                PdfRecordNamed(line.strPdfRecord).value_or(PdfRecord::Report),
+                                line.strPdfDate);
     case Mode::Export:
         return ExportDatabaseFile(line.strExportOut, line.strExportDb, line.strExportDate);
     case Mode::Window:
