@@ -649,6 +649,18 @@ void CRecordPrint::OnPrint(QPainter* pDC, CPrintInfo* pInfo)
         for (int i = page.nFirst; i < page.nEnd; ++i) {
             const CRecordLine& line = m_table.lines[size_t(i)];
             const bool bBold = line.kind != CRecordLine::Kind::Row;
+            if (line.kind == CRecordLine::Kind::Place || line.kind == CRecordLine::Kind::Section) {
+                // A heading across the whole table: one box, no rules between its columns.
+                const int nColumns = int(m_table.widths.size());
+                for (int k = 0; k < nColumns; ++k) {
+                    table.SetBorders(k == 0, true, k == nColumns - 1, true);
+                    table.SetRunOn(k == 1 ? nColumns - 1 : k);
+                    table.DrawCell(nRow, k, line.texts[size_t(k)], CPrintTable::TA_LEFT,
+                                   CPrintTable::FW_BOLD);
+                }
+                ++nRow;
+                continue;
+            }
             table.DrawRow(nRow++, line.texts, aligns,
                           bBold ? CPrintTable::FW_BOLD : CPrintTable::FW_NORMAL,
                           line.kind != CRecordLine::Kind::Row);

@@ -1,21 +1,32 @@
 // The inventory records: the súpis's carried sums on every page of a long list (read back from
 // the PDF), the zápis's split and its totals, the PDF/A marks of the archive copy, the records
 // from the command line, and an older file's records with their fields empty and said so.
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "common/pdftext.h"
+#include "common/messagerecorder.h"
 #include "common/programrun.h"
+#include "common/sheettest.h"
 #include "common/testdb.h"
 #include "common/testmain.h"
 #include "report/inventoryrecords.h"
 #include "report/printinfo.h"
 #include "report/recorddata.h"
 #include "sheet/inventoryrules.h"
+#include "res/resource.h"
 #include "store/daodatabase.h"
+#include "store/skladovkadoc.h"
+#include "ui/filedialogs.h"
+#include "ui/view/skladovkaview.h"
 
 namespace {
 
@@ -115,6 +126,7 @@ private slots:
     void commandLineRefusals_data();
     void commandLineRefusals();
     void olderFileSaysSo();
+    void fromTheWindow();
 };
 
 void CTestInventoryRecords::carriedSumsOnEveryPage()
@@ -459,6 +471,42 @@ void CTestInventoryRecords::olderFileSaysSo()
         QVERIFY(strText.contains(QStringLiteral("Hmotne zodpovedná osoba: ………………………")));
         QVERIFY(strText.contains(QStringLiteral("Pivo")));
         QVERIFY(strText.contains(QStringLiteral("neocenené")));
+    }
+}
+
+void CTestInventoryRecords::fromTheWindow()
+{
+    UiTest::CMessageRecorder messages(IDOK);
+    SheetTest::CShownFile file(TwoStocktakings(QStringLiteral("window.mdb")));
+    // The preview of each record, its pages counted, the archive copy saved from it.
+    for (const int nCommand : {ID_PRINT_SUPIS, ID_PRINT_ZAPIS}) {
+        messages.Clear();
+        const QString strArchive = TempPath(QStringLiteral("archive-%1.pdf").arg(nCommand));
+        CFileDialogs::SetNextAnswer(strArchive);
+        int nPages = -1;
+        bool bSaved = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* pDialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!pDialog)
+                return;
+            if (auto* pWidget = pDialog->findChild<QPrintPreviewWidget*>())
+                nPages = pWidget->pageCount();
+            if (auto* pSave = pDialog->findChild<QAction*>(QStringLiteral("saveArchive"))) {
+                pSave->trigger();
+                bSaved = true;
+            }
+            pDialog->reject();
+        });
+        QVERIFY(file.view->OnCmdMsg(nCommand, nullptr));
+        QVERIFY(nPages >= 1);
+        QVERIFY(bSaved);
+        // Named by the series, beside the database; its pages those of the preview.
+        QVERIFY2(CFileDialogs::LastSuggested().endsWith(
+                     nCommand == ID_PRINT_SUPIS ? QStringLiteral("/INV-2026-02-supis.pdf")
+                                                : QStringLiteral("/INV-2026-02-zapis.pdf")),
+                 qPrintable(CFileDialogs::LastSuggested()));
+        QCOMPARE(PdfText::PageCount(strArchive), nPages);
+        QVERIFY(PdfText::PageText(strArchive, 1).contains(QStringLiteral("Pivo 2")));
     }
 }
 
