@@ -196,8 +196,9 @@ inline constexpr CText HelpHelp{SK_TR("Zobrazí túto nápovedu k príkazovému 
 inline constexpr CText HelpVersion{SK_TR("Zobrazí verziu programu.")};
 inline constexpr CText HelpNew{SK_TR("Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný "
                                "dátum, EUR) a skončí. Existujúci súbor neprepíše.")};
-inline constexpr CText HelpPrintPdf{SK_TR("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF "
-                                    "súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí.")};
+inline constexpr CText HelpPrintPdf{SK_TR("Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo "
+                                    "inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a "
+                                    "skončí; čo sa vytlačí, určí --record.")};
 inline constexpr CText HelpExport{SK_TR("Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
                                   "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do "
                                   "súboru CSV VÝSTUP.csv bez okna a skončí.")};

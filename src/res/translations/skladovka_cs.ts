@@ -1914,6 +1914,10 @@ Inventarizační zápis</translation>
         <source>Prepínač --date sa zadáva len spolu s --export alebo --print-pdf.</source>
         <translation>Přepínač --date se zadává jen spolu s --export nebo --print-pdf.</translation>
     </message>
+    <message>
+        <source>Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a skončí; čo sa vytlačí, určí --record.</source>
+        <translation>Vytiskne poslední inventuru ze souboru SÚBOR.mdb (nebo inventuru dne z --date) do PDF souboru VÝSTUP.pdf bez okna a skončí; co se vytiskne, určí --record.</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>

@@ -1914,6 +1914,10 @@ Inventory record</translation>
         <source>Prepínač --date sa zadáva len spolu s --export alebo --print-pdf.</source>
         <translation>The switch --date is given only with --export or --print-pdf.</translation>
     </message>
+    <message>
+        <source>Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a skončí; čo sa vytlačí, určí --record.</source>
+        <translation>Prints the latest stocktaking of SÚBOR.mdb (or the one of the day given by --date) to the PDF file VÝSTUP.pdf without a window and exits; --record chooses what is printed.</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
