@@ -426,8 +426,16 @@ CRecordPrint::CRecordPrint(RecordKind kind, const CRecordData& data)
             m_headerLines.emplace_back(
                 QString(), Msg::RecordReopenedOn.arg(DateTimeText(event.when), event.strReason));
     }
-    if (!h.bHasIdentity || !h.bHasStocktakingData || !h.bHasPrices)
-        m_headerLines.emplace_back(Msg::RecordOlderFile, QString());
+    QStringList missing;
+    if (!h.bHasIdentity)
+        missing << Msg::RecordMissingShop;
+    if (!h.bHasStocktakingData)
+        missing << Msg::RecordMissingInfo;
+    if (!h.bHasPrices)
+        missing << Msg::RecordMissingPrices;
+    if (!missing.isEmpty())
+        m_headerLines.emplace_back(Msg::RecordNotFilled.arg(missing.join(QStringLiteral(", "))),
+                                   QString());
 }
 
 QString CRecordPrint::Title(RecordKind kind)

@@ -50,8 +50,8 @@ struct CRecordHeader
     bool bClosed = false;
     std::vector<CRecordEvent> history; // oldest first
     CRecordShop shop;
-    // The file holds the shop's identity and the stocktaking's data (a file from before them,
-    // shown without upgrading, does not: the page says so).
+    // The file holds the shop's identity, the stocktaking's data and purchase prices: an older
+    // file has none of them yet, nor a new one where they are not entered (the page says so).
     bool bHasIdentity = true;
     bool bHasStocktakingData = true;
     bool bHasPrices = true;

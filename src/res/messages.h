@@ -602,8 +602,12 @@ inline constexpr CText RecordNotClosed{SK_TR("neuzavretá")};
 inline constexpr CText RecordClosedOn{SK_TR("Uzavretá dňa %1")};
 // %1 the day and time, %2 the reason given.
 inline constexpr CText RecordReopenedOn{SK_TR("Znovu otvorená dňa %1, dôvod: %2")};
-inline constexpr CText RecordOlderFile{SK_TR("Starší súbor: údaje o obchode, o inventúre, miesta a "
-                                       "nákupné ceny v ňom ešte nie sú; polia sú prázdne.")};
+// %1 what is missing, of the three below.
+inline constexpr CText RecordNotFilled{SK_TR("V súbore chýbajú %1 (starší súbor alebo ešte nezadané): "
+                                       "polia sú prázdne.")};
+inline constexpr CText RecordMissingShop{SK_TR("údaje o obchode")};
+inline constexpr CText RecordMissingInfo{SK_TR("údaje o inventúre")};
+inline constexpr CText RecordMissingPrices{SK_TR("nákupné ceny")};
 inline constexpr CText RecordColumnNumber{SK_TR("Č.")};
 inline constexpr CText RecordColumnGoods{SK_TR("Tovar")};
 inline constexpr CText RecordColumnEan{SK_TR("EAN")};

@@ -466,7 +466,9 @@ void CTestInventoryRecords::olderFileSaysSo()
         QVERIFY2(nExit == 0, qPrintable(strErr));
         const QString strText = PdfText::PageText(strPdf, 1).simplified();
         QVERIFY2(strText.contains(QStringLiteral("INV-2020-01")), qPrintable(strText));
-        QVERIFY(strText.contains(QStringLiteral("Starší súbor")));
+        QVERIFY2(strText.contains(QStringLiteral("V súbore chýbajú údaje o obchode, údaje o "
+                                                 "inventúre, nákupné ceny")),
+                 qPrintable(strText));
         // The fields stand empty, with room to fill them in by hand.
         QVERIFY(strText.contains(QStringLiteral("Hmotne zodpovedná osoba: ………………………")));
         QVERIFY(strText.contains(QStringLiteral("Pivo")));

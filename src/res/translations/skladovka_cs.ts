@@ -1918,6 +1918,22 @@ Inventarizační zápis</translation>
         <source>Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a skončí; čo sa vytlačí, určí --record.</source>
         <translation>Vytiskne poslední inventuru ze souboru SÚBOR.mdb (nebo inventuru dne z --date) do PDF souboru VÝSTUP.pdf bez okna a skončí; co se vytiskne, určí --record.</translation>
     </message>
+    <message>
+        <source>V súbore chýbajú %1 (starší súbor alebo ešte nezadané): polia sú prázdne.</source>
+        <translation>V souboru chybí %1 (starší soubor nebo dosud nezadáno): pole jsou prázdná.</translation>
+    </message>
+    <message>
+        <source>údaje o obchode</source>
+        <translation>údaje o obchodě</translation>
+    </message>
+    <message>
+        <source>údaje o inventúre</source>
+        <translation>údaje o inventuře</translation>
+    </message>
+    <message>
+        <source>nákupné ceny</source>
+        <translation>nákupní ceny</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>

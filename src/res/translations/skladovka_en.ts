@@ -1918,6 +1918,22 @@ Inventory record</translation>
         <source>Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a skončí; čo sa vytlačí, určí --record.</source>
         <translation>Prints the latest stocktaking of SÚBOR.mdb (or the one of the day given by --date) to the PDF file VÝSTUP.pdf without a window and exits; --record chooses what is printed.</translation>
     </message>
+    <message>
+        <source>V súbore chýbajú %1 (starší súbor alebo ešte nezadané): polia sú prázdne.</source>
+        <translation>The file lacks %1 (an older file, or not entered yet): the fields are empty.</translation>
+    </message>
+    <message>
+        <source>údaje o obchode</source>
+        <translation>the shop's details</translation>
+    </message>
+    <message>
+        <source>údaje o inventúre</source>
+        <translation>the stocktaking's details</translation>
+    </message>
+    <message>
+        <source>nákupné ceny</source>
+        <translation>purchase prices</translation>
+    </message>
 </context>
 <context>
     <name>Res</name>
