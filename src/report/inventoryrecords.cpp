@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/inventoryrules.h"
+#include "store/sheetstore.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ QString QuantityText(double value)
 QString PriceText(double price)
 {
     const qint64 cents = ValueCents(1, price);
-    if (qAbs(price * 100 - double(cents)) < 1e-6)
+    // A price stored in single precision: 11.7 is 11.69999980..., whole cents all the same.
+    if (qAbs(price * 100 - double(cents)) < 1e-3)
         return CentsText(cents);
     QString strText = QString::number(price, 'f', 4);
     while (strText.endsWith(QLatin1Char('0')))
@@ -93,6 +96,17 @@ std::optional<double> PlaceNorm(const CRecordData& data, const QString& strPlace
             return place.norm;
     }
     return std::nullopt;
+}
+
+// "Uzavretá dňa …" of a closed stocktaking: its latest closing.
+QString ClosedText(const CRecordHeader& h)
+{
+    QDateTime when = h.closed;
+    for (const CRecordEvent& event : h.history) {
+        if (event.kind == CRecordEvent::Kind::Closed)
+            when = event.when;
+    }
+    return Msg::RecordClosedOn.arg(DateTimeText(when));
 }
 
 CRecordLine Line(CRecordLine::Kind kind, size_t nColumns)
@@ -412,19 +426,15 @@ CRecordPrint::CRecordPrint(RecordKind kind, const CRecordData& data)
     m_headerLines.emplace_back(Msg::RecordLabelValuation,
                                (shop.bVatPayer ? Msg::RecordValuationVat : Msg::RecordValuation)
                                    .arg(h.strCurrency));
-    QString strState = Msg::RecordNotClosed;
+    // The state now, then every closing and reopening in their order: a record printed after a
+    // reopening says so, with the reason given.
+    m_headerLines.emplace_back(Msg::RecordLabelState, h.bClosed ? ClosedText(h)
+                                                                : QString(Msg::RecordNotClosed));
     for (const CRecordEvent& event : h.history) {
-        if (event.kind == CRecordEvent::Kind::Closed)
-            strState = Msg::RecordClosedOn.arg(DateTimeText(event.when));
-    }
-    if (!h.bClosed)
-        strState = Msg::RecordNotClosed;
-    m_headerLines.emplace_back(Msg::RecordLabelState, strState);
-    // Every reopening is told, with its reason: the record was changed after a closing.
-    for (const CRecordEvent& event : h.history) {
-        if (event.kind == CRecordEvent::Kind::Reopened)
-            m_headerLines.emplace_back(
-                QString(), Msg::RecordReopenedOn.arg(DateTimeText(event.when), event.strReason));
+        m_headerLines.emplace_back(
+            QString(), event.kind == CRecordEvent::Kind::Closed
+                           ? Msg::RecordClosedOn.arg(DateTimeText(event.when))
+                           : Msg::RecordReopenedOn.arg(DateTimeText(event.when), event.strReason));
     }
     QStringList missing;
     if (!h.bHasIdentity)
@@ -504,15 +514,9 @@ void CRecordPrint::Paginate(CPrintInfo* pInfo)
 
 QString CRecordPrint::FooterText() const
 {
-    QString strState = Msg::RecordNotClosed;
-    if (m_data.header.bClosed) {
-        for (const CRecordEvent& event : m_data.header.history) {
-            if (event.kind == CRecordEvent::Kind::Closed)
-                strState = Msg::RecordClosedOn.arg(DateTimeText(event.when));
-        }
-    }
+    const CRecordHeader& h = m_data.header;
     return QStringLiteral("%1 · %2 · %3")
-        .arg(m_data.header.strSeries, Title(m_kind), strState);
+        .arg(h.strSeries, Title(m_kind), h.bClosed ? ClosedText(h) : QString(Msg::RecordNotClosed));
 }
 
 void CRecordPrint::DrawHeaderBlock(QPainter* pDC, int nTop, int nWidth)
@@ -711,4 +715,22 @@ QString FileSha256(const QString& strPath)
     if (!hash.addData(&file))
         return QString();
     return QString::fromLatin1(hash.result().toHex());
+}
+
+QString WriteClosingSupis(CDaoRecordset& set, int nSheet, int nClosing, const QString& strDbPath)
+{
+    const CRecordData data = ReadRecordData(set, nSheet);
+    const QFileInfo db(strDbPath);
+    const QString strName =
+        QStringLiteral("%1-%2-uzavreta-%3.pdf")
+            .arg(db.completeBaseName(),
+                 CRecordPrint::FileName(RecordKind::Supis, data.header).chopped(4),
+                 data.header.closed.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString strPath = QDir(db.absolutePath()).filePath(strName);
+    if (!WriteRecordPdf(RecordKind::Supis, data, strPath, true))
+        return QString();
+    const QString strSha256 = FileSha256(strPath);
+    if (!strSha256.isEmpty())
+        CSheetStore(set).SetClosingHash(nClosing, strSha256);
+    return strPath;
 }

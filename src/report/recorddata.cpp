@@ -39,6 +39,7 @@ CRecordData ReadRecordData(CDaoRecordset& set, int nStocktaking)
         header.counters = s.info.pocitali;
         header.strNote = s.info.strPoznamka;
         header.bClosed = s.IsClosed();
+        header.closed = s.uzavreta;
     }
     if (!header.bStocktaking)
         return data;

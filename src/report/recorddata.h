@@ -48,6 +48,7 @@ struct CRecordHeader
     QStringList counters;
     QString strNote;
     bool bClosed = false;
+    QDateTime closed; // when, as the stocktaking's record has it
     std::vector<CRecordEvent> history; // oldest first
     CRecordShop shop;
     // The file holds the shop's identity, the stocktaking's data and purchase prices: an older

@@ -24,6 +24,7 @@
 #include "sheet/inventoryrules.h"
 #include "res/resource.h"
 #include "store/daodatabase.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "ui/filedialogs.h"
 #include "ui/view/skladovkaview.h"
@@ -127,6 +128,7 @@ private slots:
     void commandLineRefusals();
     void olderFileSaysSo();
     void fromTheWindow();
+    void closingKeepsTheDigest();
 };
 
 void CTestInventoryRecords::carriedSumsOnEveryPage()
@@ -510,6 +512,40 @@ void CTestInventoryRecords::fromTheWindow()
         QCOMPARE(PdfText::PageCount(strArchive), nPages);
         QVERIFY(PdfText::PageText(strArchive, 1).contains(QStringLiteral("Pivo 2")));
     }
+}
+
+void CTestInventoryRecords::closingKeepsTheDigest()
+{
+    UiTest::CMessageRecorder messages(IDOK);
+    const QString strDb = TwoStocktakings(QStringLiteral("closing.mdb"));
+    SheetTest::CShownFile file(strDb);
+    CDaoRecordset& set = *file.doc.m_pRecordset;
+    CSheetStore store(set);
+    const QDateTime closedAt(QDate(2026, 12, 16), QTime(10, 0));
+    const std::optional<int> closing = store.CloseStocktaking(2, closedAt);
+    QVERIFY(closing.has_value());
+    const QString strPdf = WriteClosingSupis(set, 2, *closing, strDb);
+    QVERIFY2(strPdf.endsWith(QStringLiteral("/closing-INV-2026-02-supis-uzavreta-20261216-100000.pdf")),
+             qPrintable(strPdf));
+    // The digest stored is the file's, and the file is the archive copy of a closed record.
+    const std::vector<CClosing> closings = store.Closings(2);
+    QCOMPARE(int(closings.size()), 1);
+    QCOMPARE(closings.front().strSha256, FileSha256(strPdf));
+    QCOMPARE(closings.front().strSha256.size(), 64);
+    QString strText = PdfText::PageText(strPdf, 1).simplified();
+    QVERIFY2(strText.contains(QStringLiteral("Stav inventúry: Uzavretá dňa 16. 12. 2026 10:00")),
+             qPrintable(strText));
+    QVERIFY(strText.contains(QStringLiteral("INV-2026-02 · Inventúrny súpis · Uzavretá dňa")));
+
+    // Reopened: the next printout says so, with the reason, and is not closed.
+    QVERIFY(store.ReopenStocktaking(2, closedAt.addDays(1), QStringLiteral("oprava príjmu")));
+    const QString strAfter = TempPath(QStringLiteral("after.pdf"));
+    QVERIFY(WriteRecordPdf(RecordKind::Zapis, ReadRecordData(set, 2), strAfter, false));
+    strText = PdfText::PageText(strAfter, 1).simplified();
+    QVERIFY2(strText.contains(QStringLiteral("Stav inventúry: neuzavretá")), qPrintable(strText));
+    QVERIFY(strText.contains(QStringLiteral("Uzavretá dňa 16. 12. 2026 10:00")));
+    QVERIFY(strText.contains(
+        QStringLiteral("Znovu otvorená dňa 17. 12. 2026 10:00, dôvod: oprava príjmu")));
 }
 
 SKLADOVKA_TEST_MAIN(CTestInventoryRecords)
