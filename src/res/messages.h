@@ -663,10 +663,9 @@ inline constexpr CText RecordTotalNormLoss{SK_TR("Prirodzený úbytok v norme sp
 inline constexpr CText RecordTotalManko{SK_TR("Manko spolu:")};
 inline constexpr CText RecordTotalPrebytok{SK_TR("Prebytok spolu:")};
 // Before the preview: %1 how many rows.
-inline constexpr CText RecordWarnUnvalued{SK_TR("%1 položiek nemá nákupnú cenu. Záznam ich uvádza na "
+inline constexpr CText RecordWarnUnvalued{SK_TR("Položky bez nákupnej ceny: %1. Záznam ich uvádza na "
                                           "konci bez ocenenia a do súčtov nie sú zahrnuté.")};
-inline constexpr CText RecordWarnNotCounted{SK_TR("%1 položiek nie je spočítaných. Záznam ich uvádza "
-                                            "na konci.")};
+inline constexpr CText RecordWarnNotCounted{SK_TR("Nespočítané položky: %1. Záznam ich uvádza na konci.")};
 inline constexpr CText RecordSaveArchive{SK_TR("Uložiť ako PDF/A...")};
 inline constexpr CText RecordSaveArchiveTip{SK_TR("Uložiť archívnu kópiu záznamu vo formáte PDF/A-1b")};
 inline constexpr CText RecordArchiveCaption{SK_TR("Uložiť archívnu kópiu (PDF/A)")};

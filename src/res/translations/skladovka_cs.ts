@@ -1847,12 +1847,12 @@ Nesečtené</translation>
         <translation>Přebytek celkem:</translation>
     </message>
     <message>
-        <source>%1 položiek nemá nákupnú cenu. Záznam ich uvádza na konci bez ocenenia a do súčtov nie sú zahrnuté.</source>
-        <translation>%1 položek nemá nákupní cenu. Záznam je uvádí na konci bez ocenění a do součtů nejsou zahrnuty.</translation>
+        <source>Položky bez nákupnej ceny: %1. Záznam ich uvádza na konci bez ocenenia a do súčtov nie sú zahrnuté.</source>
+        <translation>Položky bez nákupní ceny: %1. Záznam je uvádí na konci bez ocenění a do součtů nejsou zahrnuty.</translation>
     </message>
     <message>
-        <source>%1 položiek nie je spočítaných. Záznam ich uvádza na konci.</source>
-        <translation>%1 položek není spočítáno. Záznam je uvádí na konci.</translation>
+        <source>Nespočítané položky: %1. Záznam ich uvádza na konci.</source>
+        <translation>Nespočítané položky: %1. Záznam je uvádí na konci.</translation>
     </message>
     <message>
         <source>Uložiť ako PDF/A...</source>

@@ -1847,12 +1847,12 @@ Not counted</translation>
         <translation>Surplus in total:</translation>
     </message>
     <message>
-        <source>%1 položiek nemá nákupnú cenu. Záznam ich uvádza na konci bez ocenenia a do súčtov nie sú zahrnuté.</source>
-        <translation>%1 goods have no purchase price. The record lists them at the end, not valued and not in the totals.</translation>
+        <source>Položky bez nákupnej ceny: %1. Záznam ich uvádza na konci bez ocenenia a do súčtov nie sú zahrnuté.</source>
+        <translation>Goods without a purchase price: %1. The record lists them at the end, not valued and not in the totals.</translation>
     </message>
     <message>
-        <source>%1 položiek nie je spočítaných. Záznam ich uvádza na konci.</source>
-        <translation>%1 goods are not counted. The record lists them at the end.</translation>
+        <source>Nespočítané položky: %1. Záznam ich uvádza na konci.</source>
+        <translation>Goods not counted: %1. The record lists them at the end.</translation>
     </message>
     <message>
         <source>Uložiť ako PDF/A...</source>
