@@ -16,7 +16,6 @@
 #include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/inventoryrules.h"
-#include "store/sheetstore.h"
 
 namespace {
 
@@ -717,7 +716,7 @@ QString FileSha256(const QString& strPath)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QString WriteClosingSupis(CDaoRecordset& set, int nSheet, int nClosing, const QString& strDbPath)
+QString WriteClosingSupis(CDaoRecordset& set, int nSheet, const QString& strDbPath)
 {
     const CRecordData data = ReadRecordData(set, nSheet);
     const QFileInfo db(strDbPath);
@@ -727,10 +726,5 @@ QString WriteClosingSupis(CDaoRecordset& set, int nSheet, int nClosing, const QS
                  CRecordPrint::FileName(RecordKind::Supis, data.header).chopped(4),
                  data.header.closed.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     const QString strPath = QDir(db.absolutePath()).filePath(strName);
-    if (!WriteRecordPdf(RecordKind::Supis, data, strPath, true))
-        return QString();
-    const QString strSha256 = FileSha256(strPath);
-    if (!strSha256.isEmpty())
-        CSheetStore(set).SetClosingHash(nClosing, strSha256);
-    return strPath;
+    return WriteRecordPdf(RecordKind::Supis, data, strPath, true) ? strPath : QString();
 }

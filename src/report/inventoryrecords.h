@@ -111,10 +111,9 @@ private:
 // the record readable). False, after a message to the user, when it could not be written.
 bool WriteRecordPdf(RecordKind kind, const CRecordData& data, const QString& strPath,
                        bool bArchive);
-// At closing nClosing of stocktaking nSheet: its súpis written as an archive copy beside the
-// database strDbPath ("bar-INV-2026-07-supis-uzavreta-20261216-1000.pdf"), and the file's
-// SHA-256 stored with the closing, so a copy can later be checked against it. The path written;
-// empty after a message when it could not be written (the closing stays, without a digest).
-QString WriteClosingSupis(CDaoRecordset& set, int nSheet, int nClosing, const QString& strDbPath);
+// At a closing of stocktaking nSheet: its súpis written as an archive copy beside the database
+// strDbPath ("bar-INV-2026-07-supis-uzavreta-20261216-100000.pdf"), whose SHA-256 the closing
+// keeps. The path written; empty after a message when it could not be written.
+QString WriteClosingSupis(CDaoRecordset& set, int nSheet, const QString& strDbPath);
 // The SHA-256 of a file in lower-case hex; empty when it cannot be read.
 QString FileSha256(const QString& strPath);

@@ -524,7 +524,8 @@ void CTestInventoryRecords::closingKeepsTheDigest()
     const QDateTime closedAt(QDate(2026, 12, 16), QTime(10, 0));
     const std::optional<int> closing = store.CloseStocktaking(2, closedAt);
     QVERIFY(closing.has_value());
-    const QString strPdf = WriteClosingSupis(set, 2, *closing, strDb);
+    const QString strPdf = WriteClosingSupis(set, 2, strDb);
+    store.SetClosingHash(*closing, FileSha256(strPdf));
     QVERIFY2(strPdf.endsWith(QStringLiteral("/closing-INV-2026-02-supis-uzavreta-20261216-100000.pdf")),
              qPrintable(strPdf));
     // The digest stored is the file's, and the file is the archive copy of a closed record.
