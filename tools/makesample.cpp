@@ -1,8 +1,10 @@
 // Makes the sample database of the README's run command: a bar's goods (beers, spirits, soft
 // drinks with EAN codes, a draught beer on a meter) counted twice a month from April to
 // mid-December, each stocktaking carried over from the one before, with a summer season and a
-// slowly growing trade, and the till's sales beside the count in the last two. Everything goes
-// through the program's own document, view and dialogs.
+// slowly growing trade, and the till's sales beside the count in the last two. The goods stand
+// in three places (the cellar's draught beer with a 2 % loss norm) with their purchase prices;
+// the shop has its identity, each stocktaking its times and people, and all but the last two
+// are closed. Everything goes through the program's own document, view and dialogs.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,8 @@
 #include <QSettings>
 
 #include "res/messages.h"
+#include "sheet/figures.h"
+#include "sheet/inventorydata.h"
 #include "sheet/overview.h"
 #include "store/backup.h"
 #include "store/daoexception.h"
@@ -176,10 +180,18 @@ int main(int argc, char* argv[])
         doc.SetPathName(path, false);
         CDaoRecordset& set = *doc.m_pRecordset;
 
-        set.Open(Schema::Sql(Schema::SqlBar));
-        set.AddNew();
-        set.SetFieldValue(Schema::Nazov, QStringLiteral("Bar U Bažanta, Hlavná 12, 949 01 Nitra"));
-        set.Update();
+        CShopIdentity identity;
+        identity.strIco = QStringLiteral("12345679");
+        identity.strDic = QStringLiteral("2023456789");
+        identity.strIcDph = QStringLiteral("SK2023456789");
+        identity.strSidlo = QStringLiteral("Hlavná 12, 949 01 Nitra");
+        identity.bPlatitelDph = true;
+        CSheetStore(set).SetShop(QStringLiteral("Bar U Bažanta, Hlavná 12, 949 01 Nitra"),
+                                 identity);
+        // The draught beer loses a little in the lines from the cellar's kegs.
+        CSheetStore(set).SetPlaceNorms({{QStringLiteral("Bar"), EMPTY_FIGURE, false},
+                                        {QStringLiteral("Pivnica"), 2.0f, false},
+                                        {QStringLiteral("Sklad"), EMPTY_FIGURE, false}});
 
         int key = 1;
         for (int i = 0; i < nGoods; ++i) {
@@ -200,6 +212,14 @@ int main(int argc, char* argv[])
                                                               : QStringLiteral("ks"));
             if (bWeighed)
                 set.SetFieldValue(Schema::porcia, 0.007f);
+            // Kegs in the cellar, spirits and coffee behind the bar, the rest in the store
+            // room; bought for about 55 % of the price without DPH.
+            const bool bBar = goods.price > 7 || bWeighed;
+            set.SetFieldValue(Schema::miesto, goods.counter ? QStringLiteral("Pivnica")
+                                              : bBar        ? QStringLiteral("Bar")
+                                                            : QStringLiteral("Sklad"));
+            set.SetFieldValue(Schema::nakupnaCena,
+                              QVariant::fromValue(RoundCents(goods.price / 1.2f * 0.55f)));
             set.Update();
         }
         CSkladovkaView view(&doc);
@@ -219,6 +239,16 @@ int main(int argc, char* argv[])
                     SetQuantities(set, id, goods.received2, goods.end2, goods.counter);
             }
             view.RecalcSheet();
+            // Counted after closing time, by two.
+            CStocktakingInfo info;
+            const QDate day = view.Store().Stocktaking(view.m_nCurrentId)->date.date();
+            info.zaciatok = QDateTime(day, QTime(22, 15));
+            info.koniec = QDateTime(day, QTime(23, 40));
+            info.strZodpovedny = QStringLiteral("Jana Horváthová");
+            info.pocitali = {QStringLiteral("Jana Horváthová"), QStringLiteral("Peter Kováč")};
+            if (k == kEarlier + 1)
+                info.strPoznamka = QStringLiteral("Dve fľaše Kinley Tonic rozbité pri vykladaní.");
+            view.Store().SetStocktakingInfo(view.m_nCurrentId, info);
         };
         enter(0);
         for (int k = 1; k < kEarlier + 2; ++k) {
@@ -226,6 +256,15 @@ int main(int argc, char* argv[])
             dialog.m_date = k == kEarlier  ? QDateTime(QDate(2026, 11, 30), QTime(0, 0))
                             : k > kEarlier ? QDateTime(QDate(2026, 12, 15), QTime(0, 0))
                                            : date(k);
+            // The one before is closed once counted, but for the last two (the till's sales go
+            // into them below).
+            if (k <= kEarlier) {
+                const int nPrevious = view.m_nCurrentId;
+                const QDate day = view.Store().Stocktaking(nPrevious)->date.date();
+                if (!view.Store().CloseStocktaking(nPrevious,
+                                                   QDateTime(day.addDays(1), QTime(9, 30))))
+                    return 1;
+            }
             // As the window makes one: a backup first, then the stocktaking.
             view.GetDocument()->BackupBefore(Msg::BackupBeforeNewStocktaking);
             if (!view.Store().NewStocktaking(dialog.m_date))

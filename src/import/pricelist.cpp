@@ -7,6 +7,7 @@
 #include "res/messages.h"
 #include "sheet/eancode.h"
 #include "sheet/figures.h"
+#include "sheet/inventorydata.h"
 #include "sheet/sheetrules.h"
 #include "sheet/units.h"
 
@@ -34,6 +35,17 @@ int CPriceList::UnitColumn(const CTableFile& table)
                              "UoM", "Unit of measure"});
 }
 
+int CPriceList::PlaceColumn(const CTableFile& table)
+{
+    return table.FindColumn({"Miesto", "Umiestnenie", "Miesto uloženia", "Place", "Location"});
+}
+
+int CPriceList::PurchasePriceColumn(const CTableFile& table)
+{
+    return table.FindColumn({"Nákupná cena", "Nákupná cena bez DPH", "Nák. cena", "NC",
+                             "Purchase price", "Cost price", "Cost"});
+}
+
 bool CPriceList::Take(const CTableFile& table, const QString& strName,
                       const QSet<QString>& sheetEans)
 {
@@ -45,6 +57,8 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
     const int nEan = EanColumn(table);
     const int nPrice = PriceColumn(table);
     const int nUnit = UnitColumn(table);
+    const int nPlace = PlaceColumn(table);
+    const int nPurchase = PurchasePriceColumn(table);
     // The line of the file each accepted code came from.
     QHash<QString, int> fileEans;
     for (const CTableFile::CRow& row : table.Rows()) {
@@ -52,6 +66,8 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
         const QString strEanText = Field(row, nEan);
         const QString strPriceText = Field(row, nPrice);
         const QString strUnitText = Field(row, nUnit);
+        const QString strPlaceText = Field(row, nPlace);
+        const QString strPurchaseText = Field(row, nPurchase);
         // No longer than the sheet's column holds; only the names of goods taken are told.
         const QString strNazov = NameOf(row, nName);
         const auto refuse = [&](const QString& strReason) {
@@ -59,8 +75,10 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
                 m_cutLines.pop_back();
             QStringList texts = {ShownFileText(strNameText), ShownFileText(strEanText),
                                  ShownFileText(strPriceText)};
-            if (nUnit >= 0)
+            if (nUnit >= 0 || nPlace >= 0 || nPurchase >= 0)
                 texts << ShownFileText(strUnitText);
+            if (nPlace >= 0 || nPurchase >= 0)
+                texts << ShownFileText(strPlaceText) << ShownFileText(strPurchaseText);
             Refuse(texts, strReason, row.nLine);
         };
 
@@ -105,10 +123,18 @@ bool CPriceList::Take(const CTableFile& table, const QString& strName,
                        .arg(UnitMaxChars));
             continue;
         }
+        // Not given, or a price without DPH as typed in the goods dialogs: never below 0.
+        const QString strPurchase = strPurchaseText.trimmed();
+        const std::optional<float> nakupna = ParseFigureText(strPurchase, true);
+        if (!nakupna || (!IsEmptyFigure(*nakupna) && *nakupna < 0)) {
+            refuse(Msg::PriceListPurchaseNotFigure.arg(ShownFileText(strPurchase)));
+            continue;
+        }
         if (!digits->isEmpty())
             fileEans.insert(*digits, row.nLine);
-        m_goods.push_back(
-            {strNazov, *digits, *cena, row.nLine, unit->isEmpty() ? DefaultUnit() : *unit});
+        m_goods.push_back({strNazov, *digits, *cena, row.nLine,
+                           unit->isEmpty() ? DefaultUnit() : *unit,
+                           strPlaceText.simplified().left(PlaceMaxChars), *nakupna});
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "report/countsheet.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QStringList>
 #include <QPainter>
 #include <QPrinter>
 #include <vector>
@@ -77,6 +79,62 @@ QString CountSheetUnit(const CSheetRow& row)
     return strUnit.isEmpty() ? QString(Msg::CountSheetUnit) : strUnit;
 }
 
+CCountSheetLayout LayoutCountSheet(const std::vector<QString>& places, int nPerPage)
+{
+    nPerPage = qMax(1, nPerPage);
+    CCountSheetLayout layout;
+    const int nRows = int(places.size());
+    // The places in their first order, the rows of each in the sheet's order.
+    QStringList names;
+    QHash<QString, std::vector<int>> rowsOf;
+    for (int i = 0; i < nRows; ++i) {
+        const QString strMiesto = places[size_t(i)].trimmed();
+        if (!rowsOf.contains(strMiesto) && !strMiesto.isEmpty())
+            names << strMiesto;
+        rowsOf[strMiesto].push_back(i);
+    }
+    if (names.isEmpty()) {
+        layout.order.resize(size_t(nRows));
+        for (int i = 0; i < nRows; ++i)
+            layout.order[size_t(i)] = i;
+        const int nPages = CountSheetPages(nRows, nPerPage);
+        for (int p = 1; p <= nPages; ++p) {
+            const auto [nFirst, nEnd] = CountSheetPageRows(p, nRows, nPerPage);
+            layout.pages.push_back({nFirst, nEnd, QString(), false});
+        }
+        return layout;
+    }
+    if (rowsOf.contains(QString()))
+        names << QString();
+    for (const QString& strMiesto : names) {
+        const std::vector<int>& rows = rowsOf[strMiesto];
+        const int nBegin = int(layout.order.size());
+        layout.order.insert(layout.order.end(), rows.begin(), rows.end());
+        for (int nFirst = nBegin; nFirst < int(layout.order.size()); nFirst += nPerPage)
+            layout.pages.push_back(
+                {nFirst, qMin(nFirst + nPerPage, int(layout.order.size())), strMiesto, true});
+    }
+    // The signature lines after the last row, on its page when they fit.
+    const CCountSheetLayout::CPage& last = layout.pages.back();
+    if (last.nEnd - last.nFirst + CountSheetSignatureRows > nPerPage)
+        layout.pages.push_back({last.nEnd, last.nEnd, last.strMiesto, true});
+    return layout;
+}
+
+CCountSheetLayout LayoutCountSheet(const CSheetModel& sheet, int nPerPage)
+{
+    std::vector<QString> places(size_t(sheet.RowCount()));
+    for (int i = 0; i < sheet.RowCount(); ++i)
+        places[size_t(i)] = sheet.Row(i).strMiesto;
+    return LayoutCountSheet(places, nPerPage);
+}
+
+void PaginateCountSheet(const CSheetModel& sheet, CPrintInfo* pInfo)
+{
+    PaginateCountSheet(sheet.RowCount(), pInfo);
+    pInfo->SetMaxPage(int(LayoutCountSheet(sheet, pInfo->m_nRowsPerPage).pages.size()));
+}
+
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo)
 {
     const int nHeight = CPrintTable::PrintableHeight(pInfo->m_pPrinter);
@@ -113,15 +171,22 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
     const int nTableRight = table.m_nLeft + table.m_arrRights.last();
     table.m_nRight = table.PageX(nTableRight);
 
-    const QString strTitle =
+    const CCountSheetLayout layout = LayoutCountSheet(sheet, nPerPage);
+    const CCountSheetLayout::CPage page =
+        layout.pages[size_t(qBound(1, nPage, int(layout.pages.size())) - 1)];
+    QString strTitle =
         header.bStocktaking
             ? Msg::CountSheetTitleOf.arg(QLocale().toString(header.date, QLocale::ShortFormat))
             : QString(Msg::CountSheetTitle);
+    if (page.bPlaces)
+        strTitle = Msg::CountSheetPlaceTitle.arg(
+            strTitle, page.strMiesto.isEmpty() ? QString(Msg::CountSheetNoPlace) : page.strMiesto);
     table.DrawTitle(strTitle);
     if (header.bShop)
         table.DrawHeader(pDC, header.strShop);
 
-    const auto [nFirst, nEnd] = CountSheetPageRows(nPage, nRows, nPerPage);
+    const int nFirst = page.nFirst;
+    const int nEnd = page.nEnd;
     const std::vector<int> aligns = {
         CPrintTable::TA_CENTER, CPrintTable::TA_LEFT, CPrintTable::TA_LEFT, CPrintTable::TA_LEFT,
         CPrintTable::TA_LEFT,   CPrintTable::TA_LEFT, CPrintTable::TA_LEFT};
@@ -137,7 +202,9 @@ void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHe
                       aligns, CPrintTable::FW_BOLD, false);
     }
     const int nStartColumn = FigureColumn(&CSheetRow::startKs);
-    for (int i = nFirst; i < nEnd; ++i) {
+    for (int k = nFirst; k < nEnd; ++k) {
+        // The row's position in the sheet, so the count finds its line on the screen.
+        const int i = layout.order[size_t(k)];
         const CSheetRow row = sheet.Row(i);
         table.DrawRow(
             nRow++,

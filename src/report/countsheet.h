@@ -1,5 +1,5 @@
-// The count sheet: the displayed sheet printed for counting the stock by hand. Each row shows
-// its place, name, EAN code, unit and start quantity, then two empty boxes for the received
+// The count sheet: the displayed sheet printed for counting the stock by hand, place by place.
+// Each row shows its position, name, EAN code, unit and start quantity, then two empty boxes for the received
 // and the counted quantity, tall and wide enough for a handwritten number. Lines for who
 // counted and who checked, with the date, follow the last row; every page has its number.
 // Drawn with the report's primitives (report/printtable.h) from the sheet model.
@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <utility>
+#include <vector>
 
 #include "report/report.h"
 #include "sheet/sheetrow.h"
@@ -28,8 +29,29 @@ std::pair<int, int> CountSheetPageRows(int nPage, int nRows, int nPerPage);
 // column names none); on a counter row the reading of the counter in that unit.
 QString CountSheetUnit(const CSheetRow& row);
 
-// The rows per page on pInfo's printer (in pInfo->m_nRowsPerPage) and the page count.
+// The walk shelf by shelf: the rows of each place together, each place from a page of its own
+// with its name in the title. The places in the order the sheet first names them, the rows
+// without a place last (under no heading when no row has one: the sheet's order alone).
+struct CCountSheetLayout
+{
+    struct CPage
+    {
+        int nFirst = 0; // [nFirst, nEnd) of order
+        int nEnd = 0;
+        QString strMiesto; // empty: no place
+        bool bPlaces = false; // the sheet names places: the page says its own
+    };
+    std::vector<int> order; // the sheet's row indexes in the order printed
+    std::vector<CPage> pages; // at least one; the last may hold only the signature lines
+};
+// places: each row's place in the sheet's order.
+CCountSheetLayout LayoutCountSheet(const std::vector<QString>& places, int nPerPage);
+CCountSheetLayout LayoutCountSheet(const CSheetModel& sheet, int nPerPage);
+
+// The rows per page on pInfo's printer (in pInfo->m_nRowsPerPage) and the page count of nRows
+// rows in the sheet's order, or of the sheet walked by place.
 void PaginateCountSheet(int nRows, CPrintInfo* pInfo);
+void PaginateCountSheet(const CSheetModel& sheet, CPrintInfo* pInfo);
 // Draws page pInfo->m_nCurPage of the count sheet.
 void DrawCountSheetPage(QPainter* pDC, const CSheetModel& sheet, const CReportHeader& header,
                         const CPrintInfo& info);

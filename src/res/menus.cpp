@@ -34,6 +34,11 @@ const std::vector<MenuPopup>& MainMenu()
              {IDC_NEW_STOCKTAKING, SK_TR("&Nová inventúra...\tCtrl+Shift+N")},
              {IDC_DELETE_STOCKTAKING, SK_TR("&Vymazať inventúru...")},
              {IDC_EDIT_DATE, SK_TR("Upraviť &dátum...")},
+             {IDC_STOCKTAKING_INFO, SK_TR("Údaje o &inventúre...")},
+             {ID_PLACE_NORMS, SK_TR("Normy úbytku podľa &miesta...")},
+             {0, nullptr},
+             {ID_CLOSE_STOCKTAKING, SK_TR("&Uzavrieť inventúru...")},
+             {ID_REOPEN_STOCKTAKING, SK_TR("&Otvoriť uzavretú inventúru...")},
          }},
         {SK_TR("Ú&pravy"),
          {

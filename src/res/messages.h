@@ -61,6 +61,8 @@ inline constexpr CText ScanCountingHelp{
     "Ctrl+Z vráti posledný sken.")};
 inline constexpr CText ScanBadCount{SK_TR("Počet pred * sa nedá prečítať: sken %1 sa nezapočítal.")};
 inline constexpr CText ScanNoDatabase{SK_TR("Nie je otvorená žiadna databáza: sken %1 sa nezapočítal.")};
+inline constexpr CText ScanClosed{SK_TR("%1: zobrazená inventúra je uzavretá, sken sa "
+                                       "nezapočítal.")};
 inline constexpr CText ScanBackupView{SK_TR("Zobrazená je záloha: sken %1 sa nezapočítal.")};
 inline constexpr CText ScanLatestOnly{SK_TR("Počíta sa iba v poslednej inventúre: sken %1 sa "
                                       "nezapočítal.")};
@@ -283,6 +285,8 @@ inline constexpr CText PriceListEanInSheet{SK_TR("Tovar s kódom EAN %1 už v h�
 // %2 the line of the file where the code was first.
 inline constexpr CText PriceListEanTwice{SK_TR("Kód EAN %1 je v súbore už v riadku %2.")};
 inline constexpr CText PriceListPriceNotFigure{SK_TR("Cena „%1“ nie je číslo.")};
+inline constexpr CText PriceListPurchaseNotFigure{SK_TR("Nákupná cena „%1“ nie je číslo od 0 "
+                                                        "vyššie.")};
 
 // The file dialogs and previews of the imports.
 inline constexpr CText ImportGoodsTitle{SK_TR("Načítať tovar zo súboru")};
@@ -488,6 +492,9 @@ inline constexpr CText PrintSetupTitle{SK_TR("Nastavenie tlačiarne")};
 inline constexpr CText PrintTitle{SK_TR("Tlač")};
 inline constexpr CText PrintPreviewTitle{SK_TR("Zobrazenie pred tlačou")};
 inline constexpr CText CountSheetTitle{SK_TR("Hárok na sčítanie")};
+// The title of a page of one place: %1 the title above, %2 the place.
+inline constexpr CText CountSheetPlaceTitle{SK_TR("%1 – miesto: %2")};
+inline constexpr CText CountSheetNoPlace{SK_TR("bez miesta")};
 inline constexpr CText ExportTitle{SK_TR("Exportovať inventúru")};
 inline constexpr CText ExportXlsxFilter{SK_TR("Zošit Excel (*.xlsx)")};
 inline constexpr CText ExportCsvFilter{SK_TR("CSV (oddelené bodkočiarkou) (*.csv)")};
@@ -506,6 +513,15 @@ inline constexpr CText PromptQuantities{SK_TR("Zadať údaje o množstve na skla
 inline constexpr CText PromptRecalculate{SK_TR("Opakovane prepočítať inventúru\nPrepočítať inventúru")};
 inline constexpr CText PromptSearchItem{SK_TR("Hľadať položku\nHľadať položku")};
 inline constexpr CText PromptShopInfo{SK_TR("Informácie o obchode")};
+inline constexpr CText PromptStocktakingInfo{SK_TR("Začiatok a koniec inventúry, zodpovedná "
+                                                   "osoba, kto počítal, poznámky\nÚdaje o "
+                                                   "inventúre")};
+inline constexpr CText PromptPlaceNorms{SK_TR("Norma prirodzeného úbytku v percentách pre "
+                                              "miesto\nNormy úbytku")};
+inline constexpr CText PromptCloseStocktaking{SK_TR("Uzavrieť poslednú inventúru: potom sa už "
+                                                    "nedá meniť\nUzavrieť inventúru")};
+inline constexpr CText PromptReopenStocktaking{SK_TR("Otvoriť uzavretú inventúru na opravu, s "
+                                                     "dôvodom\nOtvoriť uzavretú inventúru")};
 inline constexpr CText PromptNewStocktaking{SK_TR("Začať novú inventúru: konce poslednej sa "
                                                   "prenesú ako jej štart\nNová inventúra")};
 inline constexpr CText PromptDeleteStocktaking{
@@ -707,10 +723,34 @@ inline constexpr CText NormRefused{SK_TR("Norma prirodzeného úbytku je percent
 // A closed stocktaking refused by the file itself (any write of it or its rows).
 inline constexpr CText StocktakingClosedStore{SK_TR("Inventúra je uzavretá a nedá sa meniť. Ak "
                                                     "ju treba opraviť, otvorte ju v menu "
-                                                    "Databáza/Otvoriť uzavretú inventúru....")};
+                                                    "Inventúra/Otvoriť uzavretú inventúru....")};
 // A closed stocktaking: %1 its date, %2 when it was closed.
 inline constexpr CText StocktakingClosed{SK_TR("Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá "
                                                "sa meniť. Ak ju treba opraviť, otvorte ju v menu "
-                                               "Databáza/Otvoriť uzavretú inventúru....")};
+                                               "Inventúra/Otvoriť uzavretú inventúru....")};
+// The records data's fields: %1 the text typed.
+inline constexpr CText EnterDateTime{SK_TR("„%1“ nie je dátum a čas. Zadajte ich, napríklad "
+                                           "31.1.2027 22:00.")};
+inline constexpr CText EnterPlace{SK_TR("Zadajte miesto, napríklad Bar alebo Sklad.")};
+inline constexpr CText EnterPurchasePrice{SK_TR("Nákupná cena musí byť číslo (bez DPH), alebo "
+                                                "nechajte pole prázdne.")};
+inline constexpr CText EnterReopenReason{SK_TR("Zadajte dôvod, prečo sa uzavretá inventúra "
+                                               "otvára. Zostane zapísaný v databáze.")};
+// Closing: the summary before it (%1 the stocktaking's date), each warning a line, the
+// question; reopening: %1 the date, %2 when it was closed.
+inline constexpr CText CloseSummary{SK_TR("Uzavrieť inventúru zo dňa %1?\n\nUzavretú "
+                                          "inventúru už nemožno meniť, kým ju s uvedením dôvodu "
+                                          "znova neotvoríte.")};
+inline constexpr CText CloseNotCounted{SK_TR("Nespočítané položky: %1 (napríklad %2).")};
+inline constexpr CText CloseNoPurchasePrice{SK_TR("Položky bez nákupnej ceny: %1 (napríklad "
+                                                  "%2). V súpise nebudú ocenené.")};
+inline constexpr CText CloseNegative{SK_TR("Položky so záporným stavom: %1 (napríklad %2).")};
+inline constexpr CText CloseNoInfo{SK_TR("Chýba začiatok a koniec inventúry alebo "
+                                         "zodpovedná osoba (Údaje o inventúre).")};
+inline constexpr CText CloseWarnings{SK_TR("Upozornenia:")};
+inline constexpr CText CloseLatestOnly{SK_TR("Uzavrieť môžete iba poslednú inventúru.")};
+inline constexpr CText ReopenWhich{SK_TR("Inventúra zo dňa %1 je uzavretá dňa %2.")};
+// The stocktakings combo: a closed one after its date.
+inline constexpr CText ClosedSuffix{SK_TR("%1 (uzavretá)")};
 
 } // namespace Msg

@@ -153,3 +153,32 @@ inline constexpr int IDC_PORCIA_UNIT = 1282;
 inline constexpr int IDC_IMPORT_PROPOSED_LABEL = 1283;
 inline constexpr int IDC_IMPORT_PROPOSED = 1284;
 inline constexpr int IDC_IMPORT_CONFIRM = 1285;
+
+// The stocktaking's records data: the goods' place, purchase price and norm (dialogs 131 and
+// 136), the shop's identity (dialog 135), the stocktaking's own data (dialog 143), the norms of
+// the places (dialog 144), the reason of a reopening (dialog 145), and their commands
+inline constexpr int IDC_MIESTO = 1290;
+inline constexpr int IDC_NAKUPNA_CENA = 1291;
+inline constexpr int IDC_NORMA = 1292;
+inline constexpr int IDC_ZACIATOK = 1293;
+inline constexpr int IDC_KONIEC_INVENTURY = 1294;
+inline constexpr int IDC_ZODPOVEDNY = 1295;
+inline constexpr int IDC_POCITALI = 1296;
+inline constexpr int IDC_POZNAMKA = 1297;
+inline constexpr int IDC_ICO = 1298;
+inline constexpr int IDC_DIC = 1299;
+inline constexpr int IDC_ICDPH = 1300;
+inline constexpr int IDC_SIDLO = 1301;
+inline constexpr int IDC_PLATITEL = 1302;
+inline constexpr int IDC_NORMA_MIESTO = 1303;
+inline constexpr int IDC_NORMA_PERCENT = 1304;
+inline constexpr int IDC_DOVOD = 1305;
+inline constexpr int IDC_DOVOD_LABEL = 1306;
+inline constexpr int IDC_STOCKTAKING_INFO = 1307;
+inline constexpr int IDD_UDAJE = 143;
+inline constexpr int IDD_NORMY = 144;
+inline constexpr int IDD_DOVOD = 145;
+inline constexpr int ID_STOCKTAKING_INFO = 32810;
+inline constexpr int ID_PLACE_NORMS = 32811;
+inline constexpr int ID_CLOSE_STOCKTAKING = 32812;
+inline constexpr int ID_REOPEN_STOCKTAKING = 32813;

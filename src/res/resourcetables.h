@@ -41,6 +41,7 @@ inline constexpr unsigned Disabled = 0x100;
 inline constexpr unsigned Report = 0x200; // list view: report mode
 inline constexpr unsigned SingleSel = 0x400;
 inline constexpr unsigned ShowSelAlways = 0x800;
+inline constexpr unsigned MultiLine = 0x1000; // an edit of several lines
 } // namespace Style
 
 inline constexpr int IDC_STATIC = -1;

@@ -62,6 +62,9 @@ QStringList SplitCounters(const QString& strText);
 // Why the data can't be taken (the end before the start); none when they can.
 std::optional<QString> InfoRefusal(const CStocktakingInfo& info);
 
+// The longest name of a place the file keeps (Harok.miesto TEXT(50)).
+inline constexpr int PlaceMaxChars = 50;
+
 // A place of the file: its name and its natural loss norm in percent (EMPTY_FIGURE: none).
 struct CPlace
 {

@@ -609,11 +609,10 @@ bool CSheetStore::SetStocktakingInfo(int nSheet, const CStocktakingInfo& info)
     return bFound;
 }
 
-std::vector<CPlace> CSheetStore::Places(int nSheet)
+std::vector<CPlace> CSheetStore::StoredPlaces()
 {
     std::vector<CPlace> places;
-    CDaoDatabase& database = *m_set.Database();
-    if (!database.Columns(Schema::Miesto).isEmpty())
+    if (!m_set.Database()->Columns(Schema::Miesto).isEmpty())
         SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlMiesta),
                                    [&places](CDaoRecordset& set) {
                                        CPlace place;
@@ -623,6 +622,12 @@ std::vector<CPlace> CSheetStore::Places(int nSheet)
                                        if (!place.strNazov.trimmed().isEmpty())
                                            places.push_back(place);
                                    });
+    return places;
+}
+
+std::vector<CPlace> CSheetStore::Places(int nSheet)
+{
+    std::vector<CPlace> places = StoredPlaces();
     if (!m_set.Database()->Columns(Schema::Harok).contains(QLatin1String(Schema::miesto)))
         return places;
     m_set.Close();

@@ -152,6 +152,8 @@ public:
     // The file's places: those of table Miesto in their order, then the names the goods of
     // sheet nSheet give that the table lacks (no norm, bStored false).
     std::vector<CPlace> Places(int nSheet);
+    // Those of table Miesto alone.
+    std::vector<CPlace> StoredPlaces();
     // The norm of each place given, by name: a place the table lacks is added to it.
     void SetPlaceNorms(const std::vector<CPlace>& places);
 

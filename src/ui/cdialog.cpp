@@ -1,5 +1,6 @@
 #include "ui/cdialog.h"
 
+#include <QPlainTextEdit>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +200,11 @@ void DDX_Text(CDataExchange* pDX, CDialog* pDlg, int nID, QString& value)
             pEdit->setText(value);
             pEdit->setCursorPosition(0); // long texts show their beginning
         }
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pWidget)) {
+        if (pDX->m_bSaveAndValidate)
+            value = pText->toPlainText();
+        else
+            pText->setPlainText(value);
     } else if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
         if (pDX->m_bSaveAndValidate)
             value = pLabel->text();

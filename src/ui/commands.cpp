@@ -64,6 +64,14 @@ void ShopInfo(const Context& c, CCmdUI* pCmdUI)
 {
     c.pView->OnUpdateShopInfo(pCmdUI);
 }
+void CloseStocktaking(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pView->OnUpdateCloseStocktaking(pCmdUI);
+}
+void ReopenStocktaking(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pView->OnUpdateReopenStocktaking(pCmdUI);
+}
 void ScanCounting(const Context& c, CCmdUI* pCmdUI)
 {
     c.pView->OnUpdateScanCounting(pCmdUI);
@@ -106,16 +114,31 @@ using T = CommandTarget;
 using namespace Msg;
 constexpr unsigned W = CmdWrites;
 constexpr unsigned Form = CmdFormButton;
+constexpr unsigned Beside = CmdBesideSheet;
 
 const std::vector<CCommandEntry> Table = {
     // The form's buttons
     {IDC_NEW_STOCKTAKING, IDC_NEW_STOCKTAKING, T::View, View<&CSkladovkaView::OnNewStocktaking>,
-     nullptr, nullptr, nullptr, &PromptNewStocktaking, W | Form, &BackupBeforeNewStocktaking},
+     nullptr, nullptr, nullptr, &PromptNewStocktaking, W | Form | Beside,
+     &BackupBeforeNewStocktaking},
     {IDC_DELETE_STOCKTAKING, IDC_DELETE_STOCKTAKING, T::View,
      View<&CSkladovkaView::OnDeleteStocktaking>, nullptr, nullptr, nullptr,
      &PromptDeleteStocktaking, W | Form, &BackupBeforeDeleteStocktaking},
     {IDC_EDIT_DATE, IDC_EDIT_DATE, T::View, View<&CSkladovkaView::OnEditDate>, nullptr, nullptr,
      nullptr, &PromptEditDate, W | Form},
+    {IDC_STOCKTAKING_INFO, IDC_STOCKTAKING_INFO, T::View,
+     View<&CSkladovkaView::OnStocktakingInfo>, DatabaseOpen, nullptr, nullptr,
+     &PromptStocktakingInfo, W | Form},
+
+    // The stocktaking's records: the places' norms, closing and reopening
+    {ID_PLACE_NORMS, ID_PLACE_NORMS, T::View, View<&CSkladovkaView::OnPlaceNorms>, DatabaseOpen,
+     nullptr, nullptr, &PromptPlaceNorms, W},
+    {ID_CLOSE_STOCKTAKING, ID_CLOSE_STOCKTAKING, T::View,
+     View<&CSkladovkaView::OnCloseStocktaking>, CloseStocktaking, "document-encrypt", nullptr,
+     &PromptCloseStocktaking, W},
+    {ID_REOPEN_STOCKTAKING, ID_REOPEN_STOCKTAKING, T::View,
+     View<&CSkladovkaView::OnReopenStocktaking>, ReopenStocktaking, nullptr, nullptr,
+     &PromptReopenStocktaking, W | Beside},
 
     // Editing the sheet
     {ID_ADD_ITEM, ID_ADD_ITEM, T::View, View<&CSkladovkaView::OnAddItem>, DatabaseOpen, "list-add",
@@ -135,7 +158,7 @@ const std::vector<CCommandEntry> Table = {
     {ID_CURRENCY, ID_CURRENCY, T::View, View<&CSkladovkaView::OnCurrency>, DatabaseOpen, nullptr,
      nullptr, nullptr, W, &BackupBeforeCurrency},
     {ID_SHOP_INFO, ID_SHOP_INFO, T::View, View<&CSkladovkaView::OnShopInfo>, ShopInfo, nullptr,
-     nullptr, &PromptShopInfo, W},
+     nullptr, &PromptShopInfo, W | Beside},
     {ID_HOME_PAGE, ID_HOME_PAGE, T::View, View<&CSkladovkaView::OnHomePage>, nullptr, nullptr,
      nullptr, &PromptHomePage},
     // Counting with a barcode scanner
@@ -254,6 +277,14 @@ bool DispatchCommand(const CCommandContext& ctx, int nID, CCmdUI* pCmdUI,
             pCmdUI->Enable(false);
         else
             AfxMessageBox(Msg::BackupViewReadOnly, MB_ICONINFORMATION);
+        return true;
+    }
+    // A closed stocktaking on show is looked at, never changed, as a backup is.
+    if (ctx.pView && pEntry->WritesSheet() && ctx.pView->IsDisplayedClosed()) {
+        if (pCmdUI)
+            pCmdUI->Enable(false);
+        else
+            AfxMessageBox(ctx.pView->ClosedRefusal(), MB_ICONINFORMATION);
         return true;
     }
     if (pCmdUI) {

@@ -45,7 +45,10 @@ enum CommandFlag : unsigned
     // Writes to the file: refused while a backup is on show.
     CmdWrites = 1,
     // A push button of the view's form rather than a menu item.
-    CmdFormButton = 2
+    CmdFormButton = 2,
+    // Writes to the file beside the displayed stocktaking (a new one after it, the shop's
+    // data, reopening it): not refused while it is closed. Every other writing command is.
+    CmdBesideSheet = 4
 };
 
 struct CCommandEntry
@@ -65,6 +68,8 @@ struct CCommandEntry
 
     bool Writes() const { return flags & CmdWrites; }
     bool IsFormButton() const { return flags & CmdFormButton; }
+    // Refused while the displayed stocktaking is closed.
+    bool WritesSheet() const { return Writes() && !(flags & CmdBesideSheet); }
 };
 
 const std::vector<CCommandEntry>& CommandTable();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -68,6 +69,12 @@ QWidget* CreateControl(const Res::DialogControl& ctl, QWidget* pParent)
         return pButton;
     }
     case Res::Ctl::Edit: {
+        if (ctl.style & Res::Style::MultiLine) {
+            auto* pText = new QPlainTextEdit(pParent);
+            // Tab moves on to the next field, as in a one-line edit.
+            pText->setTabChangesFocus(true);
+            return pText;
+        }
         auto* pEdit = new QLineEdit(pParent);
         // Entry fields have no length limit of their own.
         pEdit->setMaxLength(std::numeric_limits<int>::max());
@@ -99,6 +106,11 @@ QWidget* CreateControl(const Res::DialogControl& ctl, QWidget* pParent)
         return new QCheckBox(strText, pParent);
     case Res::Ctl::ComboBox: {
         auto* pCombo = new QComboBox(pParent);
+        // Without the drop-down list style the user may type a text of his own.
+        if (!(ctl.style & Res::Style::DropDownList)) {
+            pCombo->setEditable(true);
+            pCombo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        }
         // A sorted combo: its dialog inserts entries in order (QComboBox cannot sort itself).
         pCombo->setProperty("dlgSort", (ctl.style & Res::Style::Sort) != 0);
         return pCombo;

@@ -41,6 +41,8 @@ private slots:
     void longNames();
     void units_data();
     void units();
+    void placesAndPurchasePrices_data();
+    void placesAndPurchasePrices();
 
 private:
     QString Write(const QByteArray& bytes);
@@ -290,6 +292,51 @@ void CTestPriceList::units()
     QStringList taken;
     for (const CPriceList::CGoods& item : list.Goods())
         taken << item.strNazov + QLatin1Char('|') + item.strJednotka;
+    QCOMPARE(taken, goods);
+    QStringList left;
+    for (const CPriceList::CRefused& row : list.Refused())
+        left << QStringLiteral("%1|%2|%3").arg(row.nLine).arg(row.texts.join(u';'), row.strReason);
+    QCOMPARE(left, refused);
+}
+
+void CTestPriceList::placesAndPurchasePrices_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("goods"); // "name|place|purchase price" ("" not given)
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("Miesto and Nákupná cena")
+        << QByteArray("Názov;Cena;Miesto;Nákupná cena\nRum;12;Bar;7,40\nPivo;2;  Pivnica ;0.9\n")
+        << QStringList{"Rum|Bar|7,40", "Pivo|Pivnica|0,90"} << QStringList();
+    // "Cena" alone stays the sale price: the purchase price is its own column.
+    QTest::newRow("English, in another order")
+        << QByteArray("Purchase price,Name,Location,Price\n1.1,Chips,Store room,2\n")
+        << QStringList{"Chips|Store room|1,10"} << QStringList();
+    QTest::newRow("neither column: not given")
+        << QByteArray("Názov;Cena\nRum;12\n") << QStringList{"Rum||"} << QStringList();
+    QTest::newRow("empty cells: not given, never 0")
+        << QByteArray("Názov;Miesto;Nákupná cena\nRum;;\nGin;Bar;0\n")
+        << QStringList{"Rum||", "Gin|Bar|0"} << QStringList();
+    QTest::newRow("a place longer than the column is cut")
+        << QByteArray("Názov;Miesto\nRum;" + QByteArray(60, 'x') + "\n")
+        << QStringList{"Rum|" + QString(50, u'x') + "|"} << QStringList();
+    QTest::newRow("a purchase price that is no number")
+        << QByteArray("Názov;Nákupná cena\nRum;lacno\nGin;-2\nVodka;8\n")
+        << QStringList{"Vodka||8"}
+        << QStringList{"2|Rum;;;;;lacno|" + Msg::PriceListPurchaseNotFigure.arg("lacno"),
+                       "3|Gin;;;;;-2|" + Msg::PriceListPurchaseNotFigure.arg("-2")};
+}
+
+void CTestPriceList::placesAndPurchasePrices()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, goods);
+    QFETCH(QStringList, refused);
+    CPriceList list;
+    QVERIFY2(Take(bytes, list), qPrintable(list.ErrorText()));
+    QStringList taken;
+    for (const CPriceList::CGoods& item : list.Goods())
+        taken << item.strNazov + QLatin1Char('|') + item.strMiesto + QLatin1Char('|') +
+                     (IsEmptyFigure(item.nakupnaCena) ? QString() : FormatMoney(item.nakupnaCena));
     QCOMPARE(taken, goods);
     QStringList left;
     for (const CPriceList::CRefused& row : list.Refused())

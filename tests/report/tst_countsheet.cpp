@@ -1,5 +1,6 @@
 // The count sheet: its page model (rows per page, page count, the page of the signature lines)
 // and its pages printed to PDF from a real database file, read back with pdftotext.
+#include <algorithm>
 #include <memory>
 #include <QApplication>
 #include <QFile>
@@ -101,6 +102,8 @@ class CTestCountSheet : public QObject
 private slots:
     void pageModel_data();
     void pageModel();
+    void walkByPlace_data();
+    void walkByPlace();
     void rowsPerPage();
     void printedPages_data();
     void printedPages();
@@ -389,6 +392,51 @@ void CTestCountSheet::wholeOnThePaper()
         QVERIFY2(numbers.contains(QString::number(n)), qPrintable(numbers.join(QLatin1Char(' '))));
     QCOMPARE(nQuantities, 100010 - (nFirstPage - 1) * info.m_nRowsPerPage);
     QVERIFY(bSigned);
+}
+
+void CTestCountSheet::walkByPlace_data()
+{
+    QTest::addColumn<QStringList>("places"); // each row's place, in the sheet's order
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<QStringList>("pages"); // "place:rows" of each page, rows by sheet index
+    QTest::newRow("no places: the sheet's order")
+        << QStringList{"", "", ""} << 10 << QStringList{":0,1,2"};
+    QTest::newRow("each place from a page of its own, in their first order")
+        << QStringList{"Sklad", "Bar", "Sklad", "Bar"} << 10
+        << QStringList{"Sklad:0,2", "Bar:1,3"};
+    QTest::newRow("rows without a place last")
+        << QStringList{"", "Bar", ""} << 10 << QStringList{"Bar:1", ":0,2"};
+    QTest::newRow("a place over two pages")
+        << QStringList{"Bar", "Bar", "Bar", "Sklad"} << 2
+        << QStringList{"Bar:0,1", "Bar:2", "Sklad:3", "Sklad:"};
+    QTest::newRow("blanks around a place are no other place")
+        << QStringList{"Bar ", " Bar"} << 10 << QStringList{"Bar:0,1"};
+}
+
+void CTestCountSheet::walkByPlace()
+{
+    QFETCH(QStringList, places);
+    QFETCH(int, perPage);
+    QFETCH(QStringList, pages);
+    const CCountSheetLayout layout =
+        LayoutCountSheet(std::vector<QString>(places.begin(), places.end()), perPage);
+    QStringList texts;
+    std::vector<int> seen;
+    for (const CCountSheetLayout::CPage& page : layout.pages) {
+        QStringList rows;
+        for (int k = page.nFirst; k < page.nEnd; ++k) {
+            rows << QString::number(layout.order[size_t(k)]);
+            seen.push_back(layout.order[size_t(k)]);
+        }
+        texts << page.strMiesto + QLatin1Char(':') + rows.join(QLatin1Char(','));
+        QVERIFY(page.nEnd - page.nFirst <= perPage);
+    }
+    QCOMPARE(texts, pages);
+    // Every row once.
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(int(seen.size()), places.size());
+    for (int i = 0; i < int(seen.size()); ++i)
+        QCOMPARE(seen[size_t(i)], i);
 }
 
 SKLADOVKA_TEST_MAIN(CTestCountSheet)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -129,6 +130,7 @@ private slots:
     void olderFileSaysSo();
     void fromTheWindow();
     void closingKeepsTheDigest();
+    void closingFromTheWindow();
 };
 
 void CTestInventoryRecords::carriedSumsOnEveryPage()
@@ -547,6 +549,26 @@ void CTestInventoryRecords::closingKeepsTheDigest()
     QVERIFY(strText.contains(QStringLiteral("Uzavretá dňa 16. 12. 2026 10:00")));
     QVERIFY(strText.contains(
         QStringLiteral("Znovu otvorená dňa 17. 12. 2026 10:00, dôvod: oprava príjmu")));
+}
+
+void CTestInventoryRecords::closingFromTheWindow()
+{
+    // Every question answered Yes: the closing's summary warns of rows without a price.
+    UiTest::CMessageRecorder messages(IDYES);
+    const QString strDb = TwoStocktakings(QStringLiteral("bar.mdb"));
+    const QString strFolder = QFileInfo(strDb).absolutePath();
+    SheetTest::CShownFile file(strDb);
+    QVERIFY(file.view->OnCmdMsg(ID_CLOSE_STOCKTAKING, nullptr));
+    CSheetStore store(*file.doc.m_pRecordset);
+    QVERIFY(store.IsClosed(2));
+    const QStringList copies = QDir(strFolder).entryList(
+        {QStringLiteral("bar-INV-2026-02-supis-uzavreta-*.pdf")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString strCopy = QDir(strFolder).filePath(copies.constFirst());
+    const std::vector<CClosing> closings = store.Closings(2);
+    QCOMPARE(int(closings.size()), 1);
+    QCOMPARE(closings.front().strSha256, FileSha256(strCopy));
+    QVERIFY(PdfText::PageText(strCopy, 1).contains(QStringLiteral("Uzavretá dňa")));
 }
 
 SKLADOVKA_TEST_MAIN(CTestInventoryRecords)

@@ -554,8 +554,9 @@ private slots:
         }
         QCOMPARE(SheetColumn(Column("Tovar")).total, CSheetColumn::Total::Label);
 
-        // The till's column closes the table: exported with it, not shown nor printed.
-        QCOMPARE(int(SheetColumns().size()), SheetColumnCount() + 1);
+        // The place, purchase price, norm and the till's columns close the table, the till's
+        // last: exported with it, not shown nor printed.
+        QCOMPARE(int(SheetColumns().size()), SheetColumnCount() + 4);
         for (int nCol = 0; nCol < SheetColumnCount(); ++nCol)
             QVERIFY(!SheetColumn(nCol).bExportOnly);
         const CSheetColumn& till = SheetColumns().back();

@@ -166,7 +166,11 @@ void TestCDialog::templateGeometry_data()
                                         ? QStringLiteral("static%1").arg(nStatic++)
                                         : QStringLiteral("ctl%1").arg(ctl.nId);
             QTest::addRow("%d/%s", dialogTemplate.nId, qPrintable(strName))
-                << dialogTemplate.nId << strName << QString::fromLatin1(ClassOf(ctl.kind))
+                << dialogTemplate.nId << strName
+                << QString::fromLatin1(ctl.kind == Res::Ctl::Edit &&
+                                               (ctl.style & Res::Style::MultiLine)
+                                           ? "QPlainTextEdit"
+                                           : ClassOf(ctl.kind))
                 << QString::fromUtf8(ctl.text) << QRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
         }
     }

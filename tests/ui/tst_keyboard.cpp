@@ -267,9 +267,13 @@ void TestKeyboard::stocktakingMenu()
         ids << pAction->data().toInt();
         texts << pAction->text();
     }
-    QCOMPARE(ids, (QList<int>{IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE}));
+    QCOMPARE(ids, (QList<int>{IDC_NEW_STOCKTAKING, IDC_DELETE_STOCKTAKING, IDC_EDIT_DATE,
+                              IDC_STOCKTAKING_INFO, ID_PLACE_NORMS, 0, ID_CLOSE_STOCKTAKING,
+                              ID_REOPEN_STOCKTAKING}));
     QCOMPARE(texts, (QStringList{"&Nová inventúra...\tCtrl+Shift+N", "&Vymazať inventúru...",
-                                 "Upraviť &dátum..."}));
+                                 "Upraviť &dátum...", "Údaje o &inventúre...",
+                                 "Normy úbytku podľa &miesta...", "", "&Uzavrieť inventúru...",
+                                 "&Otvoriť uzavretú inventúru..."}));
     QCOMPARE(window.Action(IDC_NEW_STOCKTAKING)->shortcuts(),
              QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+N"))});
     // Each item runs its command: the dialog of the new stocktaking, the question before the

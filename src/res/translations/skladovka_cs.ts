@@ -115,6 +115,30 @@
         <source>MJ</source>
         <translation>MJ</translation>
     </message>
+    <message>
+        <source>Miesto</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Nákupná cena</source>
+        <translation>Nákupní cena</translation>
+    </message>
+    <message>
+        <source>Nákupná</source>
+        <translation>Nákupní</translation>
+    </message>
+    <message>
+        <source>Norma úbytku %</source>
+        <translation>Norma úbytku %</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>úbytku %</source>
+        <translation>úbytku %</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1933,6 +1957,8 @@ Inventarizační zápis</translation>
     <message>
         <source>nákupné ceny</source>
         <translation>nákupní ceny</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>IČO musí mít 8 číslic, zadáno je „%1“.</translation>
     </message>
@@ -1965,12 +1991,108 @@ Inventarizační zápis</translation>
         <translation>Norma přirozeného úbytku je procento od 0 do 100, zadáno je „%1“.</translation>
     </message>
     <message>
-        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
-        <translation>Inventura je uzavřená a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Databáze/Otevřít uzavřenou inventuru....</translation>
+        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Inventúra/Otvoriť uzavretú inventúru....</source>
+        <translation>Inventura je uzavřená a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Inventura/Otevřít uzavřenou inventuru....</translation>
     </message>
     <message>
-        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
-        <translation>Inventura ze dne %1 je uzavřená (dne %2) a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Databáze/Otevřít uzavřenou inventuru....</translation>
+        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Inventúra/Otvoriť uzavretú inventúru....</source>
+        <translation>Inventura ze dne %1 je uzavřená (dne %2) a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Inventura/Otevřít uzavřenou inventuru....</translation>
+    </message>
+    <message>
+        <source>%1 (uzavretá)</source>
+        <translation>%1 (uzavřená)</translation>
+    </message>
+    <message>
+        <source>%1 – miesto: %2</source>
+        <translation>%1 – místo: %2</translation>
+    </message>
+    <message>
+        <source>Chýba začiatok a koniec inventúry alebo zodpovedná osoba (Údaje o inventúre).</source>
+        <translation>Chybí začátek a konec inventury nebo odpovědná osoba (Údaje o inventuře).</translation>
+    </message>
+    <message>
+        <source>Inventúra zo dňa %1 je uzavretá dňa %2.</source>
+        <translation>Inventura ze dne %1 byla uzavřena dne %2.</translation>
+    </message>
+    <message>
+        <source>Nespočítané položky: %1 (napríklad %2).</source>
+        <translation>Nespočítané položky: %1 (například %2).</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku v percentách pre miesto
+Normy úbytku</source>
+        <translation>Norma přirozeného úbytku v procentech pro místo
+Normy úbytku</translation>
+    </message>
+    <message>
+        <source>Nákupná cena musí byť číslo (bez DPH), alebo nechajte pole prázdne.</source>
+        <translation>Nákupní cena musí být číslo (bez DPH), nebo nechte pole prázdné.</translation>
+    </message>
+    <message>
+        <source>Nákupná cena „%1“ nie je číslo od 0 vyššie.</source>
+        <translation>Nákupní cena „%1“ není číslo od 0 výše.</translation>
+    </message>
+    <message>
+        <source>Otvoriť uzavretú inventúru na opravu, s dôvodom
+Otvoriť uzavretú inventúru</source>
+        <translation>Otevřít uzavřenou inventuru k opravě, s důvodem
+Otevřít uzavřenou inventuru</translation>
+    </message>
+    <message>
+        <source>Položky bez nákupnej ceny: %1 (napríklad %2). V súpise nebudú ocenené.</source>
+        <translation>Položky bez nákupní ceny: %1 (například %2). V soupisu nebudou oceněny.</translation>
+    </message>
+    <message>
+        <source>Položky so záporným stavom: %1 (napríklad %2).</source>
+        <translation>Položky se záporným stavem: %1 (například %2).</translation>
+    </message>
+    <message>
+        <source>Upozornenia:</source>
+        <translation>Upozornění:</translation>
+    </message>
+    <message>
+        <source>Uzavrieť inventúru zo dňa %1?
+
+Uzavretú inventúru už nemožno meniť, kým ju s uvedením dôvodu znova neotvoríte.</source>
+        <translation>Uzavřít inventuru ze dne %1?
+
+Uzavřenou inventuru již nelze měnit, dokud ji s uvedením důvodu znovu neotevřete.</translation>
+    </message>
+    <message>
+        <source>Uzavrieť môžete iba poslednú inventúru.</source>
+        <translation>Uzavřít můžete pouze poslední inventuru.</translation>
+    </message>
+    <message>
+        <source>Uzavrieť poslednú inventúru: potom sa už nedá meniť
+Uzavrieť inventúru</source>
+        <translation>Uzavřít poslední inventuru: potom ji již nelze měnit
+Uzavřít inventuru</translation>
+    </message>
+    <message>
+        <source>Zadajte dôvod, prečo sa uzavretá inventúra otvára. Zostane zapísaný v databáze.</source>
+        <translation>Zadejte důvod, proč se uzavřená inventura otevírá. Zůstane zapsán v databázi.</translation>
+    </message>
+    <message>
+        <source>Zadajte miesto, napríklad Bar alebo Sklad.</source>
+        <translation>Zadejte místo, například Bar nebo Sklad.</translation>
+    </message>
+    <message>
+        <source>Začiatok a koniec inventúry, zodpovedná osoba, kto počítal, poznámky
+Údaje o inventúre</source>
+        <translation>Začátek a konec inventury, odpovědná osoba, kdo počítal, poznámky
+Údaje o inventuře</translation>
+    </message>
+    <message>
+        <source>bez miesta</source>
+        <translation>bez místa</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je dátum a čas. Zadajte ich, napríklad 31.1.2027 22:00.</source>
+        <translation>„%1“ není datum a čas. Zadejte je, například 31.1.2027 22:00.</translation>
+    </message>
+    <message>
+        <source>%1: zobrazená inventúra je uzavretá, sken sa nezapočítal.</source>
+        <translation>%1: zobrazená inventura je uzavřená, sken se nezapočítal.</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2484,110 @@ pokladny:</translation>
     <message>
         <source>Tlačiť inventarizačný zápis...</source>
         <translation>Tisknout inventarizační zápis...</translation>
+    </message>
+    <message>
+        <source>% (prázdne: bez normy)</source>
+        <translation>% (prázdné: bez normy)</translation>
+    </message>
+    <message>
+        <source>% (prázdne: norma miesta)</source>
+        <translation>% (prázdné: norma místa)</translation>
+    </message>
+    <message>
+        <source>&amp;Otvoriť uzavretú inventúru...</source>
+        <translation>&amp;Otevřít uzavřenou inventuru...</translation>
+    </message>
+    <message>
+        <source>&amp;Uzavrieť inventúru...</source>
+        <translation>&amp;Uzavřít inventuru...</translation>
+    </message>
+    <message>
+        <source>DIČ:</source>
+        <translation>DIČ:</translation>
+    </message>
+    <message>
+        <source>Dôvod otvorenia:</source>
+        <translation>Důvod otevření:</translation>
+    </message>
+    <message>
+        <source>Hmotne zodpovedná osoba:</source>
+        <translation>Hmotně odpovědná osoba:</translation>
+    </message>
+    <message>
+        <source>Inventúru vykonali (jedno meno na riadok):</source>
+        <translation>Inventuru provedli (jedno jméno na řádek):</translation>
+    </message>
+    <message>
+        <source>IČ DPH:</source>
+        <translation>IČ DPH:</translation>
+    </message>
+    <message>
+        <source>IČO:</source>
+        <translation>IČO:</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry:</source>
+        <translation>Konec inventury:</translation>
+    </message>
+    <message>
+        <source>Miesto:</source>
+        <translation>Místo:</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku podľa miesta</source>
+        <translation>Norma přirozeného úbytku podle místa</translation>
+    </message>
+    <message>
+        <source>Norma úbytku:</source>
+        <translation>Norma úbytku:</translation>
+    </message>
+    <message>
+        <source>Normy úbytku podľa &amp;miesta...</source>
+        <translation>Normy úbytku podle &amp;místa...</translation>
+    </message>
+    <message>
+        <source>Nákupná cena:</source>
+        <translation>Nákupní cena:</translation>
+    </message>
+    <message>
+        <source>Otvoriť uzavretú inventúru</source>
+        <translation>Otevřít uzavřenou inventuru</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Platiteľ DPH</source>
+        <translation>Plátce DPH</translation>
+    </message>
+    <message>
+        <source>Poznámky (poškodený, expirovaný, neobrátkový tovar):</source>
+        <translation>Poznámky (poškozené, prošlé, neobrátkové zboží):</translation>
+    </message>
+    <message>
+        <source>Sídlo (miesto podnikania):</source>
+        <translation>Sídlo (místo podnikání):</translation>
+    </message>
+    <message>
+        <source>Začiatok inventúry:</source>
+        <translation>Začátek inventury:</translation>
+    </message>
+    <message>
+        <source>bez DPH</source>
+        <translation>bez DPH</translation>
+    </message>
+    <message>
+        <source>dátum a čas, napr. 31.1.2027 22:00</source>
+        <translation>datum a čas, např. 31.1.2027 22:00</translation>
+    </message>
+    <message>
+        <source>Údaje o &amp;inventúre...</source>
+        <translation>Údaje o &amp;inventuře...</translation>
+    </message>
+    <message>
+        <source>Údaje o inventúre</source>
+        <translation>Údaje o inventuře</translation>
     </message>
 </context>
 </TS>

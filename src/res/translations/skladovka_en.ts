@@ -115,6 +115,30 @@
         <source>MJ</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Miesto</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Nákupná cena</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>Nákupná</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Norma úbytku %</source>
+        <translation>Loss norm %</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>úbytku %</source>
+        <translation>norm %</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1933,6 +1957,8 @@ Inventory record</translation>
     <message>
         <source>nákupné ceny</source>
         <translation>purchase prices</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>The company ID (IČO) must have 8 digits; “%1” was entered.</translation>
     </message>
@@ -1965,12 +1991,108 @@ Inventory record</translation>
         <translation>The natural loss norm is a percentage from 0 to 100; “%1” was entered.</translation>
     </message>
     <message>
-        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
-        <translation>The stocktaking is closed and cannot be changed. To correct it, open it with Database/Reopen closed stocktaking....</translation>
+        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Inventúra/Otvoriť uzavretú inventúru....</source>
+        <translation>The stocktaking is closed and cannot be changed. To correct it, open it with Stocktaking/Reopen closed stocktaking....</translation>
     </message>
     <message>
-        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
-        <translation>The stocktaking of %1 was closed on %2 and cannot be changed. To correct it, open it with Database/Reopen closed stocktaking....</translation>
+        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Inventúra/Otvoriť uzavretú inventúru....</source>
+        <translation>The stocktaking of %1 was closed on %2 and cannot be changed. To correct it, open it with Stocktaking/Reopen closed stocktaking....</translation>
+    </message>
+    <message>
+        <source>%1 (uzavretá)</source>
+        <translation>%1 (closed)</translation>
+    </message>
+    <message>
+        <source>%1 – miesto: %2</source>
+        <translation>%1 – place: %2</translation>
+    </message>
+    <message>
+        <source>Chýba začiatok a koniec inventúry alebo zodpovedná osoba (Údaje o inventúre).</source>
+        <translation>The start and end of the count or the responsible person are missing (Stocktaking details).</translation>
+    </message>
+    <message>
+        <source>Inventúra zo dňa %1 je uzavretá dňa %2.</source>
+        <translation>The stocktaking of %1 was closed on %2.</translation>
+    </message>
+    <message>
+        <source>Nespočítané položky: %1 (napríklad %2).</source>
+        <translation>Rows not counted: %1 (for example %2).</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku v percentách pre miesto
+Normy úbytku</source>
+        <translation>The natural loss norm of a place in percent
+Loss norms</translation>
+    </message>
+    <message>
+        <source>Nákupná cena musí byť číslo (bez DPH), alebo nechajte pole prázdne.</source>
+        <translation>The purchase price must be a number (without VAT), or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Nákupná cena „%1“ nie je číslo od 0 vyššie.</source>
+        <translation>The purchase price “%1” is not a number of 0 or more.</translation>
+    </message>
+    <message>
+        <source>Otvoriť uzavretú inventúru na opravu, s dôvodom
+Otvoriť uzavretú inventúru</source>
+        <translation>Reopen a closed stocktaking for a correction, with a reason
+Reopen closed stocktaking</translation>
+    </message>
+    <message>
+        <source>Položky bez nákupnej ceny: %1 (napríklad %2). V súpise nebudú ocenené.</source>
+        <translation>Rows without a purchase price: %1 (for example %2). The count list will not value them.</translation>
+    </message>
+    <message>
+        <source>Položky so záporným stavom: %1 (napríklad %2).</source>
+        <translation>Rows with a negative stock: %1 (for example %2).</translation>
+    </message>
+    <message>
+        <source>Upozornenia:</source>
+        <translation>Warnings:</translation>
+    </message>
+    <message>
+        <source>Uzavrieť inventúru zo dňa %1?
+
+Uzavretú inventúru už nemožno meniť, kým ju s uvedením dôvodu znova neotvoríte.</source>
+        <translation>Close the stocktaking of %1?
+
+A closed stocktaking cannot be changed until you reopen it, giving a reason.</translation>
+    </message>
+    <message>
+        <source>Uzavrieť môžete iba poslednú inventúru.</source>
+        <translation>Only the latest stocktaking can be closed.</translation>
+    </message>
+    <message>
+        <source>Uzavrieť poslednú inventúru: potom sa už nedá meniť
+Uzavrieť inventúru</source>
+        <translation>Close the latest stocktaking: it cannot be changed afterwards
+Close stocktaking</translation>
+    </message>
+    <message>
+        <source>Zadajte dôvod, prečo sa uzavretá inventúra otvára. Zostane zapísaný v databáze.</source>
+        <translation>Enter why the closed stocktaking is reopened. It stays recorded in the database.</translation>
+    </message>
+    <message>
+        <source>Zadajte miesto, napríklad Bar alebo Sklad.</source>
+        <translation>Enter a place, for example Bar or Store room.</translation>
+    </message>
+    <message>
+        <source>Začiatok a koniec inventúry, zodpovedná osoba, kto počítal, poznámky
+Údaje o inventúre</source>
+        <translation>Start and end of the count, responsible person, counters, notes
+Stocktaking details</translation>
+    </message>
+    <message>
+        <source>bez miesta</source>
+        <translation>no place</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je dátum a čas. Zadajte ich, napríklad 31.1.2027 22:00.</source>
+        <translation>“%1” is not a date and time. Enter them, for example 31.1.2027 22:00.</translation>
+    </message>
+    <message>
+        <source>%1: zobrazená inventúra je uzavretá, sken sa nezapočítal.</source>
+        <translation>%1: the stocktaking shown is closed; the scan was not counted.</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2484,110 @@ the till:</translation>
     <message>
         <source>Tlačiť inventarizačný zápis...</source>
         <translation>Print inventory record...</translation>
+    </message>
+    <message>
+        <source>% (prázdne: bez normy)</source>
+        <translation>% (empty: no norm)</translation>
+    </message>
+    <message>
+        <source>% (prázdne: norma miesta)</source>
+        <translation>% (empty: the place’s norm)</translation>
+    </message>
+    <message>
+        <source>&amp;Otvoriť uzavretú inventúru...</source>
+        <translation>&amp;Reopen closed stocktaking...</translation>
+    </message>
+    <message>
+        <source>&amp;Uzavrieť inventúru...</source>
+        <translation>&amp;Close stocktaking...</translation>
+    </message>
+    <message>
+        <source>DIČ:</source>
+        <translation>Tax ID (DIČ):</translation>
+    </message>
+    <message>
+        <source>Dôvod otvorenia:</source>
+        <translation>Reason for reopening:</translation>
+    </message>
+    <message>
+        <source>Hmotne zodpovedná osoba:</source>
+        <translation>Person materially responsible:</translation>
+    </message>
+    <message>
+        <source>Inventúru vykonali (jedno meno na riadok):</source>
+        <translation>Counted by (one name per line):</translation>
+    </message>
+    <message>
+        <source>IČ DPH:</source>
+        <translation>VAT ID (IČ DPH):</translation>
+    </message>
+    <message>
+        <source>IČO:</source>
+        <translation>Company ID (IČO):</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry:</source>
+        <translation>Count ended:</translation>
+    </message>
+    <message>
+        <source>Miesto:</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku podľa miesta</source>
+        <translation>Natural loss norm by place</translation>
+    </message>
+    <message>
+        <source>Norma úbytku:</source>
+        <translation>Loss norm:</translation>
+    </message>
+    <message>
+        <source>Normy úbytku podľa &amp;miesta...</source>
+        <translation>Loss norms by &amp;place...</translation>
+    </message>
+    <message>
+        <source>Nákupná cena:</source>
+        <translation>Purchase price:</translation>
+    </message>
+    <message>
+        <source>Otvoriť uzavretú inventúru</source>
+        <translation>Reopen closed stocktaking</translation>
+    </message>
+    <message>
+        <source>Otvoriť</source>
+        <translation>Reopen</translation>
+    </message>
+    <message>
+        <source>Platiteľ DPH</source>
+        <translation>VAT payer</translation>
+    </message>
+    <message>
+        <source>Poznámky (poškodený, expirovaný, neobrátkový tovar):</source>
+        <translation>Notes (damaged, expired, slow-moving goods):</translation>
+    </message>
+    <message>
+        <source>Sídlo (miesto podnikania):</source>
+        <translation>Registered seat (place of business):</translation>
+    </message>
+    <message>
+        <source>Začiatok inventúry:</source>
+        <translation>Count started:</translation>
+    </message>
+    <message>
+        <source>bez DPH</source>
+        <translation>without VAT</translation>
+    </message>
+    <message>
+        <source>dátum a čas, napr. 31.1.2027 22:00</source>
+        <translation>date and time, e.g. 31.1.2027 22:00</translation>
+    </message>
+    <message>
+        <source>Údaje o &amp;inventúre...</source>
+        <translation>Stocktaking deta&amp;ils...</translation>
+    </message>
+    <message>
+        <source>Údaje o inventúre</source>
+        <translation>Stocktaking details</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 #include "ui/dialogs/dialoggoods.h"
 
 #include <optional>
+#include <QComboBox>
 #include <QLabel>
 
 #include "res/messages.h"
 #include "res/resource.h"
 #include "sheet/eancode.h"
+#include "sheet/figures.h"
+#include "sheet/inventorydata.h"
 #include "sheet/units.h"
 #include "store/uiservices.h"
 
@@ -19,6 +22,11 @@ bool CDialogGoods::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_staticMena = Item<QLabel>(m_nIDMena);
+    // The file's places to choose from; any other place may be typed.
+    if (auto* pCombo = Item<QComboBox>(IDC_MIESTO)) {
+        pCombo->addItems(m_places);
+        pCombo->setEditText(QString());
+    }
     if (m_staticMena)
         m_staticMena->setText(m_strMenaKod);
     return true;
@@ -31,6 +39,9 @@ void CDialogGoods::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, this, IDC_EAN, m_strEan);
     DDX_Text(pDX, this, IDC_JEDNOTKA, m_strJednotka);
     DDX_Text(pDX, this, IDC_PORCIA, m_strPorcia);
+    DDX_Text(pDX, this, IDC_MIESTO, m_strMiesto);
+    DDX_Text(pDX, this, IDC_NAKUPNA_CENA, m_strNakupnaCena);
+    DDX_Text(pDX, this, IDC_NORMA, m_strNorma);
 }
 
 void CDialogGoods::OnShowWindow(bool bShow)
@@ -88,6 +99,35 @@ bool CDialogGoods::AcceptUnitAndPortion(const QString& strPorciaShown, float por
     }
     m_goods.strJednotka = *unit;
     m_goods.porcia = *porcia;
+    return true;
+}
+
+bool CDialogGoods::AcceptPlaceAndPrice(const CSheetRow& stored, const QString& strNakupnaShown,
+                                       const QString& strNormaShown)
+{
+    // A place is a name, as typed, at most as long as its column.
+    const QString strMiesto = m_strMiesto.simplified().left(PlaceMaxChars);
+    std::optional<float> nakupna;
+    if (!strNakupnaShown.isEmpty() && m_strNakupnaCena == strNakupnaShown)
+        nakupna = stored.nakupnaCena;
+    else
+        nakupna = ParseFigureText(m_strNakupnaCena, true);
+    if (!nakupna || (!IsEmptyFigure(*nakupna) && *nakupna < 0)) {
+        RefuseField(IDC_NAKUPNA_CENA, Msg::EnterPurchasePrice);
+        return false;
+    }
+    std::optional<float> norma;
+    if (!strNormaShown.isEmpty() && m_strNorma == strNormaShown)
+        norma = stored.norma;
+    else
+        norma = ParseNorm(m_strNorma);
+    if (!norma) {
+        RefuseField(IDC_NORMA, Msg::NormRefused.arg(m_strNorma.trimmed()));
+        return false;
+    }
+    m_goods.strMiesto = strMiesto;
+    m_goods.nakupnaCena = *nakupna;
+    m_goods.norma = *norma;
     return true;
 }
 

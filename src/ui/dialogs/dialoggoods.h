@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "store/sheetstore.h"
 #include "ui/cdialog.h"
@@ -25,6 +26,12 @@ public:
     QString m_strEan;
     QString m_strJednotka;
     QString m_strPorcia;
+    // Where the goods are kept (the file's places offered in m_places), what they were bought
+    // for and their own natural loss norm; empty: not given.
+    QString m_strMiesto;
+    QString m_strNakupnaCena;
+    QString m_strNorma;
+    QStringList m_places;
     QLabel* m_staticMena = nullptr;
     QString m_strMenaKod;
     // After OK: the goods as they are to be stored, in the goods columns of a row.
@@ -49,6 +56,12 @@ protected:
     // is still strPorciaShown, as stored); a refused one leaves the dialog open on its field.
     bool AcceptUnitAndPortion(const QString& strPorciaShown = QString(),
                               float porciaStored = EMPTY_FIGURE);
+    // Reads the typed place, purchase price and norm into the goods given back (a figure whose
+    // text is still the one shown stays as stored in stored); a refused one leaves the dialog
+    // open on its field.
+    bool AcceptPlaceAndPrice(const CSheetRow& stored = CSheetRow(),
+                             const QString& strNakupnaShown = QString(),
+                             const QString& strNormaShown = QString());
     // Closes the dialog with OK, giving back the goods as checked.
     void GiveBack(const QString& strNazov, const QString& strEan, float cenaJ);
 

@@ -45,7 +45,7 @@ void CDialogPolozka::OnOK()
         RefusePrice();
         return;
     }
-    if (!AcceptUnitAndPortion())
+    if (!AcceptUnitAndPortion() || !AcceptPlaceAndPrice())
         return;
     m_strNazov = strNazov;
     m_strEan = strEan;

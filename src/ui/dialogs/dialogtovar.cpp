@@ -29,6 +29,11 @@ bool CDialogTovar::OnInitDialog()
     m_strJednotka = row.strJednotka;
     m_strPorcia = PortionText(row.porcia);
     m_strPorciaShown = m_strPorcia;
+    m_strMiesto = row.strMiesto;
+    m_strNakupnaCena = FigureEntryText(row.nakupnaCena);
+    m_strNorma = FigureEntryText(row.norma);
+    m_strNakupnaShown = m_strNakupnaCena;
+    m_strNormaShown = m_strNorma;
     UpdateData(false);
     return true;
 }
@@ -51,6 +56,8 @@ void CDialogTovar::OnOK()
     }
 
     if (!AcceptUnitAndPortion(m_strPorciaShown, m_row.porcia))
+        return;
+    if (!AcceptPlaceAndPrice(m_row, m_strNakupnaShown, m_strNormaShown))
         return;
 
     if (!m_bRow)

@@ -28,4 +28,6 @@ private:
     QString m_strCenaShown;
     float m_cenaStored = EMPTY_FIGURE;
     QString m_strPorciaShown;
+    QString m_strNakupnaShown;
+    QString m_strNormaShown;
 };

@@ -45,6 +45,16 @@ QSet<QString> SheetEans(const CSheetModel& sheet)
 
 } // namespace
 
+namespace {
+
+// A purchase price in the preview: empty where the file gives none.
+QString FormatPurchasePrice(float value)
+{
+    return IsEmptyFigure(value) ? QString() : FormatMoney(value);
+}
+
+} // namespace
+
 void CSkladovkaView::OnImportGoods()
 {
     CTableFile table;
@@ -54,18 +64,24 @@ void CSkladovkaView::OnImportGoods()
     CPriceList priceList;
     const bool bTaken = priceList.Take(table, strName, SheetEans(*m_pSheet));
 
+    // The place and the purchase price are shown when the file has either column.
+    const bool bPlaces =
+        CPriceList::PlaceColumn(table) >= 0 || CPriceList::PurchasePriceColumn(table) >= 0;
     std::vector<CDialogImportPreview::CLine> accepted;
     accepted.reserve(priceList.Goods().size());
-    for (const CPriceList::CGoods& goods : priceList.Goods())
-        accepted.push_back(
-            {{goods.strNazov, goods.strEan, PriceText(goods.cenaJ), goods.strJednotka},
-             goods.nLine});
-    CDialogImportPreview dlg(this, Msg::ImportGoodsTitle,
-                             {ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
-                              QStringLiteral("%1 (%2)").arg(ColumnTitle(&CSheetRow::cenaJ),
-                                                            m_strCurrency),
-                              ColumnTitle(&CSheetRow::strJednotka)},
-                             std::move(accepted), priceList.Refused());
+    for (const CPriceList::CGoods& goods : priceList.Goods()) {
+        QStringList texts{goods.strNazov, goods.strEan, PriceText(goods.cenaJ), goods.strJednotka};
+        if (bPlaces)
+            texts << goods.strMiesto << FormatPurchasePrice(goods.nakupnaCena);
+        accepted.push_back({texts, goods.nLine});
+    }
+    QStringList titles{ColumnTitle(&CSheetRow::strNazov), ColumnTitle(&CSheetRow::strEan),
+                       QStringLiteral("%1 (%2)").arg(ColumnTitle(&CSheetRow::cenaJ), m_strCurrency),
+                       ColumnTitle(&CSheetRow::strJednotka)};
+    if (bPlaces)
+        titles << ColumnTitle(&CSheetRow::strMiesto) << ColumnTitle(&CSheetRow::nakupnaCena);
+    CDialogImportPreview dlg(this, Msg::ImportGoodsTitle, titles, std::move(accepted),
+                             priceList.Refused());
     dlg.m_strSummary = Msg::PriceListSummary.arg(strName)
                            .arg(priceList.Goods().size())
                            .arg(priceList.Refused().size());
@@ -89,6 +105,8 @@ void CSkladovkaView::AddGoodsAtEnd(const std::vector<CPriceList::CGoods>& goods)
         values[i].strEan = goods[i].strEan;
         values[i].cenaJ = goods[i].cenaJ;
         values[i].strJednotka = goods[i].strJednotka;
+        values[i].strMiesto = goods[i].strMiesto;
+        values[i].nakupnaCena = goods[i].nakupnaCena;
     }
     Store().AddGoodsAtEnd(m_nCurrentId, values, m_strCurrency);
 }

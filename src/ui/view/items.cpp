@@ -38,6 +38,7 @@ bool CSkladovkaView::AddItem(const QString& strEan)
     const int nMark = m_listRows->GetSelectionMark();
     CDialogPolozka dlg(this, m_strCurrency);
     dlg.m_strEan = strEan;
+    dlg.m_places = PlaceNames();
     if (!CheckLatestToAddTo())
         return false;
     if (dlg.DoModal() == IDOK) {
@@ -73,6 +74,7 @@ void CSkladovkaView::OnEditItem()
         }
         const CSheetRow row = nRow >= 0 ? m_pSheet->Row(nRow) : CSheetRow();
         CDialogTovar dlg(this, nRow >= 0 ? &row : nullptr, m_strCurrency);
+        dlg.m_places = PlaceNames();
         std::optional<CSheetRow> stored;
         // The edit changed that row only: the store gives it back, and its line shows it.
         if (dlg.DoModal() == IDOK &&
@@ -106,4 +108,17 @@ void CSkladovkaView::OnDeleteItem()
     store.DeleteGoods(nRowId);
     std::vector<CSheetRow> rows = store.SheetRows(m_nCurrentId, m_pSheet->RowCount());
     LoadSheet(-1, &rows);
+}
+
+QStringList CSkladovkaView::PlaceNames() const
+{
+    // The file's places as read with the stocktakings, then those the sheet's goods name:
+    // nothing is read from the file for the dialog.
+    QStringList names = m_storedPlaces;
+    for (int i = 0; i < m_pSheet->RowCount(); ++i) {
+        const QString strMiesto = m_pSheet->Row(i).strMiesto.trimmed();
+        if (!strMiesto.isEmpty() && !names.contains(strMiesto))
+            names << strMiesto;
+    }
+    return names;
 }

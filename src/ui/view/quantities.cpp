@@ -22,6 +22,10 @@ void CSkladovkaView::OnQuantities()
         AfxMessageBox(Msg::BackupViewReadOnly, MB_ICONINFORMATION);
         return;
     }
+    if (IsDisplayedClosed()) {
+        AfxMessageBox(ClosedRefusal(), MB_ICONINFORMATION);
+        return;
+    }
     if (!IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_OK);
         return;

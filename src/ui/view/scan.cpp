@@ -277,6 +277,10 @@ void CSkladovkaView::CountingScan(const QString& strCode, float fAdd)
         RefuseScan(Msg::ScanBackupView.arg(strCode));
         return;
     }
+    if (IsDisplayedClosed()) {
+        RefuseScan(Msg::ScanClosed.arg(strCode));
+        return;
+    }
     const int nRow = FindCode(*this, strCode);
     if (m_comboStocktakings->count() == 0 || !IsLatestStocktaking()) {
         MarkItem(nRow); // where the goods are, though nothing is counted there

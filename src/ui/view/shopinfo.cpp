@@ -1,5 +1,5 @@
-// Shop information: the view opens the dialog of the shop's name and address, and the store
-// keeps what it gives back.
+// Shop information: the view opens the dialog of the shop's name, address and identity, and
+// the store keeps what it gives back.
 #include "ui/view/skladovkaview.h"
 
 #include "store/cmdui.h"
@@ -15,8 +15,9 @@ void CSkladovkaView::OnShopInfo()
         return;
     CDialogObchod dlg(this);
     dlg.m_strNazov = Store().ShopNameToEdit();
+    dlg.m_identity = Store().ShopIdentity();
     if (dlg.DoModal() == IDOK)
-        ::RunCommand([&] { Store().SetShopName(dlg.m_strNazov); });
+        ::RunCommand([&] { Store().SetShop(dlg.m_strNazov, dlg.m_identity); });
 }
 
 void CSkladovkaView::OnUpdateShopInfo(CCmdUI* pCmdUI)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 #include <QString>
+#include <optional>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -96,6 +98,28 @@ public:
     void OnNewStocktaking();
     void OnDeleteStocktaking();
     void OnEditDate();
+
+    // The stocktaking's records data and its closing (closing.cpp)
+    // The displayed stocktaking is closed: every command that writes into it is refused
+    // (the command table's writes flag, unless it writes beside the sheet).
+    bool IsDisplayedClosed() const;
+    // The stocktakings combo's entries hold when each was closed (invalid: open).
+    static constexpr int ClosedRole = Qt::UserRole + 1;
+    // What the closed one says why a command is refused ("closed on ...").
+    QString ClosedRefusal() const;
+    void OnStocktakingInfo();
+    void ReadStoredPlaces();
+    // The file's places, as the goods dialogs offer them (items.cpp).
+    QStringList PlaceNames() const;
+    void OnPlaceNorms();
+    void OnCloseStocktaking();
+    void OnUpdateCloseStocktaking(CCmdUI* pCmdUI);
+    void OnReopenStocktaking();
+    void OnUpdateReopenStocktaking(CCmdUI* pCmdUI);
+    // The hook of the closing: writes the count list ("Inventúrny súpis") of stocktaking
+    // nSheet as it is closed now, and gives the SHA-256 (hex) of the PDF written; none when no
+    // list was written (nothing else is stored then: the closing keeps a Null digest).
+    std::optional<QString> WriteClosingRecord(int nSheet);
 
     // Recalculation (recalc.cpp)
     float RoundMoney(float value) const;
@@ -198,6 +222,8 @@ public:
     int m_nRowsPerPage = ReportRowsPerPage;
     QString m_strCurrency;
     int m_nCurrentId = 1;
+    // The places of the file's Miesto table, read with the stocktakings (closing.cpp).
+    QStringList m_storedPlaces;
     CListCtrl* m_listTotals = nullptr;
     QComboBox* m_comboStocktakings = nullptr;
     CSCListCtrl* m_listRows = nullptr;

@@ -23,6 +23,7 @@ void CSkladovkaView::FillStocktakingCombo()
     if (!m_pSet)
         return;
     const std::vector<CSheetStore::CStocktaking> stocktakings = Store().Stocktakings();
+    ReadStoredPlaces();
     m_comboStocktakings->clear();
     if (stocktakings.empty()) {
         // A file without stocktakings: the entries of a file shown before must not stay
@@ -33,11 +34,14 @@ void CSkladovkaView::FillStocktakingCombo()
     }
     const QLocale locale;
     for (const CSheetStore::CStocktaking& stocktaking : stocktakings) {
+        const QString strDate = stocktaking.date.isValid()
+                                    ? locale.toString(stocktaking.date.date(), QLocale::ShortFormat)
+                                    : QString();
         m_comboStocktakings->addItem(
-            stocktaking.date.isValid()
-                ? locale.toString(stocktaking.date.date(), QLocale::ShortFormat)
-                : QString(),
-            stocktaking.nId);
+            stocktaking.IsClosed() ? Msg::ClosedSuffix.arg(strDate) : strDate, stocktaking.nId);
+        // When it was closed: the enable rules read it without asking the file.
+        m_comboStocktakings->setItemData(m_comboStocktakings->count() - 1, stocktaking.uzavreta,
+                                         ClosedRole);
         m_nCurrentId = stocktaking.nId;
     }
     m_comboStocktakings->setCurrentIndex(m_comboStocktakings->count() - 1);

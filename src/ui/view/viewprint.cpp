@@ -207,7 +207,7 @@ void CSkladovkaView::OnPrintCountSheet()
         info.m_pPrinter = pPrinter;
         info.m_bPreview = true;
         try {
-            PaginateCountSheet(m_pSheet->RowCount(), &info);
+            PaginateCountSheet(*m_pSheet, &info);
             CCountSheetPages pages(*this);
             PrintReportPages(pages, info);
         } catch (const CDaoException& e) {
@@ -222,7 +222,7 @@ void CSkladovkaView::PrintCountSheetTo(QPrinter* pPrinter)
     CPrintInfo info;
     info.m_pPrinter = pPrinter;
     info.m_bDirect = true;
-    PaginateCountSheet(m_pSheet->RowCount(), &info);
+    PaginateCountSheet(*m_pSheet, &info);
     CCountSheetPages pages(*this);
     PrintReportPages(pages, info);
 }
