@@ -8,7 +8,7 @@ packages=(
   libsqlcipher-dev sqlcipher libssl-dev
   fonts-liberation
   libbenchmark-dev zlib1g-dev
-  poppler-utils xvfb xauth imagemagick
+  poppler-utils qpdf xvfb xauth imagemagick
   libxlsxwriter-dev python3-openpyxl libzip-dev
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
   qt6-charts-dev libqt6opengl6-dev

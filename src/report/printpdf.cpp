@@ -1,6 +1,9 @@
 #include "report/printpdf.h"
 
+#include "report/countsheet.h"
+#include "report/inventoryrecords.h"
 #include "report/printinfo.h"
+#include "report/recorddata.h"
 #include "report/report.h"
 #include "res/messages.h"
 #include "sheet/sheetmodel.h"
@@ -58,23 +61,74 @@ private:
     const CReportHeader& m_header;
 };
 
+class CCountSheetModelPages : public CReportPages
+{
+public:
+    CCountSheetModelPages(const CSheetModel& sheet, const CReportHeader& header)
+        : m_sheet(sheet), m_header(header)
+    {
+    }
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
+    {
+        DrawCountSheetPage(pDC, m_sheet, m_header, *pInfo);
+    }
+
+private:
+    const CSheetModel& m_sheet;
+    const CReportHeader& m_header;
+};
+
 } // namespace
 
-int PrintReportToPdf(const QString& strOut, const QString& strDb)
+std::optional<PdfRecord> PdfRecordNamed(const QString& strName)
 {
-    if (!CheckOutputWritable(strOut))
-        return 1;
+    const QString strWord = strName.trimmed().toLower();
+    if (strWord == QLatin1String("vykaz"))
+        return PdfRecord::Report;
+    if (strWord == QLatin1String("harok"))
+        return PdfRecord::CountSheet;
+    if (strWord == QLatin1String("supis"))
+        return PdfRecord::Supis;
+    if (strWord == QLatin1String("zapis"))
+        return PdfRecord::Zapis;
+    return std::nullopt;
+}
+
+int PrintReportToPdf(const QString& strOut, const QString& strDb, PdfRecord record,
+                     const QString& strDate)
+{
     auto fail = [](const QString& strMessage) {
         if (!strMessage.isEmpty())
             AfxMessageBox(strMessage, MB_ICONSTOP);
         return 1;
     };
+    QDate date;
+    if (!strDate.isEmpty()) {
+        date = QDate::fromString(strDate, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return fail(Msg::ExportBadDate.arg(strDate));
+    }
+    if (!CheckOutputWritable(strOut))
+        return 1;
 
     try {
-        // The sheet the window would show: the latest stocktaking.
+        if (record == PdfRecord::Supis || record == PdfRecord::Zapis) {
+            CRecordData data;
+            const QString strRead =
+                ReadStocktakingOfFile(strDb, date, [&](CDaoRecordset& set, int nId) {
+                    data = ReadRecordData(set, nId);
+                });
+            if (!strRead.isEmpty())
+                return fail(strRead);
+            const RecordKind kind =
+                record == PdfRecord::Supis ? RecordKind::Supis : RecordKind::Zapis;
+            return WriteRecordPdf(kind, data, strOut, false) ? 0 : 1;
+        }
+
+        // The sheet the window would show: the latest stocktaking, or the one of the date.
         CSheetModel sheet;
         CReportHeader header;
-        const QString strRead = ReadSheetOfFile(strDb, QDate(), sheet, header);
+        const QString strRead = ReadSheetOfFile(strDb, date, sheet, header);
         if (!strRead.isEmpty())
             return fail(strRead);
 
@@ -82,17 +136,25 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(strOut);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageOrientation(record == PdfRecord::CountSheet ? QPageLayout::Portrait
+                                                                   : QPageLayout::Landscape);
         printer.setDocName(QFileInfo(strDb).completeBaseName());
         printer.setCreator(QStringLiteral("Skladovka"));
 
         CPrintInfo info;
         info.m_pPrinter = &printer;
         info.m_bDirect = true;
-        PaginateReport(sheet.RowCount(), ReportRowsPerPage, &info);
-        CModelPages pages(sheet, header);
-        if (!PrintReportPages(pages, info))
-            return fail(QString());
+        if (record == PdfRecord::CountSheet) {
+            PaginateCountSheet(sheet.RowCount(), &info);
+            CCountSheetModelPages pages(sheet, header);
+            if (!PrintReportPages(pages, info))
+                return fail(QString());
+        } else {
+            PaginateReport(sheet.RowCount(), ReportRowsPerPage, &info);
+            CModelPages pages(sheet, header);
+            if (!PrintReportPages(pages, info))
+                return fail(QString());
+        }
     } catch (const CDaoException& e) {
         return fail(Msg::PdfNotPrinted.arg(e.Description()));
     }

@@ -921,6 +921,12 @@ void CPrintTable::DrawTitle(const QString& strText)
     p->restore();
 }
 
+void CPrintTable::EndTable()
+{
+    LeaveTable();
+    m_nRulesRow = -1;
+}
+
 void CPrintTable::DrawHeader(QPainter* pDC, const QString& strText)
 {
     LeaveTable();

@@ -74,6 +74,9 @@ public:
     void DrawRow(int nRow, const std::vector<QString>& texts, const std::vector<int>& aligns,
                  int nWeight, bool bRunOn = true);
     void DrawTitle(const QString& strText);
+    // Draws what the cells drawn so far wait with and gives the painter back as it was, so that
+    // another table may draw on the page after this one.
+    void EndTable();
     void DrawHeader(QPainter* pDC, const QString& strText);
     void DrawFooter(QPainter* pDC, int nPage, int nPages, const QString& strLeft);
 

@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QDir>
@@ -38,8 +39,8 @@ int ColumnAlign(const CSheetColumn& column)
 
 } // namespace
 
-QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sheet,
-                        CReportHeader& header)
+QString ReadStocktakingOfFile(const QString& strDb, const QDate& date,
+                              const std::function<void(CDaoRecordset&, int)>& read)
 {
     // A link loop is not "missing": the document says what it is, as in the window.
     if (CDaoDatabase::KindOfPath(strDb) == CDaoDatabase::PathKind::Missing)
@@ -65,11 +66,20 @@ QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sh
     if (date.isValid() && !pChosen)
         return Msg::ExportNoStocktaking.arg(date.toString(Qt::ISODate), strDb);
     // No stocktaking at all: Id 0, no rows.
-    const int nSheet = pChosen ? pChosen->nId : 0;
-    sheet.SetCurrency(pChosen ? pChosen->strMena : QStringLiteral("EUR"));
-    sheet.SetRows(store.SheetRows(nSheet));
-    header = ReadReportHeader(set, nSheet);
+    read(set, pChosen ? pChosen->nId : 0);
     return QString();
+}
+
+QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sheet,
+                        CReportHeader& header)
+{
+    return ReadStocktakingOfFile(strDb, date, [&](CDaoRecordset& set, int nSheet) {
+        CSheetStore store(set);
+        const std::optional<CSheetStore::CStocktaking> chosen = store.Stocktaking(nSheet);
+        sheet.SetCurrency(chosen ? chosen->strMena : QStringLiteral("EUR"));
+        sheet.SetRows(store.SheetRows(nSheet));
+        header = ReadReportHeader(set, nSheet);
+    });
 }
 
 CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking)

@@ -5,6 +5,7 @@
 // both run their pages through PrintReportPages.
 #pragma once
 
+#include <functional>
 #include <QDate>
 #include <QString>
 
@@ -33,6 +34,10 @@ CReportHeader ReadReportHeader(CDaoRecordset& set, int nStocktaking);
 // store are thrown.
 QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sheet,
                         CReportHeader& header);
+// The same opening and choice of the stocktaking, which read() then reads through the record
+// set (Id 0 when the file has none).
+QString ReadStocktakingOfFile(const QString& strDb, const QDate& date,
+                              const std::function<void(CDaoRecordset&, int)>& read);
 
 // The rows per page and the page count for nRows on pInfo's printer: every page holds as many
 // rows as leave room for the totals and the footer, at most nMaxRowsPerPage.

@@ -22,6 +22,8 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_FILE_PRINT_PREVIEW, SK_TR("Zobrazenie pred tlačou")},
              {ID_FILE_PRINT_SETUP, SK_TR("Nastavenie tlačiarne...")},
              {ID_PRINT_COUNT_SHEET, SK_TR("Tlačiť hárok na sčítanie...")},
+             {ID_PRINT_SUPIS, SK_TR("Tlačiť inventúrny súpis...")},
+             {ID_PRINT_ZAPIS, SK_TR("Tlačiť inventarizačný zápis...")},
              {0, nullptr},
              {ID_FILE_MRU_FILE1, RecentFilePlaceholder},
              {0, nullptr},

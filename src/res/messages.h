@@ -203,12 +203,12 @@ inline constexpr CText HelpHelp{SK_TR("Zobrazí túto nápovedu k príkazovému 
 inline constexpr CText HelpVersion{SK_TR("Zobrazí verziu programu.")};
 inline constexpr CText HelpNew{SK_TR("Vytvorí nový databázový súbor so začiatočnou inventúrou (dnešný "
                                "dátum, EUR) a skončí. Existujúci súbor neprepíše.")};
-inline constexpr CText HelpPrintPdf{SK_TR("Vytlačí výkaz poslednej inventúry zo súboru SÚBOR.mdb do PDF "
-                                    "súboru VÝSTUP.pdf (A4 na šírku) bez okna a skončí.")};
+inline constexpr CText HelpPrintPdf{SK_TR("Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo "
+                                    "inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a "
+                                    "skončí; čo sa vytlačí, určí --record.")};
 inline constexpr CText HelpExport{SK_TR("Exportuje poslednú inventúru zo súboru SÚBOR.mdb (alebo "
                                   "inventúru dňa z --date) do zošita Excel VÝSTUP.xlsx alebo do "
                                   "súboru CSV VÝSTUP.csv bez okna a skončí.")};
-inline constexpr CText HelpDate{SK_TR("Pri --export: dátum inventúry, ktorá sa exportuje.")};
 inline constexpr CText HelpImportJet{SK_TR("Prenesie databázu staršieho programu (Jet .mdb) STARÝ.mdb do "
                                      "nového súboru NOVÝ.mdb, vypíše počty inventúr a riadkov a "
                                      "skončí. Existujúci súbor neprepíše.")};
@@ -239,7 +239,6 @@ inline constexpr CText ExportOneDatabase{SK_TR("Pri --export zadajte práve jede
                                          "[--date RRRR-MM-DD]")};
 inline constexpr CText ExportWithOtherMode{SK_TR("Prepínač --export sa nedá použiť spolu s --new "
                                            "ani s --print-pdf.")};
-inline constexpr CText DateWithoutExport{SK_TR("Prepínač --date sa zadáva len spolu s --export.")};
 
 // Every file the program writes (reports, exports, charts, copies, backups). %1 is the file.
 inline constexpr CText OutputNoName{SK_TR("Súbor „%1“ sa nedá uložiť: nie je to názov súboru.")};
@@ -730,6 +729,120 @@ inline constexpr CText PasswordFdWindow{SK_TR("Prepínač --password-fd platí i
                                         "--export, --check-invoice, --import-jet alebo --new.")};
 inline constexpr CText PasswordFdNotNumber{SK_TR("Prepínač --password-fd potrebuje číslo "
                                            "deskriptora súboru, nie „%1“.")};
+// The inventory records: the súpis and the zápis (window, --print-pdf --record, archive copy).
+inline constexpr CText RecordSupisTitle{SK_TR("Inventúrny súpis")};
+inline constexpr CText RecordZapisTitle{SK_TR("Inventarizačný zápis")};
+// %1 the record's title, %2 its series number.
+inline constexpr CText RecordTitleOf{SK_TR("%1 č. %2")};
+inline constexpr CText RecordLabelShop{SK_TR("Účtovná jednotka:")};
+inline constexpr CText RecordLabelSeat{SK_TR("Sídlo, miesto podnikania:")};
+inline constexpr CText RecordLabelIds{SK_TR("IČO, DIČ, IČ DPH:")};
+inline constexpr CText RecordVatPayer{SK_TR("platiteľ DPH")};
+inline constexpr CText RecordNotVatPayer{SK_TR("neplatiteľ DPH")};
+inline constexpr CText RecordLabelKind{SK_TR("Druh inventúry:")};
+inline constexpr CText RecordKindOfCount{SK_TR("fyzická inventúra: počítanie, meranie, váženie")};
+inline constexpr CText RecordLabelAsOf{SK_TR("Inventúra ku dňu:")};
+inline constexpr CText RecordLabelStarted{SK_TR("Začiatok inventúry:")};
+inline constexpr CText RecordLabelEnded{SK_TR("Koniec inventúry:")};
+inline constexpr CText RecordLabelResponsible{SK_TR("Hmotne zodpovedná osoba:")};
+inline constexpr CText RecordLabelCounters{SK_TR("Inventúru vykonali:")};
+inline constexpr CText RecordLabelValuation{SK_TR("Ocenenie:")};
+// %1 the currency code.
+inline constexpr CText RecordValuation{SK_TR("nákupnými cenami, ako sú zadané v programe (%1)")};
+inline constexpr CText RecordValuationVat{SK_TR("nákupnými cenami bez DPH, ako sú zadané v programe "
+                                          "(%1)")};
+inline constexpr CText RecordLabelState{SK_TR("Stav inventúry:")};
+inline constexpr CText RecordNotClosed{SK_TR("neuzavretá")};
+// %1 the day and time.
+inline constexpr CText RecordClosedOn{SK_TR("Uzavretá dňa %1")};
+// %1 the day and time, %2 the reason given.
+inline constexpr CText RecordReopenedOn{SK_TR("Znovu otvorená dňa %1, dôvod: %2")};
+// %1 what is missing, of the three below.
+inline constexpr CText RecordNotFilled{SK_TR("V súbore chýbajú %1 (starší súbor alebo ešte nezadané): "
+                                       "polia sú prázdne.")};
+inline constexpr CText RecordMissingShop{SK_TR("údaje o obchode")};
+inline constexpr CText RecordMissingInfo{SK_TR("údaje o inventúre")};
+inline constexpr CText RecordMissingPrices{SK_TR("nákupné ceny")};
+inline constexpr CText RecordColumnNumber{SK_TR("Č.")};
+inline constexpr CText RecordColumnGoods{SK_TR("Tovar")};
+inline constexpr CText RecordColumnEan{SK_TR("EAN")};
+inline constexpr CText RecordColumnUnit{SK_TR("MJ")};
+inline constexpr CText RecordColumnCounted{SK_TR("Spočítané")};
+inline constexpr CText RecordColumnQuantity{SK_TR("množstvo")};
+inline constexpr CText RecordColumnPurchase{SK_TR("Nákupná")};
+inline constexpr CText RecordColumnPrice{SK_TR("cena")};
+inline constexpr CText RecordColumnValue{SK_TR("Hodnota")};
+inline constexpr CText RecordColumnAtPurchase{SK_TR("v nák. cenách")};
+inline constexpr CText RecordColumnBook{SK_TR("Účtovný")};
+inline constexpr CText RecordColumnActual{SK_TR("Skutočný")};
+inline constexpr CText RecordColumnState{SK_TR("stav")};
+inline constexpr CText RecordColumnDifference{SK_TR("Rozdiel")};
+inline constexpr CText RecordColumnNorm{SK_TR("Norma")};
+inline constexpr CText RecordColumnPercent{SK_TR("%")};
+inline constexpr CText RecordColumnNormLoss{SK_TR("Úbytok")};
+inline constexpr CText RecordColumnInNorm{SK_TR("v norme")};
+inline constexpr CText RecordColumnManko{SK_TR("Manko")};
+inline constexpr CText RecordColumnPrebytok{SK_TR("Prebytok")};
+inline constexpr CText RecordColumnNormValue{SK_TR("Úbytok v n.")};
+inline constexpr CText RecordColumnWorth{SK_TR("hodnota")};
+// %1 the place's name.
+inline constexpr CText RecordPlace{SK_TR("Miesto: %1")};
+inline constexpr CText RecordNoPlace{SK_TR("Miesto neuvedené")};
+inline constexpr CText RecordPlaceSubtotal{SK_TR("Spolu %1")};
+inline constexpr CText RecordTotal{SK_TR("Spolu za inventúru")};
+inline constexpr CText RecordCarryIn{SK_TR("Prenos z predchádzajúcej strany")};
+inline constexpr CText RecordCarryOut{SK_TR("Prenos na ďalšiu stranu")};
+inline constexpr CText RecordUnvaluedSection{SK_TR("Položky bez nákupnej ceny – neocenené, nie sú v "
+                                             "súčtoch")};
+inline constexpr CText RecordUnvalued{SK_TR("neocenené")};
+inline constexpr CText RecordNotCountedSection{SK_TR("Nespočítané položky")};
+inline constexpr CText RecordNotCounted{SK_TR("nespočítané")};
+inline constexpr CText RecordNoBookState{SK_TR("bez stavu")};
+inline constexpr CText RecordFindings{SK_TR("Zistenia k oceneniu zásob:")};
+inline constexpr CText RecordNote{SK_TR("Poznámky (poškodený, exspirovaný, neobrátkový tovar):")};
+inline constexpr CText RecordSignature{SK_TR("Podpis:")};
+inline constexpr CText RecordCounter{SK_TR("Inventúru vykonal(a):")};
+inline constexpr CText RecordApproved{SK_TR("Schválil(a):")};
+inline constexpr CText RecordBookBasisTill{SK_TR("Účtovný stav = počiatočný stav + príjem − predaj "
+                                           "podľa pokladne.")};
+inline constexpr CText RecordBookBasisCount{SK_TR("Účtovný stav = stav podľa predchádzajúcej "
+                                            "inventúry + príjem: predaj z pokladne nie je "
+                                            "načítaný.")};
+inline constexpr CText RecordBookBasisMixed{SK_TR("Pri položkách označených * nie je načítaný predaj z "
+                                            "pokladne: ich účtovný stav = stav podľa "
+                                            "predchádzajúcej inventúry + príjem.")};
+inline constexpr CText RecordNormBasis{SK_TR("Prirodzený úbytok v norme: najviac norma (%) z "
+                                       "počiatočného stavu a príjmu; norma tovaru, inak jeho "
+                                       "miesta. Zvyšok schodku je manko.")};
+inline constexpr CText RecordTotalNormLoss{SK_TR("Prirodzený úbytok v norme spolu:")};
+inline constexpr CText RecordTotalManko{SK_TR("Manko spolu:")};
+inline constexpr CText RecordTotalPrebytok{SK_TR("Prebytok spolu:")};
+// Before the preview: %1 how many rows.
+inline constexpr CText RecordWarnUnvalued{SK_TR("Položky bez nákupnej ceny: %1. Záznam ich uvádza na "
+                                          "konci bez ocenenia a do súčtov nie sú zahrnuté.")};
+inline constexpr CText RecordWarnNotCounted{SK_TR("Nespočítané položky: %1. Záznam ich uvádza na konci.")};
+inline constexpr CText RecordSaveArchive{SK_TR("Uložiť ako PDF/A...")};
+inline constexpr CText RecordSaveArchiveTip{SK_TR("Uložiť archívnu kópiu záznamu vo formáte PDF/A-1b")};
+inline constexpr CText RecordArchiveCaption{SK_TR("Uložiť archívnu kópiu (PDF/A)")};
+inline constexpr CText RecordArchiveFilter{SK_TR("Dokument PDF/A (*.pdf)")};
+inline constexpr CText RecordFileSupis{SK_TR("supis")};
+inline constexpr CText RecordFileZapis{SK_TR("zapis")};
+inline constexpr CText PromptPrintSupis{SK_TR("Zobraziť, vytlačiť alebo uložiť inventúrny súpis "
+                                        "zobrazenej inventúry\nInventúrny súpis")};
+inline constexpr CText PromptPrintZapis{SK_TR("Zobraziť, vytlačiť alebo uložiť inventarizačný zápis "
+                                        "zobrazenej inventúry\nInventarizačný zápis")};
+// The command line's --record.
+inline constexpr CText HelpRecord{SK_TR("Pri --print-pdf: čo sa vytlačí: supis (inventúrny súpis), "
+                                  "zapis (inventarizačný zápis), harok (hárok na sčítanie) alebo "
+                                  "vykaz (výkaz, predvolený).")};
+inline constexpr CText HelpValueRecord{SK_TR("supis|zapis|harok|vykaz")};
+inline constexpr CText HelpPdfDate{SK_TR("Pri --export a --print-pdf: dátum inventúry, ktorá sa "
+                                   "exportuje alebo vytlačí.")};
+inline constexpr CText RecordUnknown{SK_TR("Neznámy záznam „%1“: zadajte supis, zapis, harok alebo "
+                                     "vykaz.")};
+inline constexpr CText RecordWithoutPdf{SK_TR("Prepínač --record sa zadáva len spolu s --print-pdf.")};
+inline constexpr CText DateWithoutOutput{SK_TR("Prepínač --date sa zadáva len spolu s --export alebo "
+                                         "--print-pdf.")};
 // The shop's identity: %1 the number as typed, %2 the check digit it calls for or the DIČ.
 inline constexpr CText IcoDigits{SK_TR("IČO musí mať 8 číslic, zadané je „%1“.")};
 inline constexpr CText IcoCheck{SK_TR("IČO %1 nemá správnu kontrolnú číslicu: posledná číslica "

@@ -113,6 +113,9 @@ inline constexpr int IDC_MENA_COMBO = 1030;
 // Goods from a price list and the count sheet
 inline constexpr int ID_IMPORT_GOODS = 32792;
 inline constexpr int ID_PRINT_COUNT_SHEET = 32802;
+// The inventory records: the súpis and the zápis, each previewed, printed or saved
+inline constexpr int ID_PRINT_SUPIS = 32860;
+inline constexpr int ID_PRINT_ZAPIS = 32861;
 inline constexpr int IDD_IMPORT_PREVIEW = 140;
 // Import preview dialog 140
 inline constexpr int IDC_IMPORT_SUMMARY = 1230;

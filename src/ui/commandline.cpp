@@ -69,7 +69,8 @@ public:
           m_optNew(QStringLiteral("new"), Msg::HelpNew, Msg::HelpValueDatabase),
           m_optPdf(QStringLiteral("print-pdf"), Msg::HelpPrintPdf, Msg::HelpValuePdf),
           m_optExport(QStringLiteral("export"), Msg::HelpExport, Msg::HelpValueExport),
-          m_optDate(QStringLiteral("date"), Msg::HelpDate, Msg::HelpValueDate),
+          m_optDate(QStringLiteral("date"), Msg::HelpPdfDate, Msg::HelpValueDate),
+          m_optRecord(QStringLiteral("record"), Msg::HelpRecord, Msg::HelpValueRecord),
           m_optImportJet(QStringLiteral("import-jet"), Msg::HelpImportJet, Msg::HelpValueJet),
           m_optPasswordFd(QStringLiteral("password-fd"), Msg::HelpPasswordFd, Msg::HelpValueFd),
           m_optCheckInvoice(QStringLiteral("check-invoice"), Msg::HelpCheckInvoice,
@@ -83,6 +84,7 @@ public:
         m_parser.addOption(m_optPdf);
         m_parser.addOption(m_optExport);
         m_parser.addOption(m_optDate);
+        m_parser.addOption(m_optRecord);
         m_parser.addOption(m_optImportJet);
         m_parser.addOption(m_optPasswordFd);
         m_parser.addOption(m_optCheckInvoice);
@@ -121,7 +123,8 @@ public:
         line.bCheckInvoice = m_parser.isSet(m_optCheckInvoice);
         if (line.bCheckInvoice) {
             if (line.bNew || line.bPdf || line.bImportJet || m_parser.isSet(m_optExport) ||
-                m_parser.isSet(m_optDate) || positional.size() != 1) {
+                m_parser.isSet(m_optDate) || m_parser.isSet(m_optRecord) ||
+                positional.size() != 1) {
                 line.strError = Msg::CheckInvoiceUsage;
             } else {
                 line.strInvoice = m_parser.value(m_optCheckInvoice);
@@ -131,7 +134,8 @@ public:
         }
         if (line.bImportJet) {
             if (line.bNew || line.bPdf || m_parser.isSet(m_optExport) ||
-                m_parser.isSet(m_optDate) || positional.size() != 1) {
+                m_parser.isSet(m_optDate) || m_parser.isSet(m_optRecord) ||
+                positional.size() != 1) {
                 line.strError = Msg::JetImportUsage;
             } else {
                 line.strJetOld = m_parser.value(m_optImportJet);
@@ -145,14 +149,20 @@ public:
             line.strExportDate = m_parser.value(m_optDate);
             if (line.bNew || line.bPdf)
                 line.strError = Msg::ExportWithOtherMode;
+            else if (m_parser.isSet(m_optRecord))
+                line.strError = Msg::RecordWithoutPdf;
             else if (positional.size() != 1)
                 line.strError = Msg::ExportOneDatabase;
             else
                 line.strExportDb = positional.constFirst();
             return line;
         }
-        if (m_parser.isSet(m_optDate)) {
-            line.strError = Msg::DateWithoutExport;
+        if (m_parser.isSet(m_optDate) && !line.bPdf) {
+            line.strError = Msg::DateWithoutOutput;
+            return line;
+        }
+        if (m_parser.isSet(m_optRecord) && !line.bPdf) {
+            line.strError = Msg::RecordWithoutPdf;
             return line;
         }
         if (line.bNew && line.bPdf) {
@@ -163,7 +173,11 @@ public:
                 line.strError = Msg::NewExtraFile.arg(positional.join(QLatin1Char(' ')));
         } else if (line.bPdf) {
             line.strPdfOut = m_parser.value(m_optPdf);
-            if (positional.size() != 1)
+            line.strPdfDate = m_parser.value(m_optDate);
+            line.strPdfRecord = m_parser.value(m_optRecord);
+            if (m_parser.isSet(m_optRecord) && !PdfRecordNamed(line.strPdfRecord))
+                line.strError = Msg::RecordUnknown.arg(line.strPdfRecord);
+            else if (positional.size() != 1)
                 line.strError = Msg::PdfOneDatabase;
             else
                 line.strPdfDb = positional.constFirst();
@@ -183,6 +197,7 @@ private:
     QCommandLineOption m_optPdf;
     QCommandLineOption m_optExport;
     QCommandLineOption m_optDate;
+    QCommandLineOption m_optRecord;
     QCommandLineOption m_optImportJet;
     QCommandLineOption m_optPasswordFd;
     QCommandLineOption m_optCheckInvoice;
@@ -497,7 +512,9 @@ int RunProgram(int argc, char** argv)
             return CheckInvoiceCommand(line.strInvoice, line.strInvoiceDb);
         return CreateDatabaseCommand(line.strNew, console);
     case Mode::Pdf:
-        return PrintReportToPdf(line.strPdfOut, line.strPdfDb);
+        return PrintReportToPdf(line.strPdfOut, line.strPdfDb,
+                                PdfRecordNamed(line.strPdfRecord).value_or(PdfRecord::Report),
+                                line.strPdfDate);
     case Mode::Export:
         return ExportDatabaseFile(line.strExportOut, line.strExportDb, line.strExportDate);
     case Mode::Window:

@@ -12,6 +12,8 @@ struct CCommandLineInfo
     QString strPdfDb;
     bool bNew = false;
     bool bPdf = false;
+    QString strPdfRecord; // --record supis|zapis|harok|vykaz (empty: vykaz)
+    QString strPdfDate;   // --date YYYY-MM-DD
     QString strExportOut; // --export OUT.xlsx|OUT.csv FILE.mdb [--date YYYY-MM-DD]
     QString strExportDb;
     QString strExportDate;

@@ -182,6 +182,10 @@ const std::vector<CCommandEntry> Table = {
     {ID_PRINT_COUNT_SHEET, ID_PRINT_COUNT_SHEET, T::View, View<&CSkladovkaView::OnPrintCountSheet>,
      DatabaseOpen, nullptr, nullptr,
      &PromptPrintCountSheet},
+    {ID_PRINT_SUPIS, ID_PRINT_SUPIS, T::View, View<&CSkladovkaView::OnPrintSupis>, DatabaseOpen,
+     nullptr, nullptr, &PromptPrintSupis},
+    {ID_PRINT_ZAPIS, ID_PRINT_ZAPIS, T::View, View<&CSkladovkaView::OnPrintZapis>, DatabaseOpen,
+     nullptr, nullptr, &PromptPrintZapis},
     // The overview of the series and the till's figures
     {ID_VIEW_OVERVIEW, ID_VIEW_OVERVIEW, T::View, View<&CSkladovkaView::OnViewOverview>,
      DatabaseOpen, "x-office-presentation", nullptr,

@@ -57,6 +57,7 @@ QString CFileDialogs::GetSaveFileName(QWidget* pParent, const QString& strCaptio
                                       const QString& strDefaultSuffix, bool bConfirmOverwrite)
 {
     QString strAnswer;
+    TheState().strLastSuggested = strSuggested;
     if (!TakeAnswer(strCaption, strFilter, strAnswer)) {
         QFileDialog dialog(pParent, strCaption, strSuggested, strFilter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -155,9 +155,11 @@ CState ReadState(const QString& strPath, QString& strError)
                    "SELECT * FROM Historia WHERE IdSkladovka=" + QByteArray::number(nId) +
                        " ORDER BY Id",
                    strError) +
+            // The digest of the súpis written at a closing differs with the moment the PDF is
+            // made (its creation date): that it is there is the state.
             Digest(db,
-                   "SELECT * FROM Uzavretie WHERE IdSkladovka=" + QByteArray::number(nId) +
-                       " ORDER BY Id",
+                   "SELECT Id, IdSkladovka, Datum, length(sha256) FROM Uzavretie WHERE "
+                   "IdSkladovka=" + QByteArray::number(nId) + " ORDER BY Id",
                    strError);
     // Rows of no stocktaking would be rows a command left behind.
     state[-1] = Digest(db,

@@ -1955,6 +1955,362 @@ Soubor zůstal s dosavadním heslem.</translation>
         <translation>Přepínač --password-fd potřebuje číslo deskriptoru souboru, ne „%1“.</translation>
     </message>
     <message>
+        <source>Inventúrny súpis</source>
+        <translation>Inventurní soupis</translation>
+    </message>
+    <message>
+        <source>Inventarizačný zápis</source>
+        <translation>Inventarizační zápis</translation>
+    </message>
+    <message>
+        <source>%1 č. %2</source>
+        <translation>%1 č. %2</translation>
+    </message>
+    <message>
+        <source>Účtovná jednotka:</source>
+        <translation>Účetní jednotka:</translation>
+    </message>
+    <message>
+        <source>Sídlo, miesto podnikania:</source>
+        <translation>Sídlo, místo podnikání:</translation>
+    </message>
+    <message>
+        <source>IČO, DIČ, IČ DPH:</source>
+        <translation>IČO, DIČ, IČ DPH:</translation>
+    </message>
+    <message>
+        <source>platiteľ DPH</source>
+        <translation>plátce DPH</translation>
+    </message>
+    <message>
+        <source>neplatiteľ DPH</source>
+        <translation>neplátce DPH</translation>
+    </message>
+    <message>
+        <source>Druh inventúry:</source>
+        <translation>Druh inventury:</translation>
+    </message>
+    <message>
+        <source>fyzická inventúra: počítanie, meranie, váženie</source>
+        <translation>fyzická inventura: počítání, měření, vážení</translation>
+    </message>
+    <message>
+        <source>Inventúra ku dňu:</source>
+        <translation>Inventura ke dni:</translation>
+    </message>
+    <message>
+        <source>Začiatok inventúry:</source>
+        <translation>Začátek inventury:</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry:</source>
+        <translation>Konec inventury:</translation>
+    </message>
+    <message>
+        <source>Hmotne zodpovedná osoba:</source>
+        <translation>Hmotně odpovědná osoba:</translation>
+    </message>
+    <message>
+        <source>Inventúru vykonali:</source>
+        <translation>Inventuru provedli:</translation>
+    </message>
+    <message>
+        <source>Ocenenie:</source>
+        <translation>Ocenění:</translation>
+    </message>
+    <message>
+        <source>nákupnými cenami, ako sú zadané v programe (%1)</source>
+        <translation>nákupními cenami, jak jsou zadány v programu (%1)</translation>
+    </message>
+    <message>
+        <source>nákupnými cenami bez DPH, ako sú zadané v programe (%1)</source>
+        <translation>nákupními cenami bez DPH, jak jsou zadány v programu (%1)</translation>
+    </message>
+    <message>
+        <source>Stav inventúry:</source>
+        <translation>Stav inventury:</translation>
+    </message>
+    <message>
+        <source>neuzavretá</source>
+        <translation>neuzavřená</translation>
+    </message>
+    <message>
+        <source>Uzavretá dňa %1</source>
+        <translation>Uzavřená dne %1</translation>
+    </message>
+    <message>
+        <source>Znovu otvorená dňa %1, dôvod: %2</source>
+        <translation>Znovu otevřená dne %1, důvod: %2</translation>
+    </message>
+    <message>
+        <source>Starší súbor: údaje o obchode, o inventúre, miesta a nákupné ceny v ňom ešte nie sú; polia sú prázdne.</source>
+        <translation>Starší soubor: údaje o obchodě, o inventuře, místa a nákupní ceny v něm ještě nejsou; pole jsou prázdná.</translation>
+    </message>
+    <message>
+        <source>Č.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>MJ</translation>
+    </message>
+    <message>
+        <source>Spočítané</source>
+        <translation>Spočítané</translation>
+    </message>
+    <message>
+        <source>množstvo</source>
+        <translation>množství</translation>
+    </message>
+    <message>
+        <source>Nákupná</source>
+        <translation>Nákupní</translation>
+    </message>
+    <message>
+        <source>cena</source>
+        <translation>cena</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>v nák. cenách</source>
+        <translation>v nák. cenách</translation>
+    </message>
+    <message>
+        <source>Účtovný</source>
+        <translation>Účetní</translation>
+    </message>
+    <message>
+        <source>Skutočný</source>
+        <translation>Skutečný</translation>
+    </message>
+    <message>
+        <source>stav</source>
+        <translation>stav</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Rozdíl</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Úbytok</source>
+        <translation>Úbytek</translation>
+    </message>
+    <message>
+        <source>v norme</source>
+        <translation>v normě</translation>
+    </message>
+    <message>
+        <source>Manko</source>
+        <translation>Manko</translation>
+    </message>
+    <message>
+        <source>Prebytok</source>
+        <translation>Přebytek</translation>
+    </message>
+    <message>
+        <source>Úbytok v n.</source>
+        <translation>Úbytek v n.</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>Miesto: %1</source>
+        <translation>Místo: %1</translation>
+    </message>
+    <message>
+        <source>Miesto neuvedené</source>
+        <translation>Místo neuvedeno</translation>
+    </message>
+    <message>
+        <source>Spolu %1</source>
+        <translation>Celkem %1</translation>
+    </message>
+    <message>
+        <source>Spolu za inventúru</source>
+        <translation>Celkem za inventuru</translation>
+    </message>
+    <message>
+        <source>Prenos z predchádzajúcej strany</source>
+        <translation>Převod z předchozí strany</translation>
+    </message>
+    <message>
+        <source>Prenos na ďalšiu stranu</source>
+        <translation>Převod na další stranu</translation>
+    </message>
+    <message>
+        <source>Položky bez nákupnej ceny – neocenené, nie sú v súčtoch</source>
+        <translation>Položky bez nákupní ceny – neoceněné, nejsou v součtech</translation>
+    </message>
+    <message>
+        <source>neocenené</source>
+        <translation>neoceněno</translation>
+    </message>
+    <message>
+        <source>Nespočítané položky</source>
+        <translation>Nespočítané položky</translation>
+    </message>
+    <message>
+        <source>nespočítané</source>
+        <translation>nespočítáno</translation>
+    </message>
+    <message>
+        <source>bez stavu</source>
+        <translation>bez stavu</translation>
+    </message>
+    <message>
+        <source>Zistenia k oceneniu zásob:</source>
+        <translation>Zjištění k ocenění zásob:</translation>
+    </message>
+    <message>
+        <source>Poznámky (poškodený, exspirovaný, neobrátkový tovar):</source>
+        <translation>Poznámky (poškozené, prošlé, neobrátkové zboží):</translation>
+    </message>
+    <message>
+        <source>Podpis:</source>
+        <translation>Podpis:</translation>
+    </message>
+    <message>
+        <source>Inventúru vykonal(a):</source>
+        <translation>Inventuru provedl(a):</translation>
+    </message>
+    <message>
+        <source>Schválil(a):</source>
+        <translation>Schválil(a):</translation>
+    </message>
+    <message>
+        <source>Účtovný stav = počiatočný stav + príjem − predaj podľa pokladne.</source>
+        <translation>Účetní stav = počáteční stav + příjem − prodej podle pokladny.</translation>
+    </message>
+    <message>
+        <source>Účtovný stav = stav podľa predchádzajúcej inventúry + príjem: predaj z pokladne nie je načítaný.</source>
+        <translation>Účetní stav = stav podle předchozí inventury + příjem: prodej z pokladny není načten.</translation>
+    </message>
+    <message>
+        <source>Pri položkách označených * nie je načítaný predaj z pokladne: ich účtovný stav = stav podľa predchádzajúcej inventúry + príjem.</source>
+        <translation>U položek označených * není načten prodej z pokladny: jejich účetní stav = stav podle předchozí inventury + příjem.</translation>
+    </message>
+    <message>
+        <source>Prirodzený úbytok v norme: najviac norma (%) z počiatočného stavu a príjmu; norma tovaru, inak jeho miesta. Zvyšok schodku je manko.</source>
+        <translation>Přirozený úbytek v normě: nejvýše norma (%) z počátečního stavu a příjmu; norma zboží, jinak jeho místa. Zbytek schodku je manko.</translation>
+    </message>
+    <message>
+        <source>Prirodzený úbytok v norme spolu:</source>
+        <translation>Přirozený úbytek v normě celkem:</translation>
+    </message>
+    <message>
+        <source>Manko spolu:</source>
+        <translation>Manko celkem:</translation>
+    </message>
+    <message>
+        <source>Prebytok spolu:</source>
+        <translation>Přebytek celkem:</translation>
+    </message>
+    <message>
+        <source>Položky bez nákupnej ceny: %1. Záznam ich uvádza na konci bez ocenenia a do súčtov nie sú zahrnuté.</source>
+        <translation>Položky bez nákupní ceny: %1. Záznam je uvádí na konci bez ocenění a do součtů nejsou zahrnuty.</translation>
+    </message>
+    <message>
+        <source>Nespočítané položky: %1. Záznam ich uvádza na konci.</source>
+        <translation>Nespočítané položky: %1. Záznam je uvádí na konci.</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF/A...</source>
+        <translation>Uložit jako PDF/A...</translation>
+    </message>
+    <message>
+        <source>Uložiť archívnu kópiu záznamu vo formáte PDF/A-1b</source>
+        <translation>Uložit archivní kopii záznamu ve formátu PDF/A-1b</translation>
+    </message>
+    <message>
+        <source>Uložiť archívnu kópiu (PDF/A)</source>
+        <translation>Uložit archivní kopii (PDF/A)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF/A (*.pdf)</source>
+        <translation>Dokument PDF/A (*.pdf)</translation>
+    </message>
+    <message>
+        <source>supis</source>
+        <translation>soupis</translation>
+    </message>
+    <message>
+        <source>zapis</source>
+        <translation>zapis</translation>
+    </message>
+    <message>
+        <source>Zobraziť, vytlačiť alebo uložiť inventúrny súpis zobrazenej inventúry
+Inventúrny súpis</source>
+        <translation>Zobrazit, vytisknout nebo uložit inventurní soupis zobrazené inventury
+Inventurní soupis</translation>
+    </message>
+    <message>
+        <source>Zobraziť, vytlačiť alebo uložiť inventarizačný zápis zobrazenej inventúry
+Inventarizačný zápis</source>
+        <translation>Zobrazit, vytisknout nebo uložit inventarizační zápis zobrazené inventury
+Inventarizační zápis</translation>
+    </message>
+    <message>
+        <source>Pri --print-pdf: čo sa vytlačí: supis (inventúrny súpis), zapis (inventarizačný zápis), harok (hárok na sčítanie) alebo vykaz (výkaz, predvolený).</source>
+        <translation>U --print-pdf: co se vytiskne: supis (inventurní soupis), zapis (inventarizační zápis), harok (arch k sečtení) nebo vykaz (výkaz, výchozí).</translation>
+    </message>
+    <message>
+        <source>supis|zapis|harok|vykaz</source>
+        <translation>supis|zapis|harok|vykaz</translation>
+    </message>
+    <message>
+        <source>Pri --export a --print-pdf: dátum inventúry, ktorá sa exportuje alebo vytlačí.</source>
+        <translation>U --export a --print-pdf: datum inventury, která se exportuje nebo vytiskne.</translation>
+    </message>
+    <message>
+        <source>Neznámy záznam „%1“: zadajte supis, zapis, harok alebo vykaz.</source>
+        <translation>Neznámý záznam „%1“: zadejte supis, zapis, harok nebo vykaz.</translation>
+    </message>
+    <message>
+        <source>Prepínač --record sa zadáva len spolu s --print-pdf.</source>
+        <translation>Přepínač --record se zadává jen spolu s --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Prepínač --date sa zadáva len spolu s --export alebo --print-pdf.</source>
+        <translation>Přepínač --date se zadává jen spolu s --export nebo --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a skončí; čo sa vytlačí, určí --record.</source>
+        <translation>Vytiskne poslední inventuru ze souboru SÚBOR.mdb (nebo inventuru dne z --date) do PDF souboru VÝSTUP.pdf bez okna a skončí; co se vytiskne, určí --record.</translation>
+    </message>
+    <message>
+        <source>V súbore chýbajú %1 (starší súbor alebo ešte nezadané): polia sú prázdne.</source>
+        <translation>V souboru chybí %1 (starší soubor nebo dosud nezadáno): pole jsou prázdná.</translation>
+    </message>
+    <message>
+        <source>údaje o obchode</source>
+        <translation>údaje o obchodě</translation>
+    </message>
+    <message>
+        <source>údaje o inventúre</source>
+        <translation>údaje o inventuře</translation>
+    </message>
+    <message>
+        <source>nákupné ceny</source>
+        <translation>nákupní ceny</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>IČO musí mít 8 číslic, zadáno je „%1“.</translation>
     </message>
@@ -2508,6 +2864,14 @@ pokladny:</translation>
     <message>
         <source>Odstrániť heslo</source>
         <translation>Odstranit heslo</translation>
+    </message>
+    <message>
+        <source>Tlačiť inventúrny súpis...</source>
+        <translation>Tisknout inventurní soupis...</translation>
+    </message>
+    <message>
+        <source>Tlačiť inventarizačný zápis...</source>
+        <translation>Tisknout inventarizační zápis...</translation>
     </message>
     <message>
         <source>% (prázdne: bez normy)</source>

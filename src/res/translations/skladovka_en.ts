@@ -1955,6 +1955,362 @@ The file keeps its password so far.</translation>
         <translation>The switch --password-fd needs the number of a file descriptor, not “%1”.</translation>
     </message>
     <message>
+        <source>Inventúrny súpis</source>
+        <translation>Inventory list</translation>
+    </message>
+    <message>
+        <source>Inventarizačný zápis</source>
+        <translation>Inventory record</translation>
+    </message>
+    <message>
+        <source>%1 č. %2</source>
+        <translation>%1 no. %2</translation>
+    </message>
+    <message>
+        <source>Účtovná jednotka:</source>
+        <translation>Business:</translation>
+    </message>
+    <message>
+        <source>Sídlo, miesto podnikania:</source>
+        <translation>Registered seat, place of business:</translation>
+    </message>
+    <message>
+        <source>IČO, DIČ, IČ DPH:</source>
+        <translation>Company ID, tax ID, VAT ID:</translation>
+    </message>
+    <message>
+        <source>platiteľ DPH</source>
+        <translation>VAT payer</translation>
+    </message>
+    <message>
+        <source>neplatiteľ DPH</source>
+        <translation>not a VAT payer</translation>
+    </message>
+    <message>
+        <source>Druh inventúry:</source>
+        <translation>Kind of stocktaking:</translation>
+    </message>
+    <message>
+        <source>fyzická inventúra: počítanie, meranie, váženie</source>
+        <translation>physical count: counting, measuring, weighing</translation>
+    </message>
+    <message>
+        <source>Inventúra ku dňu:</source>
+        <translation>Stocktaking as of:</translation>
+    </message>
+    <message>
+        <source>Začiatok inventúry:</source>
+        <translation>Count started:</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry:</source>
+        <translation>Count ended:</translation>
+    </message>
+    <message>
+        <source>Hmotne zodpovedná osoba:</source>
+        <translation>Person materially responsible:</translation>
+    </message>
+    <message>
+        <source>Inventúru vykonali:</source>
+        <translation>Counted by:</translation>
+    </message>
+    <message>
+        <source>Ocenenie:</source>
+        <translation>Valuation:</translation>
+    </message>
+    <message>
+        <source>nákupnými cenami, ako sú zadané v programe (%1)</source>
+        <translation>at purchase prices as entered in the program (%1)</translation>
+    </message>
+    <message>
+        <source>nákupnými cenami bez DPH, ako sú zadané v programe (%1)</source>
+        <translation>at purchase prices without VAT as entered in the program (%1)</translation>
+    </message>
+    <message>
+        <source>Stav inventúry:</source>
+        <translation>State of the stocktaking:</translation>
+    </message>
+    <message>
+        <source>neuzavretá</source>
+        <translation>not closed</translation>
+    </message>
+    <message>
+        <source>Uzavretá dňa %1</source>
+        <translation>Closed on %1</translation>
+    </message>
+    <message>
+        <source>Znovu otvorená dňa %1, dôvod: %2</source>
+        <translation>Reopened on %1, reason: %2</translation>
+    </message>
+    <message>
+        <source>Starší súbor: údaje o obchode, o inventúre, miesta a nákupné ceny v ňom ešte nie sú; polia sú prázdne.</source>
+        <translation>Older file: it holds no shop details, stocktaking details, places or purchase prices yet; those fields are empty.</translation>
+    </message>
+    <message>
+        <source>Č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation>EAN</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Spočítané</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <source>množstvo</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>Nákupná</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>cena</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>v nák. cenách</source>
+        <translation>at purchase</translation>
+    </message>
+    <message>
+        <source>Účtovný</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Skutočný</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>stav</source>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Úbytok</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>v norme</source>
+        <translation>within norm</translation>
+    </message>
+    <message>
+        <source>Manko</source>
+        <translation>Shortage</translation>
+    </message>
+    <message>
+        <source>Prebytok</source>
+        <translation>Surplus</translation>
+    </message>
+    <message>
+        <source>Úbytok v n.</source>
+        <translation>Norm loss</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Miesto: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>Miesto neuvedené</source>
+        <translation>No place given</translation>
+    </message>
+    <message>
+        <source>Spolu %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Spolu za inventúru</source>
+        <translation>Total of the stocktaking</translation>
+    </message>
+    <message>
+        <source>Prenos z predchádzajúcej strany</source>
+        <translation>Carried from the previous page</translation>
+    </message>
+    <message>
+        <source>Prenos na ďalšiu stranu</source>
+        <translation>Carried to the next page</translation>
+    </message>
+    <message>
+        <source>Položky bez nákupnej ceny – neocenené, nie sú v súčtoch</source>
+        <translation>Goods without a purchase price – not valued, not in the totals</translation>
+    </message>
+    <message>
+        <source>neocenené</source>
+        <translation>not valued</translation>
+    </message>
+    <message>
+        <source>Nespočítané položky</source>
+        <translation>Goods not counted</translation>
+    </message>
+    <message>
+        <source>nespočítané</source>
+        <translation>not counted</translation>
+    </message>
+    <message>
+        <source>bez stavu</source>
+        <translation>no state</translation>
+    </message>
+    <message>
+        <source>Zistenia k oceneniu zásob:</source>
+        <translation>Findings on the valuation of the stock:</translation>
+    </message>
+    <message>
+        <source>Poznámky (poškodený, exspirovaný, neobrátkový tovar):</source>
+        <translation>Notes (damaged, expired, slow-moving goods):</translation>
+    </message>
+    <message>
+        <source>Podpis:</source>
+        <translation>Signature:</translation>
+    </message>
+    <message>
+        <source>Inventúru vykonal(a):</source>
+        <translation>Counted by:</translation>
+    </message>
+    <message>
+        <source>Schválil(a):</source>
+        <translation>Approved by:</translation>
+    </message>
+    <message>
+        <source>Účtovný stav = počiatočný stav + príjem − predaj podľa pokladne.</source>
+        <translation>Book state = start + received − sold by the till.</translation>
+    </message>
+    <message>
+        <source>Účtovný stav = stav podľa predchádzajúcej inventúry + príjem: predaj z pokladne nie je načítaný.</source>
+        <translation>Book state = the previous count + received: the till's sales were not read.</translation>
+    </message>
+    <message>
+        <source>Pri položkách označených * nie je načítaný predaj z pokladne: ich účtovný stav = stav podľa predchádzajúcej inventúry + príjem.</source>
+        <translation>For goods marked * the till's sales were not read: their book state = the previous count + received.</translation>
+    </message>
+    <message>
+        <source>Prirodzený úbytok v norme: najviac norma (%) z počiatočného stavu a príjmu; norma tovaru, inak jeho miesta. Zvyšok schodku je manko.</source>
+        <translation>Natural loss within the norm: at most the norm (%) of the start and what was received; the goods' norm, else their place's. The rest of a shortfall is a shortage.</translation>
+    </message>
+    <message>
+        <source>Prirodzený úbytok v norme spolu:</source>
+        <translation>Natural loss within the norm in total:</translation>
+    </message>
+    <message>
+        <source>Manko spolu:</source>
+        <translation>Shortage in total:</translation>
+    </message>
+    <message>
+        <source>Prebytok spolu:</source>
+        <translation>Surplus in total:</translation>
+    </message>
+    <message>
+        <source>Položky bez nákupnej ceny: %1. Záznam ich uvádza na konci bez ocenenia a do súčtov nie sú zahrnuté.</source>
+        <translation>Goods without a purchase price: %1. The record lists them at the end, not valued and not in the totals.</translation>
+    </message>
+    <message>
+        <source>Nespočítané položky: %1. Záznam ich uvádza na konci.</source>
+        <translation>Goods not counted: %1. The record lists them at the end.</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF/A...</source>
+        <translation>Save as PDF/A...</translation>
+    </message>
+    <message>
+        <source>Uložiť archívnu kópiu záznamu vo formáte PDF/A-1b</source>
+        <translation>Save an archive copy of the record as PDF/A-1b</translation>
+    </message>
+    <message>
+        <source>Uložiť archívnu kópiu (PDF/A)</source>
+        <translation>Save archive copy (PDF/A)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF/A (*.pdf)</source>
+        <translation>PDF/A document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>supis</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>zapis</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>Zobraziť, vytlačiť alebo uložiť inventúrny súpis zobrazenej inventúry
+Inventúrny súpis</source>
+        <translation>Show, print or save the inventory list of the displayed stocktaking
+Inventory list</translation>
+    </message>
+    <message>
+        <source>Zobraziť, vytlačiť alebo uložiť inventarizačný zápis zobrazenej inventúry
+Inventarizačný zápis</source>
+        <translation>Show, print or save the inventory record of the displayed stocktaking
+Inventory record</translation>
+    </message>
+    <message>
+        <source>Pri --print-pdf: čo sa vytlačí: supis (inventúrny súpis), zapis (inventarizačný zápis), harok (hárok na sčítanie) alebo vykaz (výkaz, predvolený).</source>
+        <translation>With --print-pdf: what is printed: supis (inventory list), zapis (inventory record), harok (count sheet) or vykaz (the report, the default).</translation>
+    </message>
+    <message>
+        <source>supis|zapis|harok|vykaz</source>
+        <translation>supis|zapis|harok|vykaz</translation>
+    </message>
+    <message>
+        <source>Pri --export a --print-pdf: dátum inventúry, ktorá sa exportuje alebo vytlačí.</source>
+        <translation>With --export and --print-pdf: the date of the stocktaking exported or printed.</translation>
+    </message>
+    <message>
+        <source>Neznámy záznam „%1“: zadajte supis, zapis, harok alebo vykaz.</source>
+        <translation>Unknown record "%1": give supis, zapis, harok or vykaz.</translation>
+    </message>
+    <message>
+        <source>Prepínač --record sa zadáva len spolu s --print-pdf.</source>
+        <translation>The switch --record is given only with --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Prepínač --date sa zadáva len spolu s --export alebo --print-pdf.</source>
+        <translation>The switch --date is given only with --export or --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Vytlačí poslednú inventúru zo súboru SÚBOR.mdb (alebo inventúru dňa z --date) do PDF súboru VÝSTUP.pdf bez okna a skončí; čo sa vytlačí, určí --record.</source>
+        <translation>Prints the latest stocktaking of SÚBOR.mdb (or the one of the day given by --date) to the PDF file VÝSTUP.pdf without a window and exits; --record chooses what is printed.</translation>
+    </message>
+    <message>
+        <source>V súbore chýbajú %1 (starší súbor alebo ešte nezadané): polia sú prázdne.</source>
+        <translation>The file lacks %1 (an older file, or not entered yet): the fields are empty.</translation>
+    </message>
+    <message>
+        <source>údaje o obchode</source>
+        <translation>the shop's details</translation>
+    </message>
+    <message>
+        <source>údaje o inventúre</source>
+        <translation>the stocktaking's details</translation>
+    </message>
+    <message>
+        <source>nákupné ceny</source>
+        <translation>purchase prices</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>The company ID (IČO) must have 8 digits; “%1” was entered.</translation>
     </message>
@@ -2516,6 +2872,14 @@ the till:</translation>
     <message>
         <source>Heslo súboru...</source>
         <translation>File password...</translation>
+    </message>
+    <message>
+        <source>Tlačiť inventúrny súpis...</source>
+        <translation>Print inventory list...</translation>
+    </message>
+    <message>
+        <source>Tlačiť inventarizačný zápis...</source>
+        <translation>Print inventory record...</translation>
     </message>
     <message>
         <source>% (prázdne: bez normy)</source>

@@ -27,6 +27,7 @@ class CScanCatcher;
 class CSheetModel;
 struct CSheetRow;
 class CSheetStore;
+enum class RecordKind;
 class CSkladovkaDoc;
 class CTableFile;
 class CTableImport;
@@ -214,6 +215,15 @@ public:
     void OnPrintCountSheet();
     // Prints every page of the count sheet on a printer that is set up.
     void PrintCountSheetTo(QPrinter* pPrinter);
+    // The inventory records of the displayed stocktaking (viewprint.cpp): a preview, from which
+    // they are printed or saved as an archive copy (PDF/A).
+    void OnPrintSupis();
+    void OnPrintZapis();
+    void PreviewRecord(RecordKind kind);
+    // The record's pages on a printer that is set up (a test's PDF printer).
+    void PrintRecordTo(RecordKind kind, QPrinter* pPrinter);
+    // The archive copy of the record to a file the user chooses; false when none was written.
+    bool SaveRecordArchive(RecordKind kind);
 
     // State
     bool m_bFirstInit = true;

@@ -10,12 +10,20 @@
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolBar>
+
 #include "report/countsheet.h"
+#include "report/inventoryrecords.h"
+#include "report/recorddata.h"
 #include "report/printinfo.h"
 #include "report/report.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "ui/commandtable.h"
+#include "ui/filedialogs.h"
 #include "sheet/sheetmodel.h"
 #include "store/daoexception.h"
 #include "store/skladovkadoc.h"
@@ -217,4 +225,91 @@ void CSkladovkaView::PrintCountSheetTo(QPrinter* pPrinter)
     PaginateCountSheet(*m_pSheet, &info);
     CCountSheetPages pages(*this);
     PrintReportPages(pages, info);
+}
+
+void CSkladovkaView::OnPrintSupis()
+{
+    PreviewRecord(RecordKind::Supis);
+}
+
+void CSkladovkaView::OnPrintZapis()
+{
+    PreviewRecord(RecordKind::Zapis);
+}
+
+void CSkladovkaView::PreviewRecord(RecordKind kind)
+{
+    if (!CheckDatabaseOpen() || m_pSet == nullptr)
+        return;
+    CRecordData record;
+    try {
+        record = ReadRecordData(*m_pSet, m_nCurrentId);
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        return;
+    }
+    // Rows without a purchase price or not counted are said before the pages are shown.
+    const QString strWarning = CRecordPrint(kind, record).Warning();
+    if (!strWarning.isEmpty())
+        AfxMessageBox(strWarning, MB_ICONEXCLAMATION);
+
+    QPrinter printer(QPrinter::HighResolution);
+    CRecordPrint::SetUpPrinter(kind, printer);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("recordPreview"));
+    dialog.setWindowTitle(QStringLiteral("%1 %2").arg(CRecordPrint::Title(kind), record.header.strSeries));
+    // The archive copy is saved from the preview, beside its printing.
+    if (QToolBar* pToolBar = dialog.findChild<QToolBar*>()) {
+        pToolBar->addSeparator();
+        QAction* pSave = pToolBar->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")),
+                                             Msg::RecordSaveArchive);
+        pSave->setObjectName(QStringLiteral("saveArchive"));
+        pSave->setToolTip(Msg::RecordSaveArchiveTip);
+        connect(pSave, &QAction::triggered, &dialog, [this, kind] { SaveRecordArchive(kind); });
+    }
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* pPrinter) {
+        CPrintInfo info;
+        info.m_pPrinter = pPrinter;
+        info.m_bPreview = true;
+        CRecordPrint pages(kind, record);
+        pages.Paginate(&info);
+        PrintReportPages(pages, info);
+    });
+    dialog.exec();
+}
+
+void CSkladovkaView::PrintRecordTo(RecordKind kind, QPrinter* pPrinter)
+{
+    if (!GetDocument()->m_bOpen || m_pSet == nullptr)
+        return;
+    const CRecordData record = ReadRecordData(*m_pSet, m_nCurrentId);
+    CPrintInfo info;
+    info.m_pPrinter = pPrinter;
+    info.m_bDirect = true;
+    CRecordPrint pages(kind, record);
+    pages.Paginate(&info);
+    PrintReportPages(pages, info);
+}
+
+bool CSkladovkaView::SaveRecordArchive(RecordKind kind)
+{
+    if (!GetDocument()->m_bOpen || m_pSet == nullptr)
+        return false;
+    try {
+        const CRecordData record = ReadRecordData(*m_pSet, m_nCurrentId);
+        // Offered beside the database, named by the series number.
+        const QString strFolder = QFileInfo(GetDocument()->GetPathName()).absolutePath();
+        const QString strSuggested =
+            QDir(strFolder).filePath(CRecordPrint::FileName(kind, record.header));
+        const QString strPath = CFileDialogs::GetSaveFileName(
+            this, Msg::RecordArchiveCaption, Msg::RecordArchiveFilter, strSuggested,
+            QStringLiteral("pdf"), true);
+        if (strPath.isEmpty())
+            return false;
+        CWaitCursor wait;
+        return WriteRecordPdf(kind, record, strPath, true);
+    } catch (const CDaoException& e) {
+        AfxMessageBox(e.Description(), MB_ICONSTOP);
+        return false;
+    }
 }

@@ -113,13 +113,13 @@ private slots:
         QVERIFY(pView->IsDisplayedClosed());
         QVERIFY(pView->m_comboStocktakings->currentText().endsWith(
             Msg::ClosedSuffix.arg(QString()).trimmed()));
-        // The closing is in the history; no count list was written yet, so no digest.
+        // The closing is in the history, with the digest of the count list written then.
         QCOMPARE(Value(window, QStringLiteral("select count(*) from Historia where "
                                               "IdSkladovka=2 and Udalost='uzavretie'"))
                      .toInt(),
                  1);
         QCOMPARE(Value(window, QStringLiteral("select count(*) from Uzavretie where IdSkladovka=2 "
-                                              "and sha256 is null"))
+                                              "and length(sha256)=64"))
                      .toInt(),
                  1);
         const QByteArray before = TestDb::Digest(file);
