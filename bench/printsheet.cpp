@@ -7,6 +7,10 @@
 //   skladovka-printsheet bound IN.pdf OUT.pdf   the print's bound (bench/pdfbound.h): IN's streams
 //                                               compressed again and written to OUT; prints the
 //                                               seconds that took
+//   skladovka-printsheet replay IN.pdf OUT.pdf [portrait|landscape]
+//                                               Qt's floor (bench/pdfreplay.h): IN's pages drawn
+//                                               again through QPainter into OUT; prints the
+//                                               seconds that took
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -16,6 +20,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextStream>
 #include <sqlite3.h>
@@ -23,6 +28,7 @@
 
 #include "benchdb.h"
 #include "pdfbound.h"
+#include "pdfreplay.h"
 #include "report/printinfo.h"
 #include "report/printtable.h"
 #include "report/report.h"
@@ -241,7 +247,8 @@ int Usage()
     std::fprintf(stderr,
                  "usage: skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]\n"
                  "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape]\n"
-                 "       skladovka-printsheet bound IN.pdf OUT.pdf\n");
+                 "       skladovka-printsheet bound IN.pdf OUT.pdf\n"
+                 "       skladovka-printsheet replay IN.pdf OUT.pdf [portrait|landscape]\n");
     return 2;
 }
 
@@ -279,6 +286,27 @@ int main(int argc, char* argv[])
             const PdfBound::CPdf pdf = PdfBound::Read(args[2]);
             const auto start = std::chrono::steady_clock::now();
             PdfBound::Write(pdf, args[3]);
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            std::printf("%.3f\n", taken.count());
+            return 0;
+        }
+        if (args[1] == QLatin1String("replay") && args.size() <= 5) {
+            const PdfBound::CPdf pdf = PdfBound::Read(args[2]);
+            const PdfBound::CReplay replay(pdf);
+            const auto start = std::chrono::steady_clock::now();
+            const QString strTemp = args[3] + QStringLiteral(".part");
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(strTemp);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setPageOrientation(args.size() == 5 && args[4] == QLatin1String("portrait")
+                                               ? QPageLayout::Portrait
+                                               : QPageLayout::Landscape);
+                QPainter painter(&printer);
+                replay.Draw(painter, printer);
+            }
+            PdfBound::Commit(strTemp, args[3]);
             const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
             std::printf("%.3f\n", taken.count());
             return 0;
