@@ -223,9 +223,9 @@ QList<QByteArray> FeatureTags(const QByteArray& table)
 
 } // namespace
 
-// The texts of a page's table, drawn as one text object for each run of them in one font at the
-// end of the page (or before a text's background box must cover them): a PDF page then holds the
-// painter's state a few times instead of once for every cell or row. Glyphs stand on whole twips, which keeps the
+// The texts of a page's table, drawn as one text object for each font at the end of the page (or
+// before a text's background box must cover them), each in the cells' order: a PDF page then
+// holds the painter's state a few times instead of once for every cell or row. Glyphs stand on whole twips, which keeps the
 // page's numbers short. The glyphs a clip may cut, where a text is cut at an edge, are drawn
 // after them, within one clip for all the rows cut at the same edges.
 struct CPrintTable::CPendingTexts
@@ -247,11 +247,15 @@ struct CPrintTable::CPendingTexts
     std::vector<CRun> runs;
     std::vector<CClipped> clipped;
 
-    // A change of font begins a new object: the page keeps the texts in the cells' order.
+    // One object for each font: a column of figures drawn smaller (row numbers past the width
+    // of their column, counters) does not begin two more objects on every row.
     static CRun& RunOf(std::vector<CRun>& runs, const QRawFont& font)
     {
-        if (runs.empty() || !(runs.back().font == font))
-            runs.push_back(CRun{font, {}, {}});
+        for (CRun& run : runs) {
+            if (run.font == font)
+                return run;
+        }
+        runs.push_back(CRun{font, {}, {}});
         return runs.back();
     }
     CClipped& ClippedBy(const QRectF& clip)
