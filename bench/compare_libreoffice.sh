@@ -78,16 +78,20 @@ c printf '%-12s median %.3f s (runs:%s)  the same PDF compressed and written\n' 
 echo "$median_skladovka / $median_bound" | c bc -l |
     c awk '{ printf "skladovka takes %.1fx its bound\n", $1 }'
 
+# The floor holds every page's drawing calls in memory: some 5 GB at a million rows.
 floors=""
 i=0
+[ "$rows" -le 200000 ] || { echo "qt-floor     skipped above 200,000 rows (memory)"; i=$runs; }
 while [ "$i" -lt "$runs" ]; do
     floors="$floors $("$printsheet" replay "$work/skladovka.pdf" "$work/floor.pdf" landscape)"
     i=$((i + 1))
 done
-median_floor=$(printf '%s\n' $floors | c sort -n | c awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
-c printf '%-12s median %.3f s (runs:%s)  the same pages drawn again through QPainter\n' qt-floor "$median_floor" "$floors"
-echo "$median_floor / $median_bound" | c bc -l |
-    c awk '{ printf "Qt alone takes %.1fx the bound\n", $1 }'
+if [ -n "$floors" ]; then
+    median_floor=$(printf '%s\n' $floors | c sort -n | c awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+    c printf '%-12s median %.3f s (runs:%s)  the same pages drawn again through QPainter\n' qt-floor "$median_floor" "$floors"
+    echo "$median_floor / $median_bound" | c bc -l |
+        c awk '{ printf "Qt alone takes %.1fx the bound\n", $1 }'
+fi
 pages_kb=$("$printsheet" pagesize "$work/skladovka.pdf")
 echo "page content (uncompressed): $pages_kb"
 
