@@ -1,5 +1,6 @@
 #include "pdfreplay.h"
 
+#include <algorithm>
 #include <QColor>
 #include <QGlyphRun>
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTransform>
-#include <algorithm>
 #include <stdexcept>
 
 #include "pdfbound.h"
@@ -134,8 +134,8 @@ public:
                 path = QPainterPath();
             } else if (token == "scn") {
                 if (operands.size() >= 3)
-                    state.fill = QColor::fromRgbF(float(number(3)), float(number(2)),
-                                                  float(number(1)));
+                    state.fill =
+                        QColor::fromRgbF(float(number(3)), float(number(2)), float(number(1)));
             } else if (token == "BT") {
                 glyphs.clear();
                 positions.clear();

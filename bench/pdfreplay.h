@@ -4,8 +4,8 @@
 // printer with no logic of the program's. What printing costs beyond that is the program's own.
 #pragma once
 
-#include <QString>
 #include <memory>
+#include <QString>
 #include <vector>
 
 class QPagedPaintDevice;

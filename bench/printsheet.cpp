@@ -15,7 +15,6 @@
 //                                               seconds that took
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +25,7 @@
 #include <QPrinter>
 #include <QTextStream>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <vector>
 
 #include "benchdb.h"
@@ -35,11 +35,11 @@
 #include "report/printinfo.h"
 #include "report/printtable.h"
 #include "report/report.h"
+#include "sheet/numericlocale.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
-#include "sheet/numericlocale.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 
@@ -254,12 +254,13 @@ bool Print(const CSheet& sheet, const QString& strOut, bool bPortrait, bool bCou
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]\n"
-                 "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape] [countsheet]\n"
-                 "       skladovka-printsheet bound IN.pdf OUT.pdf\n"
-                 "       skladovka-printsheet pagesize IN.pdf\n"
-                 "       skladovka-printsheet replay IN.pdf OUT.pdf [portrait|landscape]\n");
+    std::fprintf(
+        stderr,
+        "usage: skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]\n"
+        "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape] [countsheet]\n"
+        "       skladovka-printsheet bound IN.pdf OUT.pdf\n"
+        "       skladovka-printsheet pagesize IN.pdf\n"
+        "       skladovka-printsheet replay IN.pdf OUT.pdf [portrait|landscape]\n");
     return 2;
 }
 

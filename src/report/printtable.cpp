@@ -225,9 +225,9 @@ QList<QByteArray> FeatureTags(const QByteArray& table)
 
 // The texts of a page's table, drawn as one text object for each font at the end of the page (or
 // before a text's background box must cover them), each in the cells' order: a PDF page then
-// holds the painter's state a few times instead of once for every cell or row. Glyphs stand on whole twips, which keeps the
-// page's numbers short. The glyphs a clip may cut, where a text is cut at an edge, are drawn
-// after them, within one clip for all the rows cut at the same edges.
+// holds the painter's state a few times instead of once for every cell or row. Glyphs stand on
+// whole twips, which keeps the page's numbers short. The glyphs a clip may cut, where a text is cut
+// at an edge, are drawn after them, within one clip for all the rows cut at the same edges.
 struct CPrintTable::CPendingTexts
 {
     struct CRun
@@ -281,10 +281,9 @@ struct CPrintTable::CPendingTexts
                 const QPointF at = origin + run.positions[i];
                 const QPointF point(std::round(at.x()), std::round(at.y()));
                 CRun* pTo = nullptr;
-                if (pClip != nullptr &&
-                    !pClip->contains(run.font.boundingRect(run.glyphs[i])
-                                         .translated(point)
-                                         .adjusted(-1, -1, 1, 1))) {
+                if (pClip != nullptr && !pClip->contains(run.font.boundingRect(run.glyphs[i])
+                                                             .translated(point)
+                                                             .adjusted(-1, -1, 1, 1))) {
                     if (pClipped == nullptr)
                         pClipped = &RunOf(ClippedBy(*pClip).runs, run.font);
                     pTo = pClipped;
@@ -465,7 +464,8 @@ void CPrintTable::CCellFont::FindSimpleGlyphs()
         if (glyphs[i] != pRun->glyphs[size_t(i)] || pRun->positions[size_t(i)] != QPointF(x, 0) ||
             shaped.m_charX[size_t(i)] != x)
             return;
-        table[size_t(SimpleIndex(strKnown[i].unicode()))] = CSimpleGlyph{glyphs[i], advances[i].x()};
+        table[size_t(SimpleIndex(strKnown[i].unicode()))] =
+            CSimpleGlyph{glyphs[i], advances[i].x()};
         x += advances[i].x();
     }
     if (shaped.Width() != x || shaped.m_charX.back() != x)

@@ -299,7 +299,8 @@ void CTestPrintTable::textsMeasuredAsQtShapesThem()
     QPainter painter(&writer);
     CPrintTable table(&painter);
     for (const int nWeight : {int(CPrintTable::FW_NORMAL), int(CPrintTable::FW_BOLD)}) {
-        const QFont font = CPrintTable::CreateFont(-200, nWeight, QStringLiteral("Times New Roman CE"));
+        const QFont font =
+            CPrintTable::CreateFont(-200, nWeight, QStringLiteral("Times New Roman CE"));
         const QFontMetricsF fm(font, &writer);
         for (const QString& strText : texts) {
             QCOMPARE(table.TextWidth(strText, nWeight), fm.horizontalAdvance(strText));

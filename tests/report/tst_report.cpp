@@ -297,8 +297,9 @@ void CTestReport::pagesStayLean()
     QFETCH(int, orientation);
     // Every name longer than its column, cut at its edge; every fifth row on a meter, its
     // figures wider than their cells.
-    CShownFile file(MakeDatabase(QStringLiteral("lean.mdb"), 80, QStringLiteral("Bar U mosta"),
-                                 QStringLiteral(" Svätovavrinecké víno červené suché, výber z hrozna")));
+    CShownFile file(
+        MakeDatabase(QStringLiteral("lean.mdb"), 80, QStringLiteral("Bar U mosta"),
+                     QStringLiteral(" Svätovavrinecké víno červené suché, výber z hrozna")));
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/lean.pdf");
     PrintToPdf(*file.view, strPdf, QPageLayout::Orientation(orientation));
     const QList<QByteArray> pages = PageContents(strPdf);
