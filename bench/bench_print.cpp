@@ -20,6 +20,7 @@
 #include "benchdb.h"
 #include "benchview.h"
 #include "pdfbound.h"
+#include "pdfreplay.h"
 #include "report/printinfo.h"
 #include "report/report.h"
 #include "store/skladovkadoc.h"
@@ -139,6 +140,45 @@ void PrintReport_Bound(benchmark::State& state)
     SetPerPage(state, nPages);
 }
 
+// What Qt's PDF writer alone takes for the same pages: the report's PDF read back into its glyph
+// runs, rule paths, boxes and clips, drawn again through QPainter onto the same printer with no
+// logic of ours, the file made durable as the program makes it (bench/pdfreplay.h).
+void PrintReport_QtFloor(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    PdfBound::CPdf pdf;
+    {
+        COpened opened(nRows);
+        PrintWith(opened, OutputPath("floor-source"));
+        pdf = PdfBound::Read(OutputPath("floor-source"));
+        QFile::remove(OutputPath("floor-source"));
+    }
+    const PdfBound::CReplay replay(pdf);
+    const QString strOut = OutputPath("floor");
+    const QString strTemp = strOut + QStringLiteral(".part");
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPrinter(printer, strTemp);
+        QPainter painter(&printer);
+        replay.Draw(painter, printer);
+        painter.end();
+        PdfBound::Commit(strTemp, strOut);
+    }
+    const PdfBound::CPdf again = PdfBound::Read(strOut);
+    QFile::remove(strOut);
+    if (again.pageContents.size() != pdf.pageContents.size())
+        state.SkipWithError("the replay does not hold the report's pages");
+    SetPerPage(state, replay.PageCount());
+    // The replay's pages beside the report's, which show that it draws the same.
+    const auto mean = [](const PdfBound::CPdf& file) {
+        return double(std::accumulate(file.pageContents.begin(), file.pageContents.end(),
+                                      qsizetype(0))) /
+               1024 / double(qMax<size_t>(1, file.pageContents.size()));
+    };
+    state.counters["page_kb_mean"] = mean(again);
+    state.counters["report_page_kb_mean"] = mean(pdf);
+}
+
 // For scale: the same number of texts and cell rules per page drawn straight onto a PDF
 // writer, with no table logic and fixed positions.
 void PrintReport_DrawOnly(benchmark::State& state)
@@ -182,6 +222,7 @@ void PrintReport_DrawOnly(benchmark::State& state)
 #define SHEET_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 BENCHMARK(PrintReport) SHEET_SIZES;
 BENCHMARK(PrintReport_Bound) SHEET_SIZES;
+BENCHMARK(PrintReport_QtFloor) SHEET_SIZES;
 BENCHMARK(PrintReport_DrawOnly) SHEET_SIZES;
 
 int main(int argc, char** argv)

@@ -1,11 +1,14 @@
 #!/bin/sh
 # Printing a sheet of 10,000 rows to PDF: `skladovka --print-pdf` beside LibreOffice Calc's
-# headless conversion of the same texts in the same 11 columns (ruled cells, 10-point serif,
+# headless conversion of the same texts in the same columns (ruled cells, 10-point serif,
 # landscape A4). Each is run RUNS times after one warm-up run; the script prints every time
-# and the median, and the print's bound: the same PDF compressed and written (bench/pdfbound.h).
+# and the median, the print's bound: the same PDF compressed and written (bench/pdfbound.h), and
+# Qt's floor: the same pages drawn again through QPainter with no logic of ours
+# (bench/pdfreplay.h), and the largest page's drawing commands.
 # TMPDIR chooses the file system the files are on (a tmpfs, or a disk). LibreOffice is skipped
 # when `soffice` is not installed (Debian: libreoffice-calc-nogui).
-#   bench/compare_libreoffice.sh [BUILD_DIR]      (default: build; ROWS=10000 RUNS=3)
+#   bench/compare_libreoffice.sh [BUILD_DIR]      (default: build; ROWS=10000 RUNS=3; LIBREOFFICE=0
+#                                                  leaves LibreOffice out)
 set -eu
 
 build=${1:-build}
@@ -75,7 +78,26 @@ c printf '%-12s median %.3f s (runs:%s)  the same PDF compressed and written\n' 
 echo "$median_skladovka / $median_bound" | c bc -l |
     c awk '{ printf "skladovka takes %.1fx its bound\n", $1 }'
 
-if command -v soffice >/dev/null 2>&1; then
+# The floor holds every page's drawing calls in memory: some 5 GB at a million rows.
+floors=""
+i=0
+[ "$rows" -le 200000 ] || { echo "qt-floor     skipped above 200,000 rows (memory)"; i=$runs; }
+while [ "$i" -lt "$runs" ]; do
+    floors="$floors $("$printsheet" replay "$work/skladovka.pdf" "$work/floor.pdf" landscape)"
+    i=$((i + 1))
+done
+if [ -n "$floors" ]; then
+    median_floor=$(printf '%s\n' $floors | c sort -n | c awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+    c printf '%-12s median %.3f s (runs:%s)  the same pages drawn again through QPainter\n' qt-floor "$median_floor" "$floors"
+    echo "$median_floor / $median_bound" | c bc -l |
+        c awk '{ printf "Qt alone takes %.1fx the bound\n", $1 }'
+fi
+pages_kb=$("$printsheet" pagesize "$work/skladovka.pdf")
+echo "page content (uncompressed): $pages_kb"
+
+if [ "${LIBREOFFICE:-1}" = 0 ]; then
+    echo "libreoffice  skipped: LIBREOFFICE=0"
+elif command -v soffice >/dev/null 2>&1; then
     mkdir -p "$work/lo"
     time_runs libreoffice "$work/lo/sheet.pdf" soffice \
         "-env:UserInstallation=file://$work/lo-profile" --headless --convert-to pdf \

@@ -108,8 +108,35 @@ CPdf Read(const QString& strPdf)
     pdf.rest += data.mid(nAt);
     for (int nObject : contents) {
         const auto it = streamOfObject.constFind(nObject);
-        if (it != streamOfObject.constEnd())
+        if (it != streamOfObject.constEnd()) {
             pdf.pageContents.push_back(pdf.streams[size_t(*it)].size());
+            pdf.pages.push_back(pdf.streams[size_t(*it)]);
+        }
+    }
+    // A font /Fn is object n, a composite font naming its face and its map to characters.
+    const auto object = [&data](int nObject) {
+        const QByteArray head = "\n" + QByteArray::number(nObject) + " 0 obj";
+        const qsizetype nAt = data.indexOf(head);
+        return nAt < 0 ? QByteArray() : data.mid(nAt, data.indexOf("endobj", nAt) - nAt);
+    };
+    static const QRegularExpression fontName(QStringLiteral("/F(\\d+) \\1 0 R"));
+    static const QRegularExpression face(QStringLiteral("/BaseFont /(\\S+)"));
+    static const QRegularExpression toUnicode(QStringLiteral("/ToUnicode (\\d+) 0 R"));
+    QList<int> fonts;
+    for (auto it = fontName.globalMatch(strText); it.hasNext();) {
+        const int nFont = it.next().captured(1).toInt();
+        if (fonts.contains(nFont))
+            continue;
+        fonts.append(nFont);
+        const QString strFont = QString::fromLatin1(object(nFont));
+        const auto faceMatch = face.match(strFont);
+        const auto mapMatch = toUnicode.match(strFont);
+        const auto stream = streamOfObject.constFind(mapMatch.captured(1).toInt());
+        if (!faceMatch.hasMatch() || !mapMatch.hasMatch() || stream == streamOfObject.constEnd())
+            throw std::runtime_error("a font of the pages is not described");
+        pdf.fonts.push_back(CPdf::CFont{"F" + QByteArray::number(nFont),
+                                        faceMatch.captured(1).toLatin1(),
+                                        pdf.streams[size_t(*stream)]});
     }
     return pdf;
 }
@@ -132,9 +159,20 @@ qint64 Write(const CPdf& pdf, const QString& strOut)
     bool bOk = WriteAll(fd, pdf.rest.constData(), pdf.rest.size());
     for (const QByteArray& stream : packed)
         bOk = bOk && WriteAll(fd, stream.constData(), stream.size());
-    bOk = bOk && ::fsync(fd) == 0;
     bOk = (::close(fd) == 0) && bOk;
-    bOk = bOk && ::rename(temp.constData(), QFile::encodeName(strOut).constData()) == 0;
+    if (!bOk)
+        throw std::runtime_error("the bound's file was not written");
+    Commit(QFile::decodeName(temp), strOut);
+    return nSize;
+}
+
+void Commit(const QString& strTemp, const QString& strOut)
+{
+    const int fd = ::open(QFile::encodeName(strTemp).constData(), O_WRONLY | O_CLOEXEC);
+    bool bOk = fd >= 0 && ::fsync(fd) == 0;
+    bOk = (fd >= 0 && ::close(fd) == 0) && bOk;
+    bOk = bOk && ::rename(QFile::encodeName(strTemp).constData(),
+                          QFile::encodeName(strOut).constData()) == 0;
     const int dir = ::open(QFile::encodeName(QFileInfo(strOut).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -142,8 +180,7 @@ qint64 Write(const CPdf& pdf, const QString& strOut)
         ::close(dir);
     }
     if (!bOk)
-        throw std::runtime_error("the bound's file was not written");
-    return nSize;
+        throw std::runtime_error("a PDF file was not made durable");
 }
 
 } // namespace PdfBound

@@ -3,34 +3,43 @@
 // OpenDocument file laid out as the report is; and the report of a file printed to PDF in
 // either orientation, to compare pages. Used by bench/compare_libreoffice.sh.
 //   skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]
-//   skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape]
+//   skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape] [countsheet]
 //   skladovka-printsheet bound IN.pdf OUT.pdf   the print's bound (bench/pdfbound.h): IN's streams
 //                                               compressed again and written to OUT; prints the
 //                                               seconds that took
+//   skladovka-printsheet pagesize IN.pdf         the largest and the mean page's drawing
+//                                               commands, uncompressed, in KB
+//   skladovka-printsheet replay IN.pdf OUT.pdf [portrait|landscape]
+//                                               Qt's floor (bench/pdfreplay.h): IN's pages drawn
+//                                               again through QPainter into OUT; prints the
+//                                               seconds that took
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextStream>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <vector>
 
 #include "benchdb.h"
 #include "pdfbound.h"
+#include "pdfreplay.h"
+#include "report/countsheet.h"
 #include "report/printinfo.h"
 #include "report/printtable.h"
 #include "report/report.h"
+#include "sheet/numericlocale.h"
 #include "sheet/sheetcolumns.h"
 #include "sheet/sheetmodel.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
-#include "sheet/numericlocale.h"
 #include "store/sheetrecords.h"
 #include "store/skladovkadoc.h"
 
@@ -210,17 +219,21 @@ bool WriteFods(const QString& strPath, const CSheet& sheet)
 class CPages : public CReportPages
 {
 public:
-    explicit CPages(const CSheet& sheet) : m_sheet(sheet) {}
+    CPages(const CSheet& sheet, bool bCountSheet) : m_sheet(sheet), m_bCountSheet(bCountSheet) {}
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
     {
-        DrawReportPage(pDC, m_sheet.model, m_sheet.header, *pInfo);
+        if (m_bCountSheet)
+            DrawCountSheetPage(pDC, m_sheet.model, m_sheet.header, *pInfo);
+        else
+            DrawReportPage(pDC, m_sheet.model, m_sheet.header, *pInfo);
     }
 
 private:
     const CSheet& m_sheet;
+    bool m_bCountSheet;
 };
 
-bool Print(const CSheet& sheet, const QString& strOut, bool bPortrait)
+bool Print(const CSheet& sheet, const QString& strOut, bool bPortrait, bool bCountSheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -231,17 +244,23 @@ bool Print(const CSheet& sheet, const QString& strOut, bool bPortrait)
     CPrintInfo info;
     info.m_pPrinter = &printer;
     info.m_bDirect = true;
-    PaginateReport(sheet.model.RowCount(), ReportRowsPerPage, &info);
-    CPages pages(sheet);
+    if (bCountSheet)
+        PaginateCountSheet(sheet.model.RowCount(), &info);
+    else
+        PaginateReport(sheet.model.RowCount(), ReportRowsPerPage, &info);
+    CPages pages(sheet, bCountSheet);
     return PrintReportPages(pages, info);
 }
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]\n"
-                 "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape]\n"
-                 "       skladovka-printsheet bound IN.pdf OUT.pdf\n");
+    std::fprintf(
+        stderr,
+        "usage: skladovka-printsheet make FILE.mdb ROWS [TEXTS.fods]\n"
+        "       skladovka-printsheet print FILE.mdb OUT.pdf [portrait|landscape] [countsheet]\n"
+        "       skladovka-printsheet bound IN.pdf OUT.pdf\n"
+        "       skladovka-printsheet pagesize IN.pdf\n"
+        "       skladovka-printsheet replay IN.pdf OUT.pdf [portrait|landscape]\n");
     return 2;
 }
 
@@ -256,11 +275,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Korvant"));
     QGuiApplication::setApplicationName(QStringLiteral("Skladovka"));
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 4)
+    if (args.size() < 3)
         return Usage();
     try {
         CSheet sheet;
-        if (args[1] == QLatin1String("make") && args.size() <= 5) {
+        if (args[1] == QLatin1String("make") && args.size() >= 4 && args.size() <= 5) {
             bool bOk = false;
             const int nRows = args[3].toInt(&bOk);
             if (!bOk || nRows < 0 || !MakeDatabase(args[2], nRows))
@@ -269,9 +288,10 @@ int main(int argc, char* argv[])
                 return 1;
             return 0;
         }
-        if (args[1] == QLatin1String("print") && args.size() <= 5) {
-            const bool bPortrait = args.size() == 5 && args[4] == QLatin1String("portrait");
-            if (!ReadSheet(args[2], sheet) || !Print(sheet, args[3], bPortrait))
+        if (args[1] == QLatin1String("print") && args.size() >= 4 && args.size() <= 6) {
+            const bool bPortrait = args.size() >= 5 && args[4] == QLatin1String("portrait");
+            const bool bCountSheet = args.size() == 6 && args[5] == QLatin1String("countsheet");
+            if (!ReadSheet(args[2], sheet) || !Print(sheet, args[3], bPortrait, bCountSheet))
                 return 1;
             return 0;
         }
@@ -279,6 +299,40 @@ int main(int argc, char* argv[])
             const PdfBound::CPdf pdf = PdfBound::Read(args[2]);
             const auto start = std::chrono::steady_clock::now();
             PdfBound::Write(pdf, args[3]);
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            std::printf("%.3f\n", taken.count());
+            return 0;
+        }
+        if (args[1] == QLatin1String("pagesize") && args.size() == 3) {
+            const PdfBound::CPdf pdf = PdfBound::Read(args[2]);
+            qsizetype nMax = 0;
+            qsizetype nSum = 0;
+            for (const qsizetype nSize : pdf.pageContents) {
+                nMax = qMax(nMax, nSize);
+                nSum += nSize;
+            }
+            std::printf("largest %.1f KB, mean %.1f KB of %d pages\n", double(nMax) / 1024,
+                        double(nSum) / 1024 / double(qMax<size_t>(1, pdf.pageContents.size())),
+                        int(pdf.pageContents.size()));
+            return 0;
+        }
+        if (args[1] == QLatin1String("replay") && args.size() >= 4 && args.size() <= 5) {
+            const PdfBound::CPdf pdf = PdfBound::Read(args[2]);
+            const PdfBound::CReplay replay(pdf);
+            const auto start = std::chrono::steady_clock::now();
+            const QString strTemp = args[3] + QStringLiteral(".part");
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(strTemp);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setPageOrientation(args.size() == 5 && args[4] == QLatin1String("portrait")
+                                               ? QPageLayout::Portrait
+                                               : QPageLayout::Landscape);
+                QPainter painter(&printer);
+                replay.Draw(painter, printer);
+            }
+            PdfBound::Commit(strTemp, args[3]);
             const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
             std::printf("%.3f\n", taken.count());
             return 0;

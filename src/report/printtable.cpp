@@ -111,55 +111,123 @@ std::pair<qsizetype, qsizetype> CutEnd(const QString& strText, qreal width,
 
 } // namespace
 
-// A text shaped once, for its width and for drawing it.
+// A text's glyphs in one cell font, placed from the left end of its baseline, with where each of
+// its characters begins. Filled again and again (by CCellFont::Shape) without freeing.
 class CPrintTable::CShapedText
 {
 public:
-    CShapedText(const QString& strText, const QFont& font) : m_layout(strText, font)
+    struct CRun
     {
-        m_layout.setCacheEnabled(true); // the shaped glyphs stay for drawing
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        m_layout.setTextOption(option);
-        m_layout.beginLayout();
-        m_line = m_layout.createLine();
-        m_layout.endLayout();
+        QRawFont font;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+    };
+
+    void Clear()
+    {
+        m_nRuns = 0;
+        m_charX.assign(1, 0);
+        m_width = 0;
     }
-    bool IsEmpty() const { return m_layout.text().isEmpty(); }
-    qreal Width() const { return m_line.horizontalAdvance(); }
+    CRun& NewRun(const QRawFont& font)
+    {
+        if (m_nRuns == m_runs.size())
+            m_runs.emplace_back();
+        CRun& run = m_runs[m_nRuns++];
+        run.font = font;
+        run.glyphs.clear();
+        run.positions.clear();
+        return run;
+    }
+    bool IsEmpty() const { return m_charX.size() <= 1; }
+    qreal Width() const { return m_width; }
     // The width of the first nChars characters, as they lie in the whole text.
-    qreal PrefixWidth(qsizetype nChars) const { return m_line.cursorToX(int(nChars)); }
-    // With its baseline's left end at the point.
-    void Draw(QPainter* p, const QPointF& baseline) const
+    qreal PrefixWidth(qsizetype nChars) const
     {
-        m_line.draw(p, QPointF(baseline.x(), baseline.y() - m_line.ascent()));
+        return m_charX[size_t(qBound<qsizetype>(0, nChars, qsizetype(m_charX.size()) - 1))];
     }
-    // The glyphs as Draw draws them, with the baseline's left end at (0, 0).
-    const QList<QGlyphRun>& Runs() const
-    {
-        if (!m_bRuns) {
-            m_runs = m_line.glyphRuns();
-            const QPointF origin(0, m_line.ascent());
-            for (QGlyphRun& run : m_runs) {
-                QList<QPointF> positions = run.positions();
-                for (QPointF& point : positions)
-                    point -= origin;
-                run.setPositions(positions);
-            }
-            m_bRuns = true;
-        }
-        return m_runs;
-    }
+    const CRun* begin() const { return m_runs.data(); }
+    const CRun* end() const { return m_runs.data() + m_nRuns; }
+
+    std::vector<qreal> m_charX{0}; // x where each character begins, and the width after them
+    qreal m_width = 0;
 
 private:
-    QTextLayout m_layout;
-    QTextLine m_line;
-    mutable QList<QGlyphRun> m_runs;
-    mutable bool m_bRuns = false;
+    std::vector<CRun> m_runs;
+    size_t m_nRuns = 0;
 };
 
-// The texts of a row, drawn as one text object for each run of them in one font: a PDF page then
-// holds the painter's state once for the row instead of once for every cell.
+namespace {
+
+// The text laid out by Qt's shaper, as a QPainter would draw it.
+void LayOut(const QString& strText, const QFont& font, CPrintTable::CShapedText& out)
+{
+    out.Clear();
+    if (strText.isEmpty())
+        return;
+    QTextLayout layout(strText, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (qsizetype i = 1; i <= strText.size(); ++i)
+        out.m_charX.push_back(line.cursorToX(int(i)));
+    out.m_width = line.horizontalAdvance();
+    const QPointF origin(0, line.ascent());
+    for (const QGlyphRun& glyphRun : line.glyphRuns()) {
+        CPrintTable::CShapedText::CRun& run = out.NewRun(glyphRun.rawFont());
+        const QList<quint32> glyphs = glyphRun.glyphIndexes();
+        const QList<QPointF> positions = glyphRun.positions();
+        run.glyphs.assign(glyphs.begin(), glyphs.end());
+        for (const QPointF& point : positions)
+            run.positions.push_back(point - origin);
+    }
+}
+
+// Where a character of the texts a pair-free font shapes one by one has its glyph in the table:
+// Latin with its first supplement and extension A, general punctuation and the euro sign. -1:
+// shaped by Qt.
+int SimpleIndex(char16_t c)
+{
+    if (c >= 0x20 && c < 0x7F)
+        return c - 0x20;
+    if (c >= 0xA0 && c < 0x180 && c != 0xAD) // a soft hyphen is not drawn
+        return 0x5F + (c - 0xA0);
+    if (c >= 0x2010 && c < 0x2028)
+        return 0x13F + (c - 0x2010);
+    if (c == 0x20AC)
+        return 0x157;
+    return -1;
+}
+constexpr int kSimpleChars = 0x158;
+
+// The feature tags of an OpenType layout table (GSUB or GPOS).
+QList<QByteArray> FeatureTags(const QByteArray& table)
+{
+    QList<QByteArray> tags;
+    const auto u16 = [&table](qsizetype at) {
+        return at + 2 <= table.size() ? (quint8(table[at]) << 8) | quint8(table[at + 1]) : -1;
+    };
+    const int nList = u16(6);
+    const int nCount = nList < 0 ? 0 : u16(nList);
+    for (int i = 0; i < nCount; ++i) {
+        const qsizetype nAt = nList + 2 + 6 * i;
+        if (nAt + 4 > table.size())
+            break;
+        tags.append(table.mid(nAt, 4));
+    }
+    return tags;
+}
+
+} // namespace
+
+// The texts of a page's table, drawn as one text object for each font at the end of the page (or
+// before a text's background box must cover them), each in the cells' order: a PDF page then
+// holds the painter's state a few times instead of once for every cell or row. Glyphs stand on
+// whole twips, which keeps the page's numbers short. The glyphs a clip may cut, where a text is cut
+// at an edge, are drawn after them, within one clip for all the rows cut at the same edges.
 struct CPrintTable::CPendingTexts
 {
     struct CRun
@@ -168,22 +236,68 @@ struct CPrintTable::CPendingTexts
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
-    std::vector<CRun> runs;
-
-    void Add(const CShapedText& shaped, const QPointF& baseline)
+    // Texts cut at the same edges, within the union of their clips.
+    struct CClipped
     {
-        for (const QGlyphRun& run : shaped.Runs()) {
-            // A change of font begins a new object: the page keeps the texts in the cells' order.
-            const QRawFont font = run.rawFont();
-            if (runs.empty() || !(runs.back().font == font))
-                runs.push_back(CRun{font, {}, {}});
-            CRun& last = runs.back();
-            last.glyphs += run.glyphIndexes();
-            for (const QPointF& point : run.positions())
-                last.positions.push_back(point + baseline);
+        qreal left;
+        qreal right;
+        std::vector<std::pair<qreal, qreal>> bands; // top and bottom of each row's clip
+        std::vector<CRun> runs;
+    };
+    std::vector<CRun> runs;
+    std::vector<CClipped> clipped;
+
+    // One object for each font: a column of figures drawn smaller (row numbers past the width
+    // of their column, counters) does not begin two more objects on every row.
+    static CRun& RunOf(std::vector<CRun>& runs, const QRawFont& font)
+    {
+        for (CRun& run : runs) {
+            if (run.font == font)
+                return run;
+        }
+        runs.push_back(CRun{font, {}, {}});
+        return runs.back();
+    }
+    CClipped& ClippedBy(const QRectF& clip)
+    {
+        for (CClipped& group : clipped) {
+            if (group.left == clip.left() && group.right == clip.right()) {
+                if (group.bands.back() != std::make_pair(clip.top(), clip.bottom()))
+                    group.bands.emplace_back(clip.top(), clip.bottom());
+                return group;
+            }
+        }
+        clipped.push_back(CClipped{clip.left(), clip.right(), {{clip.top(), clip.bottom()}}, {}});
+        return clipped.back();
+    }
+    // The text with its baseline's left end at origin; within pClip if given: the glyphs whose
+    // ink lies inside it are drawn as any other, the rest within it.
+    void Add(const CShapedText& shaped, const QPointF& origin, const QRectF* pClip)
+    {
+        for (const CShapedText::CRun& run : shaped) {
+            CRun* pPage = nullptr;
+            CRun* pClipped = nullptr;
+            for (size_t i = 0; i < run.glyphs.size(); ++i) {
+                const QPointF at = origin + run.positions[i];
+                const QPointF point(std::round(at.x()), std::round(at.y()));
+                CRun* pTo = nullptr;
+                if (pClip != nullptr && !pClip->contains(run.font.boundingRect(run.glyphs[i])
+                                                             .translated(point)
+                                                             .adjusted(-1, -1, 1, 1))) {
+                    if (pClipped == nullptr)
+                        pClipped = &RunOf(ClippedBy(*pClip).runs, run.font);
+                    pTo = pClipped;
+                } else {
+                    if (pPage == nullptr)
+                        pPage = &RunOf(runs, run.font);
+                    pTo = pPage;
+                }
+                pTo->glyphs.push_back(run.glyphs[i]);
+                pTo->positions.push_back(point);
+            }
         }
     }
-    void Draw(QPainter* p)
+    static void DrawRuns(QPainter* p, std::vector<CRun>& runs)
     {
         for (CRun& pending : runs) {
             if (pending.glyphs.isEmpty())
@@ -196,8 +310,28 @@ struct CPrintTable::CPendingTexts
         }
         runs.clear();
     }
+    void Draw(QPainter* p)
+    {
+        DrawRuns(p, runs);
+        for (CClipped& group : clipped) {
+            // The rows' clips joined where they overlap.
+            std::sort(group.bands.begin(), group.bands.end());
+            QPainterPath clip;
+            for (size_t i = 0; i < group.bands.size();) {
+                qreal top = group.bands[i].first;
+                qreal bottom = group.bands[i].second;
+                for (++i; i < group.bands.size() && group.bands[i].first <= bottom; ++i)
+                    bottom = qMax(bottom, group.bands[i].second);
+                clip.addRect(QRectF(group.left, top, group.right - group.left, bottom - top));
+            }
+            p->save();
+            p->setClipPath(clip, Qt::IntersectClip);
+            DrawRuns(p, group.runs);
+            p->restore();
+        }
+        clipped.clear();
+    }
 };
-
 // The rules of a page, drawn as one path: segments of a line that meet are joined, each drawn
 // in the direction its row drew it.
 struct CPrintTable::CPageRules
@@ -266,7 +400,7 @@ void TextOut(QPainter* p, qreal x, qreal y, const QString& strText, int nAlign, 
 
 CPrintTable::CPrintTable(QPainter* pDC)
     : m_pDC(pDC), m_pen(BlackPen()), m_pTexts(std::make_unique<CPendingTexts>()),
-      m_pRules(std::make_unique<CPageRules>())
+      m_pRules(std::make_unique<CPageRules>()), m_scratch(3)
 {
     RegisterFontSubstitutes();
 }
@@ -279,9 +413,66 @@ CPrintTable::CCellFont::CCellFont(int nHeight, int nWeight, const QPaintDevice* 
       m_overhang(qMax<qreal>(0, -qMin(m_metrics.minLeftBearing(), m_metrics.minRightBearing())) +
                  1)
 {
+    FindSimpleGlyphs();
 }
 
 CPrintTable::CCellFont::~CCellFont() = default;
+
+void CPrintTable::CCellFont::FindSimpleGlyphs()
+{
+    // A face whose layout tables can join or move glyphs only within a language's own letters
+    // or around combining marks (none of which are in the table) shapes a text as its
+    // characters' glyphs one after another, each at its advance, kerning being off. Qt's shaper
+    // is asked once, on all the table's characters in a row, and must agree.
+    const QRawFont raw = QRawFont::fromFont(m_layoutFont);
+    if (!raw.isValid())
+        return;
+    for (const QByteArray& tag : FeatureTags(raw.fontTable("GSUB"))) {
+        if (tag != "locl")
+            return;
+    }
+    for (const QByteArray& tag : FeatureTags(raw.fontTable("GPOS"))) {
+        if (tag != "kern" && tag != "mark" && tag != "mkmk")
+            return;
+    }
+    QString strAll;
+    for (char16_t c = 0x20; c <= 0x20AC; ++c) {
+        if (SimpleIndex(c) >= 0)
+            strAll.append(QChar(c));
+    }
+    QList<quint32> glyphs = raw.glyphIndexesForString(strAll);
+    QString strKnown; // the characters the face has
+    for (qsizetype i = 0; i < strAll.size(); ++i) {
+        if (i < glyphs.size() && glyphs[i] != 0)
+            strKnown.append(strAll[i]);
+    }
+    // A space at the end too: the width counts it.
+    strKnown.append(QLatin1Char(' '));
+    CShapedText shaped;
+    LayOut(strKnown, m_layoutFont, shaped);
+    const CShapedText::CRun* pRun = shaped.begin();
+    if (shaped.end() - pRun != 1 || pRun->glyphs.size() != size_t(strKnown.size()))
+        return;
+    const QRawFont& font = pRun->font;
+    glyphs = font.glyphIndexesForString(strKnown);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    if (glyphs.size() != strKnown.size() || advances.size() != glyphs.size())
+        return;
+    std::vector<CSimpleGlyph> table(kSimpleChars);
+    qreal x = 0;
+    for (qsizetype i = 0; i < strKnown.size(); ++i) {
+        if (glyphs[i] != pRun->glyphs[size_t(i)] || pRun->positions[size_t(i)] != QPointF(x, 0) ||
+            shaped.m_charX[size_t(i)] != x)
+            return;
+        table[size_t(SimpleIndex(strKnown[i].unicode()))] =
+            CSimpleGlyph{glyphs[i], advances[i].x()};
+        x += advances[i].x();
+    }
+    if (shaped.Width() != x || shaped.m_charX.back() != x)
+        return;
+    m_rawFont = font;
+    m_simple = std::move(table);
+}
 
 int CPrintTable::CCellFont::Size() const
 {
@@ -290,12 +481,41 @@ int CPrintTable::CCellFont::Size() const
     return m_nHeight == 0 ? 240 : m_nHeight;
 }
 
-const CPrintTable::CShapedText& CPrintTable::CCellFont::Shaped(const QString& strText)
+void CPrintTable::CCellFont::Shape(const QString& strText, CShapedText& out)
 {
-    std::unique_ptr<CShapedText>& pShaped = m_shaped[strText];
-    if (!pShaped)
-        pShaped = std::make_unique<CShapedText>(strText, m_layoutFont);
-    return *pShaped;
+    out.Clear();
+    if (!m_simple.empty()) {
+        CShapedText::CRun& run = out.NewRun(m_rawFont);
+        qreal x = 0;
+        bool bSimple = true;
+        for (const QChar c : strText) {
+            const int nIndex = SimpleIndex(c.unicode());
+            const CSimpleGlyph* pGlyph = nIndex < 0 ? nullptr : &m_simple[size_t(nIndex)];
+            if (pGlyph == nullptr || pGlyph->nGlyph == 0) {
+                bSimple = false;
+                break;
+            }
+            run.glyphs.push_back(pGlyph->nGlyph);
+            run.positions.emplace_back(x, 0);
+            x += pGlyph->advance;
+            out.m_charX.push_back(x);
+        }
+        if (bSimple) {
+            out.m_width = x;
+            return;
+        }
+    }
+    // Other texts as Qt lays them out, each once.
+    auto it = m_shaped.find(strText);
+    if (it == m_shaped.end()) {
+        // Texts met once (names, codes) would gather without end: a font holding many begins
+        // anew.
+        if (m_shaped.size() > kShapedKept)
+            m_shaped.clear();
+        it = m_shaped.emplace(strText, std::make_unique<CShapedText>()).first;
+        LayOut(strText, m_layoutFont, *it->second);
+    }
+    out = *it->second;
 }
 
 CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight)
@@ -326,11 +546,6 @@ CPrintTable::CCellFont& CPrintTable::CellFont(int nWeight, int nHeight)
     }
     if (pFont == nullptr)
         pFont = &pShared->emplace_back(nHeight, nWeight, pDevice);
-    // Texts met once (names, codes) would gather without end: a font holding many begins anew.
-    // No page holds a text of it yet.
-    if (pFont->m_shaped.size() > kShapedKept) {
-        pFont->m_shaped.clear();
-    }
     m_cellFonts.push_back(pFont);
     return *pFont;
 }
@@ -526,7 +741,9 @@ int CPrintTable::PageX(int nTableX) const
 
 qreal CPrintTable::TextWidth(const QString& strText, int nWeight)
 {
-    return CellFont(nWeight).Shaped(strText).Width();
+    CShapedText shaped;
+    CellFont(nWeight).Shape(strText, shaped);
+    return shaped.Width();
 }
 
 int CPrintTable::PageY(int nTableY) const
@@ -651,27 +868,32 @@ void CPrintTable::DrawTextInBox(const CShapedText& shaped, const QRectF& box, qr
         FlushTable();
         rules.pDrawnTops = nullptr;
     }
-    const bool bSave = pClip != nullptr || stretch != 1;
-    if (!bSave) {
+    // A text cut at an edge (or that might reach past one) waits with the others, its glyphs
+    // that the clip may cut apart from them; only a text drawn narrower, or one on a background
+    // box within its clip, is drawn at once.
+    const bool bNow = stretch != 1 || (pClip != nullptr && bFill);
+    if (!bNow) {
         if (bFill)
             p->fillRect(box, Qt::white);
-        m_pTexts->Add(shaped, QPointF(box.left(), baseline));
+        m_pTexts->Add(shaped, QPointF(box.left(), baseline), pClip);
         return;
     }
     // The texts before it go first, so that the page keeps the texts in the order of the cells.
     m_pTexts->Draw(p);
+    CPendingTexts texts;
     p->save();
     if (pClip != nullptr)
         p->setClipRect(*pClip, Qt::IntersectClip);
     if (bFill)
         p->fillRect(box, Qt::white);
     if (stretch == 1) {
-        shaped.Draw(p, QPointF(box.left(), baseline));
+        texts.Add(shaped, QPointF(box.left(), baseline), nullptr);
     } else {
         p->translate(box.left(), 0);
         p->scale(stretch, 1);
-        shaped.Draw(p, QPointF(0, baseline));
+        texts.Add(shaped, QPointF(0, baseline), nullptr);
     }
+    texts.Draw(p);
     p->restore();
 }
 
@@ -687,7 +909,8 @@ void CPrintTable::DrawFigureText(int nRow, int nCol, const QString& strText, int
         x = nRightEdge;
     else if (nAlign != TA_LEFT)
         x = m_nLeft + nPrevOffset + (m_arrRights[nCol] - nPrevOffset) / 2;
-    const CShapedText* pShaped = &font.Shaped(strText);
+    CShapedText* pShaped = &m_scratch[0];
+    font.Shape(strText, *pShaped);
     qreal width = pShaped->Width();
     bool bFits = width <= nRightEdge - nLeftEdge;
     if (nAlign == TA_LEFT)
@@ -732,7 +955,7 @@ void CPrintTable::DrawFigureText(int nRow, int nCol, const QString& strText, int
         if (!bSmallest && wholeWidth * nTry / nSize > (to - from) * 1.01)
             continue;
         pFont = &CellFont(font.m_nWeight, nSign * nTry);
-        pShaped = &pFont->Shaped(strText);
+        pFont->Shape(strText, *pShaped);
         width = pShaped->Width();
         if (width <= to - from)
             break;
@@ -795,27 +1018,32 @@ void CPrintTable::DrawCellText(int nRow, int nCol, const QString& strText, int n
         DrawFigureText(nRow, nCol, strText, nAlign, font, rules);
     } else if (!strText.isEmpty()) {
         const QFontMetricsF& fm = font.m_metrics;
-        const CShapedText* pShaped = &font.Shaped(strText);
-        qreal width = pShaped->Width();
+        CShapedText& whole = m_scratch[0];
+        font.Shape(strText, whole);
+        const CShapedText* pShaped = &whole;
+        qreal width = whole.Width();
         const qreal room = nClipRight - nX;
         if (nAlign == TA_LEFT && width > room) {
             // The cut is found on the whole text's glyphs and confirmed on the two beginnings
             // around it, shaped alone as the text is printed (a ligature or a pair across the
             // cut could make them differ); otherwise it is sought letter by letter.
-            const QString& strWhole = strText;
-            const CShapedText& whole = *pShaped;
+            CShapedText& part = m_scratch[1];
+            CShapedText& other = m_scratch[2];
+            const auto shapedWidth = [&font, &strText, &other](qsizetype n) {
+                font.Shape(strText.left(n), other);
+                return other.Width();
+            };
             auto [nPrev, nEnd] =
-                CutEnd(strWhole, room, [&whole](qsizetype n) { return whole.PrefixWidth(n); });
-            pShaped = &font.Shaped(strWhole.left(nEnd));
-            const bool bSure = (nEnd == strWhole.size() || pShaped->Width() >= room) &&
-                               (nPrev == 0 || fm.horizontalAdvance(strWhole.left(nPrev)) < room);
+                CutEnd(strText, room, [&whole](qsizetype n) { return whole.PrefixWidth(n); });
+            font.Shape(strText.left(nEnd), part);
+            const bool bSure = (nEnd == strText.size() || part.Width() >= room) &&
+                               (nPrev == 0 || shapedWidth(nPrev) < room);
             if (!bSure) {
-                nEnd = CutEnd(strWhole, room, [&fm, &strWhole](qsizetype n) {
-                           return fm.horizontalAdvance(strWhole.left(n));
-                       }).second;
-                pShaped = &font.Shaped(strWhole.left(nEnd));
+                nEnd = CutEnd(strText, room, shapedWidth).second;
+                font.Shape(strText.left(nEnd), part);
             }
-            width = pShaped->Width();
+            pShaped = &part;
+            width = part.Width();
         }
         // A text cut down to nothing leaves the cell as it is.
         if (!pShaped->IsEmpty()) {
@@ -901,7 +1129,6 @@ void CPrintTable::DrawRow(int nRow, const std::vector<QString>& texts,
     }
     CSpans bottoms = rules.bottoms;
     DrawRules(rules);
-    m_pTexts->Draw(m_pDC);
     m_lastBottoms = std::move(bottoms);
     m_nRulesRow = nRow;
     m_nRulesBottom = rules.nBottom;

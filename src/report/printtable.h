@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPen>
+#include <QRawFont>
 #include <QString>
 #include <QVector>
 #include <unordered_map>
@@ -69,8 +70,9 @@ public:
     // A whole table row: cell k gets texts[k] aligned by aligns[k], every cell with the edges
     // SetBorders gave (then all again). With bRunOn a text runs on over the empty cells that
     // follow it and is cut at the next full one, else at its own column's edge. The row's texts
-    // are drawn as one text object where they share a font; its rules join the page's, drawn as
-    // one path by the footer, title, header or fill-in line after it, or when the table goes.
+    // join the page's, drawn as one text object for each font, and its rules join the page's,
+    // drawn as one path, by the footer, title, header or fill-in line after it, or when the
+    // table goes.
     void DrawRow(int nRow, const std::vector<QString>& texts, const std::vector<int>& aligns,
                  int nWeight, bool bRunOn = true);
     void DrawTitle(const QString& strText);
@@ -134,19 +136,23 @@ public:
     // The size the cells are drawn at on the page (FitToWidth).
     double m_dScale = 1.0;
 
+public:
+    class CShapedText; // the glyphs of a text in a cell font
+
 private:
-    class CShapedText;
     struct CPendingTexts;
     struct CPageRules;
-    // A cell font on one kind of page (its resolution), made once with what drawing it needs,
-    // and the texts shaped in it, each once.
+    // A cell font on one kind of page (its resolution), made once with what drawing it needs:
+    // the glyph and advance of each character a face without pairs shapes alone, and the texts
+    // Qt's shaper laid out in it, each once.
     struct CCellFont
     {
         CCellFont(int nHeight, int nWeight, const QPaintDevice* pDevice);
         ~CCellFont();
         CCellFont(const CCellFont&) = delete;
         CCellFont& operator=(const CCellFont&) = delete;
-        const CShapedText& Shaped(const QString& strText);
+        // The text's glyphs into out.
+        void Shape(const QString& strText, CShapedText& out);
         // The character height, positive.
         int Size() const;
         int m_nHeight;
@@ -157,7 +163,17 @@ private:
         QFontMetricsF m_metrics;
         int m_nAverage;   // AverageCharWidth
         qreal m_overhang; // how far ink may reach past a text's advance box, either side
+        struct CSimpleGlyph
+        {
+            quint32 nGlyph = 0; // 0: not in the face
+            qreal advance = 0;
+        };
+        QRawFont m_rawFont;
+        std::vector<CSimpleGlyph> m_simple; // by SimpleIndex; empty: every text through Qt's shaper
         std::unordered_map<QString, std::unique_ptr<CShapedText>> m_shaped;
+
+    private:
+        void FindSimpleGlyphs();
     };
     // Horizontal rules of a row at one height, as spans [x1, x2].
     using CSpans = std::vector<std::pair<int, int>>;
@@ -196,6 +212,7 @@ private:
     bool m_bInTable = false; // the painter is saved and set up for the cells
     std::unique_ptr<CPendingTexts> m_pTexts;
     std::unique_ptr<CPageRules> m_pRules;
+    std::vector<CShapedText> m_scratch; // texts being shaped, filled again for every cell
     // RowHeight() of the cell font height it was worked out for.
     mutable int m_nRowHeightFor = 0;
     mutable int m_nRowHeightOf = 0;

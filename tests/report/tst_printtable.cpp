@@ -4,6 +4,7 @@
 #include "report/printtable.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -133,6 +134,7 @@ private slots:
     void centredAnchors();
     void bordersResetAfterEachCell();
     void wideTextCutAtColumn();
+    void textsMeasuredAsQtShapesThem();
     void headerAndTitle();
     void footerPlaces_data();
     void footerPlaces();
@@ -277,6 +279,33 @@ void CTestPrintTable::bordersResetAfterEachCell()
     QVERIFY(DarkNearY(image, nMidX, rowTop(5)));
     QVERIFY(!DarkNearX(image, 400, rowTop(4) + H / 2));
     QVERIFY(!DarkNearX(image, 400 + table.m_arrRights[0], rowTop(4) + H / 2));
+}
+
+void CTestPrintTable::textsMeasuredAsQtShapesThem()
+{
+    // Texts of one glyph a character (looked up in the cell font's table) and texts Qt's shaper
+    // lays out (characters outside the table, combining marks, other scripts) measure as Qt
+    // measures them on the page, in every weight and in a size a figure is drawn smaller in.
+    const QStringList texts = {
+        QStringLiteral("Svätovavrinecké víno červené suché, výber z hrozna – 0,75 l"),
+        QStringLiteral("ĽŠČŤŽÝÁÍÉ ľščťžýáíéúäňôŕĺď „úvod“ 12,50 € … 100 %"),
+        QStringLiteral("  two spaces at both ends  "),
+        QStringLiteral("c\u030Cerveny\u0301"), // combining marks
+        QStringLiteral("Ωμέγα Жито 東京"),
+        QStringLiteral("soft\u00ADhyphen tab\tend"),
+        QString()};
+    QPdfWriter writer(m_dir.filePath(QStringLiteral("measure.pdf")));
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    CPrintTable table(&painter);
+    for (const int nWeight : {int(CPrintTable::FW_NORMAL), int(CPrintTable::FW_BOLD)}) {
+        const QFont font =
+            CPrintTable::CreateFont(-200, nWeight, QStringLiteral("Times New Roman CE"));
+        const QFontMetricsF fm(font, &writer);
+        for (const QString& strText : texts) {
+            QCOMPARE(table.TextWidth(strText, nWeight), fm.horizontalAdvance(strText));
+        }
+    }
 }
 
 void CTestPrintTable::wideTextCutAtColumn()

@@ -189,6 +189,7 @@ private slots:
     void pageCounts_data();
     void pageCounts();
     void pageContents();
+    void pagesStayLean_data();
     void pagesStayLean();
     void tillFigureNotPrinted();
     void totalsOnLastPageOnly();
@@ -280,22 +281,31 @@ void CTestReport::pageCounts()
     QCOMPARE(nPrinted, rows);
 }
 
-// A full page of the report holds a handful of state changes: its texts in one text object for
-// each row (a name cut at its edge and a figure drawn smaller in objects of their own), its
-// rules in one path, a page far under 60 KB of drawing commands for its eleven columns (as many
-// more a column added) where cell by cell it held 110.
+// A full page of the report, in either orientation, holds a handful of state changes whatever
+// its rows: its texts in one text object for each run of them in one font, the glyphs a cut
+// name's clip may cut in one clip for each edge names are cut at, its rules in one path; and
+// under 60 KB of drawing commands, where cell by cell it held 110 and row by row 61 to 72.
+void CTestReport::pagesStayLean_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("landscape") << int(QPageLayout::Landscape);
+    QTest::newRow("portrait") << int(QPageLayout::Portrait);
+}
+
 void CTestReport::pagesStayLean()
 {
+    QFETCH(int, orientation);
     // Every name longer than its column, cut at its edge; every fifth row on a meter, its
     // figures wider than their cells.
-    CShownFile file(MakeDatabase(QStringLiteral("lean.mdb"), 70, QStringLiteral("Bar U mosta"),
-                                 QStringLiteral(" Svätovavrinecké víno červené suché, výber z hrozna")));
+    CShownFile file(
+        MakeDatabase(QStringLiteral("lean.mdb"), 80, QStringLiteral("Bar U mosta"),
+                     QStringLiteral(" Svätovavrinecké víno červené suché, výber z hrozna")));
     const QString strPdf = TestDb::TempDir() + QStringLiteral("/lean.pdf");
-    PrintToPdf(*file.view, strPdf);
+    PrintToPdf(*file.view, strPdf, QPageLayout::Orientation(orientation));
     const QList<QByteArray> pages = PageContents(strPdf);
     QCOMPARE(pages.size(), PdfText::PageCount(strPdf));
     QVERIFY(pages.size() >= 3);
-    const QByteArray& full = pages[1]; // header rows, 32 rows, the footer
+    const QByteArray& full = pages[1]; // header rows, a full page of rows, the footer
     const QStringList lines = PageLines(strPdf, 2);
     const int nRows = int(std::count_if(lines.begin(), lines.end(), [](const QString& strLine) {
         return strLine.contains(QLatin1String("Tovar"));
@@ -304,13 +314,12 @@ void CTestReport::pagesStayLean()
     const qsizetype nTexts = full.count("\nBT\n");
     const qsizetype nPaths = full.count("\nS\n");
     const qsizetype nClips = full.count("W* n") + full.count("W n");
-    QVERIFY2(full.size() < 60 * 1024 * SheetColumnCount() / 11,
-             qPrintable(QString::number(full.size())));
-    // Cut names: one object before, one for the name, one after it in each row.
-    QVERIFY2(nTexts <= 3 * nRows + 12, qPrintable(QString::number(nTexts)));
+    QVERIFY2(full.size() <= 60 * 1024, qPrintable(QString::number(full.size())));
+    // The title, the shop, the headings, the rows, the cut glyphs, the footer's three texts.
+    QVERIFY2(nTexts <= 12, qPrintable(QString::number(nTexts)));
     QVERIFY2(nPaths <= 6, qPrintable(QString::number(nPaths)));
-    // A clip only where a name is cut (and the credit in the footer's rule).
-    QVERIFY2(nClips <= nRows + 1, qPrintable(QString::number(nClips)));
+    // The names cut at one edge (and the credit in the footer's rule).
+    QVERIFY2(nClips <= 3, qPrintable(QString::number(nClips)));
 }
 
 void CTestReport::pageContents()
