@@ -150,3 +150,18 @@ inline constexpr int IDC_PORCIA_UNIT = 1282;
 inline constexpr int IDC_IMPORT_PROPOSED_LABEL = 1283;
 inline constexpr int IDC_IMPORT_PROPOSED = 1284;
 inline constexpr int IDC_IMPORT_CONFIRM = 1285;
+
+// Counting from phones: its commands and window 150
+inline constexpr int ID_PHONE_COUNTING = 32830;
+inline constexpr int ID_TAKE_COUNTS = 32831;
+inline constexpr int IDD_PHONES = 150;
+inline constexpr int IDC_PHONE_END_SESSION = 1300;
+inline constexpr int IDC_PHONE_DELETE_COUNT = 1301;
+inline constexpr int IDC_PHONE_TAKE_COUNTS = 1302;
+inline constexpr int IDC_PHONE_BLIND = 1303;
+inline constexpr int IDC_PHONE_QR = 1304;
+inline constexpr int IDC_PHONE_ADDRESS = 1305;
+inline constexpr int IDC_PHONE_FINGERPRINT = 1306;
+inline constexpr int IDC_PHONE_LIST = 1307;
+inline constexpr int IDC_PHONE_COUNTS = 1308;
+inline constexpr int IDC_PHONE_HELP = 1309;

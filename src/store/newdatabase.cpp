@@ -11,6 +11,7 @@ std::vector<QString> Statements(const QDateTime& start)
     return {Schema::Sql(Schema::SqlCreateSkladovka), Schema::Sql(Schema::SqlCreateHarok),
             Schema::Sql(Schema::SqlCreateBar), Schema::Sql(Schema::SqlCreateSheetIndex),
             Schema::Sql(Schema::SqlCreateEanIndex), Schema::Sql(Schema::SqlCreatePokladnaTovar),
+            Schema::Sql(Schema::SqlCreatePocet),
             QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('%1', 'EUR')").arg(datum)};
 }
 

@@ -16,6 +16,8 @@ inline constexpr char Harok[] = "Harok";
 inline constexpr char Bar[] = "Bar";
 // The till's names the user gave goods to, remembered for the next import of the till's sales.
 inline constexpr char PokladnaTovar[] = "PokladnaTovar";
+// The counts phones send, one record each: a row's counted end is the sum of its records.
+inline constexpr char Pocet[] = "Pocet";
 
 // Columns of every table
 inline constexpr char Id[] = "Id";
@@ -33,6 +35,17 @@ inline constexpr char Nazov[] = "Nazov";
 // PokladnaTovar: the till's name of a line (Polozka), the goods it is (by EAN code, or by name
 // when it has none) and how much of their unit one sale takes (porcia).
 inline constexpr char Polozka[] = "Polozka";
+
+// Pocet: the stocktaking and its row (Harok's Id) counted, who counted (Pocitajuci) on which
+// phone's session (Relacia), where (miesto), how much (Mnozstvo), when (Cas, as Datum) and the
+// id the phone's page gave the count (IdPocitania), by which a count sent again is known.
+inline constexpr char IdHarok[] = "IdHarok";
+inline constexpr char Pocitajuci[] = "Pocitajuci";
+inline constexpr char Relacia[] = "Relacia";
+inline constexpr char PocetMiesto[] = "miesto";
+inline constexpr char Mnozstvo[] = "Mnozstvo";
+inline constexpr char Cas[] = "Cas";
+inline constexpr char IdPocitania[] = "IdPocitania";
 
 // The declared type and default of Skladovka's column that older files lack; Harok's are in
 // the row's field table.
@@ -144,6 +157,30 @@ inline constexpr char SqlPokladnaTovar[] = "select * from PokladnaTovar order by
 inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";
 inline constexpr char SqlRememberTillName[] =
     "INSERT INTO PokladnaTovar (Polozka, ean, NazovTovaru, porcia) VALUES (?1, ?2, ?3, ?4)";
+// Also made by the structure upgrade in a file without it. A count's id is unique in its
+// stocktaking: the same count sent twice is stored once.
+inline constexpr char SqlCreatePocet[] =
+    "CREATE TABLE Pocet (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, IdHarok "
+    "INTEGER, Pocitajuci TEXT(100), Relacia TEXT(32), miesto TEXT(100), Mnozstvo REAL, Cas TEXT, "
+    "IdPocitania TEXT(32), UNIQUE (IdSkladovka, IdPocitania))";
+inline constexpr char SqlInsertPocet[] =
+    "INSERT INTO Pocet (IdSkladovka, IdHarok, Pocitajuci, Relacia, miesto, Mnozstvo, Cas, "
+    "IdPocitania) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+inline constexpr char SqlPocetById[] =
+    "select Id from Pocet where IdSkladovka=?1 and IdPocitania=?2";
+inline constexpr char SqlPocetOfSheet[] = "select * from Pocet where IdSkladovka=%d order by Id";
+inline constexpr char SqlPocetSums[] =
+    "select IdHarok, total(Mnozstvo) as Mnozstvo from Pocet where IdSkladovka=%d group by IdHarok";
+// A count deleted on the desktop by its Id, or taken back by the phone's session that sent it.
+inline constexpr char SqlPocetRecord[] = "select Id from Pocet where Id=?1 and IdSkladovka=?2";
+inline constexpr char SqlPocetOwn[] =
+    "select Id from Pocet where IdSkladovka=?1 and IdPocitania=?2 and Relacia=?3";
+inline constexpr char SqlDeletePocet[] = "DELETE FROM Pocet WHERE Id=?1 AND IdSkladovka=?2";
+inline constexpr char SqlDeleteOwnPocet[] =
+    "DELETE FROM Pocet WHERE IdSkladovka=?1 AND IdPocitania=?2 AND Relacia=?3";
+// A row's or a stocktaking's counts go with it.
+inline constexpr char SqlDeleteRowPocet[] = "DELETE FROM Pocet WHERE IdHarok=?1";
+inline constexpr char SqlDeleteSheetPocet[] = "DELETE FROM Pocet WHERE IdSkladovka=?1";
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 

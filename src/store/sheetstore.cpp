@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "store/countstore.h"
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
 #include "store/daorecordset.h"
@@ -282,6 +283,9 @@ void CSheetStore::DeleteGoods(int nRowId)
     CDaoCommand remove(*m_set.Database(), Schema::SqlDeleteRow);
     remove.BindInt(1, nRowId);
     remove.Run();
+    CDaoCommand removeCounts(*m_set.Database(), Schema::SqlDeleteRowPocet);
+    removeCounts.BindInt(1, nRowId);
+    removeCounts.Run();
     transaction.Commit();
 }
 
@@ -431,6 +435,27 @@ std::vector<CTillName> CSheetStore::TillNames()
     return names;
 }
 
+std::vector<CSheetRow> CSheetStore::TakeCounts(int nSheet, const QString& strCurrency)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    const std::map<int, double> sums = CCountStore(database).Sums(nSheet);
+    std::vector<CSheetRow> rows;
+    CProgress::Begin(qint64(sums.size()));
+    qint64 nDone = 0;
+    for (const auto& [nRowId, sum] : sums) {
+        CProgress::Step(nDone++);
+        CSheetRow row;
+        if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
+            row.bCounter)
+            continue;
+        StoreEnd(row, float(sum), strCurrency);
+        rows.push_back(row);
+    }
+    transaction.Commit();
+    return rows;
+}
+
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)
 {
     if (const std::optional<CSheetRow> row = Row(nRowId)) {
@@ -512,6 +537,9 @@ void CSheetStore::DeleteStocktaking(int nSheet)
     CDaoTransaction transaction(*m_set.Database());
     SheetRecords::DeleteRecords(m_set, Schema::Sql(Schema::SqlSheetUnordered, nSheet));
     SheetRecords::DeleteRecords(m_set, Schema::Sql(Schema::SqlStocktaking, nSheet));
+    CDaoCommand removeCounts(*m_set.Database(), Schema::SqlDeleteSheetPocet);
+    removeCounts.BindInt(1, nSheet);
+    removeCounts.Run();
     transaction.Commit();
 }
 

@@ -111,6 +111,11 @@ public:
     // table of them yet, as a read-only older one).
     std::vector<CTillName> TillNames();
 
+    // The phones' counts of sheet nSheet taken over: the end of every row that has counts
+    // (counter rows aside) becomes the sum of its counts, with its derived figures, all in one
+    // transaction. Gives the rows changed, as stored.
+    std::vector<CSheetRow> TakeCounts(int nSheet, const QString& strCurrency);
+
     // The derived figures of row nRowId stored again (nothing when it is gone).
     void RecalcRow(int nRowId, const QString& strCurrency);
     // The derived figures of every row of sheet nSheet; gives the rows as stored now.

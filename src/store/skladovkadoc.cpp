@@ -316,7 +316,8 @@ void CSkladovkaDoc::UpgradeSchema()
             if (!HasColumn(added.table, added.column))
                 return true;
         }
-        return m_database.Columns(Schema::PokladnaTovar).isEmpty();
+        return m_database.Columns(Schema::PokladnaTovar).isEmpty() ||
+               m_database.Columns(Schema::Pocet).isEmpty();
     };
     if (m_bReadingOnly) {
         // The file itself is only read: an older one is upgraded in a private copy.
@@ -350,6 +351,9 @@ void CSkladovkaDoc::AddMissingColumns(bool bNeededOnly)
     // The till's remembered names: a file is shown without them, so a read-only one goes without.
     if (!bNeededOnly && m_database.Columns(Schema::PokladnaTovar).isEmpty())
         m_database.Execute(Schema::Sql(Schema::SqlCreatePokladnaTovar));
+    // The phones' counts likewise: a read-only file is counted into by no phone.
+    if (!bNeededOnly && m_database.Columns(Schema::Pocet).isEmpty())
+        m_database.Execute(Schema::Sql(Schema::SqlCreatePocet));
 }
 
 void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)

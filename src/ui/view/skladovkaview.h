@@ -147,6 +147,11 @@ public:
     void OnViewOverview();
     // The till's sales from its CSV export (tillimport.cpp)
     void OnImportTill();
+    // Counting from phones (phones.cpp): the phones' window, and the sums of their counts
+    // taken over as the ends of the latest stocktaking. Neither on another stocktaking.
+    void OnPhoneCounting();
+    void OnTakeCounts();
+    void OnUpdatePhoneCounting(CCmdUI* pCmdUI);
 
     // Shop information (shopinfo.cpp)
     void OnShopInfo();
