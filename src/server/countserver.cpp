@@ -22,6 +22,13 @@
 
 using Clock = std::chrono::steady_clock;
 
+// The page lies in the resources of the static skladovka_res; outside any namespace, as
+// Q_INIT_RESOURCE requires.
+static void InitPageResource()
+{
+    Q_INIT_RESOURCE(skladovka);
+}
+
 namespace {
 
 // A phone sends a count a second or so; a burst of a queue sent again after the Wi-Fi came
@@ -146,6 +153,7 @@ private:
 CCountServer::CCountServer(CDaoDatabase& database, int nSheet, QObject* pParent)
     : QAbstractHttpServer(pParent), m_database(database), m_nSheet(nSheet), m_counts(database)
 {
+    InitPageResource();
     QFile file(QStringLiteral(":/phone/index.html"));
     if (file.open(QIODevice::ReadOnly))
         m_page = file.readAll();
