@@ -78,6 +78,8 @@ private slots:
              QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)")},
             {QStringLiteral("index"), QStringLiteral("HarokSheet"), QStringLiteral("Harok"),
              QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)")},
+            {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_Pocet_1"),
+             QStringLiteral("Pocet"), QString()},
             {QStringLiteral("table"), QStringLiteral("Bar"), QStringLiteral("Bar"),
              QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov "
                             "TEXT(255))")},
@@ -88,6 +90,11 @@ private slots:
                  "INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs "
                  "REAL, KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT "
                  "0.001, jednotka TEXT(10), porcia REAL DEFAULT 0.001)")},
+            {QStringLiteral("table"), QStringLiteral("Pocet"), QStringLiteral("Pocet"),
+             QStringLiteral("CREATE TABLE Pocet (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka "
+                            "INTEGER, IdHarok INTEGER, Pocitajuci TEXT(100), Relacia TEXT(32), "
+                            "miesto TEXT(100), Mnozstvo REAL, Cas TEXT, IdPocitania TEXT(32), "
+                            "UNIQUE (IdSkladovka, IdPocitania))")},
             {QStringLiteral("table"), QStringLiteral("PokladnaTovar"),
              QStringLiteral("PokladnaTovar"),
              QStringLiteral("CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, "

@@ -53,7 +53,12 @@ QString MakeFile(const QString& strFolder)
          TestDb::InsertSql(SheetTest::FigureRow(
              2, 1, "Pivo", "", {F(2), 0, F(10), F(20), F(5), F(10), F(3), F(6), F(12), F(24)})),
          TestDb::InsertSql(SheetTest::FigureRow(
-             2, 2, "Káva", "", {F(1.5), 0, F(4), F(6), F(0), F(0), F(1), F(1.5), F(3), F(999)}))});
+             2, 2, "Káva", "", {F(1.5), 0, F(4), F(6), F(0), F(0), F(1), F(1.5), F(3), F(999)})),
+         // A phone's count of the beer, which taking the counts over makes its end.
+         QStringLiteral("INSERT INTO Pocet (IdSkladovka, IdHarok, Pocitajuci, Relacia, miesto, "
+                        "Mnozstvo, Cas, IdPocitania) SELECT 2, Id, 'Jana', 's', '', 7.0, "
+                        "'2027-01-02 10:00:00', '0123456789abcdef0123456789abcdef' FROM Harok "
+                        "WHERE IdSkladovka = 2 AND IdTovaru = 1")});
     return strPath;
 }
 
@@ -167,6 +172,9 @@ void TestBackups::backupBeforeCommand_data()
         {ID_IMPORT_TILL,
          {"Načítať predaj z pokladne", "SELECT pokladna FROM Harok WHERE IdTovaru = 1",
           QVariant(double(EMPTY_FIGURE)), QVariant(3.0)}},
+        {ID_TAKE_COUNTS,
+         {"Prevziať počty", "SELECT KoniecKs FROM Harok WHERE IdTovaru = 1", QVariant(3.0),
+          QVariant(7.0)}},
         {ID_RECALCULATE,
          {"Prepočítať inventúru", "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2",
           QVariant(999.0), QVariant(4.5)}},
@@ -219,7 +227,8 @@ void TestBackups::backupBeforeCommand()
         QCOMPARE(window.Frame()->MessageText(),
                  Msg::BackupWritten.arg(QFileInfo(CBackups::Files(file).first()).fileName()));
     }
-    QCOMPARE(messages.Count(), command == IDC_DELETE_STOCKTAKING ? 1 : 0);
+    // Deleting a stocktaking and taking the counts over ask first.
+    QCOMPARE(messages.Count(), command == IDC_DELETE_STOCKTAKING || command == ID_TAKE_COUNTS ? 1 : 0);
     backups = CBackups::Files(file);
     QCOMPARE(backups.size(), 2);
     QCOMPARE(Command(backups.first()), name);
