@@ -621,5 +621,29 @@ inline constexpr CText PhoneAskEndSession{SK_TR("Ukončiť počítanie na telef�
                                           "Jeho počty zostanú v súbore.")};
 // %1 how many rows have counts, %2 how many counts
 inline constexpr CText PhoneCountsSummary{SK_TR("Počty z mobilov: %1 položiek, %2 záznamov")};
+// The shop's identity: %1 the number as typed, %2 the check digit it calls for or the DIČ.
+inline constexpr CText IcoDigits{SK_TR("IČO musí mať 8 číslic, zadané je „%1“.")};
+inline constexpr CText IcoCheck{SK_TR("IČO %1 nemá správnu kontrolnú číslicu: posledná číslica "
+                                      "by mala byť %2. Skontrolujte, prosím, číslice IČO.")};
+inline constexpr CText DicDigits{SK_TR("DIČ musí mať 10 číslic, zadané je „%1“.")};
+inline constexpr CText IcDphForm{SK_TR("IČ DPH sa píše ako SK a 10 číslic (napríklad "
+                                       "SK2020123456), zadané je „%1“.")};
+inline constexpr CText IcDphNotDic{SK_TR("IČ DPH %1 nezodpovedá DIČ %2: IČ DPH je SK a číslice "
+                                         "DIČ.")};
+inline constexpr CText IcDphNeeded{SK_TR("Platiteľ DPH musí mať vyplnené IČ DPH.")};
+// The stocktaking's own data: %1 the end, %2 the start.
+inline constexpr CText InfoEndBeforeStart{SK_TR("Koniec inventúry (%1) je skôr ako jej začiatok "
+                                                "(%2).")};
+// A norm of natural loss: %1 the text typed.
+inline constexpr CText NormRefused{SK_TR("Norma prirodzeného úbytku je percento od 0 do 100, "
+                                         "zadané je „%1“.")};
+// A closed stocktaking refused by the file itself (any write of it or its rows).
+inline constexpr CText StocktakingClosedStore{SK_TR("Inventúra je uzavretá a nedá sa meniť. Ak "
+                                                    "ju treba opraviť, otvorte ju v menu "
+                                                    "Databáza/Otvoriť uzavretú inventúru....")};
+// A closed stocktaking: %1 its date, %2 when it was closed.
+inline constexpr CText StocktakingClosed{SK_TR("Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá "
+                                               "sa meniť. Ak ju treba opraviť, otvorte ju v menu "
+                                               "Databáza/Otvoriť uzavretú inventúru....")};
 
 } // namespace Msg

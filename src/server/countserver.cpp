@@ -440,7 +440,8 @@ CCountServer::CReply CCountServer::Goods(const CSession&)
         QJsonObject item{{QStringLiteral("id"), row.nId},
                          {QStringLiteral("name"), row.strNazov},
                          {QStringLiteral("ean"), row.strEan},
-                         {QStringLiteral("unit"), row.strJednotka}};
+                         {QStringLiteral("unit"), row.strJednotka},
+                         {QStringLiteral("place"), row.strMiesto}};
         if (!m_bBlind) {
             if (!IsEmptyFigure(row.koniecKs))
                 item.insert(QStringLiteral("end"), FormatFigure(row.koniecKs));
@@ -483,6 +484,12 @@ CCountServer::CReply CCountServer::Count(const QHttpServerRequest& request, CSes
                !(place.isString() && place.toString().isEmpty())) {
         return Error(400, "place");
     }
+    {
+        // A closed stocktaking takes no count (the file itself refuses one, too).
+        CDaoRecordset set(&m_database);
+        if (CSheetStore(set).IsClosed(m_nSheet))
+            return Error(409, "closed");
+    }
     CCountRecord record;
     record.nRowId = *rowId;
     record.strCounter = session.phone.strCounter;
@@ -517,6 +524,11 @@ CCountServer::CReply CCountServer::Undo(const QHttpServerRequest& request, CSess
     const std::optional<QString> countId = CountRequest::CountId(object->value(QLatin1String("id")));
     if (!countId)
         return Error(400, "id");
+    {
+        CDaoRecordset set(&m_database);
+        if (CSheetStore(set).IsClosed(m_nSheet))
+            return Error(409, "closed");
+    }
     const bool bRemoved = m_counts.RemoveOwn(m_nSheet, session.phone.strSession, *countId);
     if (bRemoved) {
         session.phone.nCounts = std::max(0, session.phone.nCounts - 1);

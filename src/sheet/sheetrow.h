@@ -36,6 +36,12 @@ struct CSheetRow
     // sale of the till takes (EMPTY_FIGURE: a whole unit).
     QString strJednotka;
     float porcia = EMPTY_FIGURE;
+    // Where the goods are kept ("Bar", "Sklad", ...; empty: no place given), the purchase
+    // price without DPH (EMPTY_FIGURE: not given, never valued at 0), and the natural loss
+    // allowed on them in percent (EMPTY_FIGURE: the place's norm).
+    QString strMiesto;
+    float nakupnaCena = EMPTY_FIGURE;
+    float norma = EMPTY_FIGURE;
 };
 
 namespace SheetRow {
@@ -61,6 +67,11 @@ inline constexpr char pokladna[] = "pokladna";
 // The goods' unit and the till's portion of it; added to older files at opening.
 inline constexpr char jednotka[] = "jednotka";
 inline constexpr char porcia[] = "porcia";
+// The place the goods are kept, their purchase price and their natural loss norm in percent;
+// added to older files at opening.
+inline constexpr char miesto[] = "miesto";
+inline constexpr char nakupnaCena[] = "nakupnaCena";
+inline constexpr char norma[] = "norma";
 
 // What a column holds: a key or integer (int member), a text, a single-precision figure.
 enum class Kind
@@ -202,6 +213,14 @@ inline constexpr CField Fields[] = {
      "CASE WHEN Pocitadlo=1 THEN 'l' ELSE 'ks' END"},
     // Not filled in: a till's sale is one whole unit.
     {porcia, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::porcia,
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods},
+    // No place: the goods stand under no place's heading.
+    {miesto, "TEXT(50)", Kind::Text, nullptr, &CSheetRow::strMiesto, nullptr, Origin::Entered,
+     Carry::Same, nullptr, Since::Own, "", false, WriteGoods},
+    // Not filled in until the user gives them: a row without a purchase price is never valued.
+    {nakupnaCena, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::nakupnaCena,
+     Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods},
+    {norma, "REAL DEFAULT 0.001", Kind::Figure, nullptr, nullptr, &CSheetRow::norma,
      Origin::Entered, Carry::Same, nullptr, Since::Own, "0.001", false, WriteGoods},
 };
 inline constexpr int FieldCount = int(sizeof Fields / sizeof Fields[0]);

@@ -306,6 +306,14 @@ void CDaoDatabase::ExecRaw(const char* sql)
     Check(sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr));
 }
 
+bool CDaoDatabase::HasTrigger(const char* name)
+{
+    // The name is one of the schema's, never a text from outside.
+    return QueryCount(QByteArray("SELECT count(*) FROM sqlite_master WHERE type='trigger' AND "
+                                 "name='") +
+                      name + "'") > 0;
+}
+
 int CDaoDatabase::QueryCount(const QByteArray& sql)
 {
     // Not from the cache: these run once, at the opening.

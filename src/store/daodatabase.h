@@ -65,6 +65,8 @@ public:
 
     // The columns of a table of the schema (none when there is no such table).
     QStringList Columns(const char* table);
+    // Whether the file has a trigger of the schema by this name.
+    bool HasTrigger(const char* name);
     // Whether every page of the file reads back whole (no page damaged or changed).
     bool IsWhole();
 

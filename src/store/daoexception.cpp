@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "res/messages.h"
+#include "store/schema.h"
 
 namespace {
 
@@ -57,7 +58,10 @@ CDaoException CDaoException::FromSqlite(int nCode, const QString& strDetail, int
         text = IsNoRoom(nSystemError) ? Msg::DiskFull : Msg::DatabaseIoError;
         break;
     case SQLITE_CONSTRAINT:
-        text = Msg::ConstraintViolated;
+        // The guard of a closed stocktaking (store/schema.h) says what it refused.
+        text = strDetail.contains(QLatin1String(Schema::ClosedMarker))
+                   ? QString(Msg::StocktakingClosedStore)
+                   : QString(Msg::ConstraintViolated);
         break;
     default: {
         static const QRegularExpression missing(

@@ -8,11 +8,17 @@ namespace {
 std::vector<QString> Statements(const QDateTime& start)
 {
     const QString datum = start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return {Schema::Sql(Schema::SqlCreateSkladovka), Schema::Sql(Schema::SqlCreateHarok),
-            Schema::Sql(Schema::SqlCreateBar), Schema::Sql(Schema::SqlCreateSheetIndex),
-            Schema::Sql(Schema::SqlCreateEanIndex), Schema::Sql(Schema::SqlCreatePokladnaTovar),
-            Schema::Sql(Schema::SqlCreatePocet),
-            QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('%1', 'EUR')").arg(datum)};
+    std::vector<QString> statements{
+        Schema::Sql(Schema::SqlCreateSkladovka), Schema::Sql(Schema::SqlCreateHarok),
+        Schema::Sql(Schema::SqlCreateBar), Schema::Sql(Schema::SqlCreateSheetIndex),
+        Schema::Sql(Schema::SqlCreateEanIndex)};
+    for (const Schema::COwnTable& table : Schema::OwnTables)
+        statements.push_back(Schema::Sql(table.create));
+    for (const Schema::CGuard& guard : Schema::ClosedGuards)
+        statements.push_back(Schema::Sql(guard.create));
+    statements.push_back(
+        QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES ('%1', 'EUR')").arg(datum));
+    return statements;
 }
 
 } // namespace

@@ -52,8 +52,10 @@ bool Imported(const CField& field)
 
 bool IsInserted(const SheetRow::CField& field)
 {
-    // The record's Id is the store's to give; a column with a default of its own keeps it.
-    return field.pInt != &CSheetRow::nId && !QByteArray(field.type).contains(" DEFAULT ");
+    // The record's Id is the store's to give; a column with a default of its own keeps it,
+    // unless a new stocktaking carries its value over (a portion, a purchase price).
+    return field.pInt != &CSheetRow::nId && (!QByteArray(field.type).contains(" DEFAULT ") ||
+                                             field.carry != SheetRow::Carry::Nothing);
 }
 
 const char* MakeInsertGoods()
@@ -131,6 +133,8 @@ const std::vector<CAddedColumn>& AddedColumns()
 {
     static const std::vector<CAddedColumn> columns = [] {
         std::vector<CAddedColumn> added{{Skladovka, mena, menaType, menaDefault, true}};
+        for (const char* column : {zaciatok, koniec, zodpovedny, pocitali, poznamka, uzavreta})
+            added.push_back({Skladovka, column, infoType, infoDefault, false});
         for (const CField& field : SheetRow::Fields) {
             if (field.since != SheetRow::Since::Always)
                 added.push_back({Harok, field.name, field.type, field.addedDefault,

@@ -18,6 +18,13 @@ inline constexpr char Bar[] = "Bar";
 inline constexpr char PokladnaTovar[] = "PokladnaTovar";
 // The counts phones send, one record each: a row's counted end is the sum of its records.
 inline constexpr char Pocet[] = "Pocet";
+// The file's places with their natural loss norm, the shop's identity beside its name in Bar
+// (one record), the history of closings and reopenings, and the digest of the count list
+// written at each closing.
+inline constexpr char Miesto[] = "Miesto";
+inline constexpr char Obchod[] = "Obchod";
+inline constexpr char Historia[] = "Historia";
+inline constexpr char Uzavretie[] = "Uzavretie";
 
 // Columns of every table
 inline constexpr char Id[] = "Id";
@@ -25,6 +32,15 @@ inline constexpr char Id[] = "Id";
 // Skladovka
 inline constexpr char Datum[] = "Datum";
 inline constexpr char mena[] = "mena";
+// The stocktaking's own data: when the count started and ended, who is materially responsible,
+// who counted (one name a line), notes, and when it was closed (empty: open). The times are
+// texts as Datum holds them.
+inline constexpr char zaciatok[] = "zaciatok";
+inline constexpr char koniec[] = "koniec";
+inline constexpr char zodpovedny[] = "zodpovedny";
+inline constexpr char pocitali[] = "pocitali";
+inline constexpr char poznamka[] = "poznamka";
+inline constexpr char uzavreta[] = "uzavreta";
 
 // Harok: the names of the row's field table (SheetRow::CenaJ, ...), as Schema::CenaJ too.
 using namespace SheetRow;
@@ -46,12 +62,30 @@ inline constexpr char PocetMiesto[] = "miesto";
 inline constexpr char Mnozstvo[] = "Mnozstvo";
 inline constexpr char Cas[] = "Cas";
 inline constexpr char IdPocitania[] = "IdPocitania";
+// Miesto: Nazov as Bar's, norma as Harok's.
+// Obchod
+inline constexpr char ICO[] = "ICO";
+inline constexpr char DIC[] = "DIC";
+inline constexpr char ICDPH[] = "ICDPH";
+inline constexpr char Sidlo[] = "Sidlo";
+inline constexpr char PlatitelDPH[] = "PlatitelDPH";
+// Historia: what happened to stocktaking IdSkladovka on Datum, and why.
+inline constexpr char Udalost[] = "Udalost";
+inline constexpr char Dovod[] = "Dovod";
+// Its events as stored (keys, not texts shown).
+inline constexpr char UdalostUzavretie[] = "uzavretie";
+inline constexpr char UdalostOtvorenie[] = "otvorenie";
+// Uzavretie: the SHA-256 (hex) of the count list written at a closing; Null when none was.
+inline constexpr char sha256[] = "sha256";
 
 // The declared type and default of Skladovka's column that older files lack; Harok's are in
 // the row's field table.
 inline constexpr char menaType[] = "TEXT(4)";
 inline constexpr char menaDefault[] = "SKK";
 inline constexpr char eanDefault[] = "";
+// Skladovka's own columns: text, empty in the stocktakings that were there.
+inline constexpr char infoType[] = "TEXT";
+inline constexpr char infoDefault[] = "";
 
 // A text made from the row's field table on its first use, once; it stands wherever a fixed
 // text does.
@@ -99,6 +133,24 @@ inline constexpr char SqlSheetDesc[] =
 inline constexpr char SqlSheetBehindDesc[] =
     "select * from Harok where IdSkladovka=%d and IdTovaru>%d order by IdTovaru desc";
 inline constexpr char SqlBar[] = "select * from Bar";
+inline constexpr char SqlObchod[] = "select * from Obchod";
+inline constexpr char SqlMiesta[] = "select * from Miesto order by Id";
+// The places the sheet's goods name, beside those of the Miesto table, in their first order.
+inline constexpr char SqlSheetPlaces[] =
+    "select miesto from Harok where IdSkladovka=?1 and coalesce(miesto, '')<>'' group by miesto "
+    "order by min(IdTovaru)";
+inline constexpr char SqlPlaceNorm[] = "UPDATE Miesto SET norma=?1 WHERE Nazov=?2";
+inline constexpr char SqlAddPlace[] = "INSERT INTO Miesto (Nazov, norma) VALUES (?1, ?2)";
+inline constexpr char SqlAddHistory[] =
+    "INSERT INTO Historia (IdSkladovka, Datum, Udalost, Dovod) VALUES (?1, ?2, ?3, ?4)";
+inline constexpr char SqlHistory[] = "select * from Historia where IdSkladovka=?1 order by Id";
+inline constexpr char SqlAddClosing[] =
+    "INSERT INTO Uzavretie (IdSkladovka, Datum, sha256) VALUES (?1, ?2, NULL)";
+inline constexpr char SqlClosingHash[] = "UPDATE Uzavretie SET sha256=?1 WHERE Id=?2";
+inline constexpr char SqlClosings[] = "select * from Uzavretie where IdSkladovka=?1 order by Id";
+// A stocktaking deleted takes its history with it.
+inline constexpr char SqlDeleteHistory[] = "DELETE FROM Historia WHERE IdSkladovka=?1";
+inline constexpr char SqlDeleteClosings[] = "DELETE FROM Uzavretie WHERE IdSkladovka=?1";
 
 // Search by name: the typed text is bound to :prefix as a value, never pasted into the text.
 // The prefix match runs through skladovka_prefix(), which compares literally (no LIKE
@@ -144,7 +196,8 @@ inline constexpr char SqlDeleteRow[] = "DELETE FROM Harok WHERE Id=?1";
 
 // Creating a new database file
 inline constexpr char SqlCreateSkladovka[] =
-    "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4))";
+    "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena TEXT(4), "
+    "zaciatok TEXT, koniec TEXT, zodpovedny TEXT, pocitali TEXT, poznamka TEXT, uzavreta TEXT)";
 inline constexpr CMadeSql SqlCreateHarok{&MakeCreateHarok};
 inline constexpr char SqlCreateBar[] =
     "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))";
@@ -153,10 +206,19 @@ inline constexpr char SqlCreatePokladnaTovar[] =
     "CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Polozka TEXT(255), "
     "ean TEXT(15), NazovTovaru TEXT(255), porcia REAL)";
 inline constexpr char SqlPokladnaTovar[] = "select * from PokladnaTovar order by Id";
-// A till's name given to goods: the one remembered before under the same name goes first.
-inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";
-inline constexpr char SqlRememberTillName[] =
-    "INSERT INTO PokladnaTovar (Polozka, ean, NazovTovaru, porcia) VALUES (?1, ?2, ?3, ?4)";
+// The tables of the program's own, made by the structure upgrade in a file without them.
+inline constexpr char SqlCreateMiesto[] =
+    "CREATE TABLE Miesto (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(50), "
+    "norma REAL DEFAULT 0.001)";
+inline constexpr char SqlCreateObchod[] =
+    "CREATE TABLE Obchod (Id INTEGER PRIMARY KEY AUTOINCREMENT, ICO TEXT(8), DIC TEXT(10), "
+    "ICDPH TEXT(12), Sidlo TEXT(255), PlatitelDPH INTEGER)";
+inline constexpr char SqlCreateHistoria[] =
+    "CREATE TABLE Historia (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+    "Datum TEXT, Udalost TEXT(20), Dovod TEXT)";
+inline constexpr char SqlCreateUzavretie[] =
+    "CREATE TABLE Uzavretie (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
+    "Datum TEXT, sha256 TEXT(64))";
 // Also made by the structure upgrade in a file without it. A count's id is unique in its
 // stocktaking: the same count sent twice is stored once.
 inline constexpr char SqlCreatePocet[] =
@@ -181,6 +243,67 @@ inline constexpr char SqlDeleteOwnPocet[] =
 // A row's or a stocktaking's counts go with it.
 inline constexpr char SqlDeleteRowPocet[] = "DELETE FROM Pocet WHERE IdHarok=?1";
 inline constexpr char SqlDeleteSheetPocet[] = "DELETE FROM Pocet WHERE IdSkladovka=?1";
+// A closed stocktaking is guarded by the file itself: any statement that would change it or
+// its rows (insert, update, delete; by any caller) is aborted with ClosedMarker, which the
+// record store tells as Msg::StocktakingClosedStore. Closing (uzavreta set) and reopening
+// (uzavreta emptied) are the changes left. The structure upgrade drops them while it fills
+// in added columns and makes them again.
+inline constexpr char ClosedMarker[] = "skladovka: uzavreta inventura";
+#define SKLADOVKA_CLOSED_SHEET(id)                                                                 \
+    "EXISTS (SELECT 1 FROM Skladovka WHERE Id=" id " AND coalesce(uzavreta, '')<>'')"
+#define SKLADOVKA_RAISE_CLOSED " BEGIN SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END"
+struct CGuard
+{
+    const char* name;
+    const char* create;
+};
+inline constexpr CGuard ClosedGuards[] = {
+    {"UzavretaHarokInsert",
+     "CREATE TRIGGER UzavretaHarokInsert BEFORE INSERT ON Harok WHEN " SKLADOVKA_CLOSED_SHEET(
+         "NEW.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
+    {"UzavretaHarokUpdate",
+     "CREATE TRIGGER UzavretaHarokUpdate BEFORE UPDATE ON Harok WHEN " SKLADOVKA_CLOSED_SHEET(
+         "OLD.IdSkladovka") " OR " SKLADOVKA_CLOSED_SHEET("NEW.IdSkladovka")
+         SKLADOVKA_RAISE_CLOSED},
+    {"UzavretaHarokDelete",
+     "CREATE TRIGGER UzavretaHarokDelete BEFORE DELETE ON Harok WHEN " SKLADOVKA_CLOSED_SHEET(
+         "OLD.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
+    // The phones' counts of a closed stocktaking: none added, none taken away.
+    {"UzavretaPocetInsert",
+     "CREATE TRIGGER UzavretaPocetInsert BEFORE INSERT ON Pocet WHEN " SKLADOVKA_CLOSED_SHEET(
+         "NEW.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
+    {"UzavretaPocetDelete",
+     "CREATE TRIGGER UzavretaPocetDelete BEFORE DELETE ON Pocet WHEN " SKLADOVKA_CLOSED_SHEET(
+         "OLD.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
+    {"UzavretaSkladovkaUpdate",
+     "CREATE TRIGGER UzavretaSkladovkaUpdate BEFORE UPDATE ON Skladovka WHEN "
+     "coalesce(OLD.uzavreta, "
+     "'')<>'' AND coalesce(NEW.uzavreta, '')<>''" SKLADOVKA_RAISE_CLOSED},
+    {"UzavretaSkladovkaDelete", "CREATE TRIGGER UzavretaSkladovkaDelete BEFORE DELETE ON Skladovka "
+                                "WHEN coalesce(OLD.uzavreta, '')<>''" SKLADOVKA_RAISE_CLOSED},
+};
+#undef SKLADOVKA_CLOSED_SHEET
+#undef SKLADOVKA_RAISE_CLOSED
+inline constexpr char SqlDropGuard[] = "DROP TRIGGER IF EXISTS %s";
+
+// Each own table by name with the text that makes it, in the order a new file gets them.
+struct COwnTable
+{
+    const char* name;
+    const char* create;
+};
+inline constexpr COwnTable OwnTables[] = {
+    {PokladnaTovar, SqlCreatePokladnaTovar},
+    {Miesto, SqlCreateMiesto},
+    {Obchod, SqlCreateObchod},
+    {Historia, SqlCreateHistoria},
+    {Uzavretie, SqlCreateUzavretie},
+    {Pocet, SqlCreatePocet},
+};
+// A till's name given to goods: the one remembered before under the same name goes first.
+inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";
+inline constexpr char SqlRememberTillName[] =
+    "INSERT INTO PokladnaTovar (Polozka, ean, NazovTovaru, porcia) VALUES (?1, ?2, ?3, ?4)";
 inline constexpr char SqlCreateSheetIndex[] =
     "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)";
 

@@ -105,6 +105,18 @@ CStocktakingRecord ReadStocktaking(CDaoRecordset& set)
     record.nId = set.GetInt(Schema::Id);
     record.date = set.GetDateTime(Schema::Datum);
     record.strMena = set.GetText(Schema::mena);
+    // The program's own columns, which a read-only older file goes without.
+    if (set.HasField(Schema::uzavreta)) {
+        record.info.zaciatok = set.GetDateTime(Schema::zaciatok);
+        record.info.koniec = set.GetDateTime(Schema::koniec);
+        record.info.strZodpovedny = set.GetText(Schema::zodpovedny);
+        record.info.pocitali = SplitCounters(set.GetText(Schema::pocitali));
+        record.info.strPoznamka = set.GetText(Schema::poznamka);
+        record.uzavreta = set.GetDateTime(Schema::uzavreta);
+        // A closing time that does not read as one still closes the stocktaking.
+        if (!record.uzavreta.isValid() && !set.GetText(Schema::uzavreta).trimmed().isEmpty())
+            record.uzavreta = QDateTime(QDate(1, 1, 1), QTime(0, 0));
+    }
     return record;
 }
 

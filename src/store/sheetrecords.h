@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "sheet/inventorydata.h"
 #include "sheet/sheetrules.h"
 #include "store/daorecordset.h"
 #include "store/schema.h"
@@ -140,6 +141,10 @@ struct CStocktakingRecord
     int nId = 0;
     QDateTime date; // invalid when Null or unreadable
     QString strMena;
+    // Its own data, and when it was closed (invalid: open). A read-only older file has none.
+    CStocktakingInfo info;
+    QDateTime uzavreta;
+    bool IsClosed() const { return uzavreta.isValid(); }
 };
 CStocktakingRecord ReadStocktaking(CDaoRecordset& set);
 // The stocktaking with this Id; false when there is none.

@@ -1,5 +1,6 @@
 #include "store/sheetstore.h"
 
+#include <algorithm>
 #include <QVariant>
 
 #include "store/countstore.h"
@@ -534,12 +535,21 @@ std::optional<CSheetStore::CNewStocktaking> CSheetStore::NewStocktaking(const QD
 void CSheetStore::DeleteStocktaking(int nSheet)
 {
     // The rows and the stocktaking go together or not at all.
-    CDaoTransaction transaction(*m_set.Database());
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
     SheetRecords::DeleteRecords(m_set, Schema::Sql(Schema::SqlSheetUnordered, nSheet));
     SheetRecords::DeleteRecords(m_set, Schema::Sql(Schema::SqlStocktaking, nSheet));
-    CDaoCommand removeCounts(*m_set.Database(), Schema::SqlDeleteSheetPocet);
-    removeCounts.BindInt(1, nSheet);
-    removeCounts.Run();
+    // Its history and the phones' counts go with it (a read-only older file has none, and is
+    // not written to).
+    for (const auto& [table, sql] : {std::pair{Schema::Historia, Schema::SqlDeleteHistory},
+                                     std::pair{Schema::Uzavretie, Schema::SqlDeleteClosings},
+                                     std::pair{Schema::Pocet, Schema::SqlDeleteSheetPocet}}) {
+        if (database.Columns(table).isEmpty())
+            continue;
+        CDaoCommand remove(database, sql);
+        remove.BindInt(1, nSheet);
+        remove.Run();
+    }
     transaction.Commit();
 }
 
@@ -573,4 +583,223 @@ void CSheetStore::SetShopName(const QString& strName)
         m_set, Schema::Sql(Schema::SqlBar),
         [&strName](CDaoRecordset& set) { set.SetFieldValue(Schema::Nazov, QVariant(strName)); });
     transaction.Commit();
+}
+
+CShopIdentity CSheetStore::ShopIdentity()
+{
+    CShopIdentity identity;
+    if (m_set.Database()->Columns(Schema::Obchod).isEmpty())
+        return identity;
+    SheetRecords::WithFirstRecord(m_set, Schema::Sql(Schema::SqlObchod),
+                                  [&identity](CDaoRecordset& set) {
+                                      identity.strIco = set.GetText(Schema::ICO);
+                                      identity.strDic = set.GetText(Schema::DIC);
+                                      identity.strIcDph = set.GetText(Schema::ICDPH);
+                                      identity.strSidlo = set.GetText(Schema::Sidlo);
+                                      identity.bPlatitelDph = set.GetInt(Schema::PlatitelDPH) != 0;
+                                  });
+    return identity;
+}
+
+void CSheetStore::SetShop(const QString& strName, const CShopIdentity& identity)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    const auto setName = [&strName](CDaoRecordset& set) {
+        set.SetFieldValue(Schema::Nazov, QVariant(strName));
+    };
+    if (!SheetRecords::EditFirstRecord(m_set, Schema::Sql(Schema::SqlBar), setName))
+        SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlBar), setName);
+    const auto setIdentity = [&identity](CDaoRecordset& set) {
+        set.SetFieldValue(Schema::ICO, QVariant(identity.strIco));
+        set.SetFieldValue(Schema::DIC, QVariant(identity.strDic));
+        set.SetFieldValue(Schema::ICDPH, QVariant(identity.strIcDph));
+        set.SetFieldValue(Schema::Sidlo, QVariant(identity.strSidlo));
+        set.SetFieldValue(Schema::PlatitelDPH, QVariant(identity.bPlatitelDph ? 1 : 0));
+    };
+    if (!SheetRecords::EditFirstRecord(m_set, Schema::Sql(Schema::SqlObchod), setIdentity))
+        SheetRecords::AddRecord(m_set, Schema::Sql(Schema::SqlObchod), setIdentity);
+    transaction.Commit();
+}
+
+bool CSheetStore::SetStocktakingInfo(int nSheet, const CStocktakingInfo& info)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    const bool bFound = SheetRecords::EditFirstRecord(
+        m_set, Schema::Sql(Schema::SqlStocktaking, nSheet), [&info](CDaoRecordset& set) {
+            set.SetFieldValue(Schema::zaciatok, info.zaciatok);
+            set.SetFieldValue(Schema::koniec, info.koniec);
+            set.SetFieldValue(Schema::zodpovedny, QVariant(info.strZodpovedny.trimmed()));
+            set.SetFieldValue(Schema::pocitali, QVariant(JoinCounters(info.pocitali)));
+            set.SetFieldValue(Schema::poznamka, QVariant(info.strPoznamka));
+        });
+    transaction.Commit();
+    return bFound;
+}
+
+std::vector<CPlace> CSheetStore::Places(int nSheet)
+{
+    std::vector<CPlace> places;
+    CDaoDatabase& database = *m_set.Database();
+    if (!database.Columns(Schema::Miesto).isEmpty())
+        SheetRecords::VisitRecords(m_set, Schema::Sql(Schema::SqlMiesta),
+                                   [&places](CDaoRecordset& set) {
+                                       CPlace place;
+                                       place.strNazov = set.GetText(Schema::Nazov);
+                                       place.norma = set.GetFloat(Schema::norma);
+                                       place.bStored = true;
+                                       if (!place.strNazov.trimmed().isEmpty())
+                                           places.push_back(place);
+                                   });
+    if (!m_set.Database()->Columns(Schema::Harok).contains(QLatin1String(Schema::miesto)))
+        return places;
+    m_set.Close();
+    const SheetRecords::CClosing closing(m_set);
+    m_set.OpenWithParams(Schema::Sql(Schema::SqlSheetPlaces), {QVariant(nSheet)});
+    if (m_set.GetRecordCount() != 0) {
+        for (m_set.MoveFirst(); !m_set.IsEOF(); m_set.MoveNext()) {
+            CPlace place;
+            place.strNazov = m_set.GetText(Schema::miesto);
+            const bool bKnown = std::any_of(places.begin(), places.end(), [&](const CPlace& p) {
+                return p.strNazov == place.strNazov;
+            });
+            if (!bKnown)
+                places.push_back(place);
+        }
+    }
+    return places;
+}
+
+void CSheetStore::SetPlaceNorms(const std::vector<CPlace>& places)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    QStringList stored;
+    SheetRecords::VisitRecords(
+        m_set, Schema::Sql(Schema::SqlMiesta),
+        [&stored](CDaoRecordset& set) { stored << set.GetText(Schema::Nazov); });
+    CDaoCommand update(database, Schema::SqlPlaceNorm);
+    CDaoCommand add(database, Schema::SqlAddPlace);
+    for (const CPlace& place : places) {
+        const QString strNazov = place.strNazov.trimmed();
+        if (strNazov.isEmpty())
+            continue;
+        if (stored.contains(strNazov)) {
+            update.BindFigure(1, place.norma);
+            update.BindText(2, strNazov);
+            update.Run();
+        } else {
+            add.BindText(1, strNazov);
+            add.BindFigure(2, place.norma);
+            add.Run();
+            stored << strNazov;
+        }
+    }
+    transaction.Commit();
+}
+
+bool CSheetStore::IsClosed(int nSheet)
+{
+    const std::optional<CStocktaking> stocktaking = Stocktaking(nSheet);
+    return stocktaking && stocktaking->IsClosed();
+}
+
+namespace {
+
+void AddHistory(CDaoDatabase& database, int nSheet, const QDateTime& when, const char* udalost,
+                const QString& strDovod)
+{
+    CDaoCommand add(database, Schema::SqlAddHistory);
+    add.BindInt(1, nSheet);
+    add.BindText(2, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    add.BindText(3, QString::fromLatin1(udalost));
+    add.BindText(4, strDovod);
+    add.Run();
+}
+
+} // namespace
+
+std::optional<int> CSheetStore::CloseStocktaking(int nSheet, const QDateTime& when)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    const std::vector<CStocktaking> stocktakings = Stocktakings();
+    if (stocktakings.empty() || stocktakings.back().nId != nSheet || stocktakings.back().IsClosed())
+        return std::nullopt;
+    SheetRecords::EditFirstRecord(
+        m_set, Schema::Sql(Schema::SqlStocktaking, nSheet),
+        [&when](CDaoRecordset& set) { set.SetFieldValue(Schema::uzavreta, when); });
+    AddHistory(database, nSheet, when, Schema::UdalostUzavretie, QString());
+    CDaoCommand add(database, Schema::SqlAddClosing);
+    add.BindInt(1, nSheet);
+    add.BindText(2, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    add.Run();
+    const int nClosing = int(add.LastInsertedId());
+    transaction.Commit();
+    return nClosing;
+}
+
+void CSheetStore::SetClosingHash(int nClosing, const QString& strSha256)
+{
+    CDaoTransaction transaction(*m_set.Database());
+    CDaoCommand update(*m_set.Database(), Schema::SqlClosingHash);
+    update.BindText(1, strSha256);
+    update.BindInt(2, nClosing);
+    update.Run();
+    transaction.Commit();
+}
+
+bool CSheetStore::ReopenStocktaking(int nSheet, const QDateTime& when, const QString& strDovod)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    if (!IsClosed(nSheet))
+        return false;
+    SheetRecords::EditFirstRecord(
+        m_set, Schema::Sql(Schema::SqlStocktaking, nSheet),
+        [](CDaoRecordset& set) { set.SetFieldValue(Schema::uzavreta, QVariant(QString())); });
+    AddHistory(database, nSheet, when, Schema::UdalostOtvorenie, strDovod.trimmed());
+    transaction.Commit();
+    return true;
+}
+
+std::vector<CHistoryEvent> CSheetStore::History(int nSheet)
+{
+    std::vector<CHistoryEvent> events;
+    if (m_set.Database()->Columns(Schema::Historia).isEmpty())
+        return events;
+    m_set.Close();
+    const SheetRecords::CClosing closing(m_set);
+    m_set.OpenWithParams(Schema::Sql(Schema::SqlHistory), {QVariant(nSheet)});
+    if (m_set.GetRecordCount() != 0) {
+        for (m_set.MoveFirst(); !m_set.IsEOF(); m_set.MoveNext()) {
+            CHistoryEvent event;
+            event.kind = m_set.GetText(Schema::Udalost) == QLatin1String(Schema::UdalostOtvorenie)
+                             ? CHistoryEvent::Kind::Reopened
+                             : CHistoryEvent::Kind::Closed;
+            event.datum = m_set.GetDateTime(Schema::Datum);
+            event.strDovod = m_set.GetText(Schema::Dovod);
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
+std::vector<CClosing> CSheetStore::Closings(int nSheet)
+{
+    std::vector<CClosing> closings;
+    if (m_set.Database()->Columns(Schema::Uzavretie).isEmpty())
+        return closings;
+    m_set.Close();
+    const SheetRecords::CClosing closingSet(m_set);
+    m_set.OpenWithParams(Schema::Sql(Schema::SqlClosings), {QVariant(nSheet)});
+    if (m_set.GetRecordCount() != 0) {
+        for (m_set.MoveFirst(); !m_set.IsEOF(); m_set.MoveNext()) {
+            CClosing item;
+            item.nId = m_set.GetInt(Schema::Id);
+            item.datum = m_set.GetDateTime(Schema::Datum);
+            item.strSha256 = m_set.GetText(Schema::sha256);
+            closings.push_back(item);
+        }
+    }
+    return closings;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "sheet/inventorydata.h"
 #include "sheet/overview.h"
 #include "sheet/sheetrules.h"
 #include "sheet/units.h"
@@ -143,6 +144,38 @@ public:
     // (with the placeholder the report prints), and its name shows empty.
     QString ShopNameToEdit();
     void SetShopName(const QString& strName);
+
+    // The shop's identity (table Obchod; empty when the file has none yet), and the shop's
+    // name with its identity stored together (the identity as given: check it first).
+    CShopIdentity ShopIdentity();
+    void SetShop(const QString& strName, const CShopIdentity& identity);
+
+    // The own data of stocktaking nSheet (when it was counted, by whom, notes); false when
+    // there is none. Its reading is part of Stocktaking(nSheet).
+    bool SetStocktakingInfo(int nSheet, const CStocktakingInfo& info);
+
+    // The file's places: those of table Miesto in their order, then the names the goods of
+    // sheet nSheet give that the table lacks (no norm, bStored false).
+    std::vector<CPlace> Places(int nSheet);
+    // The norm of each place given, by name: a place the table lacks is added to it.
+    void SetPlaceNorms(const std::vector<CPlace>& places);
+
+    // A closed stocktaking: the file itself refuses every change of it or its rows (its
+    // triggers, Schema::ClosedGuards), so every write of any caller fails with the message
+    // StocktakingClosedStore as a CDaoException; a new stocktaking after it, the shop's data
+    // and reopening it are what is left.
+    bool IsClosed(int nSheet);
+    // Stocktaking nSheet closed at when, the closing kept in the history: the Id of the
+    // closing, whose count list digest SetClosingHash stores once written (Null until then).
+    // None when nSheet is not the latest stocktaking or is closed already.
+    std::optional<int> CloseStocktaking(int nSheet, const QDateTime& when);
+    void SetClosingHash(int nClosing, const QString& strSha256);
+    // Closed stocktaking nSheet open again, the reason kept in the history with when; false
+    // when it is not closed.
+    bool ReopenStocktaking(int nSheet, const QDateTime& when, const QString& strDovod);
+    // What happened to stocktaking nSheet, oldest first; its closings with their digests.
+    std::vector<CHistoryEvent> History(int nSheet);
+    std::vector<CClosing> Closings(int nSheet);
 
 private:
     // Before nAdded rows go after the largest key of sheet nSheet: when it has no successor,

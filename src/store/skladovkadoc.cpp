@@ -311,14 +311,7 @@ bool CSkladovkaDoc::OpenRecordset()
 
 void CSkladovkaDoc::UpgradeSchema()
 {
-    const auto lacksAny = [this] {
-        for (const Schema::CAddedColumn& added : Schema::AddedColumns()) {
-            if (!HasColumn(added.table, added.column))
-                return true;
-        }
-        return m_database.Columns(Schema::PokladnaTovar).isEmpty() ||
-               m_database.Columns(Schema::Pocet).isEmpty();
-    };
+    const auto lacksAny = [this] { return LacksSomething(); };
     if (m_bReadingOnly) {
         // The file itself is only read: an older one is upgraded in a private copy.
         if (lacksAny())
@@ -341,6 +334,13 @@ void CSkladovkaDoc::UpgradeSchema()
 
 void CSkladovkaDoc::AddMissingColumns(bool bNeededOnly)
 {
+    // The guards of closed stocktakings would refuse the added columns' values in their rows:
+    // they go while those are filled in, and are made again after.
+    const bool bGuards = !bNeededOnly && LacksSomething();
+    if (bGuards) {
+        for (const Schema::CGuard& guard : Schema::ClosedGuards)
+            m_database.Execute(Schema::Sql(Schema::SqlDropGuard, guard.name));
+    }
     for (const Schema::CAddedColumn& added : Schema::AddedColumns()) {
         if ((added.bNeeded || !bNeededOnly) &&
             !AddColumnIfMissing(added.table, added.column, added.type, added.defaultText) &&
@@ -348,12 +348,18 @@ void CSkladovkaDoc::AddMissingColumns(bool bNeededOnly)
             m_database.Execute(
                 QString::asprintf(Schema::SqlSetColumnFrom, added.table, added.column, added.valueFrom));
     }
-    // The till's remembered names: a file is shown without them, so a read-only one goes without.
-    if (!bNeededOnly && m_database.Columns(Schema::PokladnaTovar).isEmpty())
-        m_database.Execute(Schema::Sql(Schema::SqlCreatePokladnaTovar));
-    // The phones' counts likewise: a read-only file is counted into by no phone.
-    if (!bNeededOnly && m_database.Columns(Schema::Pocet).isEmpty())
-        m_database.Execute(Schema::Sql(Schema::SqlCreatePocet));
+    // The till's remembered names, the places, the shop's identity and the closings: a file is
+    // shown without them, so a read-only one goes without.
+    if (bNeededOnly)
+        return;
+    for (const Schema::COwnTable& table : Schema::OwnTables) {
+        if (m_database.Columns(table.name).isEmpty())
+            m_database.Execute(Schema::Sql(table.create));
+    }
+    if (bGuards) {
+        for (const Schema::CGuard& guard : Schema::ClosedGuards)
+            m_database.Execute(Schema::Sql(guard.create));
+    }
 }
 
 void CSkladovkaDoc::OpenRolledBackCopy(CDaoDatabase& db, const QString& strConnect)
@@ -397,6 +403,23 @@ void CSkladovkaDoc::UpgradeReadingCopy()
     transaction.Commit();
     // Read as the file would be: nothing is written to the copy either.
     m_database.Execute(QStringLiteral("PRAGMA query_only=1"));
+}
+
+bool CSkladovkaDoc::LacksSomething()
+{
+    for (const Schema::CAddedColumn& added : Schema::AddedColumns()) {
+        if (!HasColumn(added.table, added.column))
+            return true;
+    }
+    for (const Schema::COwnTable& table : Schema::OwnTables) {
+        if (m_database.Columns(table.name).isEmpty())
+            return true;
+    }
+    for (const Schema::CGuard& guard : Schema::ClosedGuards) {
+        if (!m_database.HasTrigger(guard.name))
+            return true;
+    }
+    return false;
 }
 
 bool CSkladovkaDoc::HasColumn(const char* table, const char* column)

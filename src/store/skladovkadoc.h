@@ -114,6 +114,8 @@ private:
     // *pFinal: the file the copy goes to (a link resolved).
     bool CanReplace(const QString& strTarget, QString* pFinal);
     bool HasColumn(const char* table, const char* column);
+    // Whether the structure upgrade has anything to add: a column, an own table, a guard.
+    bool LacksSomething();
     // Adds each column of the structure upgrade that the file lacks; with bNeededOnly only
     // those without which a file cannot be shown.
     void AddMissingColumns(bool bNeededOnly);

@@ -123,7 +123,7 @@ static QString Literal(const QVariant& value)
 
 QString InsertSql(const Row& row)
 {
-    // The values a test gives, by column; the other inserted columns are Null.
+    // The values a test gives, by column; the other columns are Null or their default.
     const QHash<QByteArray, QVariant> given{
         {Schema::IdSkladovka, row.idSkladovka},
         {Schema::IdTovaru, row.idTovaru},
@@ -142,7 +142,7 @@ QString InsertSql(const Row& row)
     };
     QStringList columns, values;
     for (const SheetRow::CField& field : SheetRow::Fields) {
-        if (!Schema::IsInserted(field))
+        if (!Schema::IsInserted(field) || !given.contains(field.name))
             continue;
         columns << QLatin1String(field.name);
         values << Literal(given.value(field.name));

@@ -21,6 +21,7 @@
 #include "server/countserver.h"
 #include "store/countstore.h"
 #include "store/daodatabase.h"
+#include "store/daoexception.h"
 #include "store/daorecordset.h"
 #include "store/sheetstore.h"
 
@@ -523,6 +524,57 @@ private slots:
         // Even the right code waits now.
         QCOMPARE(phone.Pair(*m_pServer, QStringLiteral("Jano")).nStatus, 429);
         QVERIFY(m_pServer->Phones().empty());
+    }
+
+    void aPlaceIsOneOfTheFilesPlaces()
+    {
+        m_db.Execute(QStringLiteral("UPDATE Harok SET miesto='Pivnica' WHERE Id=%1").arg(m_nRow));
+        m_pServer->SetPlaces({QStringLiteral("Bar"), QStringLiteral("Pivnica")});
+        CPhone phone(m_identity->certificate);
+        QCOMPARE(phone.Pair(*m_pServer, QStringLiteral("Jana")).nStatus, 200);
+        const CAnswer goods = phone.Send(m_pServer->Port(), "GET", QStringLiteral("/api/goods"));
+        QCOMPARE(goods.json.value(QLatin1String("places")).toArray().size(), 2);
+        QCOMPARE(goods.json.value(QLatin1String("goods")).toArray().at(0).toObject()
+                     .value(QLatin1String("place")).toString(),
+                 QStringLiteral("Pivnica"));
+        const auto send = [&](const QJsonValue& place) {
+            QJsonObject body{{QStringLiteral("id"), CountId()},
+                             {QStringLiteral("goods"), m_nRow},
+                             {QStringLiteral("qty"), QStringLiteral("1")}};
+            if (!place.isUndefined())
+                body.insert(QStringLiteral("place"), place);
+            return phone.Send(m_pServer->Port(), "POST", QStringLiteral("/api/count"),
+                              QJsonDocument(body).toJson()).nStatus;
+        };
+        QCOMPARE(send(QJsonValue(QJsonValue::Undefined)), 400);
+        QCOMPARE(send(QStringLiteral("Sklad")), 400);
+        QCOMPARE(AllCounts(), 0);
+        QCOMPARE(send(QStringLiteral("Bar")), 200);
+        QCOMPARE(Counts().front().strPlace, QStringLiteral("Bar"));
+    }
+
+    void aClosedStocktakingTakesNoCount()
+    {
+        CPhone phone(m_identity->certificate);
+        QCOMPARE(phone.Pair(*m_pServer, QStringLiteral("Jana")).nStatus, 200);
+        QCOMPARE(phone.Send(m_pServer->Port(), "POST", QStringLiteral("/api/count"),
+                            CPhone::CountBody(CountId(), m_nRow, QStringLiteral("1"))).nStatus,
+                 200);
+        m_db.Execute(QStringLiteral("UPDATE Skladovka SET uzavreta='2027-01-02 12:00:00' WHERE Id=2"));
+        const CAnswer refused = phone.Send(m_pServer->Port(), "POST", QStringLiteral("/api/count"),
+                                           CPhone::CountBody(CountId(), m_nRow, QStringLiteral("1")));
+        QCOMPARE(refused.nStatus, 409);
+        QCOMPARE(phone.Send(m_pServer->Port(), "POST", QStringLiteral("/api/undo"),
+                            QJsonDocument(QJsonObject{{QStringLiteral("id"), Counts().front().strCountId}})
+                                .toJson()).nStatus,
+                 409);
+        // The file itself refuses, whoever writes.
+        CCountRecord record;
+        record.nRowId = m_nRow;
+        record.strCountId = CountId();
+        QVERIFY_THROWS_EXCEPTION(CDaoException, CCountStore(m_db).Add(2, record));
+        QVERIFY_THROWS_EXCEPTION(CDaoException, CCountStore(m_db).Remove(2, Counts().front().nId));
+        QCOMPARE(AllCounts(), 1);
     }
 
     void markupInANameIsKeptAsText()

@@ -542,6 +542,73 @@ private slots:
         doc.OnCloseDocument();
     }
 
+    void upgradeGivesTheRecordsDataEmpty()
+    {
+        // An older file: its stocktakings open, with no data of their own, no shop identity,
+        // no places, no history; its rows without a place, price or norm. The guards of
+        // closed stocktakings come with the upgrade.
+        const QString path = OldFile(QStringLiteral("oldrecords.mdb"), true);
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        CSheetStore store(*doc.m_pRecordset);
+        for (const CSheetStore::CStocktaking& stocktaking : store.Stocktakings()) {
+            QCOMPARE(stocktaking.info, CStocktakingInfo());
+            QVERIFY(!stocktaking.IsClosed());
+            QVERIFY(store.History(stocktaking.nId).empty());
+            QVERIFY(store.Closings(stocktaking.nId).empty());
+        }
+        QCOMPARE(store.ShopIdentity(), CShopIdentity());
+        QVERIFY(store.Places(2).empty());
+        for (const CSheetRow& row : store.SheetRows(2)) {
+            QVERIFY(row.strMiesto.isEmpty());
+            QVERIFY(IsEmptyFigure(row.nakupnaCena));
+            QVERIFY(IsEmptyFigure(row.norma));
+        }
+        for (const Schema::CGuard& guard : Schema::ClosedGuards)
+            QVERIFY2(doc.m_database.HasTrigger(guard.name), guard.name);
+        QVERIFY(store.CloseStocktaking(2, QDateTime(QDate(2027, 1, 2), QTime(20, 0))));
+        QVERIFY_THROWS_EXCEPTION(CDaoException, store.RecalcSheet(2, QStringLiteral("SKK")));
+        doc.OnCloseDocument();
+    }
+
+    void upgradeFillsAddedColumnsOfClosedStocktakings()
+    {
+        // A file of a version before the norm, with a closed stocktaking and its guards: the
+        // upgrade gives its rows the new column and keeps it closed and guarded.
+        const QString path = TestDb::Create(QStringLiteral("closedolder.mdb"));
+        QStringList columns, declared;
+        for (const SheetRow::CField& field : SheetRow::Fields) {
+            if (QByteArray(field.name) == SheetRow::norma)
+                continue;
+            columns << QLatin1String(field.name);
+            declared << QLatin1String(field.name) + QLatin1Char(' ') + QLatin1String(field.type);
+        }
+        const QString strColumns = columns.join(QStringLiteral(", "));
+        QStringList sql{QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru) "
+                                       "VALUES (1, 1, 'Pivo')"),
+                        QStringLiteral("UPDATE Skladovka SET uzavreta='2027-01-02 20:00:00'"),
+                        QStringLiteral("CREATE TABLE HarokNew (%1)")
+                            .arg(declared.join(QStringLiteral(", "))),
+                        QStringLiteral("INSERT INTO HarokNew (%1) SELECT %1 FROM Harok")
+                            .arg(strColumns)};
+        for (const Schema::CGuard& guard : Schema::ClosedGuards)
+            sql << QString::asprintf(Schema::SqlDropGuard, guard.name);
+        sql << QStringLiteral("DROP TABLE Harok") << QStringLiteral("ALTER TABLE HarokNew RENAME TO Harok");
+        for (const Schema::CGuard& guard : Schema::ClosedGuards)
+            sql << QString::fromLatin1(guard.create);
+        TestDb::Exec(path, sql);
+        CSkladovkaDoc doc;
+        QVERIFY(OpenLikeFramework(doc, path));
+        QCOMPARE(m_messages.Texts(), QStringList());
+        CSheetStore store(*doc.m_pRecordset);
+        QVERIFY(store.IsClosed(1));
+        const std::vector<CSheetRow> rows = store.SheetRows(1);
+        QCOMPARE(rows.size(), size_t(1));
+        QVERIFY(IsEmptyFigure(rows[0].norma));
+        QVERIFY_THROWS_EXCEPTION(CDaoException, store.DeleteGoods(rows[0].nId));
+        doc.OnCloseDocument();
+    }
+
     void failedUpgradeLeavesNoDatabaseOpen()
     {
         const QString path = OldFile(QStringLiteral("oldro.mdb"), false);

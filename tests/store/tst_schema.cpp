@@ -75,37 +75,93 @@ private slots:
                                  "type, name"));
         const QVector<QVariantList> expected{
             {QStringLiteral("index"), QStringLiteral("HarokEan"), QStringLiteral("Harok"),
-             QStringLiteral("CREATE INDEX HarokEan ON Harok (ean)")},
+             QStringLiteral(
+                 "CREATE INDEX HarokEan ON Harok (ean)")},
             {QStringLiteral("index"), QStringLiteral("HarokSheet"), QStringLiteral("Harok"),
-             QStringLiteral("CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)")},
+             QStringLiteral(
+                 "CREATE INDEX HarokSheet ON Harok (IdSkladovka, IdTovaru)")},
             {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_Pocet_1"),
              QStringLiteral("Pocet"), QString()},
             {QStringLiteral("table"), QStringLiteral("Bar"), QStringLiteral("Bar"),
-             QStringLiteral("CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov "
-                            "TEXT(255))")},
+             QStringLiteral(
+                 "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))")},
             {QStringLiteral("table"), QStringLiteral("Harok"), QStringLiteral("Harok"),
              QStringLiteral(
                  "CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
                  "IdTovaru INTEGER, NazovTovaru TEXT(255), ean TEXT(15), CenaJ REAL, Pocitadlo "
                  "INTEGER, StartKs REAL, StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs "
                  "REAL, KoniecCena REAL, PredaneKs REAL, PredaneCena REAL, pokladna REAL DEFAULT "
-                 "0.001, jednotka TEXT(10), porcia REAL DEFAULT 0.001)")},
+                 "0.001, jednotka TEXT(10), porcia REAL DEFAULT 0.001, miesto TEXT(50), "
+                 "nakupnaCena REAL DEFAULT 0.001, norma REAL DEFAULT 0.001)")},
+            {QStringLiteral("table"), QStringLiteral("Historia"), QStringLiteral("Historia"),
+             QStringLiteral(
+                 "CREATE TABLE Historia (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka "
+                 "INTEGER, Datum TEXT, Udalost TEXT(20), Dovod TEXT)")},
+            {QStringLiteral("table"), QStringLiteral("Miesto"), QStringLiteral("Miesto"),
+             QStringLiteral(
+                 "CREATE TABLE Miesto (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(50), norma"
+                 " REAL DEFAULT 0.001)")},
+            {QStringLiteral("table"), QStringLiteral("Obchod"), QStringLiteral("Obchod"),
+             QStringLiteral(
+                 "CREATE TABLE Obchod (Id INTEGER PRIMARY KEY AUTOINCREMENT, ICO TEXT(8), DIC "
+                 "TEXT(10), ICDPH TEXT(12), Sidlo TEXT(255), PlatitelDPH INTEGER)")},
             {QStringLiteral("table"), QStringLiteral("Pocet"), QStringLiteral("Pocet"),
              QStringLiteral("CREATE TABLE Pocet (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka "
                             "INTEGER, IdHarok INTEGER, Pocitajuci TEXT(100), Relacia TEXT(32), "
                             "miesto TEXT(100), Mnozstvo REAL, Cas TEXT, IdPocitania TEXT(32), "
                             "UNIQUE (IdSkladovka, IdPocitania))")},
-            {QStringLiteral("table"), QStringLiteral("PokladnaTovar"),
-             QStringLiteral("PokladnaTovar"),
-             QStringLiteral("CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                            "Polozka TEXT(255), ean TEXT(15), NazovTovaru TEXT(255), porcia "
-                            "REAL)")},
+            {QStringLiteral("table"), QStringLiteral("PokladnaTovar"), QStringLiteral("PokladnaTovar"),
+             QStringLiteral(
+                 "CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Polozka "
+                 "TEXT(255), ean TEXT(15), NazovTovaru TEXT(255), porcia REAL)")},
             {QStringLiteral("table"), QStringLiteral("Skladovka"), QStringLiteral("Skladovka"),
-             QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum "
-                            "TEXT, mena TEXT(4))")},
-            {QStringLiteral("table"), QStringLiteral("sqlite_sequence"),
-             QStringLiteral("sqlite_sequence"),
-             QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)")},
+             QStringLiteral(
+                 "CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, mena "
+                 "TEXT(4), zaciatok TEXT, koniec TEXT, zodpovedny TEXT, pocitali TEXT, poznamka "
+                 "TEXT, uzavreta TEXT)")},
+            {QStringLiteral("table"), QStringLiteral("Uzavretie"), QStringLiteral("Uzavretie"),
+             QStringLiteral(
+                 "CREATE TABLE Uzavretie (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka "
+                 "INTEGER, Datum TEXT, sha256 TEXT(64))")},
+            {QStringLiteral("table"), QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_sequence"),
+             QStringLiteral(
+                 "CREATE TABLE sqlite_sequence(name,seq)")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaHarokDelete"), QStringLiteral("Harok"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaHarokDelete BEFORE DELETE ON Harok WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=OLD.IdSkladovka AND coalesce(uzavreta, '')<>'') BEGIN "
+                 "SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaHarokInsert"), QStringLiteral("Harok"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaHarokInsert BEFORE INSERT ON Harok WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=NEW.IdSkladovka AND coalesce(uzavreta, '')<>'') BEGIN "
+                 "SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaHarokUpdate"), QStringLiteral("Harok"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaHarokUpdate BEFORE UPDATE ON Harok WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=OLD.IdSkladovka AND coalesce(uzavreta, '')<>'') OR "
+                 "EXISTS (SELECT 1 FROM Skladovka WHERE Id=NEW.IdSkladovka AND coalesce(uzavreta, "
+                 "'')<>'') BEGIN SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaPocetDelete"), QStringLiteral("Pocet"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaPocetDelete BEFORE DELETE ON Pocet WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=OLD.IdSkladovka AND coalesce(uzavreta, '')<>'') BEGIN "
+                 "SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaPocetInsert"), QStringLiteral("Pocet"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaPocetInsert BEFORE INSERT ON Pocet WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=NEW.IdSkladovka AND coalesce(uzavreta, '')<>'') BEGIN "
+                 "SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaSkladovkaDelete"), QStringLiteral("Skladovka"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaSkladovkaDelete BEFORE DELETE ON Skladovka WHEN "
+                 "coalesce(OLD.uzavreta, '')<>'' BEGIN SELECT RAISE(ABORT, 'skladovka: uzavreta "
+                 "inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaSkladovkaUpdate"), QStringLiteral("Skladovka"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaSkladovkaUpdate BEFORE UPDATE ON Skladovka WHEN "
+                 "coalesce(OLD.uzavreta, '')<>'' AND coalesce(NEW.uzavreta, '')<>'' BEGIN SELECT "
+                 "RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
         };
         QCOMPARE(rows, expected);
     }

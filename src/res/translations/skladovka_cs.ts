@@ -1687,6 +1687,44 @@ Převzít počty</translation>
     <message>
         <source>Počty z mobilov: %1 položiek, %2 záznamov</source>
         <translation>Počty z mobilů: %1 položek, %2 záznamů</translation>
+        <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
+        <translation>IČO musí mít 8 číslic, zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>IČO %1 nemá správnu kontrolnú číslicu: posledná číslica by mala byť %2. Skontrolujte, prosím, číslice IČO.</source>
+        <translation>IČO %1 nemá správnou kontrolní číslici: poslední číslice by měla být %2. Zkontrolujte prosím číslice IČO.</translation>
+    </message>
+    <message>
+        <source>DIČ musí mať 10 číslic, zadané je „%1“.</source>
+        <translation>DIČ musí mít 10 číslic, zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>IČ DPH sa píše ako SK a 10 číslic (napríklad SK2020123456), zadané je „%1“.</source>
+        <translation>IČ DPH se píše jako SK a 10 číslic (například SK2020123456), zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>IČ DPH %1 nezodpovedá DIČ %2: IČ DPH je SK a číslice DIČ.</source>
+        <translation>IČ DPH %1 neodpovídá DIČ %2: IČ DPH je SK a číslice DIČ.</translation>
+    </message>
+    <message>
+        <source>Platiteľ DPH musí mať vyplnené IČ DPH.</source>
+        <translation>Plátce DPH musí mít vyplněné IČ DPH.</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry (%1) je skôr ako jej začiatok (%2).</source>
+        <translation>Konec inventury (%1) je dříve než její začátek (%2).</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku je percento od 0 do 100, zadané je „%1“.</source>
+        <translation>Norma přirozeného úbytku je procento od 0 do 100, zadáno je „%1“.</translation>
+    </message>
+    <message>
+        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>Inventura je uzavřená a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Databáze/Otevřít uzavřenou inventuru....</translation>
+    </message>
+    <message>
+        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>Inventura ze dne %1 je uzavřená (dne %2) a nelze ji měnit. Je-li třeba ji opravit, otevřete ji v nabídce Databáze/Otevřít uzavřenou inventuru....</translation>
     </message>
 </context>
 <context>

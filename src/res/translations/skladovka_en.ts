@@ -1687,6 +1687,44 @@ Take counts over</translation>
     <message>
         <source>Počty z mobilov: %1 položiek, %2 záznamov</source>
         <translation>Counts from phones: %1 items, %2 records</translation>
+        <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
+        <translation>The company ID (IČO) must have 8 digits; “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>IČO %1 nemá správnu kontrolnú číslicu: posledná číslica by mala byť %2. Skontrolujte, prosím, číslice IČO.</source>
+        <translation>The company ID (IČO) %1 has a wrong check digit: the last digit should be %2. Please check the digits.</translation>
+    </message>
+    <message>
+        <source>DIČ musí mať 10 číslic, zadané je „%1“.</source>
+        <translation>The tax ID (DIČ) must have 10 digits; “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>IČ DPH sa píše ako SK a 10 číslic (napríklad SK2020123456), zadané je „%1“.</source>
+        <translation>The VAT ID (IČ DPH) is SK followed by 10 digits (for example SK2020123456); “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>IČ DPH %1 nezodpovedá DIČ %2: IČ DPH je SK a číslice DIČ.</source>
+        <translation>The VAT ID %1 does not match the tax ID %2: the VAT ID is SK followed by the digits of the tax ID.</translation>
+    </message>
+    <message>
+        <source>Platiteľ DPH musí mať vyplnené IČ DPH.</source>
+        <translation>A VAT payer must have a VAT ID (IČ DPH).</translation>
+    </message>
+    <message>
+        <source>Koniec inventúry (%1) je skôr ako jej začiatok (%2).</source>
+        <translation>The end of the stocktaking (%1) is before its start (%2).</translation>
+    </message>
+    <message>
+        <source>Norma prirodzeného úbytku je percento od 0 do 100, zadané je „%1“.</source>
+        <translation>The natural loss norm is a percentage from 0 to 100; “%1” was entered.</translation>
+    </message>
+    <message>
+        <source>Inventúra je uzavretá a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>The stocktaking is closed and cannot be changed. To correct it, open it with Database/Reopen closed stocktaking....</translation>
+    </message>
+    <message>
+        <source>Inventúra zo dňa %1 je uzavretá (dňa %2) a nedá sa meniť. Ak ju treba opraviť, otvorte ju v menu Databáza/Otvoriť uzavretú inventúru....</source>
+        <translation>The stocktaking of %1 was closed on %2 and cannot be changed. To correct it, open it with Database/Reopen closed stocktaking....</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,8 @@
 #include "sheet/figures.h"
 #include "sheet/sheetmodel.h"
 #include "store/countstore.h"
+#include "store/daorecordset.h"
+#include "store/sheetstore.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
 #include "ui/commandtable.h"
@@ -169,6 +171,14 @@ bool CDialogPhones::OnInitDialog()
 
     m_pServer = std::make_unique<CCountServer>(m_database, m_nSheet);
     m_pServer->SetBlind(bBlind);
+    {
+        // The place a count names is one of the places of the file or of its goods.
+        CDaoRecordset set(&m_database);
+        QStringList places;
+        for (const CPlace& place : CSheetStore(set).Places(m_nSheet))
+            places << place.strNazov;
+        m_pServer->SetPlaces(places);
+    }
     connect(m_pServer.get(), &CCountServer::PairingChanged, this, &CDialogPhones::RefreshPairing);
     connect(m_pServer.get(), &CCountServer::PhonesChanged, this, &CDialogPhones::RefreshPhones);
     connect(m_pServer.get(), &CCountServer::CountsChanged, this, &CDialogPhones::RefreshCounts);
@@ -384,4 +394,12 @@ void CDialogPhones::OnBlind(bool bBlind)
     Profile().setValue(BlindKey, bBlind);
     if (m_pServer)
         m_pServer->SetBlind(bBlind);
+    {
+        // The place a count names is one of the places of the file or of its goods.
+        CDaoRecordset set(&m_database);
+        QStringList places;
+        for (const CPlace& place : CSheetStore(set).Places(m_nSheet))
+            places << place.strNazov;
+        m_pServer->SetPlaces(places);
+    }
 }

@@ -17,13 +17,18 @@
 void CSkladovkaView::OnUpdatePhoneCounting(CCmdUI* pCmdUI)
 {
     const bool bOpen = m_pDoc && m_pDoc->m_bOpen;
-    pCmdUI->Enable(bOpen && m_comboStocktakings->count() > 0 && IsLatestStocktaking());
+    pCmdUI->Enable(bOpen && m_comboStocktakings->count() > 0 && IsLatestStocktaking() &&
+                   !Store().IsClosed(m_nCurrentId));
 }
 
 void CSkladovkaView::OnPhoneCounting()
 {
     if (!m_pDoc || !m_pDoc->m_bOpen || !IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_ICONINFORMATION);
+        return;
+    }
+    if (Store().IsClosed(m_nCurrentId)) {
+        AfxMessageBox(Msg::StocktakingClosedStore, MB_ICONINFORMATION);
         return;
     }
     CDialogPhones dlg(this, m_pDoc->m_database, m_nCurrentId);
@@ -34,6 +39,10 @@ void CSkladovkaView::OnTakeCounts()
 {
     if (!m_pDoc || !m_pDoc->m_bOpen || !IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_ICONINFORMATION);
+        return;
+    }
+    if (Store().IsClosed(m_nCurrentId)) {
+        AfxMessageBox(Msg::StocktakingClosedStore, MB_ICONINFORMATION);
         return;
     }
     const std::map<int, double> sums = CCountStore(m_pDoc->m_database).Sums(m_nCurrentId);
