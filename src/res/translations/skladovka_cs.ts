@@ -1687,6 +1687,8 @@ Převzít počty</translation>
     <message>
         <source>Počty z mobilov: %1 položiek, %2 záznamov</source>
         <translation>Počty z mobilů: %1 položek, %2 záznamů</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>IČO musí mít 8 číslic, zadáno je „%1“.</translation>
     </message>

@@ -1687,6 +1687,8 @@ Take counts over</translation>
     <message>
         <source>Počty z mobilov: %1 položiek, %2 záznamov</source>
         <translation>Counts from phones: %1 items, %2 records</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>The company ID (IČO) must have 8 digits; “%1” was entered.</translation>
     </message>
