@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -181,7 +182,15 @@ bool CDialogPhones::OnInitDialog()
     }
     connect(m_pServer.get(), &CCountServer::PairingChanged, this, &CDialogPhones::RefreshPairing);
     connect(m_pServer.get(), &CCountServer::PhonesChanged, this, &CDialogPhones::RefreshPhones);
-    connect(m_pServer.get(), &CCountServer::CountsChanged, this, &CDialogPhones::RefreshCounts);
+    // Counts arriving together are listed together: the list is read at most every 200 ms.
+    m_pRefresh = new QTimer(this);
+    m_pRefresh->setSingleShot(true);
+    m_pRefresh->setInterval(200);
+    connect(m_pRefresh, &QTimer::timeout, this, &CDialogPhones::RefreshCounts);
+    connect(m_pServer.get(), &CCountServer::CountsChanged, this, [this] {
+        if (!m_pRefresh->isActive())
+            m_pRefresh->start();
+    });
     StartServer();
     RefreshPairing();
     RefreshPhones();

@@ -16,6 +16,7 @@ class CDaoDatabase;
 class CSkladovkaView;
 class QCheckBox;
 class QLabel;
+class QTimer;
 class QTreeWidget;
 
 class CDialogPhones : public CDialog
@@ -59,4 +60,5 @@ private:
     QLabel* m_pSummary = nullptr;
     QTreeWidget* m_pPhones = nullptr;
     QTreeWidget* m_pCounts = nullptr;
+    QTimer* m_pRefresh = nullptr;
 };
