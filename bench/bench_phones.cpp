@@ -239,13 +239,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(strError));
         return 1;
     }
-    // The phones' window's list: every count and the sums read again, at most every 200 ms.
+    // The phones' window's list: the counts stored since its last look, at most every 200 ms.
     QTimer list;
     list.setSingleShot(true);
     list.setInterval(200);
     qint64 nListReads = 0;
     double fListMs = 0;
     size_t nListed = 0;
+    qint64 nLastListed = 0;
     QObject::connect(&server, &CCountServer::CountsChanged, &list, [&] {
         if (!list.isActive())
             list.start();
@@ -253,9 +254,10 @@ int main(int argc, char** argv)
     QObject::connect(&list, &QTimer::timeout, &server, [&] {
         QElapsedTimer clock;
         clock.start();
-        CCountStore store(db);
-        nListed = store.Counts(1).size();
-        store.Sums(1);
+        std::vector<CCountRecord> added = CCountStore(db).Counts(1, nLastListed);
+        if (!added.empty())
+            nLastListed = added.back().nId;
+        nListed += added.size();
         fListMs = std::max(fListMs, double(clock.nsecsElapsed()) / 1e6);
         ++nListReads;
     });

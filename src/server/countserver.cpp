@@ -532,7 +532,7 @@ CCountServer::CReply CCountServer::Undo(const QHttpServerRequest& request, CSess
     const bool bRemoved = m_counts.RemoveOwn(m_nSheet, session.phone.strSession, *countId);
     if (bRemoved) {
         session.phone.nCounts = std::max(0, session.phone.nCounts - 1);
-        emit CountsChanged();
+        emit CountRemoved();
         emit PhonesChanged();
     }
     CReply reply;

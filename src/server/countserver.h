@@ -76,8 +76,9 @@ public:
 signals:
     void PairingChanged();
     void PhonesChanged();
-    // A count stored, or one taken back by its phone.
+    // A count stored; one taken back by its phone.
     void CountsChanged();
+    void CountRemoved();
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* pSocket) override;

@@ -62,10 +62,11 @@ CCountStore::AddResult CCountStore::Add(int nSheet, CCountRecord& record)
     return AddResult::Stored;
 }
 
-std::vector<CCountRecord> CCountStore::Counts(int nSheet)
+std::vector<CCountRecord> CCountStore::Counts(int nSheet, qint64 nAfterId)
 {
     std::vector<CCountRecord> counts;
-    Visit(m_database, Schema::Sql(Schema::SqlPocetOfSheet, nSheet), {}, [&](CDaoRecordset& set) {
+    Visit(m_database, Schema::Sql(Schema::SqlPocetOfSheet), {QVariant(nSheet), QVariant(nAfterId)},
+          [&](CDaoRecordset& set) {
         CCountRecord record;
         record.nId = set.GetFieldValue(Schema::Id).toLongLong();
         record.nRowId = set.GetInt(Schema::IdHarok);

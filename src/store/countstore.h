@@ -37,8 +37,9 @@ public:
     };
     // A count of stocktaking nSheet stored in one transaction, its Id set in record.
     AddResult Add(int nSheet, CCountRecord& record);
-    // Every count of stocktaking nSheet in the order stored.
-    std::vector<CCountRecord> Counts(int nSheet);
+    // Every count of stocktaking nSheet in the order stored; those after the record nAfterId
+    // only, for a list that has the ones before.
+    std::vector<CCountRecord> Counts(int nSheet, qint64 nAfterId = 0);
     // The sum of the counts of each row of stocktaking nSheet that has any, by Harok's Id.
     std::map<int, double> Sums(int nSheet);
     // A count deleted from the desktop; false when there was none.

@@ -230,7 +230,8 @@ inline constexpr char SqlInsertPocet[] =
     "IdPocitania) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
 inline constexpr char SqlPocetById[] =
     "select Id from Pocet where IdSkladovka=?1 and IdPocitania=?2";
-inline constexpr char SqlPocetOfSheet[] = "select * from Pocet where IdSkladovka=%d order by Id";
+inline constexpr char SqlPocetOfSheet[] =
+    "select * from Pocet where IdSkladovka=?1 and Id>?2 order by Id";
 inline constexpr char SqlPocetSums[] =
     "select IdHarok, total(Mnozstvo) as Mnozstvo from Pocet where IdSkladovka=%d group by IdHarok";
 // A count deleted on the desktop by its Id, or taken back by the phone's session that sent it.

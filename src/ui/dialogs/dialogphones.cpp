@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialogphones.h"
 
 #include <map>
+#include <set>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -191,6 +192,7 @@ bool CDialogPhones::OnInitDialog()
         if (!m_pRefresh->isActive())
             m_pRefresh->start();
     });
+    connect(m_pServer.get(), &CCountServer::CountRemoved, this, &CDialogPhones::ReloadCounts);
     StartServer();
     RefreshPairing();
     RefreshPhones();
@@ -284,73 +286,71 @@ void CDialogPhones::RefreshPhones()
     UpdateButtons();
 }
 
+void CDialogPhones::ReloadCounts()
+{
+    m_rows.clear();
+    m_nLastCount = 0;
+    m_nCountRecords = 0;
+    m_pCounts->clear();
+    RefreshCounts();
+}
+
 void CDialogPhones::RefreshCounts()
 {
-    // The goods' names from the list the window shows.
-    std::map<int, QString> names;
-    if (CSheetModel* pSheet = m_pView ? m_pView->m_pSheet : nullptr) {
-        for (int i = 0; i < pSheet->RowCount(); ++i) {
-            const CSheetRow row = pSheet->Row(i);
-            names[row.nId] = row.strNazov;
+    // Only the counts stored since the last look are read: the list keeps up however many
+    // there are.
+    const std::vector<CCountRecord> added = CCountStore(m_database).Counts(m_nSheet, m_nLastCount);
+    if (!added.empty() || m_pCounts->topLevelItemCount() == 0) {
+        std::map<int, QString> names;
+        if (CSheetModel* pSheet = m_pView ? m_pView->m_pSheet : nullptr) {
+            for (int i = 0; i < pSheet->RowCount(); ++i) {
+                const CSheetRow row = pSheet->Row(i);
+                names[row.nId] = row.strNazov;
+            }
         }
-    }
-    qint64 nSelected = 0;
-    if (const QTreeWidgetItem* pItem = m_pCounts->currentItem())
-        nSelected = pItem->data(0, RecordRole).toLongLong();
-    std::map<int, bool> expanded;
-    for (int i = 0; i < m_pCounts->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* pItem = m_pCounts->topLevelItem(i);
-        expanded[pItem->data(1, RecordRole).toInt()] = pItem->isExpanded();
-    }
-
-    const std::vector<CCountRecord> counts = CCountStore(m_database).Counts(m_nSheet);
-    struct CRowCounts
-    {
-        double sum = 0;
-        std::vector<const CCountRecord*> records;
-        std::vector<std::pair<QString, double>> byCounter;
-    };
-    std::map<int, CRowCounts> rows;
-    for (const CCountRecord& record : counts) {
-        CRowCounts& row = rows[record.nRowId];
-        row.sum += double(record.quantity);
-        row.records.push_back(&record);
-        auto it = std::find_if(row.byCounter.begin(), row.byCounter.end(),
-                               [&](const auto& p) { return p.first == record.strCounter; });
-        if (it == row.byCounter.end())
-            row.byCounter.emplace_back(record.strCounter, double(record.quantity));
-        else
-            it->second += double(record.quantity);
-    }
-    m_pCounts->clear();
-    for (const auto& [nRowId, row] : rows) {
-        QStringList who;
-        for (const auto& [strCounter, sum] : row.byCounter)
-            who << Msg::PhoneCountedBy.arg(strCounter, FormatFigure(sum));
-        const auto name = names.find(nRowId);
-        auto* pRow = new QTreeWidgetItem(
-            m_pCounts, {name != names.end() ? name->second : QString::number(nRowId),
-                        FormatFigure(row.sum), who.join(QStringLiteral(", ")), QString(),
-                        QString()});
-        pRow->setData(1, RecordRole, nRowId);
-        pRow->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        for (const CCountRecord* pRecord : row.records) {
+        std::set<int> changed;
+        for (const CCountRecord& record : added) {
+            m_nLastCount = std::max(m_nLastCount, record.nId);
+            CListedRow& row = m_rows[record.nRowId];
+            if (!row.pItem) {
+                const auto name = names.find(record.nRowId);
+                row.pItem = new QTreeWidgetItem(
+                    m_pCounts, {name != names.end() ? name->second : QString::number(record.nRowId)});
+                row.pItem->setData(1, RecordRole, record.nRowId);
+                row.pItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+                // A row shows who counted what until the user folds it.
+                row.pItem->setExpanded(true);
+            }
+            row.sum += double(record.quantity);
+            auto it = std::find_if(row.byCounter.begin(), row.byCounter.end(),
+                                   [&](const auto& p) { return p.first == record.strCounter; });
+            if (it == row.byCounter.end())
+                row.byCounter.emplace_back(record.strCounter, double(record.quantity));
+            else
+                it->second += double(record.quantity);
             auto* pItem = new QTreeWidgetItem(
-                pRow, {QString(), FormatFigure(double(pRecord->quantity)), pRecord->strCounter,
-                       pRecord->strPlace,
-                       QLocale().toString(pRecord->time.time(), QLocale::ShortFormat)});
-            pItem->setData(0, RecordRole, pRecord->nId);
+                row.pItem, {QString(), FormatFigure(double(record.quantity)), record.strCounter,
+                            record.strPlace,
+                            QLocale().toString(record.time.time(), QLocale::ShortFormat)});
+            pItem->setData(0, RecordRole, record.nId);
             pItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-            if (pRecord->nId == nSelected)
-                m_pCounts->setCurrentItem(pItem);
+            changed.insert(record.nRowId);
+            ++m_nCountRecords;
         }
-        const auto it = expanded.find(nRowId);
-        pRow->setExpanded(it != expanded.end() && it->second);
+        for (int nRowId : changed) {
+            CListedRow& row = m_rows[nRowId];
+            QStringList who;
+            for (const auto& [strCounter, sum] : row.byCounter)
+                who << Msg::PhoneCountedBy.arg(strCounter, FormatFigure(sum));
+            row.pItem->setText(1, FormatFigure(row.sum));
+            row.pItem->setText(2, who.join(QStringLiteral(", ")));
+        }
+        if (!added.empty())
+            for (int nCol = 1; nCol < m_pCounts->columnCount(); ++nCol)
+                m_pCounts->resizeColumnToContents(nCol);
     }
-    for (int nCol = 1; nCol < m_pCounts->columnCount(); ++nCol)
-        m_pCounts->resizeColumnToContents(nCol);
-    m_pSummary->setText(counts.empty() ? QString(Msg::PhoneNoCounts)
-                                       : Msg::PhoneCountsSummary.arg(rows.size()).arg(counts.size()));
+    m_pSummary->setText(m_rows.empty() ? QString(Msg::PhoneNoCounts)
+                                       : Msg::PhoneCountsSummary.arg(m_rows.size()).arg(m_nCountRecords));
     UpdateButtons();
 }
 
@@ -387,7 +387,7 @@ void CDialogPhones::OnDeleteCount()
         return;
     const qint64 nId = pItem->data(0, RecordRole).toLongLong();
     RunCommand([&] { CCountStore(m_database).Remove(m_nSheet, nId); });
-    RefreshCounts();
+    ReloadCounts();
 }
 
 void CDialogPhones::OnTakeCounts()

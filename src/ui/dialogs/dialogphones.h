@@ -7,7 +7,11 @@
 #pragma once
 
 #include <QHostAddress>
+#include <map>
 #include <memory>
+#include <vector>
+
+#include "store/countstore.h"
 
 #include "ui/cdialog.h"
 
@@ -18,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class CDialogPhones : public CDialog
 {
@@ -42,6 +47,7 @@ private:
     void RefreshPairing();
     void RefreshPhones();
     void RefreshCounts();
+    void ReloadCounts();
     void OnEndSession();
     void OnDeleteCount();
     void OnTakeCounts();
@@ -61,4 +67,14 @@ private:
     QTreeWidget* m_pPhones = nullptr;
     QTreeWidget* m_pCounts = nullptr;
     QTimer* m_pRefresh = nullptr;
+    // The counts listed: each row's item with its sum and each counter's part of it.
+    struct CListedRow
+    {
+        QTreeWidgetItem* pItem = nullptr;
+        double sum = 0;
+        std::vector<std::pair<QString, double>> byCounter;
+    };
+    std::map<int, CListedRow> m_rows;
+    qint64 m_nLastCount = 0;
+    int m_nCountRecords = 0;
 };
