@@ -15,6 +15,7 @@
 #include <optional>
 #include <QApplication>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLocale>
 #include <QPrinter>
@@ -161,6 +162,19 @@ const std::map<int, CCommand>& Hooks()
           [](CDialog* pDlg) {
               UiTest::SetEditText(pDlg, IDC_DATUM_EDIT,
                                   DateEditText(QDateTime(QDate(2026, 12, 16), QTime(0, 0))));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        // The phones' window: a count of the file deleted from its list.
+        {ID_PHONE_COUNTING,
+         {nullptr,
+          [](CDialog* pDlg) {
+              if (auto* pCounts = pDlg->findChild<QTreeWidget*>(
+                      QStringLiteral("ctl%1").arg(IDC_PHONE_COUNTS));
+                  pCounts && pCounts->topLevelItemCount() > 0) {
+                  pCounts->setCurrentItem(pCounts->topLevelItem(0)->child(0));
+                  UiTest::Press(pDlg, IDC_PHONE_DELETE_COUNT);
+              }
               UiTest::PressOk(pDlg);
           },
           nullptr}},

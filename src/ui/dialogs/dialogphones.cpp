@@ -208,13 +208,13 @@ bool CDialogPhones::StartServer()
     QString strError;
     const std::optional<CServerIdentity> identity = LoadServerIdentity(strFolder, &strError);
     if (!identity) {
-        AfxMessageBox(strError, MB_ICONSTOP);
+        m_strStopped = strError;
         return false;
     }
     m_pFingerprint->setText(Msg::PhoneFingerprint.arg(Fingerprint(identity->certificate)));
     const QHostAddress address = m_address.isNull() ? ShopNetworkAddress() : m_address;
     if (address.isNull()) {
-        AfxMessageBox(Msg::PhoneNoNetwork, MB_ICONEXCLAMATION);
+        m_strStopped = Msg::PhoneNoNetwork;
         return false;
     }
     QSettings profile = Profile();
@@ -222,7 +222,7 @@ bool CDialogPhones::StartServer()
     // The port of the last time, else any free one, which is remembered.
     if (!m_pServer->Start(address, nPort, *identity, &strError) &&
         !m_pServer->Start(address, 0, *identity, &strError)) {
-        AfxMessageBox(Msg::PhoneCantListen.arg(address.toString(), strError), MB_ICONSTOP);
+        m_strStopped = Msg::PhoneCantListen.arg(address.toString(), strError);
         return false;
     }
     profile.setValue(PortKey, m_pServer->Port());
@@ -250,8 +250,9 @@ void CDialogPhones::OnCancel()
 void CDialogPhones::RefreshPairing()
 {
     if (!m_pServer || !m_pServer->IsListening()) {
+        // Why nothing listens, in the window itself: the counts stored can still be managed.
         m_pQr->setPixmap(QPixmap());
-        m_pQr->setText(Msg::PhoneStopped);
+        m_pQr->setText(m_strStopped.isEmpty() ? QString(Msg::PhoneStopped) : m_strStopped);
         m_pQr->setWordWrap(true);
         m_pAddress->clear();
         m_pHelp->clear();

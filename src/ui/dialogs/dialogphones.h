@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QString>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,6 +68,8 @@ private:
     QTreeWidget* m_pPhones = nullptr;
     QTreeWidget* m_pCounts = nullptr;
     QTimer* m_pRefresh = nullptr;
+    // Why the server is not listening, shown where the QR code would be.
+    QString m_strStopped;
     // The counts listed: each row's item with its sum and each counter's part of it.
     struct CListedRow
     {
