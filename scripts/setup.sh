@@ -12,6 +12,7 @@ packages=(
   libxlsxwriter-dev python3-openpyxl libzip-dev
   desktop-file-utils appstream lintian mandoc man-db dpkg-dev librsvg2-bin xdotool strace
   qt6-charts-dev libqt6opengl6-dev
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev libssl-dev chromium chromium-driver python3-selenium
   clang libclang-rt-14-dev
   mdbtools mdbtools-dev python3
   locales

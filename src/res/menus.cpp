@@ -57,6 +57,9 @@ const std::vector<MenuPopup>& MainMenu()
              {ID_SCAN_COUNTING, SK_TR("Počítanie skenerom\tCtrl+K")},
              {ID_EDIT_UNDO, SK_TR("Vrátiť posledný sken\tCtrl+Z")},
              {ID_NEXT_NOT_COUNTED, SK_TR("Nespočítané\tF8")},
+             {0, nullptr},
+             {ID_PHONE_COUNTING, SK_TR("Počítanie cez &mobil...")},
+             {ID_TAKE_COUNTS, SK_TR("Prevziať počty z mobilov")},
          }},
         {SK_TR("&Zobraziť"),
          {

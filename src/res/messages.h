@@ -843,6 +843,52 @@ inline constexpr CText RecordUnknown{SK_TR("Neznámy záznam „%1“: zadajte s
 inline constexpr CText RecordWithoutPdf{SK_TR("Prepínač --record sa zadáva len spolu s --print-pdf.")};
 inline constexpr CText DateWithoutOutput{SK_TR("Prepínač --date sa zadáva len spolu s --export alebo "
                                          "--print-pdf.")};
+// Counting from phones: the window, its lists and the certificate. %1 as noted.
+inline constexpr CText PromptPhoneCounting{SK_TR("Telefóny v sieti obchodu počítajú tovar do "
+                                           "poslednej inventúry\nPočítanie cez mobil")};
+inline constexpr CText PromptTakeCounts{SK_TR("Súčty počtov z mobilov zapísať ako koncové "
+                                        "množstvá\nPrevziať počty")};
+inline constexpr CText BackupBeforeTakeCounts{SK_TR("Prevziať počty")};
+// %1 the key's file
+inline constexpr CText PhoneCertificateFailed{SK_TR("Certifikát pre počítanie cez mobil sa nedá "
+                                              "vytvoriť ani prečítať: %1")};
+inline constexpr CText PhoneNoNetwork{SK_TR("Počítač nemá adresu v miestnej sieti obchodu. "
+                                      "Pripojte ho k sieti (Wi-Fi), do ktorej sa pripájajú "
+                                      "telefóny, a skúste znova.")};
+// %1 the address, %2 the system's reason
+inline constexpr CText PhoneCantListen{SK_TR("Počítanie cez mobil sa nedá spustiť na adrese %1: %2")};
+inline constexpr CText PhoneHelp{SK_TR("Naskenujte QR kód telefónom pripojeným k tej istej sieti. "
+                                 "Prehliadač sa raz opýta na certifikát: porovnajte jeho "
+                                 "odtlačok s odtlačkom nižšie a pokračujte. Každý telefón "
+                                 "potrebuje vlastný kód: po pripojení telefónu sa kód zmení.")};
+inline constexpr CText PhoneAddress{SK_TR("Adresa na napísanie: %1")};
+inline constexpr CText PhoneFingerprint{SK_TR("Odtlačok certifikátu (SHA-256):\n%1")};
+inline constexpr CText PhoneStopped{SK_TR("Počítanie cez mobil je zastavené: telefóny sa "
+                                    "nepripoja a nič neodošlú.")};
+inline constexpr CText PhonePhonesTitle{SK_TR("Pripojené telefóny")};
+inline constexpr CText PhoneCountsTitle{SK_TR("Počty z mobilov")};
+inline constexpr CText PhoneColCounter{SK_TR("Počíta")};
+inline constexpr CText PhoneColAddress{SK_TR("Adresa")};
+inline constexpr CText PhoneColSince{SK_TR("Od")};
+inline constexpr CText PhoneColCounts{SK_TR("Počty")};
+inline constexpr CText PhoneColGoods{SK_TR("Tovar")};
+inline constexpr CText PhoneColSum{SK_TR("Spolu")};
+inline constexpr CText PhoneColWho{SK_TR("Kto počítal")};
+inline constexpr CText PhoneColPlace{SK_TR("Miesto")};
+inline constexpr CText PhoneColTime{SK_TR("Čas")};
+// %1 the counter's name, %2 the quantity
+inline constexpr CText PhoneCountedBy{SK_TR("%1: %2")};
+inline constexpr CText PhoneNoCounts{SK_TR("Z mobilov zatiaľ neprišli žiadne počty.")};
+// %1 how many rows
+inline constexpr CText PhoneAskTakeCounts{SK_TR("Súčty počtov z mobilov sa zapíšu ako koncové "
+                                          "množstvá %1 položiek (pred tým sa urobí záloha). "
+                                          "Pokračovať?")};
+// %1 the quantity, %2 the goods, %3 the counter
+inline constexpr CText PhoneAskDeleteCount{SK_TR("Zmazať počet %1 tovaru %2, ktorý zadal %3?")};
+inline constexpr CText PhoneAskEndSession{SK_TR("Ukončiť počítanie na telefóne, kde počíta %1? "
+                                          "Jeho počty zostanú v súbore.")};
+// %1 how many rows have counts, %2 how many counts
+inline constexpr CText PhoneCountsSummary{SK_TR("Počty z mobilov: %1 položiek, %2 záznamov")};
 // The shop's identity: %1 the number as typed, %2 the check digit it calls for or the DIČ.
 inline constexpr CText IcoDigits{SK_TR("IČO musí mať 8 číslic, zadané je „%1“.")};
 inline constexpr CText IcoCheck{SK_TR("IČO %1 nemá správnu kontrolnú číslicu: posledná číslica "

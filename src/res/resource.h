@@ -211,3 +211,18 @@ inline constexpr int ID_STOCKTAKING_INFO = 32810;
 inline constexpr int ID_PLACE_NORMS = 32811;
 inline constexpr int ID_CLOSE_STOCKTAKING = 32812;
 inline constexpr int ID_REOPEN_STOCKTAKING = 32813;
+
+// Counting from phones: its commands and window 150
+inline constexpr int ID_PHONE_COUNTING = 32830;
+inline constexpr int ID_TAKE_COUNTS = 32831;
+inline constexpr int IDD_PHONES = 150;
+inline constexpr int IDC_PHONE_END_SESSION = 1320;
+inline constexpr int IDC_PHONE_DELETE_COUNT = 1321;
+inline constexpr int IDC_PHONE_TAKE_COUNTS = 1322;
+inline constexpr int IDC_PHONE_BLIND = 1323;
+inline constexpr int IDC_PHONE_QR = 1324;
+inline constexpr int IDC_PHONE_ADDRESS = 1325;
+inline constexpr int IDC_PHONE_FINGERPRINT = 1326;
+inline constexpr int IDC_PHONE_LIST = 1327;
+inline constexpr int IDC_PHONE_COUNTS = 1328;
+inline constexpr int IDC_PHONE_HELP = 1329;

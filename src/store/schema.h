@@ -20,6 +20,8 @@ inline constexpr char PokladnaTovar[] = "PokladnaTovar";
 inline constexpr char DodavatelKod[] = "DodavatelKod";
 inline constexpr char Faktura[] = "Faktura";
 inline constexpr char Nastavenie[] = "Nastavenie";
+// The counts phones send, one record each: a row's counted end is the sum of its records.
+inline constexpr char Pocet[] = "Pocet";
 // The file's places with their natural loss norm, the shop's identity beside its name in Bar
 // (one record), the history of closings and reopenings, and the digest of the count list
 // written at each closing.
@@ -69,6 +71,16 @@ inline constexpr char Nacitana[] = "Nacitana";
 inline constexpr char Kluc[] = "Kluc";
 inline constexpr char Hodnota[] = "Hodnota";
 inline constexpr char PriceMethodKey[] = "nakupnaCenaMetoda";
+// Pocet: the stocktaking and its row (Harok's Id) counted, who counted (Pocitajuci) on which
+// phone's session (Relacia), where (miesto), how much (Mnozstvo), when (Cas, as Datum) and the
+// id the phone's page gave the count (IdPocitania), by which a count sent again is known.
+inline constexpr char IdHarok[] = "IdHarok";
+inline constexpr char Pocitajuci[] = "Pocitajuci";
+inline constexpr char Relacia[] = "Relacia";
+inline constexpr char PocetMiesto[] = "miesto";
+inline constexpr char Mnozstvo[] = "Mnozstvo";
+inline constexpr char Cas[] = "Cas";
+inline constexpr char IdPocitania[] = "IdPocitania";
 // Miesto: Nazov as Bar's, norma as Harok's.
 // Obchod
 inline constexpr char ICO[] = "ICO";
@@ -227,6 +239,31 @@ inline constexpr char SqlCreateHistoria[] =
 inline constexpr char SqlCreateUzavretie[] =
     "CREATE TABLE Uzavretie (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, "
     "Datum TEXT, sha256 TEXT(64))";
+// Also made by the structure upgrade in a file without it. A count's id is unique in its
+// stocktaking: the same count sent twice is stored once.
+inline constexpr char SqlCreatePocet[] =
+    "CREATE TABLE Pocet (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka INTEGER, IdHarok "
+    "INTEGER, Pocitajuci TEXT(100), Relacia TEXT(32), miesto TEXT(100), Mnozstvo REAL, Cas TEXT, "
+    "IdPocitania TEXT(32), UNIQUE (IdSkladovka, IdPocitania))";
+inline constexpr char SqlInsertPocet[] =
+    "INSERT INTO Pocet (IdSkladovka, IdHarok, Pocitajuci, Relacia, miesto, Mnozstvo, Cas, "
+    "IdPocitania) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+inline constexpr char SqlPocetById[] =
+    "select Id from Pocet where IdSkladovka=?1 and IdPocitania=?2";
+inline constexpr char SqlPocetOfSheet[] =
+    "select * from Pocet where IdSkladovka=?1 and Id>?2 order by Id";
+inline constexpr char SqlPocetSums[] =
+    "select IdHarok, total(Mnozstvo) as Mnozstvo from Pocet where IdSkladovka=%d group by IdHarok";
+// A count deleted on the desktop by its Id, or taken back by the phone's session that sent it.
+inline constexpr char SqlPocetRecord[] = "select Id from Pocet where Id=?1 and IdSkladovka=?2";
+inline constexpr char SqlPocetOwn[] =
+    "select Id from Pocet where IdSkladovka=?1 and IdPocitania=?2 and Relacia=?3";
+inline constexpr char SqlDeletePocet[] = "DELETE FROM Pocet WHERE Id=?1 AND IdSkladovka=?2";
+inline constexpr char SqlDeleteOwnPocet[] =
+    "DELETE FROM Pocet WHERE IdSkladovka=?1 AND IdPocitania=?2 AND Relacia=?3";
+// A row's or a stocktaking's counts go with it.
+inline constexpr char SqlDeleteRowPocet[] = "DELETE FROM Pocet WHERE IdHarok=?1";
+inline constexpr char SqlDeleteSheetPocet[] = "DELETE FROM Pocet WHERE IdSkladovka=?1";
 // A closed stocktaking is guarded by the file itself: any statement that would change it or
 // its rows (insert, update, delete; by any caller) is aborted with ClosedMarker, which the
 // record store tells as Msg::StocktakingClosedStore. Closing (uzavreta set) and reopening
@@ -251,6 +288,13 @@ inline constexpr CGuard ClosedGuards[] = {
          SKLADOVKA_RAISE_CLOSED},
     {"UzavretaHarokDelete",
      "CREATE TRIGGER UzavretaHarokDelete BEFORE DELETE ON Harok WHEN " SKLADOVKA_CLOSED_SHEET(
+         "OLD.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
+    // The phones' counts of a closed stocktaking: none added, none taken away.
+    {"UzavretaPocetInsert",
+     "CREATE TRIGGER UzavretaPocetInsert BEFORE INSERT ON Pocet WHEN " SKLADOVKA_CLOSED_SHEET(
+         "NEW.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
+    {"UzavretaPocetDelete",
+     "CREATE TRIGGER UzavretaPocetDelete BEFORE DELETE ON Pocet WHEN " SKLADOVKA_CLOSED_SHEET(
          "OLD.IdSkladovka") SKLADOVKA_RAISE_CLOSED},
     {"UzavretaSkladovkaUpdate",
      "CREATE TRIGGER UzavretaSkladovkaUpdate BEFORE UPDATE ON Skladovka WHEN "
@@ -288,6 +332,7 @@ inline constexpr COwnTable OwnTables[] = {
     {DodavatelKod, SqlCreateDodavatelKod},
     {Faktura, SqlCreateFaktura},
     {Nastavenie, SqlCreateNastavenie},
+    {Pocet, SqlCreatePocet},
 };
 // A till's name given to goods: the one remembered before under the same name goes first.
 inline constexpr char SqlForgetTillName[] = "DELETE FROM PokladnaTovar WHERE Polozka=?1";

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "res/messages.h"
+#include "store/countstore.h"
 #include "store/daocommand.h"
 #include "store/daoexception.h"
 #include "store/daodatabase.h"
@@ -286,6 +287,9 @@ void CSheetStore::DeleteGoods(int nRowId)
     CDaoCommand remove(*m_set.Database(), Schema::SqlDeleteRow);
     remove.BindInt(1, nRowId);
     remove.Run();
+    CDaoCommand removeCounts(*m_set.Database(), Schema::SqlDeleteRowPocet);
+    removeCounts.BindInt(1, nRowId);
+    removeCounts.Run();
     transaction.Commit();
 }
 
@@ -562,6 +566,27 @@ std::vector<CSheetRow> CSheetStore::StoreInvoiceReceipt(int nSheet,
     return SheetRows(nSheet);
 }
 
+std::vector<CSheetRow> CSheetStore::TakeCounts(int nSheet, const QString& strCurrency)
+{
+    CDaoDatabase& database = *m_set.Database();
+    CDaoTransaction transaction(database);
+    const std::map<int, double> sums = CCountStore(database).Sums(nSheet);
+    std::vector<CSheetRow> rows;
+    CProgress::Begin(qint64(sums.size()));
+    qint64 nDone = 0;
+    for (const auto& [nRowId, sum] : sums) {
+        CProgress::Step(nDone++);
+        CSheetRow row;
+        if (!SheetRecords::ReadRow(m_set, nRowId, row) || row.nIdSkladovka != nSheet ||
+            row.bCounter)
+            continue;
+        StoreEnd(row, float(sum), strCurrency);
+        rows.push_back(row);
+    }
+    transaction.Commit();
+    return rows;
+}
+
 void CSheetStore::RecalcRow(int nRowId, const QString& strCurrency)
 {
     if (const std::optional<CSheetRow> row = Row(nRowId)) {
@@ -644,9 +669,11 @@ void CSheetStore::DeleteStocktaking(int nSheet)
     CDaoTransaction transaction(database);
     SheetRecords::DeleteRecords(m_set, Schema::Sql(Schema::SqlSheetUnordered, nSheet));
     SheetRecords::DeleteRecords(m_set, Schema::Sql(Schema::SqlStocktaking, nSheet));
-    // Its history goes with it (a read-only older file has none, and is not written to).
+    // Its history and the phones' counts go with it (a read-only older file has none, and is
+    // not written to).
     for (const auto& [table, sql] : {std::pair{Schema::Historia, Schema::SqlDeleteHistory},
-                                     std::pair{Schema::Uzavretie, Schema::SqlDeleteClosings}}) {
+                                     std::pair{Schema::Uzavretie, Schema::SqlDeleteClosings},
+                                     std::pair{Schema::Pocet, Schema::SqlDeleteSheetPocet}}) {
         if (database.Columns(table).isEmpty())
             continue;
         CDaoCommand remove(database, sql);

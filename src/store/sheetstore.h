@@ -145,6 +145,10 @@ public:
                                                const std::vector<CSupplierCode>& codes,
                                                const CInvoiceRecord& invoice, PriceMethod method,
                                                const QDateTime& readAt, const QString& strCurrency);
+    // The phones' counts of sheet nSheet taken over: the end of every row that has counts
+    // (counter rows aside) becomes the sum of its counts, with its derived figures, all in one
+    // transaction. Gives the rows changed, as stored.
+    std::vector<CSheetRow> TakeCounts(int nSheet, const QString& strCurrency);
 
     // The derived figures of row nRowId stored again (nothing when it is gone).
     void RecalcRow(int nRowId, const QString& strCurrency);

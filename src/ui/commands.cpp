@@ -86,6 +86,10 @@ void LatestStocktaking(const Context& c, CCmdUI* pCmdUI)
     pCmdUI->Enable(pDoc && pDoc->m_bOpen && c.pView->m_comboStocktakings->count() > 0 &&
                    c.pView->IsLatestStocktaking());
 }
+void PhoneCounting(const Context& c, CCmdUI* pCmdUI)
+{
+    c.pView->OnUpdatePhoneCounting(pCmdUI);
+}
 void SaveAs(const Context& c, CCmdUI* pCmdUI)
 {
     c.pDoc->OnUpdateFileSaveAs(pCmdUI);
@@ -198,6 +202,13 @@ const std::vector<CCommandEntry> Table = {
      LatestStocktaking, nullptr, nullptr,
      &PromptImportInvoice,
      W, &BackupBeforeImportInvoice},
+
+    // Counting from phones: the window stores each count as it arrives; the sums become the
+    // ends in one command with a backup before it.
+    {ID_PHONE_COUNTING, ID_PHONE_COUNTING, T::View, View<&CSkladovkaView::OnPhoneCounting>,
+     PhoneCounting, nullptr, nullptr, &PromptPhoneCounting, W},
+    {ID_TAKE_COUNTS, ID_TAKE_COUNTS, T::View, View<&CSkladovkaView::OnTakeCounts>, PhoneCounting,
+     nullptr, nullptr, &PromptTakeCounts, W, &BackupBeforeTakeCounts},
 
     // Printing
     {ID_FILE_PRINT, ID_FILE_PRINT, T::View, View<&CSkladovkaView::OnFilePrint>, nullptr,

@@ -15,6 +15,7 @@
 #include <optional>
 #include <QApplication>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLocale>
 #include <QPrinter>
@@ -205,6 +206,19 @@ const std::map<int, CCommand>& Hooks()
           [](CDialog* pDlg) {
               for (int nID : {IDC_PASSWORD_NEW, IDC_PASSWORD_REPEAT})
                   UiTest::SetEditText(pDlg, nID, QString::fromLatin1(FaultFiles::kTrialPassword));
+              UiTest::PressOk(pDlg);
+          },
+          nullptr}},
+        // The phones' window: a count of the file deleted from its list.
+        {ID_PHONE_COUNTING,
+         {nullptr,
+          [](CDialog* pDlg) {
+              if (auto* pCounts = pDlg->findChild<QTreeWidget*>(
+                      QStringLiteral("ctl%1").arg(IDC_PHONE_COUNTS));
+                  pCounts && pCounts->topLevelItemCount() > 0) {
+                  pCounts->setCurrentItem(pCounts->topLevelItem(0)->child(0));
+                  UiTest::Press(pDlg, IDC_PHONE_DELETE_COUNT);
+              }
               UiTest::PressOk(pDlg);
           },
           nullptr}},

@@ -31,7 +31,15 @@ QString SheetFile(const QString& strName, int nRows)
                                QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
                                               "('2026-12-15 00:00:00', 'SKK')"),
                                QStringLiteral("INSERT INTO Bar (Nazov) VALUES ('Bar Pod lipou')"),
-                               strRows.arg(50).arg(1), strRows.arg(nRows).arg(2)});
+                               strRows.arg(50).arg(1), strRows.arg(nRows).arg(2),
+                               // Two phones' counts of every third row of the latest one.
+                               QStringLiteral(
+                                   "INSERT INTO Pocet (IdSkladovka, IdHarok, Pocitajuci, Relacia, "
+                                   "miesto, Mnozstvo, Cas, IdPocitania) SELECT 2, Id, "
+                                   "c.name, c.name, '', IdTovaru % 9 + 0.5, "
+                                   "'2026-12-15 10:00:00', printf('%016x%016x', Id, c.k) FROM "
+                                   "Harok, (SELECT 'Jana' AS name, 1 AS k UNION ALL SELECT "
+                                   "'Peter', 2) AS c WHERE IdSkladovka = 2 AND IdTovaru % 3 = 0")});
         QFile::rename(strMade, strTemplate);
     }
     const QString strPath = TestDb::TempDir() + QLatin1Char('/') + strName;
@@ -144,6 +152,7 @@ CState ReadState(const QString& strPath, QString& strError)
             ids << sqlite3_column_int(stmt, 0);
     }
     sqlite3_finalize(stmt);
+    const bool bCounts = doc.m_database.Columns("Pocet").size() > 0;
     for (int nId : ids)
         state[nId] =
             Digest(db, "SELECT * FROM Skladovka WHERE Id=" + QByteArray::number(nId), strError) +
@@ -160,7 +169,13 @@ CState ReadState(const QString& strPath, QString& strError)
             Digest(db,
                    "SELECT Id, IdSkladovka, Datum, length(sha256) FROM Uzavretie WHERE "
                    "IdSkladovka=" + QByteArray::number(nId) + " ORDER BY Id",
-                   strError);
+                   strError) +
+            // The phones' counts belong to their stocktaking.
+            (bCounts ? Digest(db,
+                              "SELECT * FROM Pocet WHERE IdSkladovka=" + QByteArray::number(nId) +
+                                  " ORDER BY Id",
+                              strError)
+                     : QByteArray());
     // Rows of no stocktaking would be rows a command left behind.
     state[-1] = Digest(db,
                        "SELECT * FROM Harok WHERE IdSkladovka NOT IN (SELECT Id FROM "

@@ -24,6 +24,8 @@
 #include "res/messages.h"
 #include "store/backup.h"
 #include "store/cmdui.h"
+#include "store/countstore.h"
+#include "store/daodatabase.h"
 #include "store/daoexception.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
@@ -553,6 +555,11 @@ private slots:
         QCOMPARE(rows[2].strJednotka, QStringLiteral("l"));
         QVERIFY(IsEmptyFigure(rows[2].porcia));
         QVERIFY(store.TillNames().empty());
+        // The phones' counts likewise: a table of its own, empty, with its columns.
+        QCOMPARE(doc.m_database.Columns(Schema::Pocet),
+                 (QStringList{"Id", "IdSkladovka", "IdHarok", "Pocitajuci", "Relacia", "miesto",
+                              "Mnozstvo", "Cas", "IdPocitania"}));
+        QVERIFY(CCountStore(doc.m_database).Counts(2).empty());
         doc.OnCloseDocument();
     }
 

@@ -80,6 +80,8 @@ private slots:
              QStringLiteral("CREATE INDEX HarokSheetEan ON Harok (IdSkladovka, ean)")},
             {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_Nastavenie_1"),
              QStringLiteral("Nastavenie"), QString()},
+            {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_Pocet_1"),
+             QStringLiteral("Pocet"), QString()},
             {QStringLiteral("table"), QStringLiteral("Bar"), QStringLiteral("Bar"),
              QStringLiteral(
                  "CREATE TABLE Bar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nazov TEXT(255))")},
@@ -113,6 +115,11 @@ private slots:
              QStringLiteral(
                  "CREATE TABLE Obchod (Id INTEGER PRIMARY KEY AUTOINCREMENT, ICO TEXT(8), DIC "
                  "TEXT(10), ICDPH TEXT(12), Sidlo TEXT(255), PlatitelDPH INTEGER)")},
+            {QStringLiteral("table"), QStringLiteral("Pocet"), QStringLiteral("Pocet"),
+             QStringLiteral("CREATE TABLE Pocet (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdSkladovka "
+                            "INTEGER, IdHarok INTEGER, Pocitajuci TEXT(100), Relacia TEXT(32), "
+                            "miesto TEXT(100), Mnozstvo REAL, Cas TEXT, IdPocitania TEXT(32), "
+                            "UNIQUE (IdSkladovka, IdPocitania))")},
             {QStringLiteral("table"), QStringLiteral("PokladnaTovar"), QStringLiteral("PokladnaTovar"),
              QStringLiteral(
                  "CREATE TABLE PokladnaTovar (Id INTEGER PRIMARY KEY AUTOINCREMENT, Polozka "
@@ -145,6 +152,16 @@ private slots:
                  "FROM Skladovka WHERE Id=OLD.IdSkladovka AND coalesce(uzavreta, '')<>'') OR "
                  "EXISTS (SELECT 1 FROM Skladovka WHERE Id=NEW.IdSkladovka AND coalesce(uzavreta, "
                  "'')<>'') BEGIN SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaPocetDelete"), QStringLiteral("Pocet"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaPocetDelete BEFORE DELETE ON Pocet WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=OLD.IdSkladovka AND coalesce(uzavreta, '')<>'') BEGIN "
+                 "SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
+            {QStringLiteral("trigger"), QStringLiteral("UzavretaPocetInsert"), QStringLiteral("Pocet"),
+             QStringLiteral(
+                 "CREATE TRIGGER UzavretaPocetInsert BEFORE INSERT ON Pocet WHEN EXISTS (SELECT 1 "
+                 "FROM Skladovka WHERE Id=NEW.IdSkladovka AND coalesce(uzavreta, '')<>'') BEGIN "
+                 "SELECT RAISE(ABORT, 'skladovka: uzavreta inventura'); END")},
             {QStringLiteral("trigger"), QStringLiteral("UzavretaSkladovkaDelete"), QStringLiteral("Skladovka"),
              QStringLiteral(
                  "CREATE TRIGGER UzavretaSkladovkaDelete BEFORE DELETE ON Skladovka WHEN "

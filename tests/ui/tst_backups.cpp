@@ -54,7 +54,12 @@ QString MakeFile(const QString& strFolder)
          TestDb::InsertSql(SheetTest::FigureRow(
              2, 1, "Pivo", "", {F(2), 0, F(10), F(20), F(5), F(10), F(3), F(6), F(12), F(24)})),
          TestDb::InsertSql(SheetTest::FigureRow(
-             2, 2, "Káva", "", {F(1.5), 0, F(4), F(6), F(0), F(0), F(1), F(1.5), F(3), F(999)}))});
+             2, 2, "Káva", "", {F(1.5), 0, F(4), F(6), F(0), F(0), F(1), F(1.5), F(3), F(999)})),
+         // A phone's count of the beer, which taking the counts over makes its end.
+         QStringLiteral("INSERT INTO Pocet (IdSkladovka, IdHarok, Pocitajuci, Relacia, miesto, "
+                        "Mnozstvo, Cas, IdPocitania) SELECT 2, Id, 'Jana', 's', '', 7.0, "
+                        "'2027-01-02 10:00:00', '0123456789abcdef0123456789abcdef' FROM Harok "
+                        "WHERE IdSkladovka = 2 AND IdTovaru = 1")});
     return strPath;
 }
 
@@ -171,6 +176,9 @@ void TestBackups::backupBeforeCommand_data()
         {ID_IMPORT_INVOICE,
          {"Načítať príjem z faktúry", "SELECT PrijemKs FROM Harok WHERE IdTovaru = 1",
           QVariant(5.0), QVariant(8.0)}},
+        {ID_TAKE_COUNTS,
+         {"Prevziať počty", "SELECT KoniecKs FROM Harok WHERE IdTovaru = 1", QVariant(3.0),
+          QVariant(7.0)}},
         {ID_RECALCULATE,
          {"Prepočítať inventúru", "SELECT PredaneCena FROM Harok WHERE IdTovaru = 2",
           QVariant(999.0), QVariant(4.5)}},
@@ -236,7 +244,8 @@ void TestBackups::backupBeforeCommand()
         QCOMPARE(window.Frame()->MessageText(),
                  Msg::BackupWritten.arg(QFileInfo(CBackups::Files(file).first()).fileName()));
     }
-    QCOMPARE(messages.Count(), command == IDC_DELETE_STOCKTAKING ? 1 : 0);
+    // Deleting a stocktaking and taking the counts over ask first.
+    QCOMPARE(messages.Count(), command == IDC_DELETE_STOCKTAKING || command == ID_TAKE_COUNTS ? 1 : 0);
     backups = CBackups::Files(file);
     QCOMPARE(backups.size(), 2);
     QCOMPARE(Command(backups.first()), name);

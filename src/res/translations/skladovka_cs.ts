@@ -2311,6 +2311,116 @@ Inventarizační zápis</translation>
         <translation>nákupní ceny</translation>
     </message>
     <message>
+        <source>Telefóny v sieti obchodu počítajú tovar do poslednej inventúry
+Počítanie cez mobil</source>
+        <translation>Telefony v síti obchodu počítají zboží do poslední inventury
+Počítání přes mobil</translation>
+    </message>
+    <message>
+        <source>Súčty počtov z mobilov zapísať ako koncové množstvá
+Prevziať počty</source>
+        <translation>Součty počtů z mobilů zapsat jako koncová množství
+Převzít počty</translation>
+    </message>
+    <message>
+        <source>Prevziať počty</source>
+        <translation>Převzít počty</translation>
+    </message>
+    <message>
+        <source>Certifikát pre počítanie cez mobil sa nedá vytvoriť ani prečítať: %1</source>
+        <translation>Certifikát pro počítání přes mobil nelze vytvořit ani přečíst: %1</translation>
+    </message>
+    <message>
+        <source>Počítač nemá adresu v miestnej sieti obchodu. Pripojte ho k sieti (Wi-Fi), do ktorej sa pripájajú telefóny, a skúste znova.</source>
+        <translation>Počítač nemá adresu v místní síti obchodu. Připojte jej k síti (Wi-Fi), ke které se připojují telefony, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Počítanie cez mobil sa nedá spustiť na adrese %1: %2</source>
+        <translation>Počítání přes mobil nelze spustit na adrese %1: %2</translation>
+    </message>
+    <message>
+        <source>Naskenujte QR kód telefónom pripojeným k tej istej sieti. Prehliadač sa raz opýta na certifikát: porovnajte jeho odtlačok s odtlačkom nižšie a pokračujte. Každý telefón potrebuje vlastný kód: po pripojení telefónu sa kód zmení.</source>
+        <translation>Naskenujte QR kód telefonem připojeným ke stejné síti. Prohlížeč se jednou zeptá na certifikát: porovnejte jeho otisk s otiskem níže a pokračujte. Každý telefon potřebuje vlastní kód: po připojení telefonu se kód změní.</translation>
+    </message>
+    <message>
+        <source>Adresa na napísanie: %1</source>
+        <translation>Adresa k napsání: %1</translation>
+    </message>
+    <message>
+        <source>Odtlačok certifikátu (SHA-256):
+%1</source>
+        <translation>Otisk certifikátu (SHA-256):
+%1</translation>
+    </message>
+    <message>
+        <source>Počítanie cez mobil je zastavené: telefóny sa nepripoja a nič neodošlú.</source>
+        <translation>Počítání přes mobil je zastaveno: telefony se nepřipojí a nic neodešlou.</translation>
+    </message>
+    <message>
+        <source>Pripojené telefóny</source>
+        <translation>Připojené telefony</translation>
+    </message>
+    <message>
+        <source>Počty z mobilov</source>
+        <translation>Počty z mobilů</translation>
+    </message>
+    <message>
+        <source>Počíta</source>
+        <translation>Počítá</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Počty</source>
+        <translation>Počty</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Kto počítal</source>
+        <translation>Kdo počítal</translation>
+    </message>
+    <message>
+        <source>Miesto</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Z mobilov zatiaľ neprišli žiadne počty.</source>
+        <translation>Z mobilů zatím nepřišly žádné počty.</translation>
+    </message>
+    <message>
+        <source>Súčty počtov z mobilov sa zapíšu ako koncové množstvá %1 položiek (pred tým sa urobí záloha). Pokračovať?</source>
+        <translation>Součty počtů z mobilů se zapíší jako koncová množství %1 položek (předtím se udělá záloha). Pokračovat?</translation>
+    </message>
+    <message>
+        <source>Zmazať počet %1 tovaru %2, ktorý zadal %3?</source>
+        <translation>Smazat počet %1 zboží %2, který zadal %3?</translation>
+    </message>
+    <message>
+        <source>Ukončiť počítanie na telefóne, kde počíta %1? Jeho počty zostanú v súbore.</source>
+        <translation>Ukončit počítání na telefonu, kde počítá %1? Jeho počty zůstanou v souboru.</translation>
+    </message>
+    <message>
+        <source>Počty z mobilov: %1 položiek, %2 záznamov</source>
+        <translation>Počty z mobilů: %1 položek, %2 záznamů</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>IČO musí mít 8 číslic, zadáno je „%1“.</translation>
     </message>
@@ -2980,6 +3090,138 @@ pokladny:</translation>
     <message>
         <source>Údaje o inventúre</source>
         <translation>Údaje o inventuře</translation>
+    </message>
+    <message>
+        <source>Počítanie cez &amp;mobil...</source>
+        <translation>Počítání přes &amp;mobil...</translation>
+    </message>
+    <message>
+        <source>Prevziať počty z mobilov</source>
+        <translation>Převzít počty z mobilů</translation>
+    </message>
+    <message>
+        <source>Počítanie cez mobil</source>
+        <translation>Počítání přes mobil</translation>
+    </message>
+    <message>
+        <source>Počítanie naslepo (telefóny neukážu množstvá)</source>
+        <translation>Počítání naslepo (telefony neukážou množství)</translation>
+    </message>
+    <message>
+        <source>Ukončiť na telefóne</source>
+        <translation>Ukončit na telefonu</translation>
+    </message>
+    <message>
+        <source>Zmazať počet</source>
+        <translation>Smazat počet</translation>
+    </message>
+    <message>
+        <source>Prevziať počty</source>
+        <translation>Převzít počty</translation>
+    </message>
+    <message>
+        <source>Zastaviť a zavrieť</source>
+        <translation>Zastavit a zavřít</translation>
+    </message>
+    <message>
+        <source>Počítanie</source>
+        <translation>Počítání</translation>
+    </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation>Načítá se…</translation>
+    </message>
+    <message>
+        <source>Na počítači otvorte Úpravy → Počítanie cez mobil... a naskenujte QR kód týmto telefónom.</source>
+        <translation>Na počítači otevřete Úpravy → Počítání přes mobil... a naskenujte QR kód tímto telefonem.</translation>
+    </message>
+    <message>
+        <source>Vaše meno</source>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>Začať počítať</source>
+        <translation>Začít počítat</translation>
+    </message>
+    <message>
+        <source>Tento kód už neplatí. Naskenujte nový QR kód na počítači.</source>
+        <translation>Tento kód už neplatí. Naskenujte nový QR kód na počítači.</translation>
+    </message>
+    <message>
+        <source>Napíšte svoje meno (najviac 60 znakov).</source>
+        <translation>Napište své jméno (nejvýše 60 znaků).</translation>
+    </message>
+    <message>
+        <source>Počítanie na tomto telefóne skončilo. Naskenujte QR kód znova; neodoslané počty sa potom odošlú.</source>
+        <translation>Počítání na tomto telefonu skončilo. Naskenujte QR kód znovu; neodeslané počty se pak odešlou.</translation>
+    </message>
+    <message>
+        <source>Miesto</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Názov alebo EAN</source>
+        <translation>Název nebo EAN</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Tento prehliadač nevie čítať kódy kamerou. Napíšte EAN alebo názov.</source>
+        <translation>Tento prohlížeč neumí číst kódy kamerou. Napište EAN nebo název.</translation>
+    </message>
+    <message>
+        <source>Tovar sa nenašiel.</source>
+        <translation>Zboží se nenašlo.</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Množstvo napíšte ako číslo od 0, napríklad 2 alebo 0,3.</source>
+        <translation>Množství napište jako číslo od 0, například 2 nebo 0,3.</translation>
+    </message>
+    <message>
+        <source>V súbore: %1</source>
+        <translation>V souboru: %1</translation>
+    </message>
+    <message>
+        <source>Spočítané: %1</source>
+        <translation>Spočítáno: %1</translation>
+    </message>
+    <message>
+        <source>Moje počty</source>
+        <translation>Moje počty</translation>
+    </message>
+    <message>
+        <source>Vziať späť posledný</source>
+        <translation>Vzít zpět poslední</translation>
+    </message>
+    <message>
+        <source>Neodoslané: %1</source>
+        <translation>Neodesláno: %1</translation>
+    </message>
+    <message>
+        <source>Všetko je odoslané.</source>
+        <translation>Vše je odesláno.</translation>
+    </message>
+    <message>
+        <source>Bez spojenia: počty sa odošlú, keď bude spojenie.</source>
+        <translation>Bez spojení: počty se odešlou, až bude spojení.</translation>
+    </message>
+    <message>
+        <source>Počet sa neuložil (%1).</source>
+        <translation>Počet se neuložil (%1).</translation>
+    </message>
+    <message>
+        <source>Počíta: %1</source>
+        <translation>Počítá: %1</translation>
     </message>
 </context>
 </TS>

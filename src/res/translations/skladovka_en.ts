@@ -2311,6 +2311,116 @@ Inventory record</translation>
         <translation>purchase prices</translation>
     </message>
     <message>
+        <source>Telefóny v sieti obchodu počítajú tovar do poslednej inventúry
+Počítanie cez mobil</source>
+        <translation>Phones on the shop&apos;s network count goods into the latest stocktaking
+Counting from phones</translation>
+    </message>
+    <message>
+        <source>Súčty počtov z mobilov zapísať ako koncové množstvá
+Prevziať počty</source>
+        <translation>Write the sums of the phones&apos; counts as the end quantities
+Take counts over</translation>
+    </message>
+    <message>
+        <source>Prevziať počty</source>
+        <translation>Take counts over</translation>
+    </message>
+    <message>
+        <source>Certifikát pre počítanie cez mobil sa nedá vytvoriť ani prečítať: %1</source>
+        <translation>The certificate for counting from phones can be neither made nor read: %1</translation>
+    </message>
+    <message>
+        <source>Počítač nemá adresu v miestnej sieti obchodu. Pripojte ho k sieti (Wi-Fi), do ktorej sa pripájajú telefóny, a skúste znova.</source>
+        <translation>This PC has no address in the shop&apos;s local network. Connect it to the network (Wi-Fi) the phones use and try again.</translation>
+    </message>
+    <message>
+        <source>Počítanie cez mobil sa nedá spustiť na adrese %1: %2</source>
+        <translation>Counting from phones cannot start on the address %1: %2</translation>
+    </message>
+    <message>
+        <source>Naskenujte QR kód telefónom pripojeným k tej istej sieti. Prehliadač sa raz opýta na certifikát: porovnajte jeho odtlačok s odtlačkom nižšie a pokračujte. Každý telefón potrebuje vlastný kód: po pripojení telefónu sa kód zmení.</source>
+        <translation>Scan the QR code with a phone on the same network. The browser asks about the certificate once: compare its fingerprint with the one below and go on. Each phone needs a code of its own: the code changes once a phone has connected.</translation>
+    </message>
+    <message>
+        <source>Adresa na napísanie: %1</source>
+        <translation>Address to type: %1</translation>
+    </message>
+    <message>
+        <source>Odtlačok certifikátu (SHA-256):
+%1</source>
+        <translation>Certificate fingerprint (SHA-256):
+%1</translation>
+    </message>
+    <message>
+        <source>Počítanie cez mobil je zastavené: telefóny sa nepripoja a nič neodošlú.</source>
+        <translation>Counting from phones is stopped: no phone connects or sends anything.</translation>
+    </message>
+    <message>
+        <source>Pripojené telefóny</source>
+        <translation>Phones connected</translation>
+    </message>
+    <message>
+        <source>Počty z mobilov</source>
+        <translation>Counts from phones</translation>
+    </message>
+    <message>
+        <source>Počíta</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>Since</translation>
+    </message>
+    <message>
+        <source>Počty</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Kto počítal</source>
+        <translation>Counted by</translation>
+    </message>
+    <message>
+        <source>Miesto</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Z mobilov zatiaľ neprišli žiadne počty.</source>
+        <translation>No counts have come from phones yet.</translation>
+    </message>
+    <message>
+        <source>Súčty počtov z mobilov sa zapíšu ako koncové množstvá %1 položiek (pred tým sa urobí záloha). Pokračovať?</source>
+        <translation>The sums of the phones&apos; counts will be written as the end quantities of %1 items (a backup is made first). Go on?</translation>
+    </message>
+    <message>
+        <source>Zmazať počet %1 tovaru %2, ktorý zadal %3?</source>
+        <translation>Delete the count %1 of %2 entered by %3?</translation>
+    </message>
+    <message>
+        <source>Ukončiť počítanie na telefóne, kde počíta %1? Jeho počty zostanú v súbore.</source>
+        <translation>End counting on the phone where %1 counts? Its counts stay in the file.</translation>
+    </message>
+    <message>
+        <source>Počty z mobilov: %1 položiek, %2 záznamov</source>
+        <translation>Counts from phones: %1 items, %2 records</translation>
+    </message>
+    <message>
         <source>IČO musí mať 8 číslic, zadané je „%1“.</source>
         <translation>The company ID (IČO) must have 8 digits; “%1” was entered.</translation>
     </message>
@@ -2980,6 +3090,138 @@ the till:</translation>
     <message>
         <source>Údaje o inventúre</source>
         <translation>Stocktaking details</translation>
+    </message>
+    <message>
+        <source>Počítanie cez &amp;mobil...</source>
+        <translation>Counting from &amp;phones...</translation>
+    </message>
+    <message>
+        <source>Prevziať počty z mobilov</source>
+        <translation>Take counts over from phones</translation>
+    </message>
+    <message>
+        <source>Počítanie cez mobil</source>
+        <translation>Counting from phones</translation>
+    </message>
+    <message>
+        <source>Počítanie naslepo (telefóny neukážu množstvá)</source>
+        <translation>Blind counting (phones show no quantities)</translation>
+    </message>
+    <message>
+        <source>Ukončiť na telefóne</source>
+        <translation>End on the phone</translation>
+    </message>
+    <message>
+        <source>Zmazať počet</source>
+        <translation>Delete count</translation>
+    </message>
+    <message>
+        <source>Prevziať počty</source>
+        <translation>Take counts over</translation>
+    </message>
+    <message>
+        <source>Zastaviť a zavrieť</source>
+        <translation>Stop and close</translation>
+    </message>
+    <message>
+        <source>Počítanie</source>
+        <translation>Counting</translation>
+    </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Na počítači otvorte Úpravy → Počítanie cez mobil... a naskenujte QR kód týmto telefónom.</source>
+        <translation>On the PC open Edit → Counting from phones... and scan the QR code with this phone.</translation>
+    </message>
+    <message>
+        <source>Vaše meno</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Začať počítať</source>
+        <translation>Start counting</translation>
+    </message>
+    <message>
+        <source>Tento kód už neplatí. Naskenujte nový QR kód na počítači.</source>
+        <translation>This code is no longer valid. Scan the new QR code on the PC.</translation>
+    </message>
+    <message>
+        <source>Napíšte svoje meno (najviac 60 znakov).</source>
+        <translation>Type your name (60 characters at most).</translation>
+    </message>
+    <message>
+        <source>Počítanie na tomto telefóne skončilo. Naskenujte QR kód znova; neodoslané počty sa potom odošlú.</source>
+        <translation>Counting on this phone has ended. Scan the QR code again; the counts not sent yet are sent then.</translation>
+    </message>
+    <message>
+        <source>Miesto</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Názov alebo EAN</source>
+        <translation>Name or EAN</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Tento prehliadač nevie čítať kódy kamerou. Napíšte EAN alebo názov.</source>
+        <translation>This browser cannot read codes with the camera. Type the EAN or the name.</translation>
+    </message>
+    <message>
+        <source>Tovar sa nenašiel.</source>
+        <translation>No goods found.</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Množstvo napíšte ako číslo od 0, napríklad 2 alebo 0,3.</source>
+        <translation>Type the quantity as a number from 0, for example 2 or 0.3.</translation>
+    </message>
+    <message>
+        <source>V súbore: %1</source>
+        <translation>In the file: %1</translation>
+    </message>
+    <message>
+        <source>Spočítané: %1</source>
+        <translation>Counted: %1</translation>
+    </message>
+    <message>
+        <source>Moje počty</source>
+        <translation>My counts</translation>
+    </message>
+    <message>
+        <source>Vziať späť posledný</source>
+        <translation>Take the last back</translation>
+    </message>
+    <message>
+        <source>Neodoslané: %1</source>
+        <translation>Not sent: %1</translation>
+    </message>
+    <message>
+        <source>Všetko je odoslané.</source>
+        <translation>Everything is sent.</translation>
+    </message>
+    <message>
+        <source>Bez spojenia: počty sa odošlú, keď bude spojenie.</source>
+        <translation>No connection: the counts are sent when it is back.</translation>
+    </message>
+    <message>
+        <source>Počet sa neuložil (%1).</source>
+        <translation>The count was not stored (%1).</translation>
+    </message>
+    <message>
+        <source>Počíta: %1</source>
+        <translation>Counting: %1</translation>
     </message>
 </context>
 </TS>

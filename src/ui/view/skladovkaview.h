@@ -180,6 +180,11 @@ public:
     // The till's sales from its CSV export (tillimport.cpp)
     void OnImportTill();
     void OnImportInvoice();
+    // Counting from phones (phones.cpp): the phones' window, and the sums of their counts
+    // taken over as the ends of the latest stocktaking. Neither on another stocktaking.
+    void OnPhoneCounting();
+    void OnTakeCounts();
+    void OnUpdatePhoneCounting(CCmdUI* pCmdUI);
 
     // Shop information (shopinfo.cpp)
     void OnShopInfo();

@@ -86,8 +86,8 @@ void TestStatements::oneCommand_data()
     // The largest key, the marked row, the keys behind it moved by two statements however many
     // rows they are, the new row, the marked row's figures, and the sheet as it is now.
     QTest::newRow("goods added") << Command::AddGoods << 3 << 3 << 1 << 0;
-    // The row deleted by its Id, and the sheet read again for the lists.
-    QTest::newRow("goods deleted") << Command::DeleteGoods << 1 << 0 << 0 << 1;
+    // The row deleted by its Id with its phones' counts, and the sheet read again for the lists.
+    QTest::newRow("goods deleted") << Command::DeleteGoods << 1 << 0 << 0 << 2;
     QTest::newRow("counting scan") << Command::CountingScan << 1 << 1 << 0 << 0;
 }
 
