@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include "res/messages.h"
+#include "sheet/eancode.h"
 
 namespace {
 
@@ -75,11 +76,8 @@ void FinishLine(CLineParts& parts, bool bForeign)
 QString CInvoiceFile::GtinDigits(const QString& strCode)
 {
     const QString strTrimmed = strCode.trimmed();
-    if (strTrimmed.isEmpty() || strTrimmed.size() > 20)
+    if (strTrimmed.size() > 20 || !IsAllDigits(strTrimmed))
         return {};
-    for (const QChar c : strTrimmed)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
     qsizetype nZeros = 0;
     while (nZeros < strTrimmed.size() && strTrimmed[nZeros] == QLatin1Char('0'))
         ++nZeros;

@@ -43,37 +43,23 @@ bool CheckOutputWritable(const QString& strOut)
     return true;
 }
 
-// The pages of the report of one sheet model.
+// The pages of one sheet model, drawn as the report or as the count sheet.
 class CModelPages : public CReportPages
 {
 public:
-    CModelPages(const CSheetModel& sheet, const CReportHeader& header)
-        : m_sheet(sheet), m_header(header)
+    using DrawPage = void (*)(QPainter*, const CSheetModel&, const CReportHeader&,
+                              const CPrintInfo&);
+    CModelPages(DrawPage draw, const CSheetModel& sheet, const CReportHeader& header)
+        : m_draw(draw), m_sheet(sheet), m_header(header)
     {
     }
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
     {
-        DrawReportPage(pDC, m_sheet, m_header, *pInfo);
+        m_draw(pDC, m_sheet, m_header, *pInfo);
     }
 
 private:
-    const CSheetModel& m_sheet;
-    const CReportHeader& m_header;
-};
-
-class CCountSheetModelPages : public CReportPages
-{
-public:
-    CCountSheetModelPages(const CSheetModel& sheet, const CReportHeader& header)
-        : m_sheet(sheet), m_header(header)
-    {
-    }
-    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override
-    {
-        DrawCountSheetPage(pDC, m_sheet, m_header, *pInfo);
-    }
-
-private:
+    DrawPage m_draw;
     const CSheetModel& m_sheet;
     const CReportHeader& m_header;
 };
@@ -114,10 +100,8 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb, PdfRecord reco
     try {
         if (record == PdfRecord::Supis || record == PdfRecord::Zapis) {
             CRecordData data;
-            const QString strRead =
-                ReadStocktakingOfFile(strDb, date, [&](CDaoRecordset& set, int nId) {
-                    data = ReadRecordData(set, nId);
-                });
+            const QString strRead = ReadStocktakingOfFile(
+                strDb, date, [&](CDaoRecordset& set, int nId) { data = ReadRecordData(set, nId); });
             if (!strRead.isEmpty())
                 return fail(strRead);
             const RecordKind kind =
@@ -144,17 +128,17 @@ int PrintReportToPdf(const QString& strOut, const QString& strDb, PdfRecord reco
         CPrintInfo info;
         info.m_pPrinter = &printer;
         info.m_bDirect = true;
+        CModelPages::DrawPage draw = &DrawCountSheetPage;
         if (record == PdfRecord::CountSheet) {
             PaginateCountSheet(sheet.RowCount(), &info);
-            CCountSheetModelPages pages(sheet, header);
-            if (!PrintReportPages(pages, info))
-                return fail(QString());
         } else {
             PaginateReport(sheet.RowCount(), ReportRowsPerPage, &info);
-            CModelPages pages(sheet, header);
-            if (!PrintReportPages(pages, info))
-                return fail(QString());
+            draw = [](QPainter* pDC, const CSheetModel& model, const CReportHeader& head,
+                      const CPrintInfo& page) { DrawReportPage(pDC, model, head, page); };
         }
+        CModelPages pages(draw, sheet, header);
+        if (!PrintReportPages(pages, info))
+            return fail(QString());
     } catch (const CDaoException& e) {
         return fail(Msg::PdfNotPrinted.arg(e.Description()));
     }

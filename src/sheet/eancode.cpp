@@ -1,5 +1,14 @@
 #include "sheet/eancode.h"
 
+#include <algorithm>
+
+bool IsAllDigits(const QString& strText)
+{
+    return !strText.isEmpty() && std::all_of(strText.cbegin(), strText.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
 std::optional<QString> EanDigits(const QString& strText)
 {
     QString strDigits;

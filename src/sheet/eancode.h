@@ -6,6 +6,8 @@
 #include <optional>
 #include <QString>
 
+// Whether a text is one or more of the digits 0 to 9 and nothing else.
+bool IsAllDigits(const QString& strText);
 // A typed EAN code without its blanks; nothing when anything but digits is left.
 std::optional<QString> EanDigits(const QString& strText);
 // Whether the code's length is one that carries a check digit (8, 12, 13 or 14 digits).

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "res/messages.h"
+#include "sheet/eancode.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ QString WithoutBlanks(const QString& strText)
 
 bool IsDigits(const QString& strText, int nCount)
 {
-    if (strText.size() != nCount)
-        return false;
-    for (const QChar c : strText) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
+    return strText.size() == nCount && IsAllDigits(strText);
 }
 
 } // namespace

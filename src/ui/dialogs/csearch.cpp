@@ -4,24 +4,9 @@
 
 #include "res/messages.h"
 #include "res/resource.h"
+#include "sheet/eancode.h"
 #include "sheet/sheetmodel.h"
 #include "store/uiservices.h"
-
-namespace {
-
-// A text the search takes for an EAN code before a name.
-bool IsDigitsOnly(const QString& strText)
-{
-    if (strText.isEmpty())
-        return false;
-    for (const QChar c : strText) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 CSearch::CSearch(QWidget* pParent, const CSheetModel& sheet, int nSheet, CSheetStore store)
     : CDialog(IDD_SEARCH, pParent), m_sheet(sheet), m_nSheet(nSheet), m_store(store)
@@ -70,7 +55,8 @@ bool CSearch::FindInSheet()
         m_nFoundId = nRowId;
         return true;
     };
-    const bool bCode = IsDigitsOnly(m_strNazov);
+    // Digits are taken for an EAN code before a name.
+    const bool bCode = IsAllDigits(m_strNazov);
     const int nAfter = m_nGoOnAfter >= 0 && m_strNazov == m_strGoOnText ? m_nGoOnAfter : -1;
     // The model holds the displayed sheet as stored, in the order of the search query: its
     // first name with the prefix is the row the query returns first. The file confirms it by

@@ -21,30 +21,32 @@ void CSkladovkaView::OnUpdatePhoneCounting(CCmdUI* pCmdUI)
                    !Store().IsClosed(m_nCurrentId));
 }
 
-void CSkladovkaView::OnPhoneCounting()
+// The phones count into the latest stocktaking only, while it is open; else the user is told.
+bool CSkladovkaView::PhonesMayCount()
 {
     if (!m_pDoc || !m_pDoc->m_bOpen || !IsLatestStocktaking()) {
         AfxMessageBox(Msg::LatestOnly, MB_ICONINFORMATION);
-        return;
+        return false;
     }
     if (Store().IsClosed(m_nCurrentId)) {
         AfxMessageBox(Msg::StocktakingClosedStore, MB_ICONINFORMATION);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CSkladovkaView::OnPhoneCounting()
+{
+    if (!PhonesMayCount())
+        return;
     CDialogPhones dlg(this, m_pDoc->m_database, m_nCurrentId);
     dlg.DoModal();
 }
 
 void CSkladovkaView::OnTakeCounts()
 {
-    if (!m_pDoc || !m_pDoc->m_bOpen || !IsLatestStocktaking()) {
-        AfxMessageBox(Msg::LatestOnly, MB_ICONINFORMATION);
+    if (!PhonesMayCount())
         return;
-    }
-    if (Store().IsClosed(m_nCurrentId)) {
-        AfxMessageBox(Msg::StocktakingClosedStore, MB_ICONINFORMATION);
-        return;
-    }
     const std::map<int, double> sums = CCountStore(m_pDoc->m_database).Sums(m_nCurrentId);
     if (sums.empty()) {
         AfxMessageBox(Msg::PhoneNoCounts, MB_ICONINFORMATION);

@@ -185,6 +185,7 @@ public:
     void OnPhoneCounting();
     void OnTakeCounts();
     void OnUpdatePhoneCounting(CCmdUI* pCmdUI);
+    bool PhonesMayCount();
 
     // Shop information (shopinfo.cpp)
     void OnShopInfo();
