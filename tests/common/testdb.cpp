@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "store/daodatabase.h"
+#include "store/daoexception.h"
 #include "store/daorecordset.h"
 #include "store/newdatabase.h"
 #include "store/schema.h"
@@ -24,6 +25,25 @@ QString TempDir()
 QString Password()
 {
     return QStringLiteral("zrkadlovyprah");
+}
+
+QString FreshDir(const QString& strName)
+{
+    const QString strDir = TempDir() + QLatin1Char('/') + strName;
+    QDir(strDir).removeRecursively();
+    QDir().mkpath(strDir);
+    return strDir;
+}
+
+bool OpensWith(const QString& strPath, const QString& strPassword)
+{
+    CDaoDatabase db;
+    try {
+        db.Open(strPath, false, true, CDaoDatabase::ConnectText(strPassword));
+        return !db.Columns("Harok").isEmpty();
+    } catch (const CDaoException&) {
+        return false;
+    }
 }
 
 int HoldOpenInOtherProcess(const QString& strPath)

@@ -34,6 +34,10 @@ QVector<QVariantList> Query(CDaoDatabase& db, const QString& strSql);
 QVector<QVariantList> Query(const QString& strPath, const QString& strSql);
 // The password all test files use (the default setting).
 QString Password();
+// An empty folder strName under TempDir(), made anew.
+QString FreshDir(const QString& strName);
+// Whether strPassword opens the file as a database of ours.
+bool OpensWith(const QString& strPath, const QString& strPassword);
 // Another process that holds the file open exclusively, as a second instance of the program
 // does, until StopProcess or the end of the scope of the guard; its process id, or -1.
 int HoldOpenInOtherProcess(const QString& strPath);

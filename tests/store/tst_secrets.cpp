@@ -55,24 +55,12 @@ private:
     PasswordHandler m_previous;
 };
 
-// Whether a key opens the file as a database of ours.
-bool OpensWith(const QString& strPath, const QString& strPassword)
-{
-    CDaoDatabase db;
-    try {
-        db.Open(strPath, false, true, CDaoDatabase::ConnectText(strPassword));
-        return !db.Columns("Harok").isEmpty();
-    } catch (const CDaoException&) {
-        return false;
-    }
-}
+using TestDb::OpensWith;
 
 // A file with two stocktakings and three rows, in a folder of its own.
 QString MakeFile(const QString& strFolder)
 {
-    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strFolder;
-    QDir(strDir).removeRecursively();
-    QDir().mkpath(strDir);
+    const QString strDir = TestDb::FreshDir(strFolder);
     const QString strPath = strDir + QStringLiteral("/bar.mdb");
     QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
     QStringList statements{QStringLiteral(

@@ -20,24 +20,7 @@ namespace {
 
 const char* const kPassword = "Heslo na fd 2027";
 
-QString Folder(const QString& strName)
-{
-    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strName;
-    QDir(strDir).removeRecursively();
-    QDir().mkpath(strDir);
-    return strDir;
-}
-
-bool OpensWith(const QString& strPath, const QString& strPassword)
-{
-    CDaoDatabase db;
-    try {
-        db.Open(strPath, false, true, CDaoDatabase::ConnectText(strPassword));
-        return !db.Columns("Harok").isEmpty();
-    } catch (const CDaoException&) {
-        return false;
-    }
-}
+using TestDb::OpensWith;
 
 // The program with the password on descriptor 3, read from a file by the shell.
 TestRun::CRun RunWithFd3(const QStringList& arguments, const QByteArray& password,
@@ -65,7 +48,7 @@ TestRun::CRun RunWithFd3(const QStringList& arguments, const QByteArray& passwor
 // A file made by the program with kPassword.
 QString MadeWithPassword(const QString& strFolder)
 {
-    const QString strPath = Folder(strFolder) + QStringLiteral("/bar.mdb");
+    const QString strPath = TestDb::FreshDir(strFolder) + QStringLiteral("/bar.mdb");
     const TestRun::CRun run = RunWithFd3({QStringLiteral("--new"), strPath}, kPassword);
     return run.nExit == 0 ? strPath : QString();
 }
@@ -87,13 +70,14 @@ private slots:
         QVERIFY(!OpensWith(strPath, TestDb::Password()));
 
         const QString strShort =
-            Folder(QStringLiteral("new-short")) + QStringLiteral("/kratke.mdb");
+            TestDb::FreshDir(QStringLiteral("new-short")) + QStringLiteral("/kratke.mdb");
         const TestRun::CRun run = RunWithFd3({QStringLiteral("--new"), strShort}, "kratke");
         QCOMPARE(run.nExit, 1);
         QVERIFY2(run.strErr.contains(Msg::PasswordTooShort.arg(8)), qPrintable(run.strErr));
         QVERIFY(!QFileInfo::exists(strShort));
         // Without a descriptor and without a terminal: the default key, as before.
-        const QString strPlain = Folder(QStringLiteral("new-plain")) + QStringLiteral("/bez.mdb");
+        const QString strPlain =
+            TestDb::FreshDir(QStringLiteral("new-plain")) + QStringLiteral("/bez.mdb");
         QCOMPARE(
             TestRun::Run(QStringLiteral(SKLADOVKA_PROGRAM), {QStringLiteral("--new"), strPlain})
                 .nExit,

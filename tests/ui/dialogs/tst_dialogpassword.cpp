@@ -30,23 +30,12 @@ namespace {
 
 const char* const kPassword = "Heslo pultu 2027";
 
-bool OpensWith(const QString& strPath, const QString& strPassword)
-{
-    CDaoDatabase db;
-    try {
-        db.Open(strPath, false, true, CDaoDatabase::ConnectText(strPassword));
-        return !db.Columns("Harok").isEmpty();
-    } catch (const CDaoException&) {
-        return false;
-    }
-}
+using TestDb::OpensWith;
 
 // A file of a folder of its own with the password kPassword.
 QString FileWithPassword(const QString& strName)
 {
-    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strName;
-    QDir(strDir).removeRecursively();
-    QDir().mkpath(strDir);
+    const QString strDir = TestDb::FreshDir(strName);
     const QString strPath = strDir + QStringLiteral("/bar.mdb");
     QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
     CMessageRecorder messages;
