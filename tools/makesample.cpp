@@ -212,12 +212,15 @@ int main(int argc, char* argv[])
                                                               : QStringLiteral("ks"));
             if (bWeighed)
                 set.SetFieldValue(Schema::porcia, 0.007f);
-            // Kegs in the cellar, spirits and coffee behind the bar, the rest in the store
-            // room; bought for about 55 % of the price without DPH.
+            // Kegs and bottled beer in the cellar (its norm of natural loss), spirits and
+            // coffee behind the bar, the rest in the store room; bought for about 55 % of the
+            // price without DPH.
             const bool bBar = goods.price > 7 || bWeighed;
-            set.SetFieldValue(Schema::miesto, goods.counter ? QStringLiteral("Pivnica")
-                                              : bBar        ? QStringLiteral("Bar")
-                                                            : QStringLiteral("Sklad"));
+            const bool bCellar =
+                goods.counter || QString::fromUtf8(goods.name).endsWith(QStringLiteral("0,5 l"));
+            set.SetFieldValue(Schema::miesto, bBar      ? QStringLiteral("Bar")
+                                              : bCellar ? QStringLiteral("Pivnica")
+                                                        : QStringLiteral("Sklad"));
             set.SetFieldValue(Schema::nakupnaCena,
                               QVariant::fromValue(RoundCents(goods.price / 1.2f * 0.55f)));
             set.Update();
