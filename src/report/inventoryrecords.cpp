@@ -493,7 +493,8 @@ int CRecordPrint::ClosingRows() const
         return 1 + 1 + nNote + 1 + 3 + 1 + 2 * nPeople;
     }
     const int nBasis = m_table.nWithTill > 0 && m_table.nWithoutTill > 0 ? 2 : 1;
-    return 1 + 3 + nBasis + 1 + 1 + 2 * (nPeople + 1);
+    const int nInvoices = m_data.header.invoices.isEmpty() ? 0 : 1 + int(m_data.header.invoices.size());
+    return 1 + 3 + nBasis + 1 + nInvoices + 1 + 2 * (nPeople + 1);
 }
 
 void CRecordPrint::Paginate(CPrintInfo* pInfo)
@@ -581,6 +582,11 @@ int CRecordPrint::DrawClosing(QPainter* pDC, int nTop, int nRight)
             text(Msg::RecordBookBasisCount, CPrintTable::FW_NORMAL);
         }
         text(Msg::RecordNormBasis, CPrintTable::FW_NORMAL);
+        if (!h.invoices.isEmpty()) {
+            text(Msg::RecordInvoices, CPrintTable::FW_BOLD);
+            for (const QString& strInvoice : h.invoices)
+                text(strInvoice, CPrintTable::FW_NORMAL);
+        }
     }
     ++nRow;
     // Who signs, each on a line with the date beside it.

@@ -1,7 +1,9 @@
 #include "report/recorddata.h"
 
 #include <algorithm>
+#include <QLocale>
 
+#include "res/messages.h"
 #include "sheet/figures.h"
 #include "sheet/inventorydata.h"
 #include "sheet/inventoryrules.h"
@@ -53,9 +55,9 @@ CRecordData ReadRecordData(CDaoRecordset& set, int nStocktaking)
     header.shop.strSidlo = identity.strSidlo;
     header.shop.bVatPayer = identity.bPlatitelDph;
     header.bHasIdentity = !(identity == CShopIdentity());
-    header.bHasStocktakingData = !(CStocktakingInfo() == CStocktakingInfo{
-                                       header.started, header.ended, header.strResponsible,
-                                       header.counters, header.strNote});
+    header.bHasStocktakingData = !(
+        CStocktakingInfo() == CStocktakingInfo{header.started, header.ended, header.strResponsible,
+                                               header.counters, header.strNote});
     for (const CHistoryEvent& event : store.History(nStocktaking)) {
         CRecordEvent record;
         record.kind = event.kind == CHistoryEvent::Kind::Closed ? CRecordEvent::Kind::Closed
@@ -63,6 +65,12 @@ CRecordData ReadRecordData(CDaoRecordset& set, int nStocktaking)
         record.when = event.datum;
         record.strReason = event.strDovod;
         header.history.push_back(record);
+    }
+    for (const CSheetStore::CInvoiceRecord& invoice : store.InvoicesOf(nStocktaking)) {
+        const QString strLine =
+            Msg::RecordInvoice.arg(invoice.strDodavatel, invoice.strCislo,
+                                   QLocale().toString(invoice.datum, QLocale::ShortFormat));
+        header.invoices << (invoice.bDobropis ? Msg::RecordCreditNote.arg(strLine) : strLine);
     }
     for (const CPlace& place : store.Places(nStocktaking))
         data.places.push_back({place.strNazov, Filled(place.norma)});

@@ -50,6 +50,8 @@ struct CRecordHeader
     bool bClosed = false;
     QDateTime closed; // when, as the stocktaking's record has it
     std::vector<CRecordEvent> history; // oldest first
+    // The invoices read into the stocktaking's receipts, as the zápis names them.
+    QStringList invoices;
     CRecordShop shop;
     // The file holds the shop's identity, the stocktaking's data and purchase prices: an older
     // file has none of them yet, nor a new one where they are not entered (the page says so).

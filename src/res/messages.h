@@ -815,6 +815,10 @@ inline constexpr CText RecordNormBasis{SK_TR("Prirodzený úbytok v norme: najvi
                                        "počiatočného stavu a príjmu; norma tovaru, inak jeho "
                                        "miesta. Zvyšok schodku je manko.")};
 inline constexpr CText RecordTotalNormLoss{SK_TR("Prirodzený úbytok v norme spolu:")};
+// The invoices behind the receipts: %1 the supplier, %2 the number, %3 the date of issue.
+inline constexpr CText RecordInvoices{SK_TR("Príjem podľa faktúr:")};
+inline constexpr CText RecordInvoice{SK_TR("%1, faktúra č. %2 z %3")};
+inline constexpr CText RecordCreditNote{SK_TR("%1 (dobropis)")};
 inline constexpr CText RecordTotalManko{SK_TR("Manko spolu:")};
 inline constexpr CText RecordTotalPrebytok{SK_TR("Prebytok spolu:")};
 // Before the preview: %1 how many rows.

@@ -66,6 +66,7 @@ inline constexpr char balenie[] = "balenie";
 inline constexpr char Cislo[] = "Cislo";
 inline constexpr char sha256[] = "sha256";
 inline constexpr char Nacitana[] = "Nacitana";
+inline constexpr char Dobropis[] = "Dobropis";
 // Nastavenie: a setting (Kluc) and its value (Hodnota); "nakupnaCenaMetoda": how a receipt
 // changes the purchase price.
 inline constexpr char Kluc[] = "Kluc";
@@ -348,6 +349,8 @@ inline constexpr char SqlRememberSupplierCode[] =
 inline constexpr char SqlInvoiceRead[] =
     "select Nacitana from Faktura where (Dodavatel=:supplier and Cislo=:number) or "
     "sha256=:sha order by Id";
+// The invoices read into stocktaking ?1, as they were read.
+inline constexpr char SqlInvoicesOf[] = "select * from Faktura where IdSkladovka=?1 order by Id";
 inline constexpr char SqlRememberInvoice[] =
     "INSERT INTO Faktura (Dodavatel, Cislo, Datum, sha256, Nacitana, IdSkladovka, Dobropis) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";

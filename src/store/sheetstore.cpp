@@ -897,6 +897,24 @@ bool CSheetStore::ReopenStocktaking(int nSheet, const QDateTime& when, const QSt
     return true;
 }
 
+std::vector<CSheetStore::CInvoiceRecord> CSheetStore::InvoicesOf(int nSheet)
+{
+    std::vector<CInvoiceRecord> invoices;
+    if (m_set.Database()->Columns(Schema::Faktura).isEmpty())
+        return invoices;
+    m_set.Close();
+    const SheetRecords::CClosing closing(m_set);
+    m_set.OpenWithParams(Schema::Sql(Schema::SqlInvoicesOf), {QVariant(nSheet)});
+    if (m_set.GetRecordCount() != 0) {
+        for (m_set.MoveFirst(); !m_set.IsEOF(); m_set.MoveNext())
+            invoices.push_back({m_set.GetText(Schema::Dodavatel), m_set.GetText(Schema::Cislo),
+                                QDate::fromString(m_set.GetText(Schema::Datum), Qt::ISODate),
+                                m_set.GetText(Schema::sha256),
+                                m_set.GetInt(Schema::Dobropis) != 0});
+    }
+    return invoices;
+}
+
 std::vector<CHistoryEvent> CSheetStore::History(int nSheet)
 {
     std::vector<CHistoryEvent> events;

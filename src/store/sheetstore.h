@@ -130,6 +130,9 @@ public:
         QString strSha256; // hex
         bool bDobropis = false;
     };
+    // The invoices read into sheet nSheet, in the order they were read (none in a file without
+    // their table).
+    std::vector<CInvoiceRecord> InvoicesOf(int nSheet);
     // What comes in by one invoice, in one transaction: each row's quantity added to its
     // receipt and its purchase price set (EMPTY_FIGURE: kept), goods added at the end of sheet
     // nSheet with their receipt, the supplier's codes remembered, the invoice kept as read at

@@ -128,6 +128,7 @@ private slots:
     void commandLineRefusals_data();
     void commandLineRefusals();
     void olderFileSaysSo();
+    void zapisNamesTheInvoices();
     void fromTheWindow();
     void closingKeepsTheDigest();
     void closingFromTheWindow();
@@ -478,6 +479,43 @@ void CTestInventoryRecords::olderFileSaysSo()
         QVERIFY(strText.contains(QStringLiteral("Pivo")));
         QVERIFY(strText.contains(QStringLiteral("neocenené")));
     }
+}
+
+// The zápis names the invoices read into its stocktaking's receipts, a credit note as such, and
+// none read into another stocktaking.
+void CTestInventoryRecords::zapisNamesTheInvoices()
+{
+    const QString strDb = TwoStocktakings(QStringLiteral("invoices.mdb"));
+    const QString strInsert = QStringLiteral(
+        "INSERT INTO Faktura (Dodavatel, Cislo, Datum, sha256, Nacitana, IdSkladovka, Dobropis) "
+        "VALUES ('%1', '%2', '%3', '%4', '2026-12-14T10:00:00', %5, %6)");
+    TestDb::Exec(strDb, {strInsert.arg(QStringLiteral("Pivovar Hurbanovo"), QStringLiteral("FV-1"),
+                                       QStringLiteral("2026-12-10"), QString(64, QLatin1Char('a')))
+                             .arg(2)
+                             .arg(0),
+                         strInsert.arg(QStringLiteral("Pivovar Hurbanovo"), QStringLiteral("DB-7"),
+                                       QStringLiteral("2026-12-12"), QString(64, QLatin1Char('b')))
+                             .arg(2)
+                             .arg(1),
+                         strInsert.arg(QStringLiteral("Kofola a.s."), QStringLiteral("FV-0"),
+                                       QStringLiteral("2026-11-20"), QString(64, QLatin1Char('c')))
+                             .arg(1)
+                             .arg(0)});
+    const QString strPdf = TempPath(QStringLiteral("invoices.pdf"));
+    int nExit = -1;
+    const QString strErr =
+        Run({QStringLiteral("--print-pdf"), strPdf, strDb, QStringLiteral("--record"),
+             QStringLiteral("zapis")},
+            &nExit);
+    QVERIFY2(nExit == 0, qPrintable(strErr));
+    QString strText;
+    for (int nPage = 1; nPage <= PdfText::PageCount(strPdf); ++nPage)
+        strText += PdfText::PageText(strPdf, nPage).simplified() + QLatin1Char(' ');
+    QVERIFY2(strText.contains(QStringLiteral("Príjem podľa faktúr: Pivovar Hurbanovo, faktúra č. "
+                                             "FV-1 z 10. 12. 2026 Pivovar Hurbanovo, faktúra č. "
+                                             "DB-7 z 12. 12. 2026 (dobropis)")),
+             qPrintable(strText));
+    QVERIFY(!strText.contains(QStringLiteral("Kofola")));
 }
 
 void CTestInventoryRecords::fromTheWindow()

@@ -2211,6 +2211,18 @@ Soubor zůstal s dosavadním heslem.</translation>
         <translation>Přirozený úbytek v normě: nejvýše norma (%) z počátečního stavu a příjmu; norma zboží, jinak jeho místa. Zbytek schodku je manko.</translation>
     </message>
     <message>
+        <source>Príjem podľa faktúr:</source>
+        <translation>Příjem podle faktur:</translation>
+    </message>
+    <message>
+        <source>%1, faktúra č. %2 z %3</source>
+        <translation>%1, faktura č. %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1 (dobropis)</source>
+        <translation>%1 (dobropis)</translation>
+    </message>
+    <message>
         <source>Prirodzený úbytok v norme spolu:</source>
         <translation>Přirozený úbytek v normě celkem:</translation>
     </message>

@@ -2211,6 +2211,18 @@ The file keeps its password so far.</translation>
         <translation>Natural loss within the norm: at most the norm (%) of the start and what was received; the goods' norm, else their place's. The rest of a shortfall is a shortage.</translation>
     </message>
     <message>
+        <source>Príjem podľa faktúr:</source>
+        <translation>Receipts by invoices:</translation>
+    </message>
+    <message>
+        <source>%1, faktúra č. %2 z %3</source>
+        <translation>%1, invoice no. %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 (dobropis)</source>
+        <translation>%1 (credit note)</translation>
+    </message>
+    <message>
         <source>Prirodzený úbytok v norme spolu:</source>
         <translation>Natural loss within the norm in total:</translation>
     </message>
