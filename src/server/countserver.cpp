@@ -164,9 +164,8 @@ CCountServer::CCountServer(CDaoDatabase& database, int nSheet, QObject* pParent)
     QByteArray json = Json(texts);
     json.replace("</", "<\\/");
     m_page.replace("{\"__texts__\":0}", json);
-    m_pagePolicy = "default-src 'none'; script-src " +
-                   InlineHash(m_page, "<script>", "</script>") + "; style-src " +
-                   InlineHash(m_page, "<style>", "</style>") +
+    m_pagePolicy = "default-src 'none'; script-src " + InlineHash(m_page, "<script>", "</script>") +
+                   "; style-src " + InlineHash(m_page, "<style>", "</style>") +
                    "; connect-src 'self'; img-src 'self' data:; media-src 'self' blob:; "
                    "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
     NewPairingCode();
@@ -276,8 +275,7 @@ void CCountServer::missingHandler(const QHttpServerRequest& request, QTcpSocket*
     Send(request, pSocket, Error(404, "not-found"));
 }
 
-void CCountServer::Send(const QHttpServerRequest& request, QTcpSocket* pSocket,
-                        const CReply& reply)
+void CCountServer::Send(const QHttpServerRequest& request, QTcpSocket* pSocket, const CReply& reply)
 {
     QHttpServerResponder responder = makeResponder(request, pSocket);
     const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.nStatus);
@@ -300,12 +298,24 @@ void CCountServer::Send(const QHttpServerRequest& request, QTcpSocket* pSocket,
                     status);
 }
 
-CCountServer::CReply CCountServer::Error(int nStatus, const char* pszCode)
+CCountServer::CReply CCountServer::JsonReply(const QJsonObject& object, int nStatus)
 {
     CReply reply;
     reply.nStatus = nStatus;
-    reply.body = Json({{QStringLiteral("error"), QLatin1String(pszCode)}});
+    reply.body = Json(object);
     return reply;
+}
+
+CCountServer::CReply CCountServer::Error(int nStatus, const char* pszCode)
+{
+    return JsonReply({{QStringLiteral("error"), QLatin1String(pszCode)}}, nStatus);
+}
+
+bool CCountServer::SheetClosed()
+{
+    // The file itself refuses a count of a closed stocktaking too; this answers the phone why.
+    CDaoRecordset set(&m_database);
+    return CSheetStore(set).IsClosed(m_nSheet);
 }
 
 CCountServer::CReply CCountServer::Route(const QHttpServerRequest& request)
@@ -419,12 +429,10 @@ CCountServer::CReply CCountServer::Pair(const QHttpServerRequest& request)
     session.refilled = Clock::now();
     m_sessions.insert(session.tokenHash, session);
     emit PhonesChanged();
-    CReply reply;
-    reply.body = Json({{QStringLiteral("token"), strToken},
-                       {QStringLiteral("session"), session.phone.strSession},
-                       {QStringLiteral("name"), *name},
-                       {QStringLiteral("blind"), m_bBlind}});
-    return reply;
+    return JsonReply({{QStringLiteral("token"), strToken},
+                      {QStringLiteral("session"), session.phone.strSession},
+                      {QStringLiteral("name"), *name},
+                      {QStringLiteral("blind"), m_bBlind}});
 }
 
 CCountServer::CReply CCountServer::Goods(const CSession&)
@@ -451,11 +459,9 @@ CCountServer::CReply CCountServer::Goods(const CSession&)
         }
         goods.append(item);
     }
-    CReply reply;
-    reply.body = Json({{QStringLiteral("blind"), m_bBlind},
-                       {QStringLiteral("places"), QJsonArray::fromStringList(m_places)},
-                       {QStringLiteral("goods"), goods}});
-    return reply;
+    return JsonReply({{QStringLiteral("blind"), m_bBlind},
+                      {QStringLiteral("places"), QJsonArray::fromStringList(m_places)},
+                      {QStringLiteral("goods"), goods}});
 }
 
 CCountServer::CReply CCountServer::Count(const QHttpServerRequest& request, CSession& session)
@@ -463,7 +469,8 @@ CCountServer::CReply CCountServer::Count(const QHttpServerRequest& request, CSes
     const std::optional<QJsonObject> object = CountRequest::Object(request.body());
     if (!object)
         return Error(400, "json");
-    const std::optional<QString> countId = CountRequest::CountId(object->value(QLatin1String("id")));
+    const std::optional<QString> countId =
+        CountRequest::CountId(object->value(QLatin1String("id")));
     if (!countId)
         return Error(400, "id");
     const std::optional<int> rowId = CountRequest::RowId(object->value(QLatin1String("goods")));
@@ -484,12 +491,8 @@ CCountServer::CReply CCountServer::Count(const QHttpServerRequest& request, CSes
                !(place.isString() && place.toString().isEmpty())) {
         return Error(400, "place");
     }
-    {
-        // A closed stocktaking takes no count (the file itself refuses one, too).
-        CDaoRecordset set(&m_database);
-        if (CSheetStore(set).IsClosed(m_nSheet))
-            return Error(409, "closed");
-    }
+    if (SheetClosed())
+        return Error(409, "closed");
     CCountRecord record;
     record.nRowId = *rowId;
     record.strCounter = session.phone.strCounter;
@@ -498,22 +501,17 @@ CCountServer::CReply CCountServer::Count(const QHttpServerRequest& request, CSes
     record.quantity = *quantity;
     record.time = QDateTime::currentDateTime();
     record.strCountId = *countId;
-    switch (m_counts.Add(m_nSheet, record)) {
-    case CCountStore::AddResult::NoSuchRow:
+    // A count sent again (its id already stored) is answered as not stored, and changes nothing.
+    const CCountStore::AddResult result = m_counts.Add(m_nSheet, record);
+    if (result == CCountStore::AddResult::NoSuchRow)
         return Error(404, "goods");
-    case CCountStore::AddResult::Again:
-        break;
-    case CCountStore::AddResult::Stored:
+    const bool bStored = result == CCountStore::AddResult::Stored;
+    if (bStored) {
         ++session.phone.nCounts;
         emit CountsChanged();
         emit PhonesChanged();
-        CReply reply;
-        reply.body = Json({{QStringLiteral("stored"), true}});
-        return reply;
     }
-    CReply reply;
-    reply.body = Json({{QStringLiteral("stored"), false}});
-    return reply;
+    return JsonReply({{QStringLiteral("stored"), bStored}});
 }
 
 CCountServer::CReply CCountServer::Undo(const QHttpServerRequest& request, CSession& session)
@@ -521,23 +519,19 @@ CCountServer::CReply CCountServer::Undo(const QHttpServerRequest& request, CSess
     const std::optional<QJsonObject> object = CountRequest::Object(request.body());
     if (!object)
         return Error(400, "json");
-    const std::optional<QString> countId = CountRequest::CountId(object->value(QLatin1String("id")));
+    const std::optional<QString> countId =
+        CountRequest::CountId(object->value(QLatin1String("id")));
     if (!countId)
         return Error(400, "id");
-    {
-        CDaoRecordset set(&m_database);
-        if (CSheetStore(set).IsClosed(m_nSheet))
-            return Error(409, "closed");
-    }
+    if (SheetClosed())
+        return Error(409, "closed");
     const bool bRemoved = m_counts.RemoveOwn(m_nSheet, session.phone.strSession, *countId);
     if (bRemoved) {
         session.phone.nCounts = std::max(0, session.phone.nCounts - 1);
         emit CountRemoved();
         emit PhonesChanged();
     }
-    CReply reply;
-    reply.body = Json({{QStringLiteral("removed"), bRemoved}});
-    return reply;
+    return JsonReply({{QStringLiteral("removed"), bRemoved}});
 }
 
 CCountServer::CReply CCountServer::Mine(const CSession& session)
@@ -551,7 +545,5 @@ CCountServer::CReply CCountServer::Mine(const CSession& session)
                                   {QStringLiteral("qty"), FormatFigure(record.quantity)},
                                   {QStringLiteral("place"), record.strPlace}});
     }
-    CReply reply;
-    reply.body = Json({{QStringLiteral("counts"), counts}});
-    return reply;
+    return JsonReply({{QStringLiteral("counts"), counts}});
 }

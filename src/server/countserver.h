@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -111,7 +112,9 @@ private:
     bool Allow(CSession& session);
     bool AllowPairing(const QHostAddress& address);
     void NewPairingCode();
+    static CReply JsonReply(const QJsonObject& object, int nStatus = 200);
     static CReply Error(int nStatus, const char* pszCode);
+    bool SheetClosed();
     void Send(const QHttpServerRequest& request, QTcpSocket* pSocket, const CReply& reply);
 
     CDaoDatabase& m_database;
