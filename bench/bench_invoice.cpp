@@ -34,9 +34,9 @@ QString InvoiceFile(int nLines)
         return strPath;
     QByteArray xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Invoice "
-        "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">\n"
+        "xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\" "
+        "xmlns:cac=\"" SKLADOVKA_UBL_XSD "CommonAggregateComponents-2\" "
+        "xmlns:cbc=\"" SKLADOVKA_UBL_XSD "CommonBasicComponents-2\">\n"
         "<cbc:ID>FA-1</cbc:ID><cbc:IssueDate>2027-01-04</cbc:IssueDate>"
         "<cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode><cac:AccountingSupplierParty>"
         "<cac:Party><cac:PartyTaxScheme><cbc:CompanyID>SK2020000001</cbc:CompanyID>"

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr char UblInvoiceNs[] = "urn:oasis:names:specification:ubl:schema:xsd:Invoice-2";
-constexpr char UblCreditNoteNs[] = "urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2";
+constexpr char UblInvoiceNs[] = SKLADOVKA_UBL_XSD "Invoice-2";
+constexpr char UblCreditNoteNs[] = SKLADOVKA_UBL_XSD "CreditNote-2";
 constexpr char IsdocNs[] = "http://isdoc.cz/namespace/2013";
 
 // An XML decimal ("12.50", "-3"); nothing for any other text, infinities and NaN included.

@@ -10,6 +10,11 @@
 #include <QString>
 #include <vector>
 
+// The start of the XML namespaces of UBL 2.1's documents and components, as the format's
+// schemas fix it ("Invoice-2", "CreditNote-2", "CommonBasicComponents-2", ...): a literal, so
+// that invoices written in code (tests, the benchmark) join it to the rest of their text.
+#define SKLADOVKA_UBL_XSD "urn:oasis:names:specification:ubl:schema:xsd:"
+
 // One line of an invoice, as the file gives it.
 struct CInvoiceLine
 {

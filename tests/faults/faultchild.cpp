@@ -15,15 +15,16 @@
 #include <optional>
 #include <QApplication>
 #include <QComboBox>
-#include <QTreeWidget>
 #include <QFile>
 #include <QLocale>
 #include <QPrinter>
 #include <QStringList>
+#include <QTreeWidget>
 #include <sys/resource.h>
 
 #include "common/uitest.h"
 #include "faults/faultfiles.h"
+#include "import/invoicefile.h"
 #include "res/resource.h"
 #include "sheet/numericlocale.h"
 #include "sheet/sheetmodel.h"
@@ -149,10 +150,9 @@ const std::map<int, CCommand>& Hooks()
         {ID_IMPORT_INVOICE,
          {[](CContext& c) {
               QByteArray xml =
-                  "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-                  "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:"
-                  "CommonAggregateComponents-2\" "
-                  "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-"
+                  "<Invoice xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\" "
+                  "xmlns:cac=\"" SKLADOVKA_UBL_XSD "CommonAggregateComponents-2\" "
+                  "xmlns:cbc=\"" SKLADOVKA_UBL_XSD "CommonBasicComponents-"
                   "2\">"
                   "<cbc:ID>F-1</cbc:ID><cbc:DocumentCurrencyCode>SKK</cbc:DocumentCurrencyCode>";
               for (int i = 1; i <= 100; ++i)
@@ -213,8 +213,8 @@ const std::map<int, CCommand>& Hooks()
         {ID_PHONE_COUNTING,
          {nullptr,
           [](CDialog* pDlg) {
-              if (auto* pCounts = pDlg->findChild<QTreeWidget*>(
-                      QStringLiteral("ctl%1").arg(IDC_PHONE_COUNTS));
+              if (auto* pCounts =
+                      pDlg->findChild<QTreeWidget*>(QStringLiteral("ctl%1").arg(IDC_PHONE_COUNTS));
                   pCounts && pCounts->topLevelItemCount() > 0) {
                   pCounts->setCurrentItem(pCounts->topLevelItem(0)->child(0));
                   UiTest::Press(pDlg, IDC_PHONE_DELETE_COUNT);

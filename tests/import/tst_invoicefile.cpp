@@ -43,12 +43,11 @@ QByteArray Zip(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
 
 QByteArray UblWithLines(int nLines)
 {
-    QByteArray xml =
-        "<?xml version=\"1.0\"?><Invoice "
-        "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-        "<cbc:ID>X-1</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>";
+    QByteArray xml = "<?xml version=\"1.0\"?><Invoice "
+                     "xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\" "
+                     "xmlns:cac=\"" SKLADOVKA_UBL_XSD "CommonAggregateComponents-2\" "
+                     "xmlns:cbc=\"" SKLADOVKA_UBL_XSD "CommonBasicComponents-2\">"
+                     "<cbc:ID>X-1</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>";
     for (int i = 1; i <= nLines; ++i)
         xml += "<cac:InvoiceLine><cbc:ID>" + QByteArray::number(i) +
                "</cbc:ID><cbc:InvoicedQuantity unitCode=\"C62\">1</cbc:InvoicedQuantity>"
@@ -256,31 +255,28 @@ void CTestInvoiceFile::refusesBadFiles_data()
     QTest::newRow("html") << QByteArray("<html><body>faktura</body></html>") << E::OtherKind;
     QTest::newRow("Invoice without namespace")
         << QByteArray("<Invoice><ID>1</ID></Invoice>") << E::OtherKind;
-    QTest::newRow("UBL order")
-        << QByteArray("<Order xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Order-2\"/>")
-        << E::OtherKind;
+    QTest::newRow("UBL order") << QByteArray("<Order xmlns=\"" SKLADOVKA_UBL_XSD "Order-2\"/>")
+                               << E::OtherKind;
     QTest::newRow("CreditNote in the Invoice namespace")
-        << QByteArray(
-               "<CreditNote xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"/>")
-        << E::OtherKind;
+        << QByteArray("<CreditNote xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\"/>") << E::OtherKind;
     QTest::newRow("internal entities")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY a "
                       "\"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
                       "<Invoice "
-                      "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"><ID>&b;</"
+                      "xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\"><ID>&b;</"
                       "ID></Invoice>")
         << E::Dtd;
-    QTest::newRow("external entity") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Invoice "
-                                                   "[<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                                                   "<Invoice "
-                                                   "xmlns=\"urn:oasis:names:specification:ubl:"
-                                                   "schema:xsd:Invoice-2\"><ID>&x;</ID></Invoice>")
-                                     << E::Dtd;
+    QTest::newRow("external entity")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Invoice "
+                      "[<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                      "<Invoice "
+                      "xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\"><ID>&x;</ID></Invoice>")
+        << E::Dtd;
     QTest::newRow("external DTD")
         << QByteArray(
                "<?xml version=\"1.0\"?><!DOCTYPE Invoice SYSTEM \"http://example.invalid/a.dtd\">"
                "<Invoice "
-               "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"><ID>1</ID></"
+               "xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\"><ID>1</ID></"
                "Invoice>")
         << E::Dtd;
     QTest::newRow("no number") << QByteArray(ubl).replace("<cbc:ID>FA-2027-0001</cbc:ID>", "")

@@ -68,9 +68,9 @@ CInvoice OneLine(const char* pszStandard, const char* pszSeller, const char* psz
                  const char* pszUnit, const char* pszPrice, const char* pszName = "Tovar")
 {
     QByteArray xml =
-        "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+        "<Invoice xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\" "
+        "xmlns:cac=\"" SKLADOVKA_UBL_XSD "CommonAggregateComponents-2\" "
+        "xmlns:cbc=\"" SKLADOVKA_UBL_XSD "CommonBasicComponents-2\">"
         "<cbc:ID>T-1</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>"
         "<cac:AccountingSupplierParty><cac:Party><cac:PartyTaxScheme><cbc:CompanyID>SK1</"
         "cbc:CompanyID>"
@@ -435,4 +435,5 @@ void CTestInvoiceReceipt::otherCurrencyRefused()
 }
 
 SKLADOVKA_TEST_GUILESS_MAIN(CTestInvoiceReceipt)
+#include "import/invoicefile.h"
 #include "tst_invoicereceipt.moc"

@@ -190,9 +190,9 @@ void TestBackups::backupBeforeCommand_data()
         const auto it = changes.find(entry.nId);
         QVERIFY2(it != changes.end(), qPrintable(QString::number(entry.nId)));
         const CChange& change = it->second;
-        QTest::addRow("%s", change.name) << entry.nId << QString::fromUtf8(change.name)
-                                         << QString::fromUtf8(change.query) << change.before
-                                         << change.after;
+        QTest::addRow("%s", change.name)
+            << entry.nId << QString::fromUtf8(change.name) << QString::fromUtf8(change.query)
+            << change.before << change.after;
     }
 }
 
@@ -208,16 +208,18 @@ void TestBackups::backupBeforeCommand()
     {
         QFile csv(priceList);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write(command == ID_IMPORT_TILL ? "Názov;Množstvo\nPivo;3\n"
-                  : command == ID_IMPORT_INVOICE
-                      ? "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-                        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-                        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-                        "<cbc:ID>1</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>"
-                        "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:InvoicedQuantity unitCode=\"C62\">3"
-                        "</cbc:InvoicedQuantity><cac:Item><cbc:Name>Pivo</cbc:Name></cac:Item>"
-                        "<cac:Price><cbc:PriceAmount>1</cbc:PriceAmount></cac:Price></cac:InvoiceLine></Invoice>"
-                      : "Názov;Cena\nRum;5\n");
+        csv.write(
+            command == ID_IMPORT_TILL ? "Názov;Množstvo\nPivo;3\n"
+            : command == ID_IMPORT_INVOICE
+                ? "<Invoice xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\" "
+                  "xmlns:cac=\"" SKLADOVKA_UBL_XSD "CommonAggregateComponents-2\" "
+                  "xmlns:cbc=\"" SKLADOVKA_UBL_XSD "CommonBasicComponents-2\">"
+                  "<cbc:ID>1</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>"
+                  "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:InvoicedQuantity unitCode=\"C62\">3"
+                  "</cbc:InvoicedQuantity><cac:Item><cbc:Name>Pivo</cbc:Name></cac:Item>"
+                  "<cac:Price><cbc:PriceAmount>1</cbc:PriceAmount></cac:Price></cac:InvoiceLine></"
+                  "Invoice>"
+                : "Názov;Cena\nRum;5\n");
     }
     UiTest::SetNextFileAnswer(priceList);
     CMessageRecorder messages(IDYES);
@@ -245,7 +247,8 @@ void TestBackups::backupBeforeCommand()
                  Msg::BackupWritten.arg(QFileInfo(CBackups::Files(file).first()).fileName()));
     }
     // Deleting a stocktaking and taking the counts over ask first.
-    QCOMPARE(messages.Count(), command == IDC_DELETE_STOCKTAKING || command == ID_TAKE_COUNTS ? 1 : 0);
+    QCOMPARE(messages.Count(),
+             command == IDC_DELETE_STOCKTAKING || command == ID_TAKE_COUNTS ? 1 : 0);
     backups = CBackups::Files(file);
     QCOMPARE(backups.size(), 2);
     QCOMPARE(Command(backups.first()), name);
@@ -671,4 +674,5 @@ void TestBackups::settingsFilePrivate()
 }
 
 SKLADOVKA_TEST_MAIN(TestBackups)
+#include "import/invoicefile.h"
 #include "tst_backups.moc"

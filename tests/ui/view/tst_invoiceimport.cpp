@@ -275,7 +275,7 @@ void TestInvoiceImport::badFileRefusedNothingAdded()
         file.write(
             "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
             "<Invoice "
-            "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"><ID>&x;</ID></"
+            "xmlns=\"" SKLADOVKA_UBL_XSD "Invoice-2\"><ID>&x;</ID></"
             "Invoice>");
     }
     const std::vector<CFigures> before = LatestFigures(window.Doc()->m_database);
@@ -365,4 +365,5 @@ void TestInvoiceImport::checkInvoiceChangesNothing()
 }
 
 SKLADOVKA_TEST_MAIN(TestInvoiceImport)
+#include "import/invoicefile.h"
 #include "tst_invoiceimport.moc"
