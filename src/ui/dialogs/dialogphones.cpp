@@ -173,14 +173,7 @@ bool CDialogPhones::OnInitDialog()
 
     m_pServer = std::make_unique<CCountServer>(m_database, m_nSheet);
     m_pServer->SetBlind(bBlind);
-    {
-        // The place a count names is one of the places of the file or of its goods.
-        CDaoRecordset set(&m_database);
-        QStringList places;
-        for (const CPlace& place : CSheetStore(set).Places(m_nSheet))
-            places << place.strNazov;
-        m_pServer->SetPlaces(places);
-    }
+    GivePlaces();
     connect(m_pServer.get(), &CCountServer::PairingChanged, this, &CDialogPhones::RefreshPairing);
     connect(m_pServer.get(), &CCountServer::PhonesChanged, this, &CDialogPhones::RefreshPhones);
     // Counts arriving together are listed together: the list is read at most every 200 ms.
@@ -399,17 +392,21 @@ void CDialogPhones::OnTakeCounts()
     RefreshCounts();
 }
 
+void CDialogPhones::GivePlaces()
+{
+    // The place a count names is one of the places of the file or of its goods.
+    CDaoRecordset set(&m_database);
+    QStringList places;
+    for (const CPlace& place : CSheetStore(set).Places(m_nSheet))
+        places << place.strNazov;
+    m_pServer->SetPlaces(places);
+}
+
 void CDialogPhones::OnBlind(bool bBlind)
 {
     Profile().setValue(BlindKey, bBlind);
-    if (m_pServer)
-        m_pServer->SetBlind(bBlind);
-    {
-        // The place a count names is one of the places of the file or of its goods.
-        CDaoRecordset set(&m_database);
-        QStringList places;
-        for (const CPlace& place : CSheetStore(set).Places(m_nSheet))
-            places << place.strNazov;
-        m_pServer->SetPlaces(places);
-    }
+    if (!m_pServer)
+        return;
+    m_pServer->SetBlind(bBlind);
+    GivePlaces();
 }

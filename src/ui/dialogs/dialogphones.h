@@ -53,6 +53,8 @@ private:
     void OnDeleteCount();
     void OnTakeCounts();
     void OnBlind(bool bBlind);
+    // The file's places handed to the server, which takes a count's place only from them.
+    void GivePlaces();
     void UpdateButtons();
 
     CSkladovkaView* m_pView;
