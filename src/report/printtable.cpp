@@ -465,7 +465,7 @@ void CPrintTable::CCellFont::FindSimpleGlyphs()
             shaped.m_charX[size_t(i)] != x)
             return;
         table[size_t(SimpleIndex(strKnown[i].unicode()))] =
-            CSimpleGlyph{glyphs[i], advances[i].x()};
+            CSimpleGlyph{glyphs[i], advances[i].x(), font.pathForGlyph(glyphs[i]).isEmpty()};
         x += advances[i].x();
     }
     if (shaped.Width() != x || shaped.m_charX.back() != x)
@@ -495,8 +495,10 @@ void CPrintTable::CCellFont::Shape(const QString& strText, CShapedText& out)
                 bSimple = false;
                 break;
             }
-            run.glyphs.push_back(pGlyph->nGlyph);
-            run.positions.emplace_back(x, 0);
+            if (!pGlyph->bBlank) {
+                run.glyphs.push_back(pGlyph->nGlyph);
+                run.positions.emplace_back(x, 0);
+            }
             x += pGlyph->advance;
             out.m_charX.push_back(x);
         }

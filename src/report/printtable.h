@@ -167,6 +167,7 @@ private:
         {
             quint32 nGlyph = 0; // 0: not in the face
             qreal advance = 0;
+            bool bBlank = false; // no ink (spaces): advanced over, not drawn
         };
         QRawFont m_rawFont;
         std::vector<CSimpleGlyph> m_simple; // by SimpleIndex; empty: every text through Qt's shaper
