@@ -2,7 +2,8 @@
 // window's command) and whole from the file (--export: open, read, write), beside what they
 // cannot avoid: the same cells written by libxlsxwriter (numbers with their formats, texts) with
 // nothing of the program's between them, or the same CSV bytes, each file synced and renamed
-// into place as the program commits its output; and reading the same rows with plain SQLite.
+// into place as the program commits its output; and reading the same rows with plain SQLite,
+// warm as the window's connection, or for --export from the opening on.
 #include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QDir>
@@ -207,6 +208,52 @@ void Export_Bound(benchmark::State& state)
     SetRows(state);
 }
 
+// --export's least: the file opened with its key (one derivation), the latest sheet's rows
+// read with every column, and the same CSV bytes written and committed.
+void ExportCommandCsv_Bound(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    QByteArray bytes;
+    {
+        BenchView::COpenedView opened(nRows, BenchView::COpenedView::SharedFile);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        CExportCells cells(*opened.view.m_pSheet);
+        if (!WriteCsv(cells, buffer).isEmpty())
+            throw std::runtime_error("no CSV");
+    }
+    const QString strDb = BenchDb::File(1, nRows);
+    const QString strOut = OutputPath(ExportFormat::Csv);
+    const QString strTemp = strOut + QStringLiteral(".part");
+    for (auto _ : state) {
+        sqlite3* db = BenchDb::OpenPlain(strDb);
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=1 order by IdTovaru", -1,
+                               &query, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        const int nColumns = sqlite3_column_count(query);
+        double sum = 0;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            for (int i = 0; i < nColumns; ++i) {
+                if (sqlite3_column_type(query, i) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(query, i));
+                else
+                    sum += sqlite3_column_double(query, i);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        QFile file(strTemp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            throw std::runtime_error("the bound's file was not written");
+        file.close();
+        Commit(strTemp, strOut);
+    }
+    QFile::remove(strOut);
+    SetRows(state);
+}
+
 } // namespace
 
 #define EXPORT_SIZES ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
@@ -217,6 +264,7 @@ BENCHMARK_TEMPLATE(ExportCommand, ExportFormat::Csv) EXPORT_SIZES;
 BENCHMARK(ExportXlsx_Bound) EXPORT_SIZES;
 BENCHMARK(ExportCsv_Bound) EXPORT_SIZES;
 BENCHMARK(Export_Bound) EXPORT_SIZES;
+BENCHMARK(ExportCommandCsv_Bound) EXPORT_SIZES;
 
 int main(int argc, char** argv)
 {
