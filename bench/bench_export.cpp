@@ -1,10 +1,11 @@
 // Export of the displayed stocktaking to XLSX and CSV: from the window's sheet model (the
 // window's command) and whole from the file (--export: open, read, write), beside what they
 // cannot avoid: the same cells written by libxlsxwriter (numbers with their formats, texts) with
-// nothing of the program's between them, or the same CSV bytes, each file synced and renamed
-// into place as the program commits its output; and reading the same rows with plain SQLite,
-// warm as the window's connection, or for --export from the opening on.
+// nothing of the program's between them, or the same CSV fields quoted and joined, each file
+// synced and renamed into place as the program commits its output; and reading the same rows
+// with plain SQLite, warm as the window's connection, or for --export from the opening on.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -158,27 +159,94 @@ void ExportXlsx_Bound(benchmark::State& state)
     SetRows(state);
 }
 
-// The export's CSV bytes written and committed.
+// The fields of each line of the export's CSV, as the export gives them (texts guarded against
+// formulas, numbers as the list shows them), made once from the window's sheet; and the
+// export's bytes for comparison.
+using CCsvLines = std::vector<std::vector<QByteArray>>;
+CCsvLines CsvFields(const CSheetModel& sheet, QByteArray& expected)
+{
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    CExportCells cells(sheet);
+    if (!WriteCsv(cells, buffer).isEmpty())
+        throw std::runtime_error("no CSV");
+    auto field = [](const CExportCell& cell) {
+        if (cell.kind == CExportCell::Kind::Empty)
+            return QByteArray();
+        const bool bFormula = cell.kind == CExportCell::Kind::Text && LooksLikeFormula(cell.text);
+        return (bFormula ? QStringLiteral("'") + cell.text : cell.text).toUtf8();
+    };
+    CCsvLines lines;
+    std::vector<QByteArray> line;
+    for (const CSheetColumn& column : cells.Columns())
+        line.push_back(column.Title().toUtf8());
+    lines.push_back(line);
+    std::vector<CExportCell> row;
+    for (int r = 0; r < cells.RowCount(); ++r) {
+        cells.RowCells(r, row);
+        line.clear();
+        for (const CExportCell& cell : row)
+            line.push_back(field(cell));
+        lines.push_back(line);
+    }
+    for (const std::vector<CExportTotal>& totals : cells.TotalLines()) {
+        line.clear();
+        for (const CExportTotal& total : totals)
+            line.push_back(field(total.cell));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Any CSV writer's work: the fields quoted where RFC 4180 asks, joined with semicolons and
+// CRLF after the byte-order mark.
+QByteArray JoinCsv(const CCsvLines& lines)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const std::vector<QByteArray>& line : lines) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (i)
+                bytes += ';';
+            const QByteArray& text = line[i];
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return c == ';' || c == '"' || c == '\n' || c == '\r'; })) {
+                bytes += '"';
+                bytes += QByteArray(text).replace("\"", "\"\"");
+                bytes += '"';
+            } else {
+                bytes += text;
+            }
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void WriteBoundFile(const QString& strTemp, const QString& strOut, const QByteArray& bytes)
+{
+    QFile file(strTemp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("the bound's file was not written");
+    file.close();
+    Commit(strTemp, strOut);
+}
+
+// The export's CSV made from the same fields by JoinCsv and committed; its bytes are the
+// export's, checked after the timing.
 void ExportCsv_Bound(benchmark::State& state)
 {
     BenchView::COpenedView opened(int(state.range(0)), BenchView::COpenedView::SharedFile);
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CExportCells cells(*opened.view.m_pSheet);
-        if (!WriteCsv(cells, buffer).isEmpty())
-            throw std::runtime_error("no CSV");
-    }
+    QByteArray expected;
+    const CCsvLines lines = CsvFields(*opened.view.m_pSheet, expected);
     const QString strOut = OutputPath(ExportFormat::Csv);
     const QString strTemp = strOut + QStringLiteral(".part");
+    QByteArray bytes;
     for (auto _ : state) {
-        QFile file(strTemp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("the bound's file was not written");
-        file.close();
-        Commit(strTemp, strOut);
+        bytes = JoinCsv(lines);
+        WriteBoundFile(strTemp, strOut, bytes);
     }
+    if (bytes != expected)
+        state.SkipWithError("the bound's bytes are not the export's");
     QFile::remove(strOut);
     SetRows(state);
 }
@@ -209,22 +277,20 @@ void Export_Bound(benchmark::State& state)
 }
 
 // --export's least: the file opened with its key (one derivation), the latest sheet's rows
-// read with every column, and the same CSV bytes written and committed.
+// read with every column, and the CSV of the same fields joined (JoinCsv) and committed.
 void ExportCommandCsv_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
-    QByteArray bytes;
+    QByteArray expected;
+    CCsvLines lines;
     {
         BenchView::COpenedView opened(nRows, BenchView::COpenedView::SharedFile);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CExportCells cells(*opened.view.m_pSheet);
-        if (!WriteCsv(cells, buffer).isEmpty())
-            throw std::runtime_error("no CSV");
+        lines = CsvFields(*opened.view.m_pSheet, expected);
     }
     const QString strDb = BenchDb::File(1, nRows);
     const QString strOut = OutputPath(ExportFormat::Csv);
     const QString strTemp = strOut + QStringLiteral(".part");
+    QByteArray bytes;
     for (auto _ : state) {
         sqlite3* db = BenchDb::OpenPlain(strDb);
         sqlite3_stmt* query = nullptr;
@@ -244,12 +310,11 @@ void ExportCommandCsv_Bound(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
         sqlite3_finalize(query);
         sqlite3_close(db);
-        QFile file(strTemp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("the bound's file was not written");
-        file.close();
-        Commit(strTemp, strOut);
+        bytes = JoinCsv(lines);
+        WriteBoundFile(strTemp, strOut, bytes);
     }
+    if (bytes != expected)
+        state.SkipWithError("the bound's bytes are not the export's");
     QFile::remove(strOut);
     SetRows(state);
 }
