@@ -4,13 +4,13 @@
 // nothing of the program's between them, or the same CSV fields quoted and joined, each file
 // synced and renamed into place as the program commits its output; and reading the same rows
 // with plain SQLite, warm as the window's connection, or for --export from the opening on.
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -75,8 +75,8 @@ void Commit(const QString& strTemp, const QString& strFinal)
     ::close(fd);
     if (::rename(temp.constData(), QFile::encodeName(strFinal).constData()) != 0)
         throw std::runtime_error("the bound's file was not renamed");
-    const int dir = ::open(QFile::encodeName(QDir::tempPath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -208,8 +208,9 @@ QByteArray JoinCsv(const CCsvLines& lines)
             if (i)
                 bytes += ';';
             const QByteArray& text = line[i];
-            if (std::any_of(text.begin(), text.end(),
-                            [](char c) { return c == ';' || c == '"' || c == '\n' || c == '\r'; })) {
+            if (std::any_of(text.begin(), text.end(), [](char c) {
+                    return c == ';' || c == '"' || c == '\n' || c == '\r';
+                })) {
                 bytes += '"';
                 bytes += QByteArray(text).replace("\"", "\"\"");
                 bytes += '"';

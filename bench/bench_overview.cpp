@@ -4,11 +4,11 @@
 // stocktakings and of every sheet only the columns the overview shows figures of, from a
 // connection as warm as the window's.
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <QApplication>
 #include <QChartView>
 #include <QFile>
 #include <QTabWidget>
-#include <cstring>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -153,9 +153,9 @@ void Overview_Bound(benchmark::State& state)
                 const bool bCounter = sqlite3_column_int(query, 0) != 0;
                 for (int i = bCounter ? 4 : 1; i <= 5; ++i)
                     sum += sqlite3_column_double(query, i);
-                const bool bProduct = !ean.isEmpty() ? same(query, kEan, ean)
-                                                     : same(query, kEan, QByteArray()) &&
-                                                           same(query, kName, name);
+                const bool bProduct =
+                    !ean.isEmpty() ? same(query, kEan, ean)
+                                   : same(query, kEan, QByteArray()) && same(query, kName, name);
                 if (bProduct) {
                     for (int i = kName + 1; i <= kName + 3; ++i)
                         sum += sqlite3_column_double(query, i);

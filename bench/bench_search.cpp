@@ -2,8 +2,8 @@
 // loaded sheet, confirmed by its Id in the file, marked in the rows list), beside the least it
 // can do with what the file holds: the sheet's names, folded as the load folds them and kept
 // sorted in memory, searched for the folded text, and the row found confirmed by its Id.
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <utility>
 #include <vector>
@@ -58,14 +58,14 @@ void SearchByName_Bound(benchmark::State& state)
     std::vector<CName> names;
     names.reserve(size_t(nRows));
     {
-        sqlite3_stmt* rows =
-            plain.Prepare("select Id, NazovTovaru from Harok where IdSkladovka=1 order by IdTovaru");
+        sqlite3_stmt* rows = plain.Prepare(
+            "select Id, NazovTovaru from Harok where IdSkladovka=1 order by IdTovaru");
         int nPosition = 0;
         while (sqlite3_step(rows) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-            names.push_back({FoldForSearch(QString::fromUtf8(text, sqlite3_column_bytes(rows, 1)))
-                                 .toUtf8(),
-                             nPosition++, sqlite3_column_int(rows, 0)});
+            names.push_back(
+                {FoldForSearch(QString::fromUtf8(text, sqlite3_column_bytes(rows, 1))).toUtf8(),
+                 nPosition++, sqlite3_column_int(rows, 0)});
         }
         sqlite3_finalize(rows);
     }
@@ -78,10 +78,9 @@ void SearchByName_Bound(benchmark::State& state)
     int nFound = 0;
     for (auto _ : state) {
         const QByteArray prefix = FoldForSearch(strName).toUtf8();
-        auto it = std::lower_bound(names.begin(), names.end(), prefix,
-                                   [](const CName& name, const QByteArray& text) {
-                                       return name.folded < text;
-                                   });
+        auto it = std::lower_bound(
+            names.begin(), names.end(), prefix,
+            [](const CName& name, const QByteArray& text) { return name.folded < text; });
         const CName* pFirst = nullptr;
         for (; it != names.end() && it->folded.startsWith(prefix); ++it) {
             if (!pFirst || it->nPosition < pFirst->nPosition)
