@@ -1,14 +1,16 @@
 // Export of the displayed stocktaking to XLSX and CSV: from the window's sheet model (the
 // window's command) and whole from the file (--export: open, read, write), beside what they
 // cannot avoid: the same cells written by libxlsxwriter (numbers with their formats, texts) with
-// nothing of the program's between them, or the same CSV bytes, each file synced and renamed
-// into place as the program commits its output; and reading the same rows with plain SQLite.
+// nothing of the program's between them, or the same CSV fields quoted and joined, each file
+// synced and renamed into place as the program commits its output; and reading the same rows
+// with plain SQLite, warm as the window's connection, or for --export from the opening on.
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -73,8 +75,8 @@ void Commit(const QString& strTemp, const QString& strFinal)
     ::close(fd);
     if (::rename(temp.constData(), QFile::encodeName(strFinal).constData()) != 0)
         throw std::runtime_error("the bound's file was not renamed");
-    const int dir = ::open(QFile::encodeName(QDir::tempPath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -157,27 +159,95 @@ void ExportXlsx_Bound(benchmark::State& state)
     SetRows(state);
 }
 
-// The export's CSV bytes written and committed.
+// The fields of each line of the export's CSV, as the export gives them (texts guarded against
+// formulas, numbers as the list shows them), made once from the window's sheet; and the
+// export's bytes for comparison.
+using CCsvLines = std::vector<std::vector<QByteArray>>;
+CCsvLines CsvFields(const CSheetModel& sheet, QByteArray& expected)
+{
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    CExportCells cells(sheet);
+    if (!WriteCsv(cells, buffer).isEmpty())
+        throw std::runtime_error("no CSV");
+    auto field = [](const CExportCell& cell) {
+        if (cell.kind == CExportCell::Kind::Empty)
+            return QByteArray();
+        const bool bFormula = cell.kind == CExportCell::Kind::Text && LooksLikeFormula(cell.text);
+        return (bFormula ? QStringLiteral("'") + cell.text : cell.text).toUtf8();
+    };
+    CCsvLines lines;
+    std::vector<QByteArray> line;
+    for (const CSheetColumn& column : cells.Columns())
+        line.push_back(column.Title().toUtf8());
+    lines.push_back(line);
+    std::vector<CExportCell> row;
+    for (int r = 0; r < cells.RowCount(); ++r) {
+        cells.RowCells(r, row);
+        line.clear();
+        for (const CExportCell& cell : row)
+            line.push_back(field(cell));
+        lines.push_back(line);
+    }
+    for (const std::vector<CExportTotal>& totals : cells.TotalLines()) {
+        line.clear();
+        for (const CExportTotal& total : totals)
+            line.push_back(field(total.cell));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Any CSV writer's work: the fields quoted where RFC 4180 asks, joined with semicolons and
+// CRLF after the byte-order mark.
+QByteArray JoinCsv(const CCsvLines& lines)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const std::vector<QByteArray>& line : lines) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (i)
+                bytes += ';';
+            const QByteArray& text = line[i];
+            if (std::any_of(text.begin(), text.end(), [](char c) {
+                    return c == ';' || c == '"' || c == '\n' || c == '\r';
+                })) {
+                bytes += '"';
+                bytes += QByteArray(text).replace("\"", "\"\"");
+                bytes += '"';
+            } else {
+                bytes += text;
+            }
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void WriteBoundFile(const QString& strTemp, const QString& strOut, const QByteArray& bytes)
+{
+    QFile file(strTemp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("the bound's file was not written");
+    file.close();
+    Commit(strTemp, strOut);
+}
+
+// The export's CSV made from the same fields by JoinCsv and committed; its bytes are the
+// export's, checked after the timing.
 void ExportCsv_Bound(benchmark::State& state)
 {
     BenchView::COpenedView opened(int(state.range(0)), BenchView::COpenedView::SharedFile);
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CExportCells cells(*opened.view.m_pSheet);
-        if (!WriteCsv(cells, buffer).isEmpty())
-            throw std::runtime_error("no CSV");
-    }
+    QByteArray expected;
+    const CCsvLines lines = CsvFields(*opened.view.m_pSheet, expected);
     const QString strOut = OutputPath(ExportFormat::Csv);
     const QString strTemp = strOut + QStringLiteral(".part");
+    QByteArray bytes;
     for (auto _ : state) {
-        QFile file(strTemp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("the bound's file was not written");
-        file.close();
-        Commit(strTemp, strOut);
+        bytes = JoinCsv(lines);
+        WriteBoundFile(strTemp, strOut, bytes);
     }
+    if (bytes != expected)
+        state.SkipWithError("the bound's bytes are not the export's");
     QFile::remove(strOut);
     SetRows(state);
 }
@@ -207,6 +277,49 @@ void Export_Bound(benchmark::State& state)
     SetRows(state);
 }
 
+// --export's least: the file opened with its key (one derivation), the latest sheet's rows
+// read with every column, and the CSV of the same fields joined (JoinCsv) and committed.
+void ExportCommandCsv_Bound(benchmark::State& state)
+{
+    const int nRows = int(state.range(0));
+    QByteArray expected;
+    CCsvLines lines;
+    {
+        BenchView::COpenedView opened(nRows, BenchView::COpenedView::SharedFile);
+        lines = CsvFields(*opened.view.m_pSheet, expected);
+    }
+    const QString strDb = BenchDb::File(1, nRows);
+    const QString strOut = OutputPath(ExportFormat::Csv);
+    const QString strTemp = strOut + QStringLiteral(".part");
+    QByteArray bytes;
+    for (auto _ : state) {
+        sqlite3* db = BenchDb::OpenPlain(strDb);
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=1 order by IdTovaru", -1,
+                               &query, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        const int nColumns = sqlite3_column_count(query);
+        double sum = 0;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            for (int i = 0; i < nColumns; ++i) {
+                if (sqlite3_column_type(query, i) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(query, i));
+                else
+                    sum += sqlite3_column_double(query, i);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        bytes = JoinCsv(lines);
+        WriteBoundFile(strTemp, strOut, bytes);
+    }
+    if (bytes != expected)
+        state.SkipWithError("the bound's bytes are not the export's");
+    QFile::remove(strOut);
+    SetRows(state);
+}
+
 } // namespace
 
 #define EXPORT_SIZES ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
@@ -217,6 +330,7 @@ BENCHMARK_TEMPLATE(ExportCommand, ExportFormat::Csv) EXPORT_SIZES;
 BENCHMARK(ExportXlsx_Bound) EXPORT_SIZES;
 BENCHMARK(ExportCsv_Bound) EXPORT_SIZES;
 BENCHMARK(Export_Bound) EXPORT_SIZES;
+BENCHMARK(ExportCommandCsv_Bound) EXPORT_SIZES;
 
 int main(int argc, char** argv)
 {

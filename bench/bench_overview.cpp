@@ -1,15 +1,14 @@
 // The overview of a series of 60 stocktakings (a bar's five years) of 500 and of 5,000 rows:
 // its figures read through the record set, and the window opened with its four charts drawn,
 // each beside the plain SQLite work it cannot avoid on the same file, a real lower bound: the
-// stocktakings, of every sheet only the columns its totals and the chosen goods' figures need
-// (the counter mark, the four values, the EAN code and the name), and every column of the
-// displayed sheet, whose best sellers and till differences read its whole rows.
+// stocktakings and of every sheet only the columns the overview shows figures of, from a
+// connection as warm as the window's.
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <QApplication>
 #include <QChartView>
 #include <QFile>
 #include <QTabWidget>
-#include <cstring>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -98,7 +97,12 @@ void OverviewWindow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));
 }
 
-// The least the overview reads, with prepared statements and the sums in doubles.
+// The least the overview reads, with prepared statements and the sums in doubles: of every
+// sheet the counter mark, the four values and the counted end (its totals), the EAN code and
+// the name (which rows are the chosen goods) and those goods' quantities; of the displayed
+// sheet also the price, the till's figure and the unit (its best sellers and till
+// differences). It starts as the overview does: the opening's check of the whole file left
+// every page in the connection's cache, so one pass before the timing puts them there.
 void Overview_Bound(benchmark::State& state)
 {
     CSeries series(int(state.range(0)));
@@ -106,29 +110,35 @@ void Overview_Bound(benchmark::State& state)
     const QByteArray name = series.product.strNazov.toUtf8();
     series.doc.OnCloseDocument(); // the file is opened exclusively
     sqlite3* db = BenchDb::OpenPlain(series.path);
-    BenchDb::WarmSheet(db, kStocktakings);
     sqlite3_stmt* sheets = nullptr;
     sqlite3_stmt* sums = nullptr;
     sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "select * from Skladovka order by Id", -1, &sheets, nullptr);
-    sqlite3_prepare_v2(db,
-                       "select Pocitadlo, StartCena, PrijemCena, KoniecCena, PredaneCena, ean, "
-                       "NazovTovaru, StartKs, PrijemKs, KoniecKs, PredaneKs from Harok where "
-                       "IdSkladovka=?",
-                       -1, &sums, nullptr);
-    sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=? order by IdTovaru", -1, &rows,
+    sqlite3_prepare_v2(db, "select Id, Datum, mena from Skladovka order by Id", -1, &sheets,
                        nullptr);
+    constexpr char kColumns[] = "select Pocitadlo, StartCena, PrijemCena, KoniecCena, "
+                                "PredaneCena, KoniecKs, ean, NazovTovaru, StartKs, PrijemKs, "
+                                "PredaneKs";
+    constexpr int kEan = 6;
+    constexpr int kName = 7;
+    const QByteArray sumsSql =
+        QByteArray(kColumns) + " from Harok where IdSkladovka=? order by IdTovaru";
+    const QByteArray rowsSql = QByteArray(kColumns) +
+                               ", CenaJ, pokladna, jednotka from Harok where IdSkladovka=? "
+                               "order by IdTovaru";
+    sqlite3_prepare_v2(db, sumsSql.constData(), -1, &sums, nullptr);
+    sqlite3_prepare_v2(db, rowsSql.constData(), -1, &rows, nullptr);
     if (!sheets || !sums || !rows)
         throw std::runtime_error(sqlite3_errmsg(db));
-    const int nColumns = sqlite3_column_count(rows);
     auto same = [](sqlite3_stmt* query, int nCol, const QByteArray& text) {
-        const int nBytes = sqlite3_column_bytes(query, nCol);
         const auto* p = sqlite3_column_text(query, nCol);
-        return nBytes == text.size() && (nBytes == 0 || std::memcmp(p, text.constData(), size_t(nBytes)) == 0);
+        const int nBytes = sqlite3_column_bytes(query, nCol);
+        return nBytes == text.size() &&
+               (nBytes == 0 || std::memcmp(p, text.constData(), size_t(nBytes)) == 0);
     };
-    for (auto _ : state) {
+    std::vector<int> ids;
+    auto pass = [&] {
         double sum = 0;
-        std::vector<int> ids;
+        ids.clear();
         while (sqlite3_step(sheets) == SQLITE_ROW) {
             ids.push_back(sqlite3_column_int(sheets, 0));
             benchmark::DoNotOptimize(sqlite3_column_text(sheets, 1));
@@ -136,36 +146,40 @@ void Overview_Bound(benchmark::State& state)
         }
         sqlite3_reset(sheets);
         for (int nId : ids) {
-            sqlite3_stmt* query = nId == ids.back() ? rows : sums;
+            const bool bDisplayed = nId == kStocktakings;
+            sqlite3_stmt* query = bDisplayed ? rows : sums;
             sqlite3_bind_int(query, 1, nId);
             while (sqlite3_step(query) == SQLITE_ROW) {
-                if (query == rows) {
-                    for (int i = 0; i < nColumns; ++i) {
-                        if (sqlite3_column_type(rows, i) == SQLITE_TEXT)
-                            benchmark::DoNotOptimize(sqlite3_column_text(rows, i));
-                        else
-                            sum += sqlite3_column_double(rows, i);
-                    }
-                    continue;
-                }
-                const bool bCounter = sqlite3_column_int(sums, 0) != 0;
-                for (int i = bCounter ? 4 : 1; i <= 4; ++i)
-                    sum += sqlite3_column_double(sums, i);
-                const bool bProduct = !ean.isEmpty() ? same(sums, 5, ean)
-                                                     : same(sums, 5, QByteArray()) && same(sums, 6, name);
+                const bool bCounter = sqlite3_column_int(query, 0) != 0;
+                for (int i = bCounter ? 4 : 1; i <= 5; ++i)
+                    sum += sqlite3_column_double(query, i);
+                const bool bProduct =
+                    !ean.isEmpty() ? same(query, kEan, ean)
+                                   : same(query, kEan, QByteArray()) && same(query, kName, name);
                 if (bProduct) {
-                    for (int i = 7; i <= 10; ++i)
-                        sum += sqlite3_column_double(sums, i);
+                    for (int i = kName + 1; i <= kName + 3; ++i)
+                        sum += sqlite3_column_double(query, i);
+                }
+                if (bDisplayed) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(query, kName));
+                    for (int i = kName + 4; i <= kName + 5; ++i)
+                        sum += sqlite3_column_double(query, i);
+                    benchmark::DoNotOptimize(sqlite3_column_text(query, kName + 6));
                 }
             }
             sqlite3_reset(query);
         }
         benchmark::DoNotOptimize(sum);
-    }
+    };
+    pass();
+    for (auto _ : state)
+        pass();
     sqlite3_finalize(rows);
     sqlite3_finalize(sums);
     sqlite3_finalize(sheets);
     sqlite3_close(db);
+    if (int(ids.size()) != kStocktakings)
+        state.SkipWithError("the bound did not read every stocktaking");
     state.SetItemsProcessed(state.iterations() * kStocktakings * state.range(0));
 }
 

@@ -77,7 +77,9 @@ QString ReadSheetOfFile(const QString& strDb, const QDate& date, CSheetModel& sh
         CSheetStore store(set);
         const std::optional<CSheetStore::CStocktaking> chosen = store.Stocktaking(nSheet);
         sheet.SetCurrency(chosen ? chosen->strMena : QStringLiteral("EUR"));
-        sheet.SetRows(store.SheetRows(nSheet));
+        // Stored as they are read, as the window loads them: a list of the whole rows made first
+        // and copied into the model held every row twice (a third of the memory of an export).
+        sheet.SetRows(store.StoredSheetRows(nSheet));
         header = ReadReportHeader(set, nSheet);
     });
 }

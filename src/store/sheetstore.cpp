@@ -64,6 +64,15 @@ std::vector<CSheetRow> CSheetStore::SheetRows(int nSheet, int nExpected)
     return SheetRecords::ReadSheetRows(m_set, nSheet, nExpected);
 }
 
+CSheetRows CSheetStore::StoredSheetRows(int nSheet, int nExpected)
+{
+    CSheetRows rows;
+    rows.Reserve(nExpected);
+    SheetRecords::VisitSheetRows(m_set, nSheet, [&rows](CSheetRow&& row) { rows.Append(row); });
+    rows.Squeeze();
+    return rows;
+}
+
 std::optional<CSheetRow> CSheetStore::Row(int nRowId)
 {
     CSheetRow row;

@@ -15,6 +15,7 @@
 #include "sheet/inventorydata.h"
 #include "sheet/overview.h"
 #include "sheet/purchase.h"
+#include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
 #include "sheet/units.h"
 #include "store/sheetrecords.h"
@@ -44,6 +45,9 @@ public:
     std::optional<CStocktaking> Stocktaking(int nId);
     // Every row of sheet nSheet in key order; room is made for nExpected rows at once.
     std::vector<CSheetRow> SheetRows(int nSheet, int nExpected = 0);
+    // The same rows stored as the rows list holds them, each stored as it is read: no list of
+    // whole rows is made on the way.
+    CSheetRows StoredSheetRows(int nSheet, int nExpected = 0);
     std::optional<CSheetRow> Row(int nRowId);
     // The shop's name (the first Bar record); none when the table is empty.
     std::optional<QString> ShopName();

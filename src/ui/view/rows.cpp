@@ -53,12 +53,7 @@ void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead
         // Rows just read by a whole-sheet command: the list shows them without a second read.
         m_pSheet->SetRows(*pRowsRead);
     } else {
-        CSheetRows rows;
-        rows.Reserve(nExpected);
-        SheetRecords::VisitSheetRows(*m_pSet, m_nCurrentId,
-                                     [&rows](CSheetRow&& row) { rows.Append(row); });
-        rows.Squeeze();
-        m_pSheet->SetRows(std::move(rows));
+        m_pSheet->SetRows(Store().StoredSheetRows(m_nCurrentId, nExpected));
         // A refresh keeps the marked line where it was.
         if (!bFull && nMark >= 0 && nMark < m_pSheet->RowCount()) {
             m_listRows->SetItemState(nMark, LVIS_SELECTED | LVIS_FOCUSED,
