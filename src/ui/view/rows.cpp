@@ -55,8 +55,7 @@ void CSkladovkaView::LoadSheet(int nRefreshId, std::vector<CSheetRow>* pRowsRead
     } else {
         CSheetRows rows;
         rows.Reserve(nExpected);
-        SheetRecords::VisitSheetRows(*m_pSet, m_nCurrentId,
-                                     [&rows](CSheetRow&& row) { rows.Append(row); });
+        SheetRecords::ReadSheetInto(*m_pSet, m_nCurrentId, rows);
         rows.Squeeze();
         m_pSheet->SetRows(std::move(rows));
         // A refresh keeps the marked line where it was.
