@@ -469,6 +469,14 @@ bool CDaoRecordset::GetUtf8At(int i, std::string_view* pText)
     return true;
 }
 
+sqlite3_stmt* CDaoRecordset::CurrentStatement()
+{
+    if (!m_bOpen || m_editMode != EditMode::None || m_bBuffered)
+        return nullptr;
+    RequireCurrent();
+    return m_stmt.get();
+}
+
 void CDaoRecordset::CheckIndex(int i) const
 {
     if (!m_bOpen)

@@ -83,6 +83,11 @@ public:
     // valid until the set moves. False when it is read otherwise (a record buffered or being
     // edited, a column not of text): GetTextAt reads it then.
     bool GetUtf8At(int i, std::string_view* pText);
+    // The statement standing on the current record when it is read forward as it is (no record
+    // buffered or being edited), for reading many columns of it at once, each in the type of
+    // its declaration (GetFieldInfo); valid until the set moves. Null otherwise: read it by the
+    // getters then.
+    sqlite3_stmt* CurrentStatement();
     // A date column: 'YYYY-MM-DD HH:MM:SS' in local time; invalid when Null or unreadable.
     QDateTime GetDateTime(const char* name);
 

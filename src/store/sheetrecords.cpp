@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QUtf8StringView>
+#include <sqlite3.h>
 
 #include "store/daocommand.h"
 
@@ -74,20 +75,32 @@ void ReadSheetInto(CDaoRecordset& set, int nSheet, CSheetRows& rows)
 {
     constexpr int nFields = SheetRow::FieldCount;
     int columns[nFields] = {};
+    bool textColumn[nFields] = {};
     bool bResolved = false;
     // A column of the program's own that a read-only older file lacks keeps the row's value.
     const CSheetRow blank;
     QByteArray blankTexts[SheetRow::TextCount];
     VisitRecords(set, Schema::Sql(Schema::SqlSheet, nSheet), [&](CDaoRecordset& s) {
         if (!bResolved) {
-            for (int k = 0; k < nFields; ++k)
+            for (int k = 0; k < nFields; ++k) {
                 columns[k] = s.FieldIndex(SheetRow::Fields[k].name);
+                if (columns[k] >= 0) {
+                    CDaoFieldInfo info;
+                    s.GetFieldInfo(columns[k], info);
+                    textColumn[k] = info.m_nType == CDaoRecordset::Text;
+                }
+            }
             int nText = 0;
             for (const SheetRow::CField& field : SheetRow::Fields) {
                 if (field.pText)
                     blankTexts[nText++] = (blank.*field.pText).toUtf8();
             }
             bResolved = true;
+        }
+        sqlite3_stmt* const stmt = s.CurrentStatement();
+        if (!stmt) {
+            rows.Append(ReadRow(s));
+            return;
         }
         CSheetRow row;
         std::string_view texts[SheetRow::TextCount];
@@ -109,15 +122,23 @@ void ReadSheetInto(CDaoRecordset& set, int nSheet, CSheetRows& rows)
                 }
                 continue;
             }
+            // A number in a column of text is converted as the getters convert it.
             if (field.pInt) {
-                row.*field.pInt = s.GetIntAt(i);
-            } else if (field.pText) {
-                std::string_view& text = texts[nText++];
-                if (bRaw && (!s.GetUtf8At(i, &text) || !TakenAsIs(text)))
-                    bRaw = false;
-                row.*field.pText = bRaw ? QString() : s.GetTextAt(i);
+                row.*field.pInt =
+                    textColumn[k] ? s.GetIntAt(i) : qint32(sqlite3_column_int64(stmt, i));
+            } else if (field.pFigure) {
+                row.*field.pFigure =
+                    textColumn[k] ? s.GetFloatAt(i) : float(sqlite3_column_double(stmt, i));
             } else {
-                row.*field.pFigure = s.GetFloatAt(i);
+                std::string_view& text = texts[nText++];
+                if (bRaw && textColumn[k]) {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                    text = p ? std::string_view(p, size_t(sqlite3_column_bytes(stmt, i)))
+                             : std::string_view();
+                    bRaw = TakenAsIs(text);
+                } else {
+                    bRaw = false;
+                }
             }
         }
         row.bCounter = SheetRow::IsCounter(row.nPocitadlo);
@@ -125,8 +146,8 @@ void ReadSheetInto(CDaoRecordset& set, int nSheet, CSheetRows& rows)
             rows.AppendUtf8(row, texts);
             return;
         }
-        // A text that reads otherwise than its bytes: the row is read as ReadRow reads it.
-        nText = 0;
+        // A text that reads otherwise than its bytes: the row's texts are read as ReadRow
+        // reads them.
         for (int k = 0; k < nFields; ++k) {
             const SheetRow::CField& field = SheetRow::Fields[k];
             if (field.pText && columns[k] >= 0)
