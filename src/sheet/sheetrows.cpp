@@ -12,7 +12,7 @@ constexpr int kEan = SheetRow::TextIndex(&CSheetRow::strEan);
 constexpr int kKoniecKs = SheetRow::FigureIndex(&CSheetRow::koniecKs);
 
 // Encodes strText at the end of block, which has room for it.
-void AppendUtf8(QByteArray& block, const QString& strText)
+void EncodeUtf8(QByteArray& block, const QString& strText)
 {
     QStringEncoder encoder(QStringEncoder::Utf8);
     const qsizetype nSize = block.size();
@@ -23,9 +23,31 @@ void AppendUtf8(QByteArray& block, const QString& strText)
 
 } // namespace
 
-CSheetRows::CStored CSheetRows::Store(const CSheetRow& row)
+CSheetRows::CStored CSheetRows::BeginStored(const CSheetRow& row, qsizetype nNeed)
 {
     // The texts of a row stay in one block: a new one is begun where they might not fit.
+    if (m_textBlocks.empty() ||
+        m_textBlocks.back().size() + nNeed > m_textBlocks.back().capacity()) {
+        m_textBlocks.emplace_back();
+        m_textBlocks.back().reserve(qMax(qsizetype(TextBlockBytes), nNeed));
+    }
+    CStored stored{};
+    stored.nTextBlock = int(m_textBlocks.size() - 1);
+    stored.nText = int(m_textBlocks.back().size());
+    stored.bCounter = row.bCounter;
+    stored.nFoldedBytes = -1;
+    int nInt = 0, nFigure = 0;
+    for (const SheetRow::CField& field : SheetRow::Fields) {
+        if (field.pInt)
+            stored.ints[nInt++] = row.*field.pInt;
+        else if (field.pFigure)
+            stored.figures[nFigure++] = row.*field.pFigure;
+    }
+    return stored;
+}
+
+CSheetRows::CStored CSheetRows::Store(const CSheetRow& row)
+{
     QStringEncoder encoder(QStringEncoder::Utf8);
     qsizetype nNeed = 0;
     for (const SheetRow::CField& field : SheetRow::Fields) {
@@ -36,33 +58,44 @@ CSheetRows::CStored CSheetRows::Store(const CSheetRow& row)
     const bool bFoldedSame = strFolded == row.strNazov;
     if (!bFoldedSame)
         nNeed += encoder.requiredSpace(strFolded.size());
-    if (m_textBlocks.empty() ||
-        m_textBlocks.back().size() + nNeed > m_textBlocks.back().capacity()) {
-        m_textBlocks.emplace_back();
-        m_textBlocks.back().reserve(qMax(qsizetype(TextBlockBytes), nNeed));
-    }
+    CStored stored = BeginStored(row, nNeed);
     QByteArray& block = m_textBlocks.back();
-    CStored stored{};
-    stored.nTextBlock = int(m_textBlocks.size() - 1);
-    stored.nText = int(block.size());
-    stored.bCounter = row.bCounter;
-    int nInt = 0, nText = 0, nFigure = 0;
+    int nText = 0;
     for (const SheetRow::CField& field : SheetRow::Fields) {
-        if (field.pInt) {
-            stored.ints[nInt++] = row.*field.pInt;
-        } else if (field.pText) {
+        if (field.pText) {
             const int nBefore = int(block.size());
-            AppendUtf8(block, row.*field.pText);
+            EncodeUtf8(block, row.*field.pText);
             stored.textBytes[nText++] = int(block.size()) - nBefore;
-        } else {
-            stored.figures[nFigure++] = row.*field.pFigure;
         }
     }
-    stored.nFoldedBytes = -1;
     if (!bFoldedSame) {
         const int nBefore = int(block.size());
-        AppendUtf8(block, strFolded);
+        EncodeUtf8(block, strFolded);
         stored.nFoldedBytes = int(block.size()) - nBefore;
+    }
+    return stored;
+}
+
+CSheetRows::CStored CSheetRows::StoreUtf8(const CSheetRow& row,
+                                          const std::string_view (&texts)[SheetRow::TextCount])
+{
+    // The fold first, in a buffer of its own: the block gets exactly the room its bytes need.
+    m_folded.clear();
+    AppendFoldedUtf8(texts[kName], m_folded);
+    const std::string_view folded(m_folded.constData(), size_t(m_folded.size()));
+    const bool bFoldedSame = folded == texts[kName];
+    qsizetype nNeed = bFoldedSame ? 0 : m_folded.size();
+    for (const std::string_view text : texts)
+        nNeed += qsizetype(text.size());
+    CStored stored = BeginStored(row, nNeed);
+    QByteArray& block = m_textBlocks.back();
+    for (int i = 0; i < SheetRow::TextCount; ++i) {
+        block.append(texts[i].data(), qsizetype(texts[i].size()));
+        stored.textBytes[i] = int(texts[i].size());
+    }
+    if (!bFoldedSame) {
+        block.append(m_folded);
+        stored.nFoldedBytes = int(m_folded.size());
     }
     return stored;
 }
@@ -79,6 +112,18 @@ void CSheetRows::Append(const CSheetRow& row)
         m_blocks.back().reserve(BlockRows);
     }
     m_blocks.back().push_back(Store(row));
+    ++m_nCount;
+    m_totals.Add(row);
+}
+
+void CSheetRows::AppendUtf8(const CSheetRow& row,
+                            const std::string_view (&texts)[SheetRow::TextCount])
+{
+    if (m_nCount % BlockRows == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(BlockRows);
+    }
+    m_blocks.back().push_back(StoreUtf8(row, texts));
     ++m_nCount;
     m_totals.Add(row);
 }

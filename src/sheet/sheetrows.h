@@ -18,6 +18,9 @@ public:
     void Reserve(int nRows);
     // Adds a row at the end; its figures go into the totals.
     void Append(const CSheetRow& row);
+    // The same for a row whose texts are given as valid UTF-8 (texts[i]: the i-th text of the
+    // field table), as a sheet is read: row's own texts are not looked at.
+    void AppendUtf8(const CSheetRow& row, const std::string_view (&texts)[SheetRow::TextCount]);
     // Gives back the room of the last blocks beyond what they hold.
     void Squeeze();
     // Replaces the row at nRow (in range); the totals take out its old figures and add the new.
@@ -66,9 +69,13 @@ private:
     }
     // Adds the texts of row to the last text block and gives back its record.
     CStored Store(const CSheetRow& row);
+    CStored StoreUtf8(const CSheetRow& row, const std::string_view (&texts)[SheetRow::TextCount]);
+    // A text block with room for nNeed more bytes, and a record that begins there.
+    CStored BeginStored(const CSheetRow& row, qsizetype nNeed);
 
     std::vector<std::vector<CStored>> m_blocks;
     std::vector<QByteArray> m_textBlocks;
     int m_nCount = 0;
     CSheetTotals m_totals;
+    QByteArray m_folded; // the fold of the name being stored
 };

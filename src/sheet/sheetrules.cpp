@@ -249,6 +249,16 @@ public:
             entry = &m_punctuation[c - PunctuationBegin];
         return entry && entry->bAlone ? &entry->strFold : nullptr;
     }
+    // The same in UTF-8.
+    const QByteArray* FindUtf8(char16_t c) const
+    {
+        const CEntry* entry = nullptr;
+        if (c < LatinEnd)
+            entry = &m_latin[c];
+        else if (c >= PunctuationBegin && c < PunctuationEnd)
+            entry = &m_punctuation[c - PunctuationBegin];
+        return entry && entry->bAlone ? &entry->foldUtf8 : nullptr;
+    }
 
 private:
     static constexpr char16_t LatinEnd = 0x0250; // Latin-1, Latin Extended-A and -B
@@ -257,6 +267,7 @@ private:
     {
         bool bAlone = false;
         QString strFold;
+        QByteArray foldUtf8;
     };
 
     CEntry& EntryOf(char16_t c)
@@ -270,19 +281,70 @@ private:
         CEntry& entry = EntryOf(c);
         entry.bAlone = !decomposed.isEmpty() && decomposed.at(0).combiningClass() == 0;
         entry.strFold = FoldByNormalizing(letter);
+        entry.foldUtf8 = entry.strFold.toUtf8();
     }
 
     CEntry m_latin[LatinEnd];
     CEntry m_punctuation[PunctuationEnd - PunctuationBegin];
 };
 
+const CLetterFolds& LetterFolds()
+{
+    static const CLetterFolds folds;
+    return folds;
+}
+
 } // namespace
+
+void AppendFoldedUtf8(std::string_view name, QByteArray& out)
+{
+    // Every name of a sheet is folded as it is read: straight from its bytes, letter by letter
+    // from the table; a letter outside it sends the whole name the way of FoldForSearch.
+    const CLetterFolds& folds = LetterFolds();
+    const qsizetype nStart = out.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+    const auto* const pEnd = p + name.size();
+    out.reserve(nStart + qsizetype(name.size()));
+    while (p < pEnd) {
+        // A run of ASCII at once, its capitals made small where it now stands.
+        const auto* const pRun = p;
+        while (p < pEnd && *p < 0x80)
+            ++p;
+        if (p > pRun) {
+            const qsizetype nAt = out.size();
+            out.append(reinterpret_cast<const char*>(pRun), qsizetype(p - pRun));
+            for (char* c = out.data() + nAt; c < out.data() + out.size(); ++c) {
+                if (*c >= 'A' && *c <= 'Z')
+                    *c = char(*c + ('a' - 'A'));
+            }
+            if (p == pEnd)
+                break;
+        }
+        const unsigned char b = *p;
+        char16_t u = 0;
+        if (b >= 0xC0 && b < 0xE0 && pEnd - p >= 2) {
+            u = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (b >= 0xE0 && b < 0xF0 && pEnd - p >= 3) {
+            u = char16_t(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        }
+        const QByteArray* fold = u ? folds.FindUtf8(u) : nullptr;
+        if (!fold) {
+            out.truncate(nStart);
+            out.append(
+                FoldForSearch(QString::fromUtf8(name.data(), qsizetype(name.size()))).toUtf8());
+            return;
+        }
+        out.append(*fold);
+    }
+}
 
 QString FoldForSearch(const QString& strText)
 {
     // Names are folded by the hundred thousand when a sheet is searched: letter by letter from
     // a table where that gives the same, by normalizing the whole name where not.
-    static const CLetterFolds folds;
+    const CLetterFolds& folds = LetterFolds();
     QString folded;
     folded.reserve(strText.size());
     for (const QChar c : strText) {

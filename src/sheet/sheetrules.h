@@ -4,6 +4,9 @@
 // Nothing here reads or writes the database: sheetrecords.h moves rows between the two.
 #pragma once
 
+#include <QByteArray>
+#include <string_view>
+
 #include <array>
 #include <QHash>
 #include <QString>
@@ -132,6 +135,9 @@ int RenumberUp(int nKey, int nPosition);
 // A name for a prefix match that ignores case and Slovak diacritics: its letters without
 // their marks, case-folded.
 QString FoldForSearch(const QString& strText);
+// FoldForSearch of a name given as valid UTF-8, appended to out in UTF-8: the bytes of
+// FoldForSearch(QString::fromUtf8(name)).toUtf8(), made without the QStrings where it can.
+void AppendFoldedUtf8(std::string_view name, QByteArray& out);
 
 // The longest goods name a sheet row holds (its column is TEXT(255)), in characters.
 inline constexpr int GoodsNameMaxChars = 255;

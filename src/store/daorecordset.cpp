@@ -384,7 +384,37 @@ void CDaoRecordset::RequireCurrent()
 
 QVariant CDaoRecordset::GetFieldValue(const char* name)
 {
-    const int i = ColumnIndex(name);
+    return ValueAt(ColumnIndex(name));
+}
+
+int CDaoRecordset::GetInt(const char* name)
+{
+    return GetIntAt(ColumnIndex(name));
+}
+
+float CDaoRecordset::GetFloat(const char* name)
+{
+    return GetFloatAt(ColumnIndex(name));
+}
+
+QString CDaoRecordset::GetText(const char* name)
+{
+    return GetTextAt(ColumnIndex(name));
+}
+
+int CDaoRecordset::FieldIndex(const char* name) const
+{
+    if (!m_bOpen)
+        return -1;
+    for (int i = 0; i < m_nColumns; ++i) {
+        if (std::strcmp(m_pInfo->columns[size_t(i)].name.constData(), name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant CDaoRecordset::ValueAt(int i)
+{
     if (m_editMode != EditMode::None && m_editSet[size_t(i)])
         return Normalized(ColumnType(i), m_editValues[size_t(i)]);
     if (m_editMode == EditMode::AddNew)
@@ -393,37 +423,68 @@ QVariant CDaoRecordset::GetFieldValue(const char* name)
     return m_bBuffered ? Buffered(i) : ReadColumn(i);
 }
 
-int CDaoRecordset::GetInt(const char* name)
+int CDaoRecordset::GetIntAt(int i)
 {
+    CheckIndex(i);
     if (m_editMode != EditMode::None || m_bBuffered)
-        return GetFieldValue(name).toInt();
-    const int i = ColumnIndex(name);
+        return ValueAt(i).toInt();
     RequireCurrent();
-    return ColumnType(i) == Text ? GetFieldValue(name).toInt()
+    return ColumnType(i) == Text ? ValueAt(i).toInt()
                                  : qint32(sqlite3_column_int64(m_stmt.get(), i));
 }
 
-float CDaoRecordset::GetFloat(const char* name)
+float CDaoRecordset::GetFloatAt(int i)
 {
+    CheckIndex(i);
     if (m_editMode != EditMode::None || m_bBuffered)
-        return GetFieldValue(name).toFloat();
-    const int i = ColumnIndex(name);
+        return ValueAt(i).toFloat();
     RequireCurrent();
-    return ColumnType(i) == Text ? GetFieldValue(name).toFloat()
+    return ColumnType(i) == Text ? ValueAt(i).toFloat()
                                  : float(sqlite3_column_double(m_stmt.get(), i));
 }
 
-QString CDaoRecordset::GetText(const char* name)
+QString CDaoRecordset::GetTextAt(int i)
 {
+    CheckIndex(i);
     if (m_editMode != EditMode::None || m_bBuffered)
-        return GetFieldValue(name).toString();
-    const int i = ColumnIndex(name);
+        return ValueAt(i).toString();
     RequireCurrent();
     if (ColumnType(i) != Text)
         return ReadColumn(i).toString();
     sqlite3_stmt* const stmt = m_stmt.get();
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)) : QString();
+}
+
+bool CDaoRecordset::GetUtf8At(int i, std::string_view* pText)
+{
+    CheckIndex(i);
+    if (m_editMode != EditMode::None || m_bBuffered || ColumnType(i) != Text)
+        return false;
+    RequireCurrent();
+    sqlite3_stmt* const stmt = m_stmt.get();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    *pText =
+        text ? std::string_view(text, size_t(sqlite3_column_bytes(stmt, i))) : std::string_view();
+    return true;
+}
+
+sqlite3_stmt* CDaoRecordset::CurrentStatement()
+{
+    if (!m_bOpen || m_editMode != EditMode::None || m_bBuffered)
+        return nullptr;
+    RequireCurrent();
+    return m_stmt.get();
+}
+
+void CDaoRecordset::CheckIndex(int i) const
+{
+    if (!m_bOpen)
+        throw CDaoException(SQLITE_MISUSE, Msg::RecordsNotOpen,
+                            QStringLiteral("record set not open"));
+    if (i < 0 || i >= m_nColumns)
+        throw CDaoException(SQLITE_RANGE, Msg::NoSuchField,
+                            QStringLiteral("field index %1 out of range").arg(i));
 }
 
 QDateTime CDaoRecordset::GetDateTime(const char* name)

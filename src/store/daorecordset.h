@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <string_view>
 #include <vector>
 
 #include "store/daodatabase.h"
@@ -72,6 +73,21 @@ public:
     int GetInt(const char* name);
     float GetFloat(const char* name);
     QString GetText(const char* name);
+    // The same by the column's position in the query (FieldIndex: -1 when it has none), for
+    // reading many records without looking their names up.
+    int FieldIndex(const char* name) const;
+    int GetIntAt(int i);
+    float GetFloatAt(int i);
+    QString GetTextAt(int i);
+    // The text of column i of the record read forward, as the file holds it (UTF-8, not checked),
+    // valid until the set moves. False when it is read otherwise (a record buffered or being
+    // edited, a column not of text): GetTextAt reads it then.
+    bool GetUtf8At(int i, std::string_view* pText);
+    // The statement standing on the current record when it is read forward as it is (no record
+    // buffered or being edited), for reading many columns of it at once, each in the type of
+    // its declaration (GetFieldInfo); valid until the set moves. Null otherwise: read it by the
+    // getters then.
+    sqlite3_stmt* CurrentStatement();
     // A date column: 'YYYY-MM-DD HH:MM:SS' in local time; invalid when Null or unreadable.
     QDateTime GetDateTime(const char* name);
 
@@ -103,6 +119,9 @@ private:
     void Buffer();             // fixes every record of the query in m_values
     void RequireCurrent();
     int ColumnIndex(const char* name) const;
+    void CheckIndex(int i) const;
+    // The value of column i as GetFieldValue gives it.
+    QVariant ValueAt(int i);
     int ColumnType(int i) const;
     QVariant ReadColumn(int i) const;
     const QVariant& Buffered(int i) const { return m_values[size_t(m_nPos * m_nColumns + i)]; }

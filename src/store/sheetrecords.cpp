@@ -1,6 +1,8 @@
 #include "store/sheetrecords.h"
 
 #include <cmath>
+#include <QUtf8StringView>
+#include <sqlite3.h>
 
 #include "store/daocommand.h"
 
@@ -55,6 +57,104 @@ bool ReadRow(CDaoRecordset& set, int nRowId, CSheetRow& row)
 {
     return WithFirstRecord(set, Schema::Sql(Schema::SqlRow, nRowId),
                            [&row](CDaoRecordset& s) { row = ReadRow(s); });
+}
+
+namespace {
+
+// Whether a text of the file reads as a QString of the same UTF-8 bytes: valid UTF-8, and no
+// byte-order mark at its start (QString::fromUtf8 drops it).
+bool TakenAsIs(std::string_view text)
+{
+    return !(text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) &&
+           QUtf8StringView(text.data(), qsizetype(text.size())).isValidUtf8();
+}
+
+} // namespace
+
+void ReadSheetInto(CDaoRecordset& set, int nSheet, CSheetRows& rows)
+{
+    constexpr int nFields = SheetRow::FieldCount;
+    int columns[nFields] = {};
+    bool textColumn[nFields] = {};
+    bool bResolved = false;
+    // A column of the program's own that a read-only older file lacks keeps the row's value.
+    const CSheetRow blank;
+    QByteArray blankTexts[SheetRow::TextCount];
+    VisitRecords(set, Schema::Sql(Schema::SqlSheet, nSheet), [&](CDaoRecordset& s) {
+        if (!bResolved) {
+            for (int k = 0; k < nFields; ++k) {
+                columns[k] = s.FieldIndex(SheetRow::Fields[k].name);
+                if (columns[k] >= 0) {
+                    CDaoFieldInfo info;
+                    s.GetFieldInfo(columns[k], info);
+                    textColumn[k] = info.m_nType == CDaoRecordset::Text;
+                }
+            }
+            int nText = 0;
+            for (const SheetRow::CField& field : SheetRow::Fields) {
+                if (field.pText)
+                    blankTexts[nText++] = (blank.*field.pText).toUtf8();
+            }
+            bResolved = true;
+        }
+        sqlite3_stmt* const stmt = s.CurrentStatement();
+        if (!stmt) {
+            rows.Append(ReadRow(s));
+            return;
+        }
+        CSheetRow row;
+        std::string_view texts[SheetRow::TextCount];
+        bool bRaw = true;
+        int nText = 0;
+        for (int k = 0; k < nFields; ++k) {
+            const SheetRow::CField& field = SheetRow::Fields[k];
+            const int i = columns[k];
+            if (i < 0) {
+                // A column every file has: the read by name says which one is missing.
+                if (field.since != SheetRow::Since::Own) {
+                    rows.Append(ReadRow(s));
+                    return;
+                }
+                if (field.pText) {
+                    texts[nText] = std::string_view(blankTexts[nText].constData(),
+                                                    size_t(blankTexts[nText].size()));
+                    ++nText;
+                }
+                continue;
+            }
+            // A number in a column of text is converted as the getters convert it.
+            if (field.pInt) {
+                row.*field.pInt =
+                    textColumn[k] ? s.GetIntAt(i) : qint32(sqlite3_column_int64(stmt, i));
+            } else if (field.pFigure) {
+                row.*field.pFigure =
+                    textColumn[k] ? s.GetFloatAt(i) : float(sqlite3_column_double(stmt, i));
+            } else {
+                std::string_view& text = texts[nText++];
+                if (bRaw && textColumn[k]) {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                    text = p ? std::string_view(p, size_t(sqlite3_column_bytes(stmt, i)))
+                             : std::string_view();
+                    bRaw = TakenAsIs(text);
+                } else {
+                    bRaw = false;
+                }
+            }
+        }
+        row.bCounter = SheetRow::IsCounter(row.nPocitadlo);
+        if (bRaw) {
+            rows.AppendUtf8(row, texts);
+            return;
+        }
+        // A text that reads otherwise than its bytes: the row's texts are read as ReadRow
+        // reads them.
+        for (int k = 0; k < nFields; ++k) {
+            const SheetRow::CField& field = SheetRow::Fields[k];
+            if (field.pText && columns[k] >= 0)
+                row.*field.pText = s.GetTextAt(columns[k]);
+        }
+        rows.Append(row);
+    });
 }
 
 std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected)

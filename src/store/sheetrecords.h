@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sheet/inventorydata.h"
+#include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
 #include "store/daorecordset.h"
 #include "store/schema.h"
@@ -118,6 +119,10 @@ template <class Fn> long VisitSheetRows(CDaoRecordset& set, int nSheet, Fn fn)
     return VisitRecords(set, Schema::Sql(Schema::SqlSheet, nSheet),
                         [&fn](CDaoRecordset& s) { fn(ReadRow(s)); });
 }
+// Every row of sheet nSheet in key order added to rows, as VisitSheetRows and Append would:
+// each column looked up once, and the texts taken over as the file holds them where they are
+// valid UTF-8 (else as ReadRow reads them).
+void ReadSheetInto(CDaoRecordset& set, int nSheet, CSheetRows& rows);
 // Every row of sheet nSheet in key order; room is made for nExpected rows at once.
 std::vector<CSheetRow> ReadSheetRows(CDaoRecordset& set, int nSheet, int nExpected = 0);
 // A figure as the record store gives it back: a NaN is stored as Null and -0 as the integer 0,

@@ -68,7 +68,7 @@ CSheetRows CSheetStore::StoredSheetRows(int nSheet, int nExpected)
 {
     CSheetRows rows;
     rows.Reserve(nExpected);
-    SheetRecords::VisitSheetRows(m_set, nSheet, [&rows](CSheetRow&& row) { rows.Append(row); });
+    SheetRecords::ReadSheetInto(m_set, nSheet, rows);
     rows.Squeeze();
     return rows;
 }

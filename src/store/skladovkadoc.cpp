@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 #include <sqlite3.h>
@@ -18,6 +19,7 @@
 #include "store/cmdui.h"
 #include "store/daoexception.h"
 #include "store/daotransaction.h"
+#include "store/earlyopening.h"
 #include "store/outputpath.h"
 #include "store/schema.h"
 #include "store/secrets.h"
@@ -201,8 +203,21 @@ bool CSkladovkaDoc::OnNewDocument()
     return true;
 }
 
+void CSkladovkaDoc::OpenEarly(const QString& strPath)
+{
+    m_pEarly.reset();
+    // As OnOpenDocument refuses before opening: a name of another type, anything but a file.
+    const QString strFull = QFileInfo(strPath).absoluteFilePath();
+    if (strFull.right(3).compare(QLatin1String("mdb"), Qt::CaseInsensitive) != 0 ||
+        CDaoDatabase::KindOfPath(strFull) != CDaoDatabase::PathKind::File)
+        return;
+    m_pEarly = std::make_unique<CEarlyOpening>(strFull, Secrets::DefaultKey());
+}
+
 bool CSkladovkaDoc::OnOpenDocument(const QString& strPath, const Secrets::CKey* pKey)
 {
+    // An early opening not taken by this opening is closed with it.
+    const auto dropEarly = qScopeGuard([this] { m_pEarly.reset(); });
     m_bRefused = true;
     RegisterDaoEngine();
     if (strPath.right(3).compare(QLatin1String("mdb"), Qt::CaseInsensitive) != 0) {
@@ -297,7 +312,15 @@ QString CSkladovkaDoc::OpenWith(CDaoDatabase& fresh, const Secrets::CKey& key, b
     QString strRefusal;
     try {
         try {
-            fresh.Open(m_strFilePath, true, m_bReadingOnly, strConnect);
+            // The first try of an opening takes the connection begun early, if it was begun
+            // for this file with this key; one not taken is closed before the file is opened.
+            bool bTaken = false;
+            if (m_pEarly) {
+                const std::unique_ptr<CEarlyOpening> pEarly = std::move(m_pEarly);
+                bTaken = !m_bReadingOnly && pEarly->Take(m_strFilePath, key, fresh);
+            }
+            if (!bTaken)
+                fresh.Open(m_strFilePath, true, m_bReadingOnly, strConnect);
         } catch (const CDaoException& e) {
             // A write cut short left a journal that only a writer can roll back: the file
             // and its journal are read in a private copy, as the next opening will see them.

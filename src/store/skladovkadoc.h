@@ -17,6 +17,7 @@
 #include "store/secrets.h"
 
 class CBackgroundBackup;
+class CEarlyOpening;
 class CCmdUI;
 
 class CSkladovkaDoc : public QObject
@@ -34,6 +35,11 @@ public:
     // pKey: the key the file is known to have (just made with it); else the default key, the
     // keyring and the user are tried in turn.
     bool OnOpenDocument(const QString& strPath, const Secrets::CKey* pKey = nullptr);
+    // Begins opening strPath with the default key on a thread of its own, for the
+    // OnOpenDocument of that file that follows (the start of the window): the key is derived
+    // while the window is built. Only a file that OnOpenDocument would try to open is begun; the
+    // next OnOpenDocument takes it or closes it, and behaves the same either way.
+    void OpenEarly(const QString& strPath);
     // The last OnOpenDocument refused the file before trying to open it (type, missing, not a
     // file, unreadable), as against a file that failed to open as a database.
     bool WasRefused() const { return m_bRefused; }
@@ -169,6 +175,7 @@ private:
     QDateTime m_backupMade;
     std::unique_ptr<QTemporaryDir> m_pBackupCopy;
     std::unique_ptr<CBackgroundBackup> m_pBackup;
+    std::unique_ptr<CEarlyOpening> m_pEarly;
     std::function<void(std::function<void()>)> m_defer;
     // The day's backup is due for this opening: the settings key it is kept under.
     QString m_strDayKey;

@@ -137,6 +137,26 @@ bool CSkladovkaApp::HasDatabaseSuffix(const QString& strPath)
 bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
 {
     SetUpApplication();
+    if (!m_pDoc) {
+        m_pDoc = new CSkladovkaDoc(this);
+        connect(m_pDoc, &CSkladovkaDoc::pathNameChanged, this, &CSkladovkaApp::OnPathNameChanged);
+        connect(m_pDoc, &CSkladovkaDoc::backupWritten, this, &CSkladovkaApp::OnBackupWritten);
+        connect(m_pDoc, &CSkladovkaDoc::backupFailed, this, &CSkladovkaApp::OnBackupFailed);
+        // What can wait for the window (the check of every page, the backups' key, the day's
+        // backup) runs once it has painted the file; a file found damaged then is closed.
+        m_pDoc->SetDeferral([this](std::function<void()> fn) {
+            RunAfterNextPaint(m_pFrame, m_pDoc, std::move(fn));
+        });
+        m_pDoc->CheckAfterShowing(true);
+        connect(m_pDoc, &CSkladovkaDoc::damagedFileClosed, this, [this] {
+            UpdateView();
+            UpdateFrameTitle();
+        });
+    }
+    // The file named is opened (its key derived) on a thread of its own while the window is
+    // built.
+    if (!line.strOpen.isEmpty())
+        m_pDoc->OpenEarly(line.strOpen);
     EnsureResources();
     QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(Res::MainIconPath)));
     // Ties the window to its menu entry and icon on Wayland and in task bars.
@@ -159,22 +179,6 @@ bool CSkladovkaApp::InitInstance(const CCommandLineInfo& line)
     });
     LoadStdProfileSettings();
 
-    if (!m_pDoc) {
-        m_pDoc = new CSkladovkaDoc(this);
-        connect(m_pDoc, &CSkladovkaDoc::pathNameChanged, this, &CSkladovkaApp::OnPathNameChanged);
-        connect(m_pDoc, &CSkladovkaDoc::backupWritten, this, &CSkladovkaApp::OnBackupWritten);
-        connect(m_pDoc, &CSkladovkaDoc::backupFailed, this, &CSkladovkaApp::OnBackupFailed);
-        // What can wait for the window (the check of every page, the backups' key, the day's
-        // backup) runs once it has painted the file; a file found damaged then is closed.
-        m_pDoc->SetDeferral([this](std::function<void()> fn) {
-            RunAfterNextPaint(m_pFrame, m_pDoc, std::move(fn));
-        });
-        m_pDoc->CheckAfterShowing(true);
-        connect(m_pDoc, &CSkladovkaDoc::damagedFileClosed, this, [this] {
-            UpdateView();
-            UpdateFrameTitle();
-        });
-    }
     if (!m_pFrame) {
         m_pFrame = new CMainFrame(this, m_pDoc);
         m_pFrame->SetRecentFiles(m_recentFiles);

@@ -486,6 +486,38 @@ private slots:
             QCOMPARE(FoldForSearch(text), normalizing(text));
     }
 
+    // A name read from the file is folded from its UTF-8 bytes: the same bytes as FoldForSearch
+    // of the name as QString::fromUtf8 reads it (a byte-order mark at the start dropped),
+    // for every character of the BMP alone and among others, beyond the BMP and in mixed names,
+    // appended after what the buffer holds.
+    void foldFromUtf8()
+    {
+        const auto check = [](const QString& strText) {
+            const QByteArray utf8 = strText.toUtf8();
+            QByteArray out("before");
+            AppendFoldedUtf8(std::string_view(utf8.constData(), size_t(utf8.size())), out);
+            return out == QByteArray("before") + FoldForSearch(QString::fromUtf8(utf8)).toUtf8();
+        };
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar code{char16_t(u)};
+            if (code.isSurrogate())
+                continue; // no UTF-8 of its own
+            for (const QString& text :
+                 {QString(code), QStringLiteral("Ab") + code + QStringLiteral("Čz"),
+                  QString(code) + QChar(0x0301) + QStringLiteral("E"),
+                  QStringLiteral("PIVO ") + code + code}) {
+                if (!check(text))
+                    QFAIL(qPrintable(QStringLiteral("U+%1").arg(u, 4, 16, QLatin1Char('0'))));
+            }
+        }
+        for (const QString& text :
+             {QStringLiteral("Tovar č. 100000 – fľaša 0,5 l"),
+              QStringLiteral("ŽUVAČKA ßtraße ǅemal ŉ Ǻ µ"), QStringLiteral("Pivo 🍺 Ωhm ﬁ Å Å"),
+              QStringLiteral("e\u0301\u0327"), QStringLiteral("한국어 ﬀ ǰ"), QString(),
+              QStringLiteral("ASCII only, 50%_")})
+            QVERIFY2(check(text), qPrintable(text));
+    }
+
     // The first row of the sheet whose folded name begins with the text; a changed name is
     // found by its new name at once.
     void modelFindsNames()

@@ -291,39 +291,50 @@ private slots:
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                               QFile::ExeOther);
         }
-        const int nResult = RunInChild([&] {
-            if (bAsOtherUser && (setgid(65534) != 0 || setuid(65534) != 0))
-                return 10;
-            CSkladovkaDoc doc;
-            const bool bOpened = doc.OnOpenDocument(path);
-            if (bOpened)
-                doc.SetPathName(path, true);
-            QStringList shown = m_messages.Texts();
-            if (bOpened != open || doc.m_bOpen != open || bool(doc.m_pRecordset) != open)
-                return 1;
-            if (open) {
-                // Looking is allowed; a write fails with the store's own message.
-                doc.m_pRecordset->Open(Schema::Sql(Schema::SqlStocktakings));
-                if (doc.m_pRecordset->GetRecordCount() == 0)
-                    return 2;
-                doc.m_pRecordset->Edit();
-                doc.m_pRecordset->SetFieldValue(Schema::mena, QStringLiteral("SKK"));
-                try {
-                    doc.m_pRecordset->Update();
-                    return 3;
-                } catch (const CDaoException& e) {
-                    if (e.Description() != QString(Msg::DatabaseReadOnly))
-                        return 4;
+        // Twice: as a file opened from the window, and as the file named at the start, whose
+        // opening is begun on a thread of its own before the document opens it.
+        int nResult = 0;
+        for (const bool bEarly : {false, true}) {
+            nResult = RunInChild([&] {
+                if (bAsOtherUser && (setgid(65534) != 0 || setuid(65534) != 0))
+                    return 10;
+                CSkladovkaDoc doc;
+                if (bEarly)
+                    doc.OpenEarly(path);
+                const bool bOpened = doc.OnOpenDocument(path);
+                if (bOpened)
+                    doc.SetPathName(path, true);
+                QStringList shown = m_messages.Texts();
+                if (bOpened != open || doc.m_bOpen != open || bool(doc.m_pRecordset) != open)
+                    return 1;
+                if (open) {
+                    // Looking is allowed; a write fails with the store's own message.
+                    doc.m_pRecordset->Open(Schema::Sql(Schema::SqlStocktakings));
+                    if (doc.m_pRecordset->GetRecordCount() == 0)
+                        return 2;
+                    doc.m_pRecordset->Edit();
+                    doc.m_pRecordset->SetFieldValue(Schema::mena, QStringLiteral("SKK"));
+                    try {
+                        doc.m_pRecordset->Update();
+                        return 3;
+                    } catch (const CDaoException& e) {
+                        if (e.Description() != QString(Msg::DatabaseReadOnly))
+                            return 4;
+                    }
                 }
+                doc.OnCloseDocument();
+                if (shown != (expected.isEmpty() ? QStringList() : QStringList(expected))) {
+                    std::fprintf(stderr, "shown: %s\n",
+                                 shown.join(QLatin1String(" | ")).toUtf8().constData());
+                    return 5;
+                }
+                return 0;
+            });
+            if (nResult != 0) {
+                std::fprintf(stderr, "failed %s\n", bEarly ? "opened early" : "opened");
+                break;
             }
-            doc.OnCloseDocument();
-            if (shown != (expected.isEmpty() ? QStringList() : QStringList(expected))) {
-                std::fprintf(stderr, "shown: %s\n",
-                             shown.join(QLatin1String(" | ")).toUtf8().constData());
-                return 5;
-            }
-            return 0;
-        });
+        }
         holder.reset();
         if (bAsOtherUser)
             QFile::setPermissions(TestDb::TempDir(),

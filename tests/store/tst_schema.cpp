@@ -5,6 +5,7 @@
 
 #include "common/testdb.h"
 #include "common/testmain.h"
+#include "sheet/sheetrows.h"
 #include "sheet/sheetrules.h"
 #include "store/daocommand.h"
 #include "store/daodatabase.h"
@@ -268,6 +269,103 @@ private slots:
                 QVERIFY2(Value(field, carried[i]) == Value(field, expected), field.name);
             }
         }
+    }
+
+    // The window reads a sheet straight into its rows, the texts taken over as the file holds
+    // them: the same rows, names, codes, folded names and totals as reading each row whole,
+    // also for texts that are not valid UTF-8 or that the letter table does not fold, and for an
+    // older file without the program's own columns.
+    void sheetReadIntoRowsAsReadWhole_data()
+    {
+        QTest::addColumn<bool>("bOlder");
+        QTest::newRow("this program's file") << false;
+        QTest::newRow("older file without the own columns") << true;
+    }
+    void sheetReadIntoRowsAsReadWhole()
+    {
+        QFETCH(bool, bOlder);
+        const QString path = TestDb::TempDir() + QStringLiteral("/readinto.mdb");
+        QFile::remove(path);
+        if (bOlder) {
+            CDaoDatabase::CreateFile(
+                path, TestDb::Password(),
+                {QStringLiteral("CREATE TABLE Skladovka (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "Datum TEXT, mena TEXT)"),
+                 QStringLiteral("CREATE TABLE Harok (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "IdSkladovka INTEGER, IdTovaru INTEGER, NazovTovaru TEXT(255), "
+                                "ean TEXT(15), CenaJ REAL, Pocitadlo INTEGER, StartKs REAL, "
+                                "StartCena REAL, PrijemKs REAL, PrijemCena REAL, KoniecKs REAL, "
+                                "KoniecCena REAL, PredaneKs REAL, PredaneCena REAL)"),
+                 QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
+                                "('2026-12-01 00:00:00', 'EUR')")});
+        } else {
+            TestDb::Create(QStringLiteral("readinto.mdb"));
+        }
+        // Names as bytes: Slovak, capitals, a BOM, a NUL inside, a letter outside the fold
+        // table, one beyond the BMP, bytes that are no UTF-8 (cut, overlong, a surrogate), none.
+        const QStringList names{QStringLiteral("X'50697666F2204B4F464F4C41'"), // a name in cp1250
+                                QStringLiteral("CAST('Tovar č. 7 – fľaša 0,5 l' AS BLOB)"),
+                                QStringLiteral("CAST('ŽUVAČKA ßtraße ǅemal' AS BLOB)"),
+                                QStringLiteral("X'EFBBBF5069766F'"), // BOM "Pivo"
+                                QStringLiteral("X'50690076'"),       // "Pi\0v"
+                                QStringLiteral("CAST('한국어 Ωhm ﬁ' AS BLOB)"),
+                                QStringLiteral("CAST('Pivo 🍺' AS BLOB)"),
+                                QStringLiteral("X'C3'"),     // cut
+                                QStringLiteral("X'C0AF'"),   // overlong
+                                QStringLiteral("X'EDA080'"), // a surrogate
+                                QStringLiteral("NULL"),
+                                QStringLiteral("''")};
+        QStringList inserts;
+        int nKey = 0;
+        for (const QString& name : names) {
+            ++nKey;
+            // The name goes in as text of those bytes; the code and figures vary a little.
+            inserts << QStringLiteral("INSERT INTO Harok (IdSkladovka, IdTovaru, NazovTovaru, ean, "
+                                      "CenaJ, Pocitadlo, StartKs, StartCena, KoniecKs, "
+                                      "KoniecCena) VALUES (1, %1, CAST(%2 AS TEXT), %3, %4, %5, "
+                                      "%6, %7, %8, %9)")
+                           .arg(nKey)
+                           .arg(name)
+                           .arg(nKey % 3 == 0 ? QStringLiteral("NULL")
+                                              : QStringLiteral("'858000000%1'").arg(nKey))
+                           .arg(0.25 * nKey)
+                           .arg(nKey % 4 == 0 ? 1 : 0)
+                           .arg(nKey)
+                           .arg(0.25 * nKey * nKey)
+                           .arg(nKey % 2 == 0 ? QStringLiteral("NULL") : QString::number(nKey - 1))
+                           .arg(nKey % 2 == 0 ? QStringLiteral("NULL")
+                                              : QString::number(0.25 * nKey * (nKey - 1)));
+        }
+        TestDb::Exec(path, inserts);
+
+        CDaoDatabase db;
+        db.Open(path, false, true, QStringLiteral(";pwd=") + TestDb::Password());
+        CDaoRecordset set(&db);
+        CSheetRows whole;
+        SheetRecords::VisitSheetRows(set, 1, [&whole](CSheetRow&& row) { whole.Append(row); });
+        CSheetRows read;
+        SheetRecords::ReadSheetInto(set, 1, read);
+        QCOMPARE(read.Count(), names.size());
+        QCOMPARE(whole.Count(), names.size());
+        for (int i = 0; i < read.Count(); ++i) {
+            const CSheetRow a = whole.Row(i);
+            const CSheetRow b = read.Row(i);
+            QCOMPARE(b.bCounter, a.bCounter);
+            for (const SheetRow::CField& field : SheetRow::Fields)
+                QVERIFY2(Value(field, b) == Value(field, a),
+                         qPrintable(QStringLiteral("row %1, %2").arg(i).arg(field.name)));
+            QCOMPARE(read.Name(i), whole.Name(i));
+            QCOMPARE(read.Ean(i), whole.Ean(i));
+            QCOMPARE(read.FoldedName(i), whole.FoldedName(i));
+            QCOMPARE(read.IsCounted(i), whole.IsCounted(i));
+        }
+        const CSheetTotals& ta = whole.Totals();
+        const CSheetTotals& tb = read.Totals();
+        QCOMPARE(tb.nRows, ta.nRows);
+        QCOMPARE(tb.nNotCounted, ta.nNotCounted);
+        QCOMPARE(tb.start.Value(), ta.start.Value());
+        QCOMPARE(tb.end.Value(), ta.end.Value());
+        QCOMPARE(tb.sold.Value(), ta.sold.Value());
     }
 
     // The code's search and the carry-over's read of the sheet go through an index: neither

@@ -218,25 +218,31 @@ private slots:
             const CKey first = Key(kFirst);
             QVERIFY(doc.SetFilePassword(&first, false));
         }
-        UiTest::CMessageRecorder messages;
-        CSkladovkaDoc doc;
-        QVERIFY(doc.OnOpenDocument(strOther));
-        CPasswordAnswers answers;
-        answers.answers = given;
-        QCOMPARE(doc.OnOpenDocument(strPath), opened);
-        QCOMPARE(answers.requests.size(), asked);
-        for (int i = 0; i < answers.requests.size(); ++i) {
-            QCOMPARE(answers.requests[i].strFile, QFileInfo(strPath).absoluteFilePath());
-            QCOMPARE(answers.requests[i].nTry, i + 1);
-            QCOMPARE(answers.requests[i].bWrong, i > 0);
-        }
-        QCOMPARE(doc.m_strFilePath, QFileInfo(opened ? strPath : strOther).absoluteFilePath());
-        QVERIFY(doc.m_bOpen);
-        if (message.isEmpty()) {
-            QCOMPARE(messages.Texts(), QStringList());
-        } else {
-            QCOMPARE(messages.Texts(),
-                     QStringList{Msg::PasswordWrong.arg(QFileInfo(strPath).absoluteFilePath())});
+        // Opened from the window, and as the file named at the start (its opening begun early
+        // with the default key, which does not open it).
+        for (const bool bEarly : {false, true}) {
+            UiTest::CMessageRecorder messages;
+            CSkladovkaDoc doc;
+            QVERIFY(doc.OnOpenDocument(strOther));
+            CPasswordAnswers answers;
+            answers.answers = given;
+            if (bEarly)
+                doc.OpenEarly(strPath);
+            QCOMPARE(doc.OnOpenDocument(strPath), opened);
+            QCOMPARE(answers.requests.size(), asked);
+            for (int i = 0; i < answers.requests.size(); ++i) {
+                QCOMPARE(answers.requests[i].strFile, QFileInfo(strPath).absoluteFilePath());
+                QCOMPARE(answers.requests[i].nTry, i + 1);
+                QCOMPARE(answers.requests[i].bWrong, i > 0);
+            }
+            QCOMPARE(doc.m_strFilePath, QFileInfo(opened ? strPath : strOther).absoluteFilePath());
+            QVERIFY(doc.m_bOpen);
+            if (message.isEmpty()) {
+                QCOMPARE(messages.Texts(), QStringList());
+            } else {
+                QCOMPARE(messages.Texts(), QStringList{Msg::PasswordWrong.arg(
+                                               QFileInfo(strPath).absoluteFilePath())});
+            }
         }
     }
 
@@ -431,6 +437,9 @@ private slots:
         QCOMPARE(Secrets::Keyring::Read(strSecondIdentity, &kept), Secrets::Keyring::Result::Found);
         QCOMPARE(kept.Password(), QString::fromUtf8(kSecond));
         doc.OnCloseDocument();
+        // As the file named at the start: the default key of its early opening is passed over
+        // for the keyring's.
+        doc.OpenEarly(strMoved);
         QVERIFY(doc.OnOpenDocument(strMoved));
         QCOMPARE(answers.requests.size(), 0);
 
