@@ -50,25 +50,103 @@ int CNameIndex::FindFirst(const QString& strText) const
     return rows.empty() ? -1 : rows.front();
 }
 
+namespace {
+
+// FNV-1a: codes are short, and a code of digits hashes apart from its neighbours.
+size_t HashOf(std::string_view code)
+{
+    quint64 hash = 14695981039346656037ULL;
+    for (const char c : code) {
+        hash ^= quint8(c);
+        hash *= 1099511628211ULL;
+    }
+    return size_t(hash ^ (hash >> 29));
+}
+
+} // namespace
+
 void CEanIndex::Build(const CSheetRows& rows)
 {
     Clear();
     m_pRows = &rows;
-    for (int i = 0; i < rows.Count(); ++i) {
-        if (!rows.Ean(i).empty())
-            m_sorted.push_back(quint32(i));
-    }
-    // Stable: rows of one code stay in the sheet's order.
-    std::stable_sort(m_sorted.begin(), m_sorted.end(),
-                     [&rows](quint32 a, quint32 b) { return rows.Ean(int(a)) < rows.Ean(int(b)); });
-    m_bBuilt = true;
+    const int nCount = rows.Count();
+    // At most half full: a look-up ends after a slot or two.
+    size_t nSlots = 16;
+    while (nSlots < size_t(nCount) * 2)
+        nSlots *= 2;
+    m_slots.assign(nSlots, Empty);
+    m_next.assign(size_t(nCount), Empty);
+    for (int i = 0; i < nCount; ++i)
+        Insert(i);
 }
 
 void CEanIndex::Clear()
 {
-    m_bBuilt = false;
     m_pRows = nullptr;
-    m_sorted.clear();
+    m_slots = {};
+    m_next = {};
+    m_nTaken = 0;
+}
+
+size_t CEanIndex::Slot(std::string_view code) const
+{
+    const size_t nMask = m_slots.size() - 1;
+    size_t nFirstRemoved = SIZE_MAX;
+    for (size_t nSlot = HashOf(code) & nMask;; nSlot = (nSlot + 1) & nMask) {
+        const qint32 nRow = m_slots[nSlot];
+        if (nRow == Empty)
+            return nFirstRemoved != SIZE_MAX ? nFirstRemoved : nSlot;
+        if (nRow == Removed) {
+            if (nFirstRemoved == SIZE_MAX)
+                nFirstRemoved = nSlot;
+        } else if (m_pRows->Ean(nRow) == code) {
+            return nSlot;
+        }
+    }
+}
+
+void CEanIndex::Insert(int nRow)
+{
+    const std::string_view code = m_pRows->Ean(nRow);
+    if (code.empty())
+        return;
+    const size_t nSlot = Slot(code);
+    const qint32 nHead = m_slots[nSlot];
+    if (nHead == Empty)
+        ++m_nTaken;
+    m_next[size_t(nRow)] = nHead >= 0 ? nHead : Empty;
+    m_slots[nSlot] = nRow;
+}
+
+void CEanIndex::Remove(int nRow)
+{
+    if (!IsBuilt())
+        return;
+    const std::string_view code = m_pRows->Ean(nRow);
+    if (code.empty())
+        return;
+    const size_t nSlot = Slot(code);
+    qint32* pLink = &m_slots[nSlot];
+    while (*pLink >= 0 && *pLink != nRow)
+        pLink = &m_next[size_t(*pLink)];
+    if (*pLink != nRow)
+        return; // not in the index
+    *pLink = m_next[size_t(nRow)];
+    m_next[size_t(nRow)] = Empty;
+    if (m_slots[nSlot] == Empty)
+        m_slots[nSlot] = Removed; // the codes after it stay found
+}
+
+void CEanIndex::Add(int nRow)
+{
+    if (!IsBuilt())
+        return;
+    // Codes removed leave their slots taken: made again before the table fills.
+    if ((m_nTaken + 1) * 2 > m_slots.size()) {
+        Build(*m_pRows);
+        return;
+    }
+    Insert(nRow);
 }
 
 std::vector<int> CEanIndex::FindAll(const QString& strCode) const
@@ -78,11 +156,8 @@ std::vector<int> CEanIndex::FindAll(const QString& strCode) const
         return rows;
     const QByteArray code = strCode.toUtf8();
     const std::string_view wanted(code.constData(), size_t(code.size()));
-    const CSheetRows& sheet = *m_pRows;
-    auto it = std::lower_bound(
-        m_sorted.begin(), m_sorted.end(), wanted,
-        [&sheet](quint32 row, std::string_view text) { return sheet.Ean(int(row)) < text; });
-    for (; it != m_sorted.end() && sheet.Ean(int(*it)) == wanted; ++it)
-        rows.push_back(int(*it));
+    for (qint32 nRow = m_slots[Slot(wanted)]; nRow >= 0; nRow = m_next[size_t(nRow)])
+        rows.push_back(int(nRow));
+    std::sort(rows.begin(), rows.end());
     return rows;
 }

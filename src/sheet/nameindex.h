@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 #include <string_view>
 #include <vector>
@@ -32,20 +33,35 @@ private:
     const CSheetRows* m_pRows = nullptr;
 };
 
-// The EAN codes of a sheet in their sorted order, built at the first look-up after the rows
-// change: a scan finds its rows without a query and without walking the sheet.
+// The EAN codes of a sheet in a hash table, built as the rows are loaded and kept up to date as
+// a row's code changes: a scan finds its rows without a query and without a pass over the
+// sheet, the first scan after a load as well.
 class CEanIndex
 {
 public:
-    bool IsBuilt() const { return m_bBuilt; }
+    bool IsBuilt() const { return m_pRows != nullptr; }
     void Build(const CSheetRows& rows);
     void Clear();
+    // The row at nRow leaves the index before its code changes (Remove, with the code it still
+    // has) and comes back with the new one (Add).
+    void Remove(int nRow);
+    void Add(int nRow);
 
     // The positions of the rows whose code is exactly strCode, in the sheet's order.
     std::vector<int> FindAll(const QString& strCode) const;
 
 private:
-    bool m_bBuilt = false;
+    static constexpr qint32 Empty = -1;
+    static constexpr qint32 Removed = -2; // a slot whose code left: a look-up goes on past it
+    // The slot of code, or the empty slot where it would go.
+    size_t Slot(std::string_view code) const;
+    void Insert(int nRow);
+
     const CSheetRows* m_pRows = nullptr;
-    std::vector<quint32> m_sorted; // rows with a code, by code, then in the sheet's order
+    // A row of each code (the last one added), at the slot its code hashes to or after it.
+    std::vector<qint32> m_slots;
+    // For each row, the next row with its code (each code's rows from the last added); Empty
+    // ends them.
+    std::vector<qint32> m_next;
+    size_t m_nTaken = 0; // slots not empty, those of codes removed too
 };
