@@ -33,35 +33,26 @@ private:
     const CSheetRows* m_pRows = nullptr;
 };
 
-// The EAN codes of a sheet in a hash table, built as the rows are loaded and kept up to date as
-// a row's code changes: a scan finds its rows without a query and without a pass over the
-// sheet, the first scan after a load as well.
+// The EAN codes of a sheet in their sorted order, built at the first look-up after the rows
+// change: a scan finds its rows without a query and without walking the sheet. A code of up to
+// 18 digits (every EAN and UPC) is sorted as a number, so that the sort reads each code once;
+// the others as text.
 class CEanIndex
 {
 public:
-    bool IsBuilt() const { return m_pRows != nullptr; }
+    bool IsBuilt() const { return m_bBuilt; }
     void Build(const CSheetRows& rows);
     void Clear();
-    // The row at nRow leaves the index before its code changes (Remove, with the code it still
-    // has) and comes back with the new one (Add).
-    void Remove(int nRow);
-    void Add(int nRow);
 
     // The positions of the rows whose code is exactly strCode, in the sheet's order.
     std::vector<int> FindAll(const QString& strCode) const;
 
 private:
-    static constexpr qint32 Empty = -1;
-    static constexpr qint32 Removed = -2; // a slot whose code left: a look-up goes on past it
-    // The slot of code, or the empty slot where it would go.
-    size_t Slot(std::string_view code) const;
-    void Insert(int nRow);
-
+    bool m_bBuilt = false;
     const CSheetRows* m_pRows = nullptr;
-    // A row of each code (the last one added), at the slot its code hashes to or after it.
-    std::vector<qint32> m_slots;
-    // For each row, the next row with its code (each code's rows from the last added); Empty
-    // ends them.
-    std::vector<qint32> m_next;
-    size_t m_nTaken = 0; // slots not empty, those of codes removed too
+    // The codes of digits as numbers (NumberOf) with their rows, by number, then in the
+    // sheet's order.
+    std::vector<quint64> m_numbers;
+    std::vector<quint32> m_numbered;
+    std::vector<quint32> m_texts; // rows of the other codes, by code, then in the sheet's order
 };

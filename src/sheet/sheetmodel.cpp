@@ -158,8 +158,7 @@ void CSheetModel::SetRows(CSheetRows&& rows)
     beginResetModel();
     m_rows = std::move(rows);
     m_names.Clear();
-    // Made with the rows: the first scan after a load finds its row as any other does.
-    m_eans.Build(m_rows);
+    m_eans.Clear();
     ForgetTexts();
     m_shownTexts.clear();
     endResetModel();
@@ -189,12 +188,9 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
     };
     if (!same(m_rows.Name(nRow), row.strNazov))
         m_names.Clear();
-    const bool bNewCode = !same(m_rows.Ean(nRow), row.strEan);
-    if (bNewCode)
-        m_eans.Remove(nRow);
+    if (!same(m_rows.Ean(nRow), row.strEan))
+        m_eans.Clear();
     m_rows.Replace(nRow, row);
-    if (bNewCode)
-        m_eans.Add(nRow);
     if (!m_cache.empty())
         m_cache[size_t(nRow % CachedRows)].nRow = -1;
     for (int nCol = 0; !m_shownTexts.isEmpty() && nCol < SheetColumnCount(); ++nCol)

@@ -103,5 +103,5 @@ private:
     QHash<quint64, QString> m_shownTexts;
     mutable CNameIndex m_names; // dropped by every change of a name
     mutable std::vector<CTotalText> m_totalTexts;
-    mutable CEanIndex m_eans;   // made with the rows, following every change of a code
+    mutable CEanIndex m_eans;   // dropped by every change of a code
 };
