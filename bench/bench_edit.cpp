@@ -255,8 +255,10 @@ void Search_Bound(benchmark::State& state)
 BENCHMARK(RecalcSheet) SHEET_SIZES;
 BENCHMARK(RecalcRowEach) SHEET_SIZES;
 BENCHMARK(RecalcSheet_Bound) SHEET_SIZES;
-BENCHMARK(QuantitiesEntry) SHEET_SIZES;
-BENCHMARK(QuantitiesEntry_Bound) SHEET_SIZES;
+// The entry also at a million rows, in microseconds: it costs one row at any size.
+#define ENTRY_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(QuantitiesEntry) ENTRY_SIZES;
+BENCHMARK(QuantitiesEntry_Bound) ENTRY_SIZES;
 // The search also at a million rows, where its first run after a load showed most.
 #define SEARCH_SIZES SHEET_SIZES->Arg(1000000)
 BENCHMARK(Search) SEARCH_SIZES;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ private:
 };
 
 // The EAN codes of a sheet in their sorted order, built at the first look-up after the rows
-// change: a scan finds its rows without a query and without walking the sheet.
+// change: a scan finds its rows without a query and without walking the sheet. A code of up to
+// 18 digits (every EAN and UPC) is sorted as a number, so that the sort reads each code once;
+// the others as text.
 class CEanIndex
 {
 public:
@@ -47,5 +50,9 @@ public:
 private:
     bool m_bBuilt = false;
     const CSheetRows* m_pRows = nullptr;
-    std::vector<quint32> m_sorted; // rows with a code, by code, then in the sheet's order
+    // The codes of digits as numbers (NumberOf) with their rows, by number, then in the
+    // sheet's order.
+    std::vector<quint64> m_numbers;
+    std::vector<quint32> m_numbered;
+    std::vector<quint32> m_texts; // rows of the other codes, by code, then in the sheet's order
 };

@@ -386,32 +386,38 @@ QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column)
     return CellText(row, nPos, column, figures);
 }
 
+std::optional<double> TotalSum(const CSheetTotals& totals, const CSheetColumn& column)
+{
+    switch (column.total) {
+    case CSheetColumn::Total::Start:
+        return totals.Start();
+    case CSheetColumn::Total::Receipt:
+        return totals.Receipt();
+    case CSheetColumn::Total::End:
+        return totals.End();
+    case CSheetColumn::Total::Sold:
+        return totals.Sold();
+    case CSheetColumn::Total::Counter:
+        return totals.Counter();
+    case CSheetColumn::Total::None:
+    case CSheetColumn::Total::Label:
+    case CSheetColumn::Total::NotCounted:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString TotalText(const CSheetTotals& totals, const CSheetColumn& column)
 {
-    double sum = 0;
     switch (column.total) {
-    case CSheetColumn::Total::None:
-        return QString();
     case CSheetColumn::Total::Label:
         return TotalsLabel();
-    case CSheetColumn::Total::Start:
-        sum = totals.Start();
-        break;
-    case CSheetColumn::Total::Receipt:
-        sum = totals.Receipt();
-        break;
-    case CSheetColumn::Total::End:
-        sum = totals.End();
-        break;
-    case CSheetColumn::Total::Sold:
-        sum = totals.Sold();
-        break;
-    case CSheetColumn::Total::Counter:
-        sum = totals.Counter();
-        break;
     case CSheetColumn::Total::NotCounted:
         return totals.nNotCounted > 0 ? Msg::NotCountedTotal.arg(totals.nNotCounted) : QString();
+    default:
+        break;
     }
     // Rounded in double precision: a float could not hold a total of many rows to the cent.
-    return FormatMoney(sum);
+    const std::optional<double> sum = TotalSum(totals, column);
+    return sum ? FormatMoney(*sum) : QString();
 }

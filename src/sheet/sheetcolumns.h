@@ -3,6 +3,7 @@
 // column is one more line of the table.
 #pragma once
 
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -92,3 +93,5 @@ QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column, CFi
 QString CellText(const CSheetRow& row, int nPos, const CSheetColumn& column);
 // The text of a column's total: its label, its sum to the cent, or empty.
 QString TotalText(const CSheetTotals& totals, const CSheetColumn& column);
+// The sum a column's total shows to the cent (FormatMoney), for a column whose total is one.
+std::optional<double> TotalSum(const CSheetTotals& totals, const CSheetColumn& column);

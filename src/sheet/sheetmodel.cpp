@@ -1,6 +1,8 @@
 #include "sheet/sheetmodel.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "sheet/sheetcolumns.h"
@@ -133,7 +135,22 @@ QString CSheetModel::TotalText(int nCol) const
 {
     if (nCol < 0 || nCol >= SheetColumnCount())
         return QString();
-    return ::TotalText(Totals(), SheetColumn(nCol));
+    const CSheetColumn& column = SheetColumn(nCol);
+    const std::optional<double> sum = TotalSum(Totals(), column);
+    if (!sum)
+        return ::TotalText(Totals(), column);
+    // A scan changes a sum or two: the others keep their texts. The same bits, the same text.
+    quint64 nBits = 0;
+    std::memcpy(&nBits, &*sum, sizeof nBits);
+    if (m_totalTexts.size() != size_t(SheetColumnCount()))
+        m_totalTexts.assign(size_t(SheetColumnCount()), CTotalText());
+    CTotalText& made = m_totalTexts[size_t(nCol)];
+    if (!made.bMade || made.nBits != nBits) {
+        made.strText = ::TotalText(Totals(), column);
+        made.nBits = nBits;
+        made.bMade = true;
+    }
+    return made.strText;
 }
 
 void CSheetModel::SetRows(CSheetRows&& rows)
@@ -165,9 +182,13 @@ void CSheetModel::UpdateRow(int nRow, const CSheetRow& row)
 {
     if (nRow < 0 || nRow >= RowCount())
         return;
-    if (row.strNazov != m_rows.Row(nRow).strNazov)
+    const auto same = [](std::string_view stored, const QString& strText) {
+        const QByteArray text = strText.toUtf8();
+        return stored == std::string_view(text.constData(), size_t(text.size()));
+    };
+    if (!same(m_rows.Name(nRow), row.strNazov))
         m_names.Clear();
-    if (row.strEan != m_rows.Row(nRow).strEan)
+    if (!same(m_rows.Ean(nRow), row.strEan))
         m_eans.Clear();
     m_rows.Replace(nRow, row);
     if (!m_cache.empty())

@@ -88,11 +88,20 @@ private:
         return (quint64(quint32(nRow)) << 32) | quint32(nCol);
     }
 
+    // The text of a column's sum as last made, and the sum's bits it was made from.
+    struct CTotalText
+    {
+        bool bMade = false;
+        quint64 nBits = 0;
+        QString strText;
+    };
+
     CSheetRows m_rows;
     QString m_strCurrency;
     mutable CFigureTexts m_figures;
     mutable std::vector<CCachedRow> m_cache;
     QHash<quint64, QString> m_shownTexts;
     mutable CNameIndex m_names; // dropped by every change of a name
+    mutable std::vector<CTotalText> m_totalTexts;
     mutable CEanIndex m_eans;   // dropped by every change of a code
 };

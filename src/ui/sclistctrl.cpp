@@ -177,6 +177,26 @@ bool CListCtrl::EnsureVisible(int nItem, bool bPartialOK)
     return true;
 }
 
+bool CListCtrl::IsMarkedInSight(int nItem) const
+{
+    if (!IsValidItem(nItem) || nItem != m_nSelectionMark)
+        return false;
+    const QItemSelectionModel* pSelection = selectionModel();
+    const QModelIndex index = model()->index(nItem, 0);
+    if (pSelection->currentIndex() != index)
+        return false;
+    // What selecting the row (ClearAndSelect | Rows) leaves.
+    const QItemSelection row(index, model()->index(nItem, model()->columnCount() - 1));
+    if (pSelection->selection() != row)
+        return false;
+    // As scrollTo sees it: the row within the viewport's height, and its first column within
+    // its width.
+    const QRect rect = visualRect(index);
+    const QRect shown = viewport()->rect();
+    return rect.isValid() && rect.top() >= shown.top() && rect.bottom() <= shown.bottom() &&
+           rect.left() >= shown.left() && rect.right() <= shown.right();
+}
+
 int CListCtrl::FindItem(unsigned nFlags, qintptr nParam, int nStart) const
 {
     if (!(nFlags & LVFI_PARAM))

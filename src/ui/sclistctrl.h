@@ -39,6 +39,9 @@ public:
     int SetSelectionMark(int nIndex);
     bool SetItemState(int nItem, unsigned nState, unsigned nMask);
     bool EnsureVisible(int nItem, bool bPartialOK);
+    // Whether item nItem is the marked, current and only selected item, and wholly in sight
+    // with its first column: marking it again and scrolling to it would change nothing.
+    bool IsMarkedInSight(int nItem) const;
     // Index of the first item from nStart + 1 whose data equals nParam (LVFI_PARAM), or -1.
     int FindItem(unsigned nFlags, qintptr nParam, int nStart = -1) const;
     // Replaces all items at once (a whole sheet in one model reset); the selection mark

@@ -553,6 +553,70 @@ private slots:
         QCOMPARE(sheet.FindName(QString()), -1);
     }
 
+    // A code finds the rows that carry exactly it, in the sheet's order, as a look at every row
+    // would: codes of digits that differ only by leading zeros or in their highest digits, the
+    // longest that count as numbers and longer ones, codes with other characters, codes that
+    // repeat; a changed code is found by its new code at once.
+    void modelFindsCodes()
+    {
+        QStringList codes{QStringLiteral("123"), QStringLiteral("0123"), QStringLiteral("00123"),
+                          QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("1"),
+                          QStringLiteral("999999999999999999"), QStringLiteral("100000000000000000"),
+                          QStringLiteral("9999999999999999999"), QStringLiteral("1000000000000000000"),
+                          QStringLiteral("18446744073709551617"), QStringLiteral("12345670A"),
+                          QStringLiteral("-12345670"), QStringLiteral(" 12345670"),
+                          QStringLiteral("čokoláda"), QString(), QStringLiteral("0123")};
+        // Many codes of 8 to 14 digits that spread over every bit of the numbers, some twice.
+        quint64 nState = 88172645463325252ULL;
+        for (int i = 0; i < 6000; ++i) {
+            nState ^= nState << 13;
+            nState ^= nState >> 7;
+            nState ^= nState << 17;
+            const int nDigits = 8 + int(nState % 7);
+            QString strCode = QString::number(nState).right(nDigits);
+            codes << (i % 10 == 0 ? codes.at(int(nState % quint64(codes.size()))) : strCode);
+        }
+        CSheetModel sheet;
+        std::vector<CSheetRow> rows;
+        for (const QString& strCode : codes) {
+            CSheetRow row;
+            row.nId = int(rows.size()) + 1;
+            row.strEan = strCode;
+            rows.push_back(row);
+        }
+        sheet.SetRows(rows);
+        const auto expectedFrom = [&](const QString& strCode, int nAfter) {
+            const int nCount = int(rows.size());
+            for (int i = 1; !strCode.isEmpty() && i <= nCount; ++i) {
+                const int nRow = ((nAfter < 0 ? -1 : nAfter) + i) % nCount;
+                if (rows[size_t(nRow)].strEan == strCode)
+                    return nRow;
+            }
+            return -1;
+        };
+        const auto check = [&] {
+            QStringList looked = codes;
+            looked << QStringLiteral("000123") << QStringLiteral("12") << QStringLiteral("99999999");
+            for (const QString& strCode : looked) {
+                QCOMPARE(sheet.FindEan(strCode), expectedFrom(strCode, -1));
+                const int nFirst = sheet.FindEan(strCode);
+                if (nFirst >= 0)
+                    QCOMPARE(sheet.FindEan(strCode, nFirst), expectedFrom(strCode, nFirst));
+            }
+        };
+        check();
+        // The first row takes the code of the last, and the second loses its code.
+        CSheetRow changed = sheet.Row(0);
+        changed.strEan = rows.back().strEan;
+        sheet.UpdateRow(0, changed);
+        rows[0].strEan = changed.strEan;
+        changed = sheet.Row(1);
+        changed.strEan.clear();
+        sheet.UpdateRow(1, changed);
+        rows[1].strEan.clear();
+        check();
+    }
+
     // The one table: every column has its titles, width and report heading; one label and one
     // counter total; the text rules name their figure or text.
     void columnTable()

@@ -21,9 +21,13 @@ void CSkladovkaView::MarkItem(int nItem)
 {
     if (nItem < 0 || nItem >= m_listRows->GetItemCount())
         return;
-    m_listRows->SetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_listRows->EnsureVisible(nItem, false);
-    m_listRows->SetSelectionMark(nItem);
+    // Scans of the same goods one after another find their row marked and in sight.
+    if (!m_listRows->IsMarkedInSight(nItem)) {
+        m_listRows->SetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED,
+                                 LVIS_SELECTED | LVIS_FOCUSED);
+        m_listRows->EnsureVisible(nItem, false);
+        m_listRows->SetSelectionMark(nItem);
+    }
     // Work goes on from the marked row with the keyboard (Enter for its quantities).
     m_listRows->setFocus();
 }

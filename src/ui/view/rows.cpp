@@ -5,6 +5,7 @@
 #include <optional>
 #include <QLabel>
 #include <utility>
+#include <vector>
 
 #include "res/messages.h"
 #include "sheet/sheetcolumns.h"
@@ -12,6 +13,7 @@
 #include "sheet/sheetrows.h"
 #include "store/sheetrecords.h"
 #include "store/sheetstore.h"
+#include "ui/listmodel.h"
 #include "ui/sclistctrl.h"
 
 CSheetStore CSkladovkaView::Store() const
@@ -89,12 +91,20 @@ void CSkladovkaView::ShowStoredRow(const CSheetRow& row)
 
 void CSkladovkaView::ShowTotals()
 {
-    m_listTotals->DeleteAllItems();
-    m_listTotals->InsertItem(0, QString());
+    // The line is given all its texts at once, and only when one of them changes: each text
+    // set on its own made the shown list measure the line again.
+    CListRow line;
+    line.texts.reserve(size_t(SheetColumnCount()));
+    bool bSame = m_listTotals->GetItemCount() == 1;
     for (int nCol = 0; nCol < SheetColumnCount(); ++nCol) {
-        const QString strTotal = m_pSheet->TotalText(nCol);
-        if (!strTotal.isEmpty())
-            m_listTotals->SetItemText(0, nCol, strTotal);
+        QString strTotal = m_pSheet->TotalText(nCol);
+        bSame = bSame && strTotal == m_listTotals->GetItemText(0, nCol);
+        line.texts.push_back(std::move(strTotal));
+    }
+    if (!bSame) {
+        std::vector<CListRow> lines;
+        lines.push_back(std::move(line));
+        m_listTotals->SetItems(std::move(lines));
     }
     emit notCountedChanged(NotCountedText());
 }
