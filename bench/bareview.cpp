@@ -28,6 +28,7 @@ struct CBareRow
     int nPosition;
     QString strName;
     QString strEan;
+    QString strUnit;
     double figures[8]; // CenaJ, StartKs, StartCena, PrijemKs, PrijemCena, KoniecKs, KoniecCena,
                        // PredaneCena
 };
@@ -41,7 +42,7 @@ public:
     {
         return parent.isValid() ? 0 : int(m_rows.size());
     }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 11; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 12; }
     QVariant data(const QModelIndex& index, int nRole) const override
     {
         if (nRole != Qt::DisplayRole)
@@ -54,14 +55,16 @@ public:
             return row.strName;
         case 2:
             return row.strEan;
+        case 3:
+            return row.strUnit;
         default:
-            return m_locale.toString(row.figures[index.column() - 3], 'f', 2);
+            return m_locale.toString(row.figures[index.column() - 4], 'f', 2);
         }
     }
     QVariant headerData(int nSection, Qt::Orientation orientation, int nRole) const override
     {
         static const char* const titles[] = {
-            "#",           "Tovar",         "Kód EAN",     "Cena za j.",    "Štart ks./l.",
+            "#",           "Tovar",         "Kód EAN",     "MJ",          "Cena za j.",    "Štart ks./l.",
             "Štart cena",  "Príjem ks./l.", "Príjem cena", "Koniec ks./l.", "Koniec cena",
             "Predané cena"};
         if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole)
@@ -100,7 +103,7 @@ std::vector<CBareRow> ReadLatestSheet(const QString& strPath)
     sqlite3_bind_int(pSheet, 1, nLatest);
     std::vector<CBareRow> rows;
     while (sqlite3_step(pSheet) == SQLITE_ROW) {
-        CBareRow row{int(rows.size()) + 1, Text(pSheet, 3), Text(pSheet, 4), {}};
+        CBareRow row{int(rows.size()) + 1, Text(pSheet, 3), Text(pSheet, 4), Text(pSheet, 16), {}};
         int i = 0;
         for (int nColumn : {5, 7, 8, 9, 10, 11, 12, 14})
             row.figures[i++] = double(float(sqlite3_column_double(pSheet, nColumn)));

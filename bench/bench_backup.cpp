@@ -136,7 +136,8 @@ void ImportGoods(benchmark::State& state, bool bBackup)
     COpened opened(1, nRows);
     std::vector<CPriceList::CGoods> goods;
     for (int i = 0; i < 1000; ++i)
-        goods.push_back({QStringLiteral("Nový tovar č. %1").arg(i), QString(), 2.5f, i + 2, QStringLiteral("ks")});
+        goods.push_back({QStringLiteral("Nový tovar č. %1").arg(i), QString(), 2.5f, i + 2, QStringLiteral("ks"), QString(),
+                         EMPTY_FIGURE});
     for (auto _ : state) {
         if (bBackup)
             opened.doc.BackupBefore(Msg::BackupBeforeImportGoods);

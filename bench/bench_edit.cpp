@@ -1,7 +1,9 @@
 // Editing the sheet through the real view, each beside the plain SQLite work it cannot avoid on
 // the same file: recalculating a sheet (one transaction of prepared UPDATEs by Id), one
 // quantities entry with its single-row refresh (one UPDATE in a transaction and reading that
-// row back), and the search by name (one prefix query over an index of the folded names).
+// row back), and the search by name (a walk over the names folded as the load folds them, the
+// row found read back by its Id).
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QLineEdit>
 #include <sqlite3.h>
@@ -212,39 +214,49 @@ void SearchCommand(benchmark::State& state)
         state.SkipWithError("the search did not find the last row");
 }
 
-void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = FoldForSearch(QString::fromUtf8(text)).toUtf8();
-    sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
-}
-
-// An indexed prefix query: the bound's own copy holds the folded names in a column with an
-// index on the sheet and that column, and the typed text is folded as the search folds it.
+// The least a search can do with what the file holds and the load keeps: the sheet's names,
+// folded once as the load folds them, in the sheet's order (the file has no folded names and
+// no index on them). Timed: the typed text folded, the names walked to the first that begins
+// with it, and that row read back by its Id and its name compared.
 void Search_Bound(benchmark::State& state)
 {
     const int nRows = int(state.range(0));
     CPlain plain(nRows);
-    sqlite3_create_function_v2(plain.db, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               FoldFunction, nullptr, nullptr, nullptr);
-    plain.Exec("ALTER TABLE Harok ADD COLUMN NazovFold TEXT; UPDATE Harok SET "
-               "NazovFold=fold(NazovTovaru); CREATE INDEX HarokFold ON Harok (IdSkladovka, "
-               "NazovFold)");
-    // Bytes from the prefix up to the prefix followed by 0xFF, which no UTF-8 text holds.
-    sqlite3_stmt* query = plain.Prepare(
-        "select Id from Harok where IdSkladovka=?1 and NazovFold>=?2 and NazovFold<?2||x'FF' "
-        "order by IdTovaru limit 1");
+    std::vector<std::pair<QByteArray, int>> names; // folded name, Id
+    names.reserve(size_t(nRows));
+    sqlite3_stmt* rows =
+        plain.Prepare("select Id, NazovTovaru from Harok where IdSkladovka=1 order by IdTovaru");
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+        names.emplace_back(
+            FoldForSearch(QString::fromUtf8(text, sqlite3_column_bytes(rows, 1))).toUtf8(),
+            sqlite3_column_int(rows, 0));
+    }
+    sqlite3_finalize(rows);
+    sqlite3_stmt* confirm =
+        plain.Prepare("select NazovTovaru from Harok where Id=?1 and IdSkladovka=?2");
     const QString strName = LastName(nRows);
     int nFound = 0;
     for (auto _ : state) {
         const QByteArray prefix = FoldForSearch(strName).toUtf8();
-        sqlite3_bind_int(query, 1, 1);
-        sqlite3_bind_text(query, 2, prefix.constData(), int(prefix.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(query) == SQLITE_ROW)
-            nFound = sqlite3_column_int(query, 0);
-        sqlite3_reset(query);
+        const auto it = std::find_if(names.begin(), names.end(), [&prefix](const auto& name) {
+            return name.first.startsWith(prefix);
+        });
+        nFound = 0;
+        if (it == names.end())
+            continue;
+        sqlite3_bind_int(confirm, 1, it->second);
+        sqlite3_bind_int(confirm, 2, 1);
+        if (sqlite3_step(confirm) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(confirm, 0));
+            if (FoldForSearch(QString::fromUtf8(text, sqlite3_column_bytes(confirm, 0)))
+                    .toUtf8()
+                    .startsWith(prefix))
+                nFound = it->second;
+        }
+        sqlite3_reset(confirm);
     }
-    sqlite3_finalize(query);
+    sqlite3_finalize(confirm);
     if (nFound != nRows)
         state.SkipWithError("the bound did not find the last row");
 }

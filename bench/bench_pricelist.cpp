@@ -44,7 +44,8 @@ std::vector<CPriceList::CGoods> Goods(int nRows)
     std::vector<CPriceList::CGoods> goods;
     goods.reserve(size_t(nRows));
     for (int i = 0; i < nRows; ++i)
-        goods.push_back({QStringLiteral("Tovar č. %1; 0,5 l").arg(i), QString(), 2.5f, i + 2, QStringLiteral("ks")});
+        goods.push_back({QStringLiteral("Tovar č. %1; 0,5 l").arg(i), QString(), 2.5f, i + 2, QStringLiteral("ks"), QString(),
+                         EMPTY_FIGURE});
     return goods;
 }
 
