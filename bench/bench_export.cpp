@@ -258,20 +258,10 @@ void Export_Bound(benchmark::State& state)
     BenchDb::CPlainCopy plain(int(state.range(0)));
     sqlite3_stmt* query =
         plain.Prepare("select * from Harok where IdSkladovka=? order by IdTovaru");
-    const int nColumns = sqlite3_column_count(query);
     for (auto _ : state) {
         sqlite3_bind_int(query, 1, 1);
-        double sum = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int i = 0; i < nColumns; ++i) {
-                if (sqlite3_column_type(query, i) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(query, i));
-                else
-                    sum += sqlite3_column_double(query, i);
-            }
-        }
+        BenchDb::ReadEveryColumn(query);
         sqlite3_reset(query);
-        benchmark::DoNotOptimize(sum);
     }
     sqlite3_finalize(query);
     SetRows(state);
@@ -298,17 +288,7 @@ void ExportCommandCsv_Bound(benchmark::State& state)
         if (sqlite3_prepare_v2(db, "select * from Harok where IdSkladovka=1 order by IdTovaru", -1,
                                &query, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
-        const int nColumns = sqlite3_column_count(query);
-        double sum = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int i = 0; i < nColumns; ++i) {
-                if (sqlite3_column_type(query, i) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(query, i));
-                else
-                    sum += sqlite3_column_double(query, i);
-            }
-        }
-        benchmark::DoNotOptimize(sum);
+        BenchDb::ReadEveryColumn(query);
         sqlite3_finalize(query);
         sqlite3_close(db);
         bytes = JoinCsv(lines);

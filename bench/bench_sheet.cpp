@@ -116,20 +116,10 @@ void LoadSheet_Bound(benchmark::State& state)
     CPlain plain(int(state.range(0)));
     sqlite3_stmt* query =
         plain.Prepare("select * from Harok where IdSkladovka=? order by IdTovaru");
-    const int nColumns = sqlite3_column_count(query);
     for (auto _ : state) {
         sqlite3_bind_int(query, 1, 1);
-        double sum = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int i = 0; i < nColumns; ++i) {
-                if (sqlite3_column_type(query, i) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(query, i));
-                else
-                    sum += sqlite3_column_double(query, i);
-            }
-        }
+        BenchDb::ReadEveryColumn(query);
         sqlite3_reset(query);
-        benchmark::DoNotOptimize(sum);
     }
     sqlite3_finalize(query);
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -46,6 +46,21 @@ sqlite3* OpenPlain(const QString& strPath)
     return db;
 }
 
+void ReadEveryColumn(sqlite3_stmt* query)
+{
+    const int nColumns = sqlite3_column_count(query);
+    double sum = 0;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        for (int i = 0; i < nColumns; ++i) {
+            if (sqlite3_column_type(query, i) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_column_text(query, i));
+            else
+                sum += sqlite3_column_double(query, i);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
 void WarmSheet(sqlite3* db, int nStocktaking)
 {
     for (const char* sql : {"select * from Skladovka order by Id",

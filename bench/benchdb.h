@@ -21,6 +21,9 @@ sqlite3* OpenPlain(const QString& strPath);
 // window does: the key is derived and the sheet's pages are in the connection's cache. A bound
 // calls it before timing, so it starts from the state its operation starts from.
 void WarmSheet(sqlite3* db, int nStocktaking = 1);
+// Steps the statement to its end, taking every column of every row as its stored type (the
+// texts as UTF-8); the statement is left to be reset. What a reader of whole rows must do.
+void ReadEveryColumn(sqlite3_stmt* query);
 
 // Plain SQLite on a fresh copy of the one-sheet file of nRows rows, warmed (WarmSheet), removed
 // at the end.
