@@ -8,6 +8,7 @@
 #include "benchdb.h"
 #include "store/daorecordset.h"
 #include "store/daotransaction.h"
+#include "store/filekey.h"
 #include "store/schema.h"
 #include "store/skladovkadoc.h"
 
@@ -49,10 +50,12 @@ void OpenDocument(benchmark::State& state)
 void OpenDocument_Bound(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(BenchDb::File(50, 500));
-    const QByteArray key = CSkladovkaDoc::Password().toUtf8();
+    const QByteArray password = CSkladovkaDoc::Password().toUtf8();
     for (auto _ : state) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // The key derived as the program derives it, and given raw.
+        const QByteArray key = FileKey::OpeningKey(password, QFile::decodeName(path));
         sqlite3_key(db, key.constData(), int(key.size()));
         sqlite3_exec(db,
                      "PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM sqlite_master; "

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "store/filekey.h"
 #include "store/newdatabase.h"
 #include "sheet/numericlocale.h"
 #include "store/schema.h"
@@ -38,7 +39,8 @@ sqlite3* OpenPlain(const QString& strPath)
     if (sqlite3_open_v2(QFile::encodeName(strPath).constData(), &db, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open bench file");
-    const QByteArray key = CSkladovkaDoc::Password().toUtf8();
+    // Keyed as the program keys a file: the key derived by the same PBKDF2, given raw.
+    const QByteArray key = FileKey::OpeningKey(CSkladovkaDoc::Password().toUtf8(), strPath);
     sqlite3_key(db, key.constData(), int(key.size()));
     // The same settings the program's connection uses.
     sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-65536", nullptr, nullptr,

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <openssl/evp.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -23,6 +22,7 @@
 #include "res/messages.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
+#include "store/filekey.h"
 #include "store/heldfile.h"
 #include "store/outputpath.h"
 #include "store/schema.h"
@@ -332,13 +332,7 @@ struct CBackgroundBackup::CSnapshot
     }
 };
 
-// How SQLCipher derives the key of a file's pages from its password: PBKDF2 over the HMAC of
-// the connection's algorithm, with its iterations, of the file's salt (its first 16 bytes).
-struct CKdf
-{
-    int nIterations = 0;
-    const EVP_MD* (*digest)() = nullptr;
-};
+using CKdf = FileKey::CKdf;
 
 struct CBackgroundBackup::CJob
 {
@@ -363,8 +357,7 @@ struct CBackgroundBackup::CDerivedKey
 {
     QString strPassword;
     QByteArray salt;
-    int nIterations = 0;
-    const EVP_MD* (*digest)() = nullptr;
+    FileKey::CKdf kdf;
     QByteArray key;
 
     CDerivedKey() = default;
@@ -376,12 +369,12 @@ struct CBackgroundBackup::CDerivedKey
         Secrets::Wipe(strPassword);
         Secrets::Wipe(key);
         salt.clear();
-        nIterations = 0;
+        kdf = {};
     }
     bool Fits(const CJob& job, const QByteArray& fileSalt) const
     {
-        return !key.isEmpty() && salt == fileSalt && nIterations == job.kdf.nIterations &&
-               digest == job.kdf.digest && strPassword == job.strPassword;
+        return !key.isEmpty() && salt == fileSalt && kdf == job.kdf &&
+               strPassword == job.strPassword;
     }
 };
 
@@ -391,74 +384,35 @@ using CSnapshot = CBackgroundBackup::CSnapshot;
 using CJob = CBackgroundBackup::CJob;
 using CDerivedKey = CBackgroundBackup::CDerivedKey;
 
-constexpr int kSaltBytes = 16; // SQLCipher's salt, the first bytes of the file
-constexpr int kKeyBytes = 32;  // of its AES-256
-
-// The connection's key derivation, asked of the library: SQLCipher 4 names its algorithm,
-// SQLCipher 3 has only PBKDF2 over HMAC-SHA1.
-CKdf KdfOf(sqlite3* db)
-{
-    CKdf kdf;
-    kdf.nIterations = QueryText(db, "PRAGMA kdf_iter").toInt();
-    const QString strAlgorithm = QueryText(db, "PRAGMA cipher_kdf_algorithm");
-    if (strAlgorithm.isEmpty() || strAlgorithm == QLatin1String("PBKDF2_HMAC_SHA1"))
-        kdf.digest = &EVP_sha1;
-    else if (strAlgorithm == QLatin1String("PBKDF2_HMAC_SHA256"))
-        kdf.digest = &EVP_sha256;
-    else if (strAlgorithm == QLatin1String("PBKDF2_HMAC_SHA512"))
-        kdf.digest = &EVP_sha512;
-    return kdf;
-}
-
 // The key of pages salted with salt, derived into key as the library derives it.
 void Derive(const CJob& job, const QByteArray& salt, CDerivedKey& key)
 {
     key.Forget();
     QByteArray password = job.strPassword.toUtf8();
-    QByteArray derived(kKeyBytes, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(
-        password.constData(), int(password.size()),
-        reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-        job.kdf.nIterations, job.kdf.digest(), int(derived.size()),
-        reinterpret_cast<unsigned char*>(derived.data()));
+    QByteArray derived = FileKey::Derive(password, salt, job.kdf);
     Secrets::Wipe(password);
-    if (ok != 1) {
-        Secrets::Wipe(derived);
+    if (derived.isEmpty())
         throw CDaoException::FromSqlite(SQLITE_ERROR, QStringLiteral("key derivation failed"));
-    }
     key.strPassword = job.strPassword;
     key.strPassword.detach();
     key.salt = salt;
-    key.nIterations = job.kdf.nIterations;
-    key.digest = job.kdf.digest;
+    key.kdf = job.kdf;
     key.key = derived;
 }
 
 // What a backup made of pages salted with salt is keyed with: SQLCipher's raw key with its salt,
-// x'<key><salt>' in hexadecimal, derived once into key and taken from there while the password
-// and the salt stay; the password itself where the library's derivation is not known (a file
-// without a key is opened with none). bDerived tells whether it was derived now.
+// derived once into key and taken from there while the password and the salt stay; the
+// password itself where the library's derivation is not known (a file without a key is opened
+// with none). bDerived tells whether it was derived now.
 QByteArray BackupKey(const CJob& job, const QByteArray& salt, CDerivedKey& key, bool& bDerived)
 {
-    if (job.strPassword.isEmpty() || salt.size() != kSaltBytes || job.kdf.nIterations <= 0 ||
-        !job.kdf.digest)
+    if (job.strPassword.isEmpty() || salt.size() != FileKey::SaltBytes || !job.kdf.IsKnown())
         return job.strPassword.toUtf8();
     if (!key.Fits(job, salt)) {
         Derive(job, salt, key);
         bDerived = true;
     }
-    static const char hex[] = "0123456789abcdef";
-    QByteArray text;
-    text.reserve(3 + 2 * (kKeyBytes + kSaltBytes));
-    text.append("x'");
-    for (const QByteArray* bytes : std::initializer_list<const QByteArray*>{&key.key, &salt}) {
-        for (const char c : *bytes) {
-            text.append(hex[(uchar(c) >> 4) & 0xf]);
-            text.append(hex[uchar(c) & 0xf]);
-        }
-    }
-    text.append('\'');
-    return text;
+    return FileKey::RawKeyText(key.key, salt);
 }
 
 // The file as it is now, held so while a copy reads it; outside any transaction only.
@@ -498,7 +452,7 @@ void CopyBytes(const CSnapshot& snapshot, int fdOut, QByteArray& salt)
         if (!snapshot.file.Read(nOffset, buffer.data(), n))
             ThrowErrno(errno);
         if (nOffset == 0)
-            salt = QByteArray(buffer.data(), int(qMin<qint64>(n, kSaltBytes)));
+            salt = QByteArray(buffer.data(), int(qMin<qint64>(n, FileKey::SaltBytes)));
         WriteAll(fdOut, buffer.data(), n);
     }
 }
@@ -658,7 +612,7 @@ QString CBackups::Write(CDaoDatabase& db, const QString& strPassword, const QStr
                             QStringLiteral("backup without an open database"));
     CBackgroundBackup::CJob job{TakeSnapshot(db.Handle(), db.GetName()), strPassword, strCommand,
                                 now, QFileInfo(db.GetName()).absoluteFilePath(),
-                                KdfOf(db.Handle()), false, QByteArray()};
+                                FileKey::KdfOf(db.Handle()), false, QByteArray()};
     CDerivedKey key;
     bool bDerived = false;
     const CBackgroundBackup::CResult result = RunJob(job, key, bDerived);
@@ -880,7 +834,7 @@ void CBackgroundBackup::Start(CDaoDatabase& db, const QString& strPassword,
         pSnapshot = TakeSnapshot(h, strFile);
     }
     auto pJob = std::make_shared<CJob>(
-        CJob{pSnapshot, strPassword, strCommand, now, strFile, KdfOf(h), false, QByteArray()});
+        CJob{pSnapshot, strPassword, strCommand, now, strFile, FileKey::KdfOf(h), false, QByteArray()});
     const std::lock_guard<std::mutex> guard(m_mutex);
     m_pSnapshot = pSnapshot;
     m_pDatabase = h;
@@ -914,12 +868,12 @@ void CBackgroundBackup::PrepareKey(CDaoDatabase& db, const QString& strPassword)
     if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &pFile) != SQLITE_OK ||
         !pFile || !pFile->pMethods)
         return;
-    QByteArray salt(kSaltBytes, '\0');
-    if (pFile->pMethods->xRead(pFile, salt.data(), kSaltBytes, 0) != SQLITE_OK)
+    QByteArray salt(FileKey::SaltBytes, '\0');
+    if (pFile->pMethods->xRead(pFile, salt.data(), FileKey::SaltBytes, 0) != SQLITE_OK)
         return;
     auto pJob = std::make_shared<CJob>();
     pJob->strPassword = strPassword;
-    pJob->kdf = KdfOf(h);
+    pJob->kdf = FileKey::KdfOf(h);
     pJob->bKeyOnly = true;
     pJob->salt = salt;
     const std::lock_guard<std::mutex> guard(m_mutex);

@@ -12,6 +12,7 @@
 #include "res/messages.h"
 #include "sheet/sheetrules.h"
 #include "store/daoexception.h"
+#include "store/filekey.h"
 #include "store/heldfile.h"
 #include "store/outputpath.h"
 #include "store/schema.h"
@@ -198,9 +199,12 @@ void CDaoDatabase::OpenFile(const QString& strPath, int flags, bool bExclusive,
     m_db.reset(raw); // closed with its handle even when the opening failed
     Check(rc);
     sqlite3_extended_result_codes(m_db.get(), 1);
-    QByteArray key = KeyOf(strConnect);
+    QByteArray password = KeyOf(strConnect);
+    QByteArray key = FileKey::OpeningKey(password, strPath);
     const int rcKey = sqlite3_key(m_db.get(), key.constData(), int(key.size()));
-    Secrets::Wipe(key); // the library keeps its own copy
+    // The library keeps its own copy.
+    Secrets::Wipe(key);
+    Secrets::Wipe(password);
     Check(rcKey);
     // Nothing is written until the file proved to be ours: a foreign or wrongly keyed file
     // stays byte for byte as it was. Neither pragma writes.
