@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <QSettings>
+#define SQLITE_HAS_CODEC 1 // sqlite3_key()
+#include <sqlcipher/sqlite3.h>
 
 #include "common/messagerecorder.h"
 #include "common/testdb.h"
@@ -14,6 +16,7 @@
 #include "store/backup.h"
 #include "store/daodatabase.h"
 #include "store/daoexception.h"
+#include "store/filekey.h"
 #include "store/secrets.h"
 #include "store/skladovkadoc.h"
 #include "store/uiservices.h"
@@ -137,6 +140,79 @@ private slots:
         QVERIFY(key.IsEmpty());
         QCOMPARE(copy.Password(), QStringLiteral("tajné heslo"));
         QVERIFY(copy != key);
+    }
+
+    // The derivation against PBKDF2's published vectors (RFC 6070's first blocks) and values
+    // OpenSSL's PKCS5_PBKDF2_HMAC gives for the same input.
+    void keyDerivation_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("nIterations");
+        QTest::addColumn<int>("digest");
+        QTest::addColumn<QByteArray>("expected");
+        const auto row = [](const char* name, const QByteArray& password, const QByteArray& salt,
+                            int nIterations, FileKey::Digest digest, const char* hex) {
+            QTest::newRow(name) << password << salt << nIterations << int(digest)
+                                << QByteArray::fromHex(hex);
+        };
+        row("sha1, 1 round", "password", "salt", 1, FileKey::Digest::Sha1,
+            "0c60c80f961f0e71f3a9b524af6012062fe037a6e0f0eb94fe8fc46bdc637164");
+        row("sha1, 4096 rounds", "password", "salt", 4096, FileKey::Digest::Sha1,
+            "4b007901b765489abead49d926f721d065a429c12e463f6c4cd79401085b03db");
+        row("sha1, the library's rounds", QStringLiteral("tajné heslo").toUtf8(),
+            "0123456789abcdef", 64000, FileKey::Digest::Sha1,
+            "b88f4d825c60b6a55d60cc50ee5ba69aec25db90e47878027236995393a062db");
+        row("sha256", "passwd", "salt", 1, FileKey::Digest::Sha256,
+            "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+        row("sha512", QStringLiteral("tajné heslo").toUtf8(), "0123456789abcdef", 1000,
+            FileKey::Digest::Sha512,
+            "673d0eeea557add3fa37f13cc713ad06c98cc96d849761a8c8cb1e4020bad17d");
+        row("unknown derivation", "password", "salt", 1, FileKey::Digest::Unknown, "");
+    }
+    void keyDerivation()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, nIterations);
+        QFETCH(int, digest);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(FileKey::Derive(password, salt,
+                                 FileKey::CKdf{nIterations, FileKey::Digest(digest)}),
+                 expected);
+    }
+
+    // A file keyed by the library's own derivation (as every file made so far is) opens with
+    // the key derived here and given raw; another password's key is refused as the library
+    // refuses it. A password in the library's raw form, none, or a file too short for a salt
+    // leave the key to the library.
+    void openingKeyIsTheLibrarysKey()
+    {
+        QVERIFY(FileKey::LibraryKdf().IsKnown());
+        const QString strPath = TestDb::Create(QStringLiteral("derived.mdb"));
+        const auto open = [&strPath](const QByteArray& key) {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(QFile::encodeName(strPath).constData(), &db, SQLITE_OPEN_READONLY,
+                            nullptr);
+            sqlite3_key(db, key.constData(), int(key.size()));
+            const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr,
+                                        nullptr, nullptr);
+            sqlite3_close(db);
+            return rc;
+        };
+        const QByteArray password = TestDb::Password().toUtf8();
+        const QByteArray key = FileKey::OpeningKey(password, strPath);
+        QVERIFY(key.startsWith("x'") && key.size() == 3 + 2 * (32 + 16));
+        QCOMPARE(open(key), SQLITE_OK);
+        QCOMPARE(open(password), SQLITE_OK);
+        QCOMPARE(open(FileKey::OpeningKey("iné heslo", strPath)), SQLITE_NOTADB);
+        QCOMPARE(FileKey::OpeningKey("x'0011'", strPath), QByteArray("x'0011'"));
+        QCOMPARE(FileKey::OpeningKey(QByteArray(), strPath), QByteArray());
+        const QString strShort = TestDb::FreshDir(QStringLiteral("short")) + "/short.mdb";
+        QFile file(strShort);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("SQLite format") > 0);
+        file.close();
+        QCOMPARE(FileKey::OpeningKey(password, strShort), password);
     }
 
     // Set, changed and removed: each time the file opens with the new key alone, holds the same
