@@ -242,22 +242,14 @@ public:
     // The fold of c, or null when the whole name must be normalized.
     const QString* Find(char16_t c) const
     {
-        const CEntry* entry = nullptr;
-        if (c < LatinEnd)
-            entry = &m_latin[c];
-        else if (c >= PunctuationBegin && c < PunctuationEnd)
-            entry = &m_punctuation[c - PunctuationBegin];
-        return entry && entry->bAlone ? &entry->strFold : nullptr;
+        const CEntry* entry = Alone(c);
+        return entry ? &entry->strFold : nullptr;
     }
     // The same in UTF-8.
     const QByteArray* FindUtf8(char16_t c) const
     {
-        const CEntry* entry = nullptr;
-        if (c < LatinEnd)
-            entry = &m_latin[c];
-        else if (c >= PunctuationBegin && c < PunctuationEnd)
-            entry = &m_punctuation[c - PunctuationBegin];
-        return entry && entry->bAlone ? &entry->foldUtf8 : nullptr;
+        const CEntry* entry = Alone(c);
+        return entry ? &entry->foldUtf8 : nullptr;
     }
 
 private:
@@ -270,6 +262,16 @@ private:
         QByteArray foldUtf8;
     };
 
+    // The entry of c when the table folds it on its own.
+    const CEntry* Alone(char16_t c) const
+    {
+        const CEntry* entry = nullptr;
+        if (c < LatinEnd)
+            entry = &m_latin[c];
+        else if (c >= PunctuationBegin && c < PunctuationEnd)
+            entry = &m_punctuation[c - PunctuationBegin];
+        return entry && entry->bAlone ? entry : nullptr;
+    }
     CEntry& EntryOf(char16_t c)
     {
         return c < LatinEnd ? m_latin[c] : m_punctuation[c - PunctuationBegin];

@@ -456,19 +456,6 @@ QString CDaoRecordset::GetTextAt(int i)
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)) : QString();
 }
 
-bool CDaoRecordset::GetUtf8At(int i, std::string_view* pText)
-{
-    CheckIndex(i);
-    if (m_editMode != EditMode::None || m_bBuffered || ColumnType(i) != Text)
-        return false;
-    RequireCurrent();
-    sqlite3_stmt* const stmt = m_stmt.get();
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    *pText =
-        text ? std::string_view(text, size_t(sqlite3_column_bytes(stmt, i))) : std::string_view();
-    return true;
-}
-
 sqlite3_stmt* CDaoRecordset::CurrentStatement()
 {
     if (!m_bOpen || m_editMode != EditMode::None || m_bBuffered)

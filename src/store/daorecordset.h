@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-#include <string_view>
 #include <vector>
 
 #include "store/daodatabase.h"
@@ -79,10 +78,6 @@ public:
     int GetIntAt(int i);
     float GetFloatAt(int i);
     QString GetTextAt(int i);
-    // The text of column i of the record read forward, as the file holds it (UTF-8, not checked),
-    // valid until the set moves. False when it is read otherwise (a record buffered or being
-    // edited, a column not of text): GetTextAt reads it then.
-    bool GetUtf8At(int i, std::string_view* pText);
     // The statement standing on the current record when it is read forward as it is (no record
     // buffered or being edited), for reading many columns of it at once, each in the type of
     // its declaration (GetFieldInfo); valid until the set moves. Null otherwise: read it by the
