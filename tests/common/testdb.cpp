@@ -35,6 +35,30 @@ QString FreshDir(const QString& strName)
     return strDir;
 }
 
+QString CreateIn(const QString& strFolder, const QString& strName)
+{
+    const QString strPath = FreshDir(strFolder) + QLatin1Char('/') + strName;
+    QFile::copy(Create(QStringLiteral("source.mdb")), strPath);
+    return strPath;
+}
+
+QString CreateThreeRows(const QString& strFolder, const QString& strName)
+{
+    const QString strPath = CreateIn(strFolder, strName);
+    QStringList statements{QStringLiteral(
+        "INSERT INTO Skladovka (Datum, mena) VALUES ('2026-12-15 00:00:00', 'EUR')")};
+    for (int i = 1; i <= 3; ++i) {
+        Row row;
+        row.idSkladovka = 2;
+        row.idTovaru = i;
+        row.nazov = QStringLiteral("Tovar %1").arg(i);
+        row.cenaJ = double(i);
+        statements << InsertSql(row);
+    }
+    Exec(strPath, statements);
+    return strPath;
+}
+
 bool OpensWith(const QString& strPath, const QString& strPassword)
 {
     CDaoDatabase db;

@@ -36,6 +36,12 @@ QVector<QVariantList> Query(const QString& strPath, const QString& strSql);
 QString Password();
 // An empty folder strName under TempDir(), made anew.
 QString FreshDir(const QString& strName);
+// A new database file as Create makes it, named strName in the fresh folder strFolder.
+QString CreateIn(const QString& strFolder, const QString& strName = QStringLiteral("bar.mdb"));
+// The same with a second stocktaking, the latest (2, "EUR"), of three rows "Tovar 1" to
+// "Tovar 3" priced 1 to 3.
+QString CreateThreeRows(const QString& strFolder,
+                        const QString& strName = QStringLiteral("bar.mdb"));
 // Whether strPassword opens the file as a database of ours.
 bool OpensWith(const QString& strPath, const QString& strPassword);
 // Another process that holds the file open exclusively, as a second instance of the program

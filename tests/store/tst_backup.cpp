@@ -24,27 +24,7 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 12, 18), QTime(14, 32, 10));
 
-// A file of its own folder with stocktakings 1 and 2 and three rows in the second.
-QString MakeFile(const QString& strFolder, const QString& strName = QStringLiteral("bar.mdb"))
-{
-    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strFolder;
-    QDir(strDir).removeRecursively();
-    QDir().mkpath(strDir);
-    const QString strPath = strDir + QLatin1Char('/') + strName;
-    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
-    QStringList statements{QStringLiteral("INSERT INTO Skladovka (Datum, mena) VALUES "
-                                          "('2026-12-15 00:00:00', 'EUR')")};
-    for (int i = 1; i <= 3; ++i) {
-        TestDb::Row row;
-        row.idSkladovka = 2;
-        row.idTovaru = i;
-        row.nazov = QStringLiteral("Tovar %1").arg(i);
-        row.cenaJ = double(i);
-        statements << TestDb::InsertSql(row);
-    }
-    TestDb::Exec(strPath, statements);
-    return strPath;
-}
+using TestDb::CreateThreeRows;
 
 int Count(const QString& strPath, const QString& strTable)
 {
@@ -116,7 +96,7 @@ void TestBackup::init()
 
 void TestBackup::writesKeyedCopyOfOpenFile()
 {
-    const QString file = MakeFile(QStringLiteral("write"));
+    const QString file = CreateThreeRows(QStringLiteral("write"));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     CDaoDatabase db;
     db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
@@ -159,7 +139,7 @@ void TestBackup::writesKeyedCopyOfOpenFile()
 
 void TestBackup::backgroundCopyHoldsStateBefore()
 {
-    const QString file = MakeFile(QStringLiteral("background"));
+    const QString file = CreateThreeRows(QStringLiteral("background"));
     CDaoDatabase db;
     db.Open(file, true, false, CDaoDatabase::ConnectText(TestDb::Password()));
     const QString folder = CBackups::BesideFolder(file);
@@ -209,7 +189,7 @@ void TestBackup::backgroundCopyHoldsStateBefore()
 // them, grows the file and shrinks it again.
 void TestBackup::backgroundCopyDuringLargeCommand()
 {
-    const QString file = MakeFile(QStringLiteral("large"));
+    const QString file = CreateThreeRows(QStringLiteral("large"));
     QStringList rows;
     for (int i = 4; i <= 3000; ++i) {
         TestDb::Row row;
@@ -254,7 +234,7 @@ void TestBackup::backgroundCopyDuringLargeCommand()
 // another password or a key let go is derived again.
 void TestBackup::keyDerivedOncePerFileAndPassword()
 {
-    const QString file = MakeFile(QStringLiteral("keyonce"));
+    const QString file = CreateThreeRows(QStringLiteral("keyonce"));
     // A file made of its own, with a salt of its own (the test's files are copies of one).
     const QString other = TestDb::TempDir() + QStringLiteral("/keyother/bar.mdb");
     QDir(QFileInfo(other).absolutePath()).removeRecursively();
@@ -327,7 +307,7 @@ void TestBackup::keyDerivedOncePerFileAndPassword()
 
 void TestBackup::namesUniqueWithinMinute()
 {
-    const QString file = MakeFile(QStringLiteral("unique"));
+    const QString file = CreateThreeRows(QStringLiteral("unique"));
     Backup(file, "A");
     Backup(file, "B");
     Backup(file, "C", kNow.addSecs(40)); // the same minute still
@@ -365,7 +345,7 @@ void TestBackup::keepsTheNewest()
     QFETCH(int, kept);
     if (setting.isValid())
         QSettings().setValue("backup/keep", setting);
-    const QString file = MakeFile(QStringLiteral("keep"));
+    const QString file = CreateThreeRows(QStringLiteral("keep"));
     QStringList all;
     for (int i = 0; i < written; ++i)
         all.prepend(QFileInfo(Backup(file, QString::number(i), kNow.addSecs(60 * i))).fileName());
@@ -390,7 +370,7 @@ void TestBackup::keepsTheNewestWithinMinute()
 {
     QFETCH(int, keep);
     QSettings().setValue("backup/keep", keep);
-    const QString file = MakeFile(QStringLiteral("minute"));
+    const QString file = CreateThreeRows(QStringLiteral("minute"));
     // 30 backups in one minute, most of them in the same second.
     for (int i = 1; i <= 30; ++i) {
         const QString backup = Backup(file, QString::number(i), kNow.addSecs(i / 10));
@@ -407,7 +387,7 @@ void TestBackup::keepsTheNewestWithinMinute()
 
 void TestBackup::fallsBackToDataFolder()
 {
-    const QString file = MakeFile(QStringLiteral("fallback"));
+    const QString file = CreateThreeRows(QStringLiteral("fallback"));
     Block(CBackups::BesideFolder(file));
     const QString backup = Backup(file, "Peňažná mena");
     QCOMPARE(QFileInfo(backup).absolutePath(), CBackups::FallbackFolder(file));
@@ -417,7 +397,7 @@ void TestBackup::fallsBackToDataFolder()
     QCOMPARE(Count(backup, "Harok"), 3);
     QCOMPARE(CBackups::Files(file), QStringList{backup});
     // A file of the same name in another folder does not share them.
-    const QString twin = MakeFile(QStringLiteral("fallback-twin"));
+    const QString twin = CreateThreeRows(QStringLiteral("fallback-twin"));
     QVERIFY(CBackups::FallbackFolder(twin) != CBackups::FallbackFolder(file));
     QVERIFY(CBackups::Files(twin).isEmpty());
     // Once the folder beside can be made again, both folders are listed.
@@ -428,7 +408,7 @@ void TestBackup::fallsBackToDataFolder()
 
 void TestBackup::failureLeavesNothing()
 {
-    const QString file = MakeFile(QStringLiteral("failure"));
+    const QString file = CreateThreeRows(QStringLiteral("failure"));
     const QByteArray before = Digest(file);
     Block(CBackups::BesideFolder(file));
     Block(CBackups::FallbackFolder(file));
@@ -451,7 +431,7 @@ void TestBackup::failureLeavesNothing()
 
 void TestBackup::leftoversRemovedAndIgnored()
 {
-    const QString file = MakeFile(QStringLiteral("leftovers"));
+    const QString file = CreateThreeRows(QStringLiteral("leftovers"));
     const QString folder = CBackups::BesideFolder(file);
     QDir().mkpath(folder);
     // A backup cut short, and files that are no backups of this file.
@@ -492,7 +472,7 @@ void TestBackup::linksNotFollowed_data()
 void TestBackup::linksNotFollowed()
 {
     QFETCH(QString, link);
-    const QString file = MakeFile(QStringLiteral("links-") + QString(link).replace(' ', '-'));
+    const QString file = CreateThreeRows(QStringLiteral("links-") + QString(link).replace(' ', '-'));
     const QString base = QFileInfo(file).absolutePath();
     const QString elsewhere = base + QStringLiteral("/inde");
     QVERIFY(QDir().mkpath(elsewhere));
@@ -532,7 +512,7 @@ void TestBackup::linksNotFollowed()
 
 void TestBackup::restoreReplacesWholeFile()
 {
-    const QString file = MakeFile(QStringLiteral("restore"));
+    const QString file = CreateThreeRows(QStringLiteral("restore"));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QString backup = Backup(file, "Vymazať inventúru");
     const QByteArray backupBytes = Digest(backup);
@@ -571,7 +551,7 @@ void TestBackup::restoreRefusals_data()
 void TestBackup::restoreRefusals()
 {
     QFETCH(QString, kind);
-    const QString file = MakeFile(QStringLiteral("refusal"));
+    const QString file = CreateThreeRows(QStringLiteral("refusal"));
     QString backup = Backup(file, "X");
     if (kind == "random") {
         QFile out(backup);

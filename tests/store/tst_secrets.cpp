@@ -58,27 +58,8 @@ private:
     PasswordHandler m_previous;
 };
 
+using TestDb::CreateThreeRows;
 using TestDb::OpensWith;
-
-// A file with two stocktakings and three rows, in a folder of its own.
-QString MakeFile(const QString& strFolder)
-{
-    const QString strDir = TestDb::FreshDir(strFolder);
-    const QString strPath = strDir + QStringLiteral("/bar.mdb");
-    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
-    QStringList statements{QStringLiteral(
-        "INSERT INTO Skladovka (Datum, mena) VALUES ('2026-12-15 00:00:00', 'EUR')")};
-    for (int i = 1; i <= 3; ++i) {
-        TestDb::Row row;
-        row.idSkladovka = 2;
-        row.idTovaru = i;
-        row.nazov = QStringLiteral("Tovar %1").arg(i);
-        row.cenaJ = double(i);
-        statements << TestDb::InsertSql(row);
-    }
-    TestDb::Exec(strPath, statements);
-    return strPath;
-}
 
 int Rows(CSkladovkaDoc& doc)
 {
@@ -220,7 +201,7 @@ private slots:
     void setChangeRemove()
     {
         UiTest::CMessageRecorder messages;
-        const QString strPath = MakeFile(QStringLiteral("rekey"));
+        const QString strPath = CreateThreeRows(QStringLiteral("rekey"));
         CSkladovkaDoc doc;
         QVERIFY(doc.OnOpenDocument(strPath));
         QVERIFY(!doc.HasOwnPassword());
@@ -286,8 +267,8 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(int, asked);
         QFETCH(QString, message);
-        const QString strPath = MakeFile(QStringLiteral("asks"));
-        const QString strOther = MakeFile(QStringLiteral("asks-other"));
+        const QString strPath = CreateThreeRows(QStringLiteral("asks"));
+        const QString strOther = CreateThreeRows(QStringLiteral("asks-other"));
         {
             CSkladovkaDoc doc;
             QVERIFY(doc.OnOpenDocument(strPath));
@@ -325,7 +306,7 @@ private slots:
     // Without anyone to ask (no window, no terminal), the message says how to give it.
     void nobodyToAsk()
     {
-        const QString strPath = MakeFile(QStringLiteral("nobody"));
+        const QString strPath = CreateThreeRows(QStringLiteral("nobody"));
         {
             CSkladovkaDoc doc;
             QVERIFY(doc.OnOpenDocument(strPath));
@@ -375,7 +356,7 @@ private slots:
     void backupsFollowTheKey()
     {
         UiTest::CMessageRecorder messages;
-        const QString strPath = MakeFile(QStringLiteral("backups"));
+        const QString strPath = CreateThreeRows(QStringLiteral("backups"));
         CSkladovkaDoc doc;
         QVERIFY(doc.OnOpenDocument(strPath));
         doc.FinishBackups(); // the day's, with the default key
@@ -439,7 +420,7 @@ private slots:
     void shownFileBackupsWithItsOwnKey()
     {
         UiTest::CMessageRecorder messages;
-        const QString strPath = MakeFile(QStringLiteral("shown"));
+        const QString strPath = CreateThreeRows(QStringLiteral("shown"));
         {
             CSkladovkaDoc doc;
             QVERIFY(doc.OnOpenDocument(strPath));
@@ -474,7 +455,7 @@ private slots:
         QVERIFY2(Secrets::Keyring::Available(),
                  "no keyring answers: the test runs under common/withkeyring.sh");
         UiTest::CMessageRecorder messages;
-        const QString strPath = MakeFile(QStringLiteral("keyring"));
+        const QString strPath = CreateThreeRows(QStringLiteral("keyring"));
         CSkladovkaDoc doc;
         QVERIFY(doc.OnOpenDocument(strPath));
         const CKey first = Key(kFirst);
@@ -539,7 +520,7 @@ private slots:
     void passwordNowhereInTheClear()
     {
         UiTest::CMessageRecorder messages;
-        const QString strPath = MakeFile(QStringLiteral("clear"));
+        const QString strPath = CreateThreeRows(QStringLiteral("clear"));
         CSkladovkaDoc doc;
         QVERIFY(doc.OnOpenDocument(strPath));
         const CKey first = Key(kFirst);

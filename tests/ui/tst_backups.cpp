@@ -43,11 +43,7 @@ namespace {
 // second row's stored sold value (999) is stale until the sheet is recalculated.
 QString MakeFile(const QString& strFolder)
 {
-    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strFolder;
-    QDir(strDir).removeRecursively();
-    QDir().mkpath(strDir);
-    const QString strPath = strDir + QStringLiteral("/bar.mdb");
-    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
+    const QString strPath = TestDb::CreateIn(strFolder);
     TestDb::Exec(
         strPath,
         {SheetTest::LatestStocktakingSql(),

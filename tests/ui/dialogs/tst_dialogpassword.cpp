@@ -35,9 +35,7 @@ using TestDb::OpensWith;
 // A file of a folder of its own with the password kPassword.
 QString FileWithPassword(const QString& strName)
 {
-    const QString strDir = TestDb::FreshDir(strName);
-    const QString strPath = strDir + QStringLiteral("/bar.mdb");
-    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
+    const QString strPath = TestDb::CreateIn(strName);
     CMessageRecorder messages;
     CSkladovkaDoc doc;
     if (!doc.OnOpenDocument(strPath))

@@ -38,11 +38,7 @@ QVariant F(double value)
 // Stocktaking 2, the latest, with Pivo counted and priced, and Káva neither.
 QString MakeFile(const QString& strName)
 {
-    const QString strDir = TestDb::TempDir() + QLatin1Char('/') + strName;
-    QDir(strDir).removeRecursively();
-    QDir().mkpath(strDir);
-    const QString strPath = strDir + QStringLiteral("/bar.mdb");
-    QFile::copy(TestDb::Create(QStringLiteral("source.mdb")), strPath);
+    const QString strPath = TestDb::CreateIn(strName);
     TestDb::Exec(
         strPath,
         {SheetTest::LatestStocktakingSql(),
